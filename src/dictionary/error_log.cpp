@@ -1,0 +1,85 @@
+#include "dictionary/error_log.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSysInfo>
+
+namespace errorlog {
+namespace {
+
+ShowHook& showHook() {
+    static ShowHook hook;
+    return hook;
+}
+
+QString& folderSetting() {
+    static QString folder;
+    return folder;
+}
+
+QString quoted(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+
+} // namespace
+
+void setShowHook(ShowHook hook) { showHook() = std::move(hook); }
+
+void setLogFolder(const QString& folder) { folderSetting() = folder; }
+
+QString logFolder() {
+    return folderSetting().isEmpty() ? QCoreApplication::applicationDirPath() : folderSetting();
+}
+
+QString programTitle() { return QStringLiteral("Quintrel"); }
+
+QString versionText() {
+    return QStringLiteral("%1 v%2.%3.%4")
+        .arg(programTitle())
+        .arg(QUINTREL_VERSION_MAJOR)
+        .arg(QUINTREL_VERSION_MINOR)
+        .arg(QUINTREL_VERSION_PATCH);
+}
+
+QString formatMessage(const QString& number, const QString& description, const QString& module,
+                      const QString& function) {
+    QString text = QStringLiteral("Error occured: ");
+    if (!number.isEmpty())
+        text += number;
+    text += QLatin1Char('\n');
+    if (!description.isEmpty())
+        text += QStringLiteral("Description: ") + description + QLatin1Char('\n');
+    if (!module.isEmpty())
+        text += QStringLiteral("Module: ") + module + QLatin1Char('\n');
+    if (!function.isEmpty())
+        text += QStringLiteral("Function: ") + function;
+    return text;
+}
+
+QString formatLogLine(const QString& number, const QString& description, const QString& module,
+                      const QString& function) {
+    const QString stamp =
+        QDateTime::currentDateTime().toString(QStringLiteral("'#'yyyy-MM-dd HH:mm:ss'#'"));
+    const QStringList fields{stamp,
+                             quoted(number),
+                             quoted(description),
+                             quoted(module),
+                             quoted(function),
+                             quoted(versionText()),
+                             quoted(qEnvironmentVariable("USER")),
+                             quoted(QSysInfo::machineHostName())};
+    return fields.join(QLatin1Char(','));
+}
+
+void report(bool show, const QString& number, const QString& description, const QString& module,
+            const QString& function) {
+    if (show && showHook())
+        showHook()(programTitle() + QStringLiteral(" - ERROR"),
+                   formatMessage(number, description, module, function));
+    QFile log(QDir(logFolder()).filePath(QStringLiteral("ErrorLog.txt")));
+    if (log.open(QIODevice::WriteOnly | QIODevice::Append))
+        log.write((formatLogLine(number, description, module, function) + QStringLiteral("\r\n"))
+                      .toUtf8());
+}
+
+} // namespace errorlog
