@@ -1,0 +1,56 @@
+#include "settings/colours.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+SharedColours& sharedColours() {
+    static SharedColours colours;
+    return colours;
+}
+
+namespace {
+
+// The classic system colour indexes that schemes may hold, mapped to palette roles.
+QColor systemColour(int index) {
+    const QPalette palette = QGuiApplication::palette();
+    switch (index) {
+    case 1:  // desktop
+    case 2:  // active caption
+    case 13: // highlight
+        return palette.color(QPalette::Highlight);
+    case 14: // highlight text
+    case 9:  // caption text
+        return palette.color(QPalette::HighlightedText);
+    case 5: // window background
+        return palette.color(QPalette::Base);
+    case 8: // window text
+        return palette.color(QPalette::Text);
+    case 7:  // menu text
+    case 18: // button text
+        return palette.color(QPalette::ButtonText);
+    case 17: // grey text
+        return palette.color(QPalette::Disabled, QPalette::Text);
+    case 16: // button shadow
+        return palette.color(QPalette::Mid);
+    case 20: // button highlight
+        return palette.color(QPalette::Light);
+    case 21: // 3-D dark shadow
+        return palette.color(QPalette::Shadow);
+    case 23: // tool tip text
+        return palette.color(QPalette::ToolTipText);
+    case 24: // tool tip background
+        return palette.color(QPalette::ToolTipBase);
+    case 4:  // menu
+    case 15: // button face
+    default:
+        return palette.color(QPalette::Button);
+    }
+}
+
+} // namespace
+
+QColor toQColor(ColourValue value) {
+    if (value & kSystemColourFlag)
+        return systemColour(int(value & 0xFF));
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
