@@ -1,0 +1,64 @@
+// Dictionary loading: a word file read into the word list in a fresh random order.
+#pragma once
+
+#include "dictionary/simple_array.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QIODevice;
+
+struct DictionaryLoadOptions {
+    // Called now and then during the read so the caller can let window events run.
+    std::function<void()> pumpEvents;
+    // A fixed seed makes the order repeatable; otherwise entropy and the clock seed each load.
+    std::optional<std::uint64_t> seed;
+};
+
+struct DictionaryLoadResult {
+    bool ok = false;
+    QString error;     // why the file could not be read; empty when ok
+    int wordCount = 0; // accepted lines; the list holds twice as many entries
+};
+
+// The accepted lines of a dictionary: exactly four characters each, in file order.
+// Bytes are read as UTF-8 when the whole input is valid UTF-8, otherwise as Latin-1.
+// Returns false when the device cannot be read.
+bool readDictionaryWords(QIODevice& device, std::vector<QString>& words,
+                         const std::function<void()>& pumpEvents = {});
+
+// Checks that a byte stream, fed in pieces of any size, is well-formed UTF-8.
+class Utf8Validator {
+public:
+    bool feed(const char* data, std::size_t size);
+    bool finish() const { return m_valid && m_pending == 0; }
+
+private:
+    bool m_valid = true;
+    int m_pending = 0; // continuation bytes still expected
+    unsigned char m_lo = 0x80, m_hi = 0xBF;
+};
+
+bool isValidUtf8(const char* data, std::size_t size);
+
+// The word list's entries for the given words: each word forwards and reversed with a
+// trailing "*", both under one random key, ordered by key and then by text with case ignored.
+std::vector<QString> shuffledEntries(const std::vector<QString>& words, std::uint64_t seed);
+
+// A seed from the system's entropy mixed with the clock.
+std::uint64_t freshSeed();
+
+// Reads the file at path into list. On failure the list keeps what it held.
+DictionaryLoadResult LoadDictionaryFile(const QString& path, clsSimpleArray& list,
+                                        const DictionaryLoadOptions& options = {});
+
+// The caption under the board: "Dictionary: english1.txt (2000 words)".
+QString dictionaryCaption(const QString& path, int wordCount);
+
+// The text with its characters (code points) in reverse order.
+QString reversedText(const QString& text);

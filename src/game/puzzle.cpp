@@ -1,0 +1,52 @@
+#include "game/puzzle.h"
+
+#include <QList>
+
+#include <algorithm>
+
+QString plainText(const QString& entry) {
+    if (!entry.endsWith(QLatin1Char('*')))
+        return entry;
+    QList<uint> ucs4 = entry.toUcs4();
+    std::reverse(ucs4.begin(), ucs4.end());
+    ucs4.removeFirst(); // the "*" that marked the entry as reversed
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(ucs4.constData()), ucs4.size());
+}
+
+QString firstCharacters(const QString& text, int n) {
+    qsizetype end = 0;
+    for (int count = 0; count < n && end < text.size(); ++count) {
+        if (text[end].isHighSurrogate() && end + 1 < text.size() && text[end + 1].isLowSurrogate())
+            ++end;
+        ++end;
+    }
+    return text.left(end);
+}
+
+bool ScratchList::contains(const QString& text) const {
+    return std::any_of(m_entries.begin(), m_entries.end(), [&](const QString& e) {
+        return QString::compare(e, text, Qt::CaseInsensitive) == 0;
+    });
+}
+
+void ScratchList::add(const QString& text) {
+    const auto at = std::upper_bound(m_entries.begin(), m_entries.end(), text,
+                                     [](const QString& a, const QString& b) {
+                                         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+                                     });
+    m_entries.insert(at, text);
+}
+
+QString formatPuzzleLine(const std::optional<Puzzle>& puzzle) {
+    if (!puzzle)
+        return QStringLiteral("FAIL");
+    QString line = QString::number(puzzle->rootPosition) + QLatin1Char(' ');
+    for (const QString& letter : puzzle->letters)
+        line += letter;
+    for (int i = 0; i < board::kWordCount; ++i) {
+        line += QLatin1Char(' ') + puzzle->words[i];
+        if (puzzle->decoyFlags[i])
+            line += QLatin1Char('*');
+    }
+    return line;
+}

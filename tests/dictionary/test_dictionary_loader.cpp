@@ -1,0 +1,161 @@
+// Loading a dictionary file: accepted lines, encodings, line ends, order and failures.
+#include "dictionary/dictionary_loader.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QStringList wordsOf(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    std::vector<QString> words;
+    if (!readDictionaryWords(buffer, words))
+        return {QStringLiteral("<read failed>")};
+    return QStringList(words.begin(), words.end());
+}
+
+} // namespace
+
+class TestDictionaryLoader : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+    QString writeFile(const QString& name, const QByteArray& bytes) {
+        const QString path = m_dir.filePath(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return path;
+    }
+
+private slots:
+    void acceptedLines_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("crlf") << QByteArray("WORD\r\nWARD\r\n") << QStringList({"WORD", "WARD"});
+        QTest::newRow("lf") << QByteArray("WORD\nWARD\n") << QStringList({"WORD", "WARD"});
+        QTest::newRow("cr only") << QByteArray("WORD\rWARD\r") << QStringList({"WORD", "WARD"});
+        QTest::newRow("no final line end") << QByteArray("WORD\r\nWARD") << QStringList({"WORD", "WARD"});
+        QTest::newRow("blank lines between")
+            << QByteArray("WORD\r\n\r\n\n\rWARD") << QStringList({"WORD", "WARD"});
+        QTest::newRow("other lengths and spaces are skipped")
+            << QByteArray("CAT\nWORD \n WORD\nWORDS\nWORD\n") << QStringList({"WORD"});
+        QTest::newRow("case kept, repeats kept")
+            << QByteArray("word\nWORD\nWORD\n") << QStringList({"word", "WORD", "WORD"});
+        QTest::newRow("utf-8 counts characters, not bytes")
+            << QByteArray("caf\xC3\xA9\n\xC3\xA9t\xC3\xA9\n")
+            << QStringList({QString::fromUtf8("caf\xC3\xA9")});
+        QTest::newRow("utf-8 byte order mark")
+            << QByteArray("\xEF\xBB\xBFWORD\n") << QStringList({"WORD"});
+        QTest::newRow("latin-1 when not utf-8")
+            << QByteArray("caf\xE9\nWORD\n") << QStringList({QString::fromLatin1("caf\xE9"), "WORD"});
+        QTest::newRow("a character outside the basic plane is one")
+            << QByteArray("ab\xF0\x9F\x98\x80" "c\n") << QStringList({QString::fromUtf8("ab\xF0\x9F\x98\x80" "c")});
+        QTest::newRow("pattern characters are taken as they are")
+            << QByteArray("A?C*\n") << QStringList({"A?C*"});
+        QTest::newRow("nul bytes only") << QByteArray(100, '\0') << QStringList();
+        QTest::newRow("empty") << QByteArray() << QStringList();
+        QTest::newRow("very long line then a word")
+            << QByteArray(1 << 20, 'x') + "\nWORD" << QStringList({"WORD"});
+    }
+    void acceptedLines() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, expected);
+        QCOMPARE(wordsOf(bytes), expected);
+    }
+
+    void lineEndSplitAcrossReadBlocks() {
+        // CR at the end of one read block and LF at the start of the next are one line end.
+        QByteArray bytes(65536 - 5, '\n');
+        bytes += "WORD\r\nWARD\n";
+        QCOMPARE(wordsOf(bytes), QStringList({"WORD", "WARD"}));
+    }
+
+    void entriesAreTwinsInKeyOrder() {
+        const std::vector<QString> words{"WORD", "SHIP", "word", "TEAM"};
+        const std::vector<QString> entries = shuffledEntries(words, 42);
+        QCOMPARE(entries.size(), std::size_t(8));
+        QStringList plain, reversed;
+        for (const QString& e : entries)
+            (e.endsWith(QLatin1Char('*')) ? reversed : plain) << e;
+        QCOMPARE(plain.size(), 4);
+        for (const QString& w : words) {
+            QVERIFY(plain.contains(w));
+            QVERIFY(reversed.contains(reversedText(w) + QLatin1Char('*')));
+        }
+        QCOMPARE(shuffledEntries(words, 42), entries); // a seed repeats its order
+    }
+
+    void twinsSortByTextWithinOneKey() {
+        // With one word the two entries share the key and sort by text, case ignored.
+        QCOMPARE(shuffledEntries({"ABCD"}, 1), std::vector<QString>({"ABCD", "DCBA*"}));
+        QCOMPARE(shuffledEntries({"dcba"}, 1), std::vector<QString>({"abcd*", "dcba"}));
+    }
+
+    void ordersDifferBetweenLoads() {
+        std::vector<QString> words;
+        for (int i = 0; i < 200; ++i)
+            words.push_back(QStringLiteral("W%1").arg(i, 3, 10, QLatin1Char('0')));
+        QVERIFY(shuffledEntries(words, freshSeed()) != shuffledEntries(words, freshSeed()));
+    }
+
+    void loadFillsTheList() {
+        const QString path = writeFile(QStringLiteral("small.txt"), "WORD\r\nSHIP\r\nNO\r\n");
+        clsSimpleArray list;
+        const DictionaryLoadResult result = LoadDictionaryFile(path, list);
+        QVERIFY(result.ok);
+        QCOMPARE(result.wordCount, 2);
+        QCOMPARE(list.ListCount(), 4);
+        for (int i = 0; i < list.ListCount(); ++i)
+            QCOMPARE(list.ItemData(i), 0);
+        QCOMPARE(dictionaryCaption(path, result.wordCount),
+                 QStringLiteral("Dictionary: small.txt (2 words)"));
+        QCOMPARE(dictionaryCaption(QStringLiteral("plain"), 0),
+                 QStringLiteral("Dictionary: plain (0 words)"));
+    }
+
+    void unreadableFileKeepsThePreviousList_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing") << "missing.txt";
+        QTest::newRow("a folder") << ".";
+    }
+    void unreadableFileKeepsThePreviousList() {
+        QFETCH(QString, name);
+        clsSimpleArray list;
+        list.AddItem(QStringLiteral("KEEP"));
+        const DictionaryLoadResult result = LoadDictionaryFile(m_dir.filePath(name), list);
+        QVERIFY(!result.ok);
+        QVERIFY(!result.error.isEmpty());
+        QCOMPARE(list.ListCount(), 1);
+        QCOMPARE(list.List(0), QStringLiteral("KEEP"));
+    }
+
+    void utf8Validation_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("ascii") << QByteArray("abc") << true;
+        QTest::newRow("two bytes") << QByteArray("\xC3\xA9") << true;
+        QTest::newRow("overlong") << QByteArray("\xC0\xAF") << false;
+        QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << false;
+        QTest::newRow("beyond unicode") << QByteArray("\xF4\x90\x80\x80") << false;
+        QTest::newRow("cut short") << QByteArray("\xE2\x82") << false;
+        QTest::newRow("stray continuation") << QByteArray("\x80") << false;
+    }
+    void utf8Validation() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, valid);
+        QCOMPARE(isValidUtf8(bytes.constData(), std::size_t(bytes.size())), valid);
+        // Fed a byte at a time, the answer is the same.
+        Utf8Validator v;
+        for (char c : bytes)
+            v.feed(&c, 1);
+        QCOMPARE(v.finish(), valid);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDictionaryLoader)
+#include "test_dictionary_loader.moc"
