@@ -28,7 +28,8 @@ int main(int argc, char* argv[]) {
         bool ok = false;
         count = args[2].toLong(&ok);
         if (!ok || count < 1)
-            return fail(QStringLiteral("COUNT must be a whole number of at least 1: %1").arg(args[2]));
+            return fail(
+                QStringLiteral("COUNT must be a whole number of at least 1: %1").arg(args[2]));
     }
 
     QFile file(args[1]);

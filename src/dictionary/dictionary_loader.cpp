@@ -44,8 +44,7 @@ private:
 
 // Splits the device into lines at CR LF, LF or CR, handing each line of at most kMaxWordBytes
 // bytes to onLine; longer lines are passed as overlong without their bytes.
-template <typename OnLine>
-bool forEachLine(QIODevice& device, OnLine onLine, Pump& pump) {
+template <typename OnLine> bool forEachLine(QIODevice& device, OnLine onLine, Pump& pump) {
     QByteArray line;
     bool overlong = false;
     bool afterCr = false;

@@ -19,19 +19,27 @@ QString& folderSetting() {
     return folder;
 }
 
-QString quoted(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+QString quoted(const QString& s) {
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
 
 } // namespace
 
-void setShowHook(ShowHook hook) { showHook() = std::move(hook); }
+void setShowHook(ShowHook hook) {
+    showHook() = std::move(hook);
+}
 
-void setLogFolder(const QString& folder) { folderSetting() = folder; }
+void setLogFolder(const QString& folder) {
+    folderSetting() = folder;
+}
 
 QString logFolder() {
     return folderSetting().isEmpty() ? QCoreApplication::applicationDirPath() : folderSetting();
 }
 
-QString programTitle() { return QStringLiteral("Quintrel"); }
+QString programTitle() {
+    return QStringLiteral("Quintrel");
+}
 
 QString versionText() {
     return QStringLiteral("%1 v%2.%3.%4")

@@ -2,6 +2,8 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
+
 namespace {
 
 using CodePoints = QVarLengthArray<char32_t, 64>;
@@ -92,9 +94,7 @@ bool WildcardPattern::tokenMatches(const Token& token, char32_t c) const {
     return false;
 }
 
-bool WildcardPattern::matches(QStringView text) const {
-    const CodePoints t = codePoints(text);
-    const qsizetype n = t.size();
+template <typename Text> bool WildcardPattern::matchesCodePoints(const Text& t, qsizetype n) const {
     const qsizetype m = static_cast<qsizetype>(m_tokens.size());
     // Greedy scan that backs up to the last "*": linear in practice, O(n*m) at worst.
     qsizetype ti = 0, pi = 0, starP = -1, starT = 0;
@@ -102,7 +102,7 @@ bool WildcardPattern::matches(QStringView text) const {
         if (pi < m && m_tokens[pi].kind == Kind::AnyRun) {
             starP = pi++;
             starT = ti;
-        } else if (pi < m && tokenMatches(m_tokens[pi], t[ti])) {
+        } else if (pi < m && tokenMatches(m_tokens[pi], char32_t(t[ti]))) {
             ++pi;
             ++ti;
         } else if (starP >= 0) {
@@ -115,6 +115,16 @@ bool WildcardPattern::matches(QStringView text) const {
     while (pi < m && m_tokens[pi].kind == Kind::AnyRun)
         ++pi;
     return pi == m;
+}
+
+bool WildcardPattern::matches(QStringView text) const {
+    const char16_t* units = text.utf16();
+    const bool basicPlane =
+        std::none_of(units, units + text.size(), [](char16_t u) { return QChar::isSurrogate(u); });
+    if (basicPlane)
+        return matchesCodePoints(units, text.size());
+    const CodePoints t = codePoints(text);
+    return matchesCodePoints(t, t.size());
 }
 
 bool likeMatch(QStringView text, QStringView pattern) {

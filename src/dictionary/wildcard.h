@@ -32,6 +32,7 @@ private:
     };
 
     bool tokenMatches(const Token& token, char32_t c) const;
+    template <typename Text> bool matchesCodePoints(const Text& text, qsizetype size) const;
 
     std::vector<Token> m_tokens;
 };

@@ -73,7 +73,9 @@ inline constexpr std::array<QPoint, kWordCount + 1> kWordPos{{{0, 0},
                                                               {4095, 5310}}};
 
 // The point that receives letter j (1..4) of a word dropped on target k (1..10).
-constexpr int targetPoint(int k, int j) { return kDirectionStrings[k][j - 1] - '0'; }
+constexpr int targetPoint(int k, int j) {
+    return kDirectionStrings[k][j - 1] - '0';
+}
 
 // The target at the other end of target k's line.
 constexpr int oppositeTarget(int k) {

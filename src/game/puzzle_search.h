@@ -26,7 +26,8 @@ class PuzzleSearch {
 public:
     // On success the root entry is removed from words, so that it is not a root again.
     // pumpEvents is called now and then, so the caller can let window events run.
-    std::optional<Puzzle> create(clsSimpleArray& words, const std::function<void()>& pumpEvents = {});
+    std::optional<Puzzle> create(clsSimpleArray& words,
+                                 const std::function<void()>& pumpEvents = {});
 
 private:
     static constexpr char32_t kFree = 0xFFFFFFFFu;

@@ -39,7 +39,8 @@ private slots:
         QTest::newRow("crlf") << QByteArray("WORD\r\nWARD\r\n") << QStringList({"WORD", "WARD"});
         QTest::newRow("lf") << QByteArray("WORD\nWARD\n") << QStringList({"WORD", "WARD"});
         QTest::newRow("cr only") << QByteArray("WORD\rWARD\r") << QStringList({"WORD", "WARD"});
-        QTest::newRow("no final line end") << QByteArray("WORD\r\nWARD") << QStringList({"WORD", "WARD"});
+        QTest::newRow("no final line end")
+            << QByteArray("WORD\r\nWARD") << QStringList({"WORD", "WARD"});
         QTest::newRow("blank lines between")
             << QByteArray("WORD\r\n\r\n\n\rWARD") << QStringList({"WORD", "WARD"});
         QTest::newRow("other lengths and spaces are skipped")
@@ -52,9 +53,13 @@ private slots:
         QTest::newRow("utf-8 byte order mark")
             << QByteArray("\xEF\xBB\xBFWORD\n") << QStringList({"WORD"});
         QTest::newRow("latin-1 when not utf-8")
-            << QByteArray("caf\xE9\nWORD\n") << QStringList({QString::fromLatin1("caf\xE9"), "WORD"});
+            << QByteArray("caf\xE9\nWORD\n")
+            << QStringList({QString::fromLatin1("caf\xE9"), "WORD"});
         QTest::newRow("a character outside the basic plane is one")
-            << QByteArray("ab\xF0\x9F\x98\x80" "c\n") << QStringList({QString::fromUtf8("ab\xF0\x9F\x98\x80" "c")});
+            << QByteArray("ab\xF0\x9F\x98\x80"
+                          "c\n")
+            << QStringList({QString::fromUtf8("ab\xF0\x9F\x98\x80"
+                                              "c")});
         QTest::newRow("pattern characters are taken as they are")
             << QByteArray("A?C*\n") << QStringList({"A?C*"});
         QTest::newRow("nul bytes only") << QByteArray(100, '\0') << QStringList();

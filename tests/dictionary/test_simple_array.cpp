@@ -125,11 +125,12 @@ private slots:
         QVERIFY(QRegularExpression(QStringLiteral("^#\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d#$"))
                     .match(fields[0])
                     .hasMatch());
-        QCOMPARE(fields.mid(1, 5),
-                 QStringList({"\"0\"",
-                              "\"The selected index number exceeds the number of elements "
-                              "dimensioned in the array!\"",
-                              "\"clsSimpleArray\"", "\"" + function + "\"", "\"Quintrel v1.0.0\""}));
+        QCOMPARE(
+            fields.mid(1, 5),
+            QStringList({"\"0\"",
+                         "\"The selected index number exceeds the number of elements "
+                         "dimensioned in the array!\"",
+                         "\"clsSimpleArray\"", "\"" + function + "\"", "\"Quintrel v1.0.0\""}));
         QCOMPARE(fields[6], "\"" + qEnvironmentVariable("USER") + "\"");
     }
 

@@ -17,7 +17,9 @@ QString Mid(const QString& text, int j) {
     return QString::fromUcs4(&c, 1);
 }
 
-int Len(const QString& text) { return int(text.toUcs4().size()); }
+int Len(const QString& text) {
+    return int(text.toUcs4().size());
+}
 
 QString PlainTextOf(const QString& entry) {
     if (!entry.endsWith(QLatin1Char('*')))
@@ -52,11 +54,7 @@ std::optional<Puzzle> CreatePuzzleLiteral(clsSimpleArray& WordList,
         if (pumpEvents)
             pumpEvents();
     };
-    // Letters are matched as themselves, never as wildcards.
-    auto search = [&](const QStringList& parts) {
-        QString pattern;
-        for (const QString& part : parts)
-            pattern += part == QLatin1String("?") ? part : escapeWildcards(part);
+    auto search = [&](const QString& pattern) {
         return WordList.FindStringAll(pattern + QLatin1Char('*'));
     };
     const QString Q = QStringLiteral("?");
@@ -72,6 +70,7 @@ std::optional<Puzzle> CreatePuzzleLiteral(clsSimpleArray& WordList,
 
         const QString R = WordList.List(r);
         QString L[10];
+        QString P[10]; // the letters as patterns: matched as themselves, never as wildcards
         int i2, i3, i4, e5;
         QString E2, E3, E4;
         if (Len(R) < 4)
@@ -80,31 +79,39 @@ std::optional<Puzzle> CreatePuzzleLiteral(clsSimpleArray& WordList,
         L[2] = Mid(R, 2);
         L[3] = Mid(R, 3);
         L[4] = Mid(R, 4);
+        for (int p = 1; p <= 4; ++p)
+            P[p] = escapeWildcards(L[p]);
         DoEvents();
 
     step5:
-        i2 = search({Q, L[2], Q, Q});
+        i2 = search(Q + P[2] + Q + Q);
         if (i2 == -1)
             goto failed;
         E2 = WordList.List(i2);
         L[0] = Mid(E2, 1);
         L[5] = Mid(E2, 3);
         L[8] = Mid(E2, 4);
+        P[0] = escapeWildcards(L[0]);
+        P[5] = escapeWildcards(L[5]);
+        P[8] = escapeWildcards(L[8]);
     step6:
-        i3 = search({L[0], L[3], Q, Q});
+        i3 = search(P[0] + P[3] + Q + Q);
         if (i3 == -1)
             goto step5;
         E3 = WordList.List(i3);
         L[6] = Mid(E3, 3);
         L[9] = Mid(E3, 4);
-        i4 = search({L[4], L[6], Q, L[8]});
+        P[6] = escapeWildcards(L[6]);
+        P[9] = escapeWildcards(L[9]);
+        i4 = search(P[4] + P[6] + Q + P[8]);
         if (i4 == -1)
             goto step6;
         E4 = WordList.List(i4);
         L[7] = Mid(E4, 3);
+        P[7] = escapeWildcards(L[7]);
         {
-            const int f1 = search({L[1], L[5], L[7], L[9]});
-            const int f2 = search({L[9], L[7], L[5], L[1]});
+            const int f1 = search(P[1] + P[5] + P[7] + P[9]);
+            const int f2 = search(P[9] + P[7] + P[5] + P[1]);
             e5 = f1 != -1 ? f1 : f2;
         }
         if (e5 == -1)
@@ -116,9 +123,8 @@ std::optional<Puzzle> CreatePuzzleLiteral(clsSimpleArray& WordList,
                 goto failed;
             AddSorted(List4x, plain);
         }
-        for (const QStringList& decoy : {QStringList{L[0], Q, Q, L[8]},
-                                         QStringList{L[0], Q, Q, L[9]},
-                                         QStringList{L[1], Q, Q, L[4]}}) {
+        for (const QString& decoy :
+             {P[0] + Q + Q + P[8], P[0] + Q + Q + P[9], P[1] + Q + Q + P[4]}) {
             const int d = search(decoy);
             if (d == -1)
                 goto failed;

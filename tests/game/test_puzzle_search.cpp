@@ -1,0 +1,245 @@
+// The puzzle search: hand-made boards, and agreement with the step-by-step reference.
+#include "dictionary/dictionary_loader.h"
+#include "game/puzzle_search.h"
+#include "literal_search.h"
+
+#include <QProcess>
+#include <QtTest>
+
+#include <random>
+
+namespace {
+
+clsSimpleArray listOf(const QStringList& entries) {
+    clsSimpleArray list;
+    for (const QString& e : entries)
+        list.AddItem(e, -1);
+    return list;
+}
+
+QStringList itemsOf(const clsSimpleArray& list) {
+    return QStringList(list.Items().begin(), list.Items().end());
+}
+
+// A board whose root BCDE stands at position 1. Points 0, 8 and 9 all hold A, so the decoys
+// A??A are found twice: once as AKLA and once through the reversed entry ALKA*.
+const QStringList kTwiceDecoy{"BIJE", "BCDE", "AKLA", "ACFA", "ADGA", "EGHA", "BFHA", "ALKA*"};
+const QString kTwiceDecoyLine =
+    QStringLiteral("1 ABCDEFGHAA ACFA ADGA AKLA* AKLA* BCDE BFHA BIJE* EGHA");
+
+struct RandomList {
+    QStringList entries;
+    QString description;
+};
+
+// Word lists that force back-tracking and failures: small alphabets, mixed case, repeated words,
+// and letters that are pattern characters.
+RandomList randomList(std::mt19937_64& rng, int words, const QString& alphabet, bool asLoaded) {
+    std::uniform_int_distribution<int> letter(0, int(alphabet.size()) - 1);
+    std::bernoulli_distribution lower(0.1), repeat(0.1);
+    std::vector<QString> list;
+    for (int w = 0; w < words; ++w) {
+        if (!list.empty() && repeat(rng)) {
+            list.push_back(
+                list[std::uniform_int_distribution<std::size_t>(0, list.size() - 1)(rng)]);
+            continue;
+        }
+        QString word;
+        for (int j = 0; j < 4; ++j) {
+            QChar c = alphabet[letter(rng)];
+            word += lower(rng) ? c.toLower() : c;
+        }
+        list.push_back(word);
+    }
+    RandomList out;
+    out.description = QStringLiteral("%1 words over \"%2\"%3")
+                          .arg(words)
+                          .arg(alphabet)
+                          .arg(asLoaded ? " as loaded" : " in any order");
+    if (asLoaded) {
+        for (const QString& e : shuffledEntries(list, rng()))
+            out.entries << e;
+    } else {
+        // Entries in no particular order, twins not next to each other.
+        for (const QString& w : list) {
+            out.entries << w;
+            if (std::bernoulli_distribution(0.7)(rng))
+                out.entries << reversedText(w) + QLatin1Char('*');
+        }
+        std::shuffle(out.entries.begin(), out.entries.end(), rng);
+    }
+    return out;
+}
+
+QString toolPath() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/quintrel-gen");
+}
+
+} // namespace
+
+class TestPuzzleSearch : public QObject {
+    Q_OBJECT
+private slots:
+    void handMadeBoards_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("the same decoy twice") << kTwiceDecoy << kTwiceDecoyLine;
+        QStringList caseTwin = kTwiceDecoy;
+        caseTwin[2] = QStringLiteral("AcfA"); // the first decoy is ACFA again, but for case
+        QTest::newRow("words differing in case only are one word") << caseTwin << "FAIL";
+        // The second-word pattern always matches the root itself, so a root standing first is
+        // taken (and marked) as its own second word, and is then no longer found as a decoy.
+        QStringList rootFirst = kTwiceDecoy;
+        rootFirst.swapItemsAt(0, 1);
+        QTest::newRow("a root standing first can win")
+            << rootFirst
+            << QStringLiteral("0 ABCDEFGHAA ACFA ADGA AKLA* AKLA* BCDE BFHA BIJE* EGHA");
+        // Further down, an entry before the root that matches its end letters is the decoy; with
+        // none, the root finds itself as the third decoy and fails.
+        QTest::newRow("a root that is its own third decoy fails")
+            << QStringList{"ACFA", "BCDE", "ADGA", "EGHA", "BFHA", "AKLA", "ALKA*"} << "FAIL";
+        QTest::newRow("empty list") << QStringList() << "FAIL";
+        QStringList patterns = kTwiceDecoy;
+        patterns.replaceInStrings(QStringLiteral("C"), QStringLiteral("?"));
+        patterns.replaceInStrings(QStringLiteral("G"), QStringLiteral("*"));
+        QTest::newRow("letters that are pattern characters")
+            << patterns
+            << QStringLiteral("1 AB?DEF*HAA A?FA AD*A AKLA* AKLA* B?DE BFHA BIJE* E*HA");
+        QStringList wild = kTwiceDecoy;
+        wild[4] = QStringLiteral("A?GA"); // a "?" in the list is no wildcard for the search
+        QTest::newRow("a question mark in the list matches only itself") << wild << "FAIL";
+    }
+    void handMadeBoards() {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, expected);
+        clsSimpleArray indexed = listOf(entries);
+        clsSimpleArray literal = listOf(entries);
+        QCOMPARE(formatPuzzleLine(CreatePuzzleLiteral(literal)), expected);
+        QCOMPARE(formatPuzzleLine(PuzzleSearch().create(indexed)), expected);
+        QCOMPARE(itemsOf(indexed), itemsOf(literal));
+    }
+
+    void successRemovesOnlyTheRoot() {
+        clsSimpleArray list = listOf(kTwiceDecoy);
+        PuzzleSearch search;
+        const auto puzzle = search.create(list);
+        QVERIFY(puzzle);
+        QStringList expected = kTwiceDecoy;
+        expected.removeAt(1);
+        QCOMPARE(itemsOf(list), expected);
+        QCOMPARE(std::count(puzzle->decoyFlags.begin(), puzzle->decoyFlags.end(), 1), 3);
+        // Each solution word reads along its line, forwards or backwards.
+        for (const board::Line& line : board::kLines) {
+            QString along;
+            for (int p : line.points)
+                along += puzzle->letters[p];
+            bool offered = false;
+            for (int i = 0; i < board::kWordCount; ++i)
+                offered |= !puzzle->decoyFlags[i] &&
+                           (puzzle->words[i] == along || reversedText(puzzle->words[i]) == along);
+            QVERIFY2(offered, qPrintable(along));
+        }
+        QVERIFY(!search.create(list)); // BCDE is gone, and no other root works
+    }
+
+    // Successive searches on many random lists give what the reference gives, call after call.
+    void agreesWithTheReference_data() {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<QString>("alphabet");
+        QTest::addColumn<int>("lists");
+        QTest::newRow("tiny lists") << 3 << "ABC" << 300;
+        QTest::newRow("two letters") << 12 << "AB" << 200;
+        QTest::newRow("three letters") << 40 << "ABC" << 100;
+        QTest::newRow("four letters") << 60 << "ABCD" << 80;
+        QTest::newRow("six letters") << 150 << "ABCDEF" << 40;
+        QTest::newRow("pattern characters") << 80 << "A?*#[" << 60;
+        QTest::newRow("ten letters") << 400 << "ABCDEFGHIJ" << 10;
+        QTest::newRow("alphabet") << 1000 << "ABCDEFGHIJKLMNOPQRSTUVWXYZ" << 4;
+        QTest::newRow("thousands, few letters") << 2500 << "ABCDEFG" << 2;
+    }
+    void agreesWithTheReference() {
+        QFETCH(int, words);
+        QFETCH(QString, alphabet);
+        QFETCH(int, lists);
+        std::mt19937_64 rng(std::hash<QString>()(alphabet) + std::size_t(words));
+        int successes = 0, failures = 0;
+        for (int l = 0; l < lists; ++l) {
+            const int size = std::uniform_int_distribution<int>(0, words)(rng);
+            const RandomList random = randomList(rng, size, alphabet, l % 3 != 2);
+            clsSimpleArray literal = listOf(random.entries);
+            clsSimpleArray indexed = listOf(random.entries);
+            PuzzleSearch search;
+            for (int call = 0; call < 6; ++call) {
+                const auto expected = CreatePuzzleLiteral(literal);
+                const auto actual = search.create(indexed);
+                QVERIFY2(
+                    actual == expected,
+                    qPrintable(QStringLiteral("%1, call %2: %3 instead of %4")
+                                   .arg(random.description)
+                                   .arg(call)
+                                   .arg(formatPuzzleLine(actual), formatPuzzleLine(expected))));
+                QCOMPARE(itemsOf(indexed), itemsOf(literal));
+                if (!expected) {
+                    ++failures;
+                    break;
+                }
+                ++successes;
+            }
+        }
+        qInfo("%d puzzles, %d failures", successes, failures);
+    }
+
+    void indexFollowsChangesMadeBehindItsBack() {
+        clsSimpleArray list = listOf(kTwiceDecoy);
+        PuzzleSearch search;
+        QVERIFY(search.create(list));
+        list.AddItem(QStringLiteral("BCDE"), 1); // put the root back
+        clsSimpleArray copy = listOf(itemsOf(list));
+        QCOMPARE(formatPuzzleLine(search.create(list)),
+                 formatPuzzleLine(CreatePuzzleLiteral(copy)));
+    }
+
+    void generatorToolMatchesTheReference() {
+        const QString entriesPath = QFINDTESTDATA("data/entries.txt");
+        QVERIFY(!entriesPath.isEmpty());
+        QProcess tool;
+        tool.start(toolPath(), {entriesPath, QStringLiteral("5")});
+        QVERIFY(tool.waitForFinished(30000));
+        QCOMPARE(tool.exitCode(), 0);
+        const QStringList lines = QString::fromUtf8(tool.readAllStandardOutput())
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+
+        QFile file(entriesPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        clsSimpleArray list;
+        for (const QByteArray& line : file.readAll().split('\n'))
+            if (!line.isEmpty())
+                list.AddItem(QString::fromUtf8(line.trimmed()), -1);
+        QCOMPARE(lines.size(), 5);
+        for (int i = 0; i < lines.size(); ++i)
+            QCOMPARE(lines[i], formatPuzzleLine(CreatePuzzleLiteral(list)));
+    }
+
+    void generatorToolRefusesBadInput_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no file") << QStringList{"no-such-file.txt"};
+        QTest::newRow("count not a number") << QStringList{"@entries", "many"};
+        QTest::newRow("count zero") << QStringList{"@entries", "0"};
+        QTest::newRow("no arguments") << QStringList{};
+    }
+    void generatorToolRefusesBadInput() {
+        QFETCH(QStringList, arguments);
+        arguments.replaceInStrings(QStringLiteral("@entries"), QFINDTESTDATA("data/entries.txt"));
+        QProcess tool;
+        tool.start(toolPath(), arguments);
+        QVERIFY(tool.waitForFinished(10000));
+        QCOMPARE(tool.exitCode(), 2);
+        QCOMPARE(tool.readAllStandardOutput(), QByteArray());
+        const QByteArray error = tool.readAllStandardError();
+        QCOMPARE(error.count('\n'), 1);
+        QVERIFY(error.endsWith('\n'));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPuzzleSearch)
+#include "test_puzzle_search.moc"
