@@ -1,0 +1,106 @@
+// The scheme file all.col: named colour schemes, their readers, MakeScheme and the rewrites.
+#pragma once
+
+#include "settings/colours.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+using SchemeTable = std::array<ColourValue, kSchemeColourCount>;
+
+// Entries 0 to 12 are stored; entry 13 is never read or written.
+inline constexpr int kStoredSchemeColours = 13;
+inline constexpr int kSchemeBlockLines = 1 + kStoredSchemeColours;
+
+// AppDir + "all.col"; AppDir ends in "/".
+QString allColPath(const QString& AppDir);
+// The rewrite's copy "newall.cox", next to the scheme file; it is left on disk.
+QString newAllCoxPath(const QString& AllColPath);
+
+// From every line holding ".col", the text before the first ".col", in file order.
+// Empty when the file cannot be read.
+QStringList schemeNames(const QString& AllColPath);
+
+// The channel bytes; nothing when the colour is not a plain RGB value (a system colour, or a
+// value above 0xFFFFFF).
+std::optional<int> RedOf(ColourValue colour);
+std::optional<int> GreenOf(ColourValue colour);
+std::optional<int> BlueOf(ColourValue colour);
+
+// RGB with each component taken into 0..255 (above 255 counts as 255).
+ColourValue composeRgb(qint64 r, qint64 g, qint64 b);
+// A system colour reference as its current RGB value; plain values come back as they are.
+ColourValue plainRgb(ColourValue colour);
+
+// One field of a colour line as a whole number: blanks and tabs are ignored, the number ends at
+// the first character that cannot continue it, no number is 0, halves round to even.
+// Nothing for a negative value or one beyond 32 bits, which make the line unreadable.
+std::optional<qint64> colourFieldValue(const QString& field);
+
+struct SchemeLoadResult {
+    bool ok = false;
+    QString message; // "Colour Scheme: <name> not found" on failure
+};
+
+// Fills SchCol 0..12 from the block headed name; entry 3 is entry 2 lightened and entry 5
+// entry 4 darkened, whatever the file stores. On failure the entries set so far keep their new
+// values; the caller shows the message and makes "xp.col" the scheme name.
+SchemeLoadResult LoadColScheme(const QString& AllColPath, const QString& name, SchemeTable& SchCol);
+
+struct SchemePreviewResult {
+    bool ok = false;
+    ColourValue base = 0; // the scheme's entry 2; 0 on failure
+    QString message;      // "Color Scheme: <name> not found" on failure
+};
+
+// Fills SchCol 0..12 exactly as stored, for the options window's preview. "default.col" (any
+// case) reads nothing: entries 2 and 4 become the system window colour, entry 3 black. On
+// failure the caller shows the message and makes "default.col" the scheme name.
+SchemePreviewResult ReadScheme(const QString& AllColPath, const QString& name, SchemeTable& SchCol);
+
+// Derives entries 0..12 from a base colour and a contrast (-100..300); entry 13 is untouched.
+void MakeScheme(ColourValue base, int contrast, SchemeTable& SchCol);
+
+// The block for key: the key, then " r; g; b" for entries 0..12. System colours are written as
+// their current RGB; nothing when an entry is still not a plain RGB value.
+std::optional<QStringList> schemeBlockLines(const QString& key, const SchemeTable& SchCol);
+
+struct SchemeEditResult {
+    bool ok = false;
+    QString message; // the text to show; empty when there is nothing to say
+};
+
+// Appends SchCol as the scheme name (its key is the name in lower case + ".col"). Refused when
+// the name list already holds the name, letter case ignored. An empty name does nothing.
+SchemeEditResult AddScheme(const QString& AllColPath, const QString& name,
+                           const SchemeTable& SchCol);
+
+// Rewrites the block of the scheme name in place with SchCol, through newall.cox. A name the
+// file does not hold leaves the content as it was and still succeeds.
+SchemeEditResult ReplaceScheme(const QString& AllColPath, const QString& name,
+                               const SchemeTable& SchCol);
+
+// Drops the block of the scheme name, through newall.cox; refused for the scheme in use
+// (SchName, letter case ignored).
+SchemeEditResult DeleteScheme(const QString& AllColPath, const QString& name,
+                              const QString& SchName);
+
+// The fallback scheme's key.
+inline const QString kFallbackSchemeKey = QStringLiteral("xp.col");
+
+struct StartupSchemeResult {
+    QString message;          // to show when SchName could not be loaded; empty otherwise
+    bool paletteUsed = false; // neither SchName nor "xp.col" could be loaded
+};
+
+// Loads SchName; when that fails SchName becomes "xp.col" and that is loaded; when that fails
+// too the scheme is taken from the platform palette. Only the first failure is reported.
+StartupSchemeResult loadStartupScheme(const QString& AllColPath, QString& SchName,
+                                      SchemeTable& SchCol);
+
+// Entries 0..12 from the application palette: window colour as background, button colour for
+// buttons, the rest derived as a loaded scheme derives them.
+void fillSchemeFromPalette(SchemeTable& SchCol);

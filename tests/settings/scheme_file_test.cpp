@@ -1,0 +1,596 @@
+#include "settings/scheme_file.h"
+#include "settings/text_lines.h"
+#include "settings_fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using ColourList = QList<quint32>;
+
+constexpr ColourValue kMarker = 0x00ABCDEF; // an entry no reader has touched
+
+// The block the scheme editor writes for base RGB(200, 180, 140) at contrast 100.
+const QStringList kAutumn{"autumn.col",     " 1; 1; 1",       " 240; 240; 240", " 200; 180; 140",
+                          " 72; 52; 12",    " 168; 148; 108", " 136; 116; 76",  " 244; 244; 244",
+                          " 232; 212; 172", " 244; 244; 204", " 128; 0; 0",     " 255; 0; 0",
+                          " 0; 128; 0",     " 0; 255; 0"};
+
+// A block of 13 distinct plain colours starting at channel value first.
+QStringList plainBlock(const QString& key, int first) {
+    QStringList block{key};
+    for (int i = 0; i < kStoredSchemeColours; ++i) {
+        const int n = first + 3 * i;
+        block << QStringLiteral(" %1; %2; %3").arg(n).arg(n + 1).arg(n + 2);
+    }
+    return block;
+}
+
+QStringList withLine(QStringList block, int entry, const QString& line) {
+    block[1 + entry] = line;
+    return block;
+}
+
+SchemeTable markedTable() {
+    SchemeTable t;
+    t.fill(kMarker);
+    return t;
+}
+
+ColourList listOf(const SchemeTable& t, int count = kStoredSchemeColours) {
+    return ColourList(t.begin(), t.begin() + count);
+}
+
+ColourValue paletteRgb(QPalette::ColorRole role) {
+    const QColor c = QGuiApplication::palette().color(role);
+    return RGB(c.red(), c.green(), c.blue());
+}
+
+// A program folder holding all.col with the given lines.
+struct SchemeFolder {
+    QTemporaryDir dir;
+    QString path;
+    explicit SchemeFolder(const QStringList& lines = {}) {
+        path = allColPath(dir.path() + u'/');
+        if (!lines.isEmpty())
+            writeBytes(path, crlfLines(lines));
+    }
+    QByteArray bytes() const { return readBytes(path); }
+    QStringList lines() const { return readTextLines(path).value_or(QStringList{}); }
+};
+
+} // namespace
+
+class SchemeFileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void colourFieldValue_data();
+    void colourFieldValue();
+    void colourLine_data();
+    void colourLine();
+    void loadDerivesMenuAndShade_data();
+    void loadDerivesMenuAndShade();
+    void previewShowsStoredEntries();
+    void readFailures_data();
+    void readFailures();
+    void previewOfDefaultReadsNoFile();
+    void makeScheme_data();
+    void makeScheme();
+    void channels_data();
+    void channels();
+    void blockLines();
+    void nameList_data();
+    void nameList();
+    void add_data();
+    void add();
+    void rewrite_data();
+    void rewrite();
+    void failedRewriteLeavesFileWhole_data();
+    void failedRewriteLeavesFileWhole();
+    void startupFallsBack_data();
+    void startupFallsBack();
+    void paletteScheme();
+};
+
+void SchemeFileTest::colourFieldValue_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<qint64>("value");
+    const auto row = [](const char* name, const char* field, qint64 value) {
+        QTest::newRow(name) << QString::fromUtf8(field) << true << value;
+    };
+    const auto bad = [](const char* name, const char* field) {
+        QTest::newRow(name) << QString::fromUtf8(field) << false << qint64(0);
+    };
+    row("plain", " 128", 128);
+    row("blanks and tabs inside", "\t1 2 8 ", 128);
+    row("plus sign", "+7", 7);
+    row("empty", "", 0);
+    row("no number", "abc", 0);
+    row("stops at other text", "12abc", 12);
+    row("stops at second point", "1.2.9", 1);
+    row("half rounds to even, up", "1.5", 2);
+    row("half rounds to even, down", "2.5", 2);
+    row("half to zero", "0.5", 0);
+    row("exponent", "1e2", 100);
+    row("D exponent", "2D1", 20);
+    row("exponent without digits", "1e", 1);
+    row("tiny", "1e-400", 0);
+    row("negative rounding to zero", "-0.4", 0);
+    row("above 255 kept for the caller", "300", 300);
+    row("largest", "2147483647", 2147483647);
+    bad("negative", "-5");
+    bad("just too large", "2147483648");
+    bad("huge", "99999999999999999999");
+    bad("huge exponent", "1e400");
+    bad("huge negative", "-99999999999999999999");
+}
+
+void SchemeFileTest::colourFieldValue() {
+    QFETCH(QString, field);
+    QFETCH(bool, valid);
+    QFETCH(qint64, value);
+    const std::optional<qint64> got = ::colourFieldValue(field);
+    QCOMPARE(got.has_value(), valid);
+    if (valid)
+        QCOMPARE(*got, value);
+}
+
+void SchemeFileTest::colourLine_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<quint32>("colour");
+    QTest::newRow("as written") << " 12; 34; 56" << quint32(RGB(12, 34, 56));
+    QTest::newRow("four fields") << "12;34;56;78" << quint32(RGB(12, 34, 56));
+    QTest::newRow("above 255") << "300; 256; 255" << quint32(RGB(255, 255, 255));
+    QTest::newRow("empty fields") << ";;" << quint32(0);
+    QTest::newRow("halves") << "1.5;2.5;3.5" << quint32(RGB(2, 2, 4));
+    QTest::newRow("blanks inside") << "\t1 2;3 4 ;5\t6" << quint32(RGB(12, 34, 56));
+}
+
+// Both readers take entry 0 the same way.
+void SchemeFileTest::colourLine() {
+    QFETCH(QString, line);
+    QFETCH(quint32, colour);
+    SchemeFolder folder(withLine(plainBlock("a.col", 1), 0, line));
+    SchemeTable loaded = markedTable();
+    QVERIFY(LoadColScheme(folder.path, "a.col", loaded).ok);
+    QCOMPARE(loaded[0], colour);
+    SchemeTable previewed = markedTable();
+    QVERIFY(ReadScheme(folder.path, "a.col", previewed).ok);
+    QCOMPARE(previewed[0], colour);
+}
+
+void SchemeFileTest::loadDerivesMenuAndShade_data() {
+    QTest::addColumn<QString>("entry2");
+    QTest::addColumn<QString>("entry4");
+    QTest::addColumn<quint32>("menu");
+    QTest::addColumn<quint32>("shade");
+    QTest::newRow("limits of the rules")
+        << " 224; 225; 0"
+        << " 33; 32; 0" << quint32(RGB(255, 254, 32)) << quint32(RGB(1, 8, 8));
+    QTest::newRow("black and white")
+        << " 0; 0; 0"
+        << " 255; 255; 255" << quint32(RGB(32, 32, 32)) << quint32(RGB(223, 223, 223));
+    QTest::newRow("stored above 255")
+        << " 300; 10; 10"
+        << " 1; 0; 40" << quint32(RGB(254, 42, 42)) << quint32(RGB(8, 8, 8));
+}
+
+void SchemeFileTest::loadDerivesMenuAndShade() {
+    QFETCH(QString, entry2);
+    QFETCH(QString, entry4);
+    QFETCH(quint32, menu);
+    QFETCH(quint32, shade);
+    // The stored entries 3 and 5 are not even colour lines: loading never reads them.
+    QStringList block = plainBlock("odd.col", 1);
+    block = withLine(withLine(block, 2, entry2), 4, entry4);
+    block = withLine(withLine(block, 3, "x"), 5, "");
+    SchemeFolder folder(block);
+
+    SchemeTable t = markedTable();
+    const SchemeLoadResult result = LoadColScheme(folder.path, "odd.col", t);
+    QVERIFY(result.ok);
+    QVERIFY(result.message.isEmpty());
+    QCOMPARE(t[3], menu);
+    QCOMPARE(t[5], shade);
+    QCOMPARE(t[6], RGB(19, 20, 21));
+    QCOMPARE(t[13], kMarker);
+}
+
+void SchemeFileTest::previewShowsStoredEntries() {
+    SchemeFolder folder(kAutumn);
+    SchemeTable t = markedTable();
+    const SchemePreviewResult result = ReadScheme(folder.path, "autumn.col", t);
+    QVERIFY(result.ok);
+    QCOMPARE(result.base, RGB(200, 180, 140));
+    QCOMPARE(t[3], RGB(72, 52, 12));
+    QCOMPARE(t[5], RGB(136, 116, 76));
+    QCOMPARE(t[13], kMarker);
+
+    SchemeTable loaded = markedTable();
+    QVERIFY(LoadColScheme(folder.path, "autumn.col", loaded).ok);
+    QCOMPARE(loaded[3], RGB(232, 212, 172));
+    QCOMPARE(loaded[5], RGB(136, 116, 76));
+}
+
+void SchemeFileTest::readFailures_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fileMissing");
+    QTest::addColumn<int>("setBefore"); // entries set before the reader gave up
+    QTest::newRow("unknown name") << "nope.col" << false << 0;
+    QTest::newRow("key is case-sensitive") << "Autumn.col" << false << 0;
+    QTest::newRow("file missing") << "autumn.col" << true << 0;
+    QTest::newRow("line with two fields") << "two.col" << false << 1;
+    QTest::newRow("number too large") << "big.col" << false << 7;
+    QTest::newRow("negative number") << "neg.col" << false << 0;
+    QTest::newRow("block cut short") << "short.col" << false << 10;
+}
+
+void SchemeFileTest::readFailures() {
+    QFETCH(QString, name);
+    QFETCH(bool, fileMissing);
+    QFETCH(int, setBefore);
+    SchemeFolder folder(kAutumn + withLine(plainBlock("two.col", 1), 1, " 1; 2") +
+                        withLine(plainBlock("big.col", 1), 7, " 99999999999999999999; 0; 0") +
+                        withLine(plainBlock("neg.col", 1), 0, " -5; 0; 0") +
+                        plainBlock("short.col", 1).mid(0, 11));
+    if (fileMissing)
+        QVERIFY(QFile::remove(folder.path));
+
+    const auto checkEntries = [&](const SchemeTable& t) {
+        for (int i = 0; i < kSchemeColourCount; ++i)
+            QVERIFY2((t[i] == kMarker) == (i >= setBefore), qPrintable(QString::number(i)));
+    };
+    SchemeTable loaded = markedTable();
+    const SchemeLoadResult load = LoadColScheme(folder.path, name, loaded);
+    QVERIFY(!load.ok);
+    QCOMPARE(load.message, "Colour Scheme: " + name + " not found");
+    checkEntries(loaded);
+
+    SchemeTable previewed = markedTable();
+    const SchemePreviewResult preview = ReadScheme(folder.path, name, previewed);
+    QVERIFY(!preview.ok);
+    QCOMPARE(preview.base, ColourValue(0));
+    QCOMPARE(preview.message, "Color Scheme: " + name + " not found");
+    checkEntries(previewed);
+}
+
+void SchemeFileTest::previewOfDefaultReadsNoFile() {
+    SchemeFolder folder; // no file at all
+    SchemeTable t = markedTable();
+    const SchemePreviewResult result = ReadScheme(folder.path, "Default.COL", t);
+    QVERIFY(result.ok);
+    QVERIFY(t[2] & kSystemColourFlag);
+    QCOMPARE(t[4], t[2]);
+    QCOMPARE(t[3], ColourValue(0));
+    QCOMPARE(result.base, t[2]);
+    QCOMPARE(t[0], kMarker);
+    QCOMPARE(plainRgb(t[2]), paletteRgb(QPalette::Base));
+}
+
+void SchemeFileTest::makeScheme_data() {
+    QTest::addColumn<quint32>("base");
+    QTest::addColumn<int>("contrast");
+    QTest::addColumn<ColourList>("entries3to8");
+    const auto grey = [](int v) { return quint32(RGB(v, v, v)); };
+    QTest::newRow("autumn at 100")
+        << quint32(RGB(200, 180, 140)) << 100
+        << ColourList{RGB(72, 52, 12),    RGB(168, 148, 108), RGB(136, 116, 76),
+                      RGB(244, 244, 244), RGB(232, 212, 172), RGB(244, 244, 204)};
+    QTest::newRow("contrast 0 clamps the base")
+        << quint32(RGB(255, 255, 0)) << 0 << ColourList(6, RGB(244, 244, 1));
+    QTest::newRow("contrast -100 swaps light and dark")
+        << quint32(RGB(100, 150, 200)) << -100
+        << ColourList{RGB(228, 244, 244), RGB(132, 182, 232), RGB(164, 214, 244),
+                      RGB(1, 22, 72),     RGB(68, 118, 168),  RGB(36, 86, 136)};
+    QTest::newRow("contrast 300 hits both limits")
+        << grey(128) << 300
+        << ColourList{grey(1), grey(32), grey(1), grey(244), grey(224), grey(244)};
+    QTest::newRow("contrast 33 rounds to nearest")
+        << grey(100) << 33
+        << ColourList{grey(58), grey(89), grey(79), grey(142), grey(111), grey(121)};
+}
+
+void SchemeFileTest::makeScheme() {
+    QFETCH(quint32, base);
+    QFETCH(int, contrast);
+    QFETCH(ColourList, entries3to8);
+    SchemeTable t = markedTable();
+    MakeScheme(base, contrast, t);
+    const ColourList expected =
+        ColourList{RGB(1, 1, 1), RGB(240, 240, 240), base} + entries3to8 +
+        ColourList{RGB(128, 0, 0), RGB(255, 0, 0), RGB(0, 128, 0), RGB(0, 255, 0)};
+    QCOMPARE(listOf(t), expected);
+    QCOMPARE(t[13], kMarker);
+}
+
+void SchemeFileTest::channels_data() {
+    QTest::addColumn<quint32>("colour");
+    QTest::addColumn<int>("red"); // -1: not a channel byte
+    QTest::addColumn<int>("green");
+    QTest::addColumn<int>("blue");
+    QTest::newRow("plain") << quint32(RGB(12, 34, 56)) << 12 << 34 << 56;
+    QTest::newRow("white") << quint32(0xFFFFFF) << 255 << 255 << 255;
+    QTest::newRow("system colour") << quint32(0x8000000F) << -1 << -1 << -1;
+    QTest::newRow("fourth byte set") << quint32(0x01000000) << 0 << 0 << -1;
+}
+
+void SchemeFileTest::channels() {
+    QFETCH(quint32, colour);
+    QFETCH(int, red);
+    QFETCH(int, green);
+    QFETCH(int, blue);
+    QCOMPARE(RedOf(colour).value_or(-1), red);
+    QCOMPARE(GreenOf(colour).value_or(-1), green);
+    QCOMPARE(BlueOf(colour).value_or(-1), blue);
+}
+
+void SchemeFileTest::blockLines() {
+    SchemeTable t{};
+    MakeScheme(RGB(200, 180, 140), 100, t);
+    QCOMPARE(schemeBlockLines("autumn.col", t).value_or(QStringList{}), kAutumn);
+
+    t[2] = kSystemColourFlag | 15; // button face, as after the "default.col" preview
+    const ColourValue face = paletteRgb(QPalette::Button);
+    const QString faceLine = QStringLiteral(" %1; %2; %3")
+                                 .arg(face & 0xFF)
+                                 .arg((face >> 8) & 0xFF)
+                                 .arg((face >> 16) & 0xFF);
+    QCOMPARE(schemeBlockLines("autumn.col", t).value_or(QStringList{}).value(3), faceLine);
+
+    t[4] = 0x01000000;
+    QVERIFY(!schemeBlockLines("autumn.col", t));
+}
+
+void SchemeFileTest::nameList_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("file order, colour lines skipped")
+        << kAutumn + plainBlock("sea.col", 1) << QStringList{"autumn", "sea"};
+    QTest::newRow("text before the first .col")
+        << plainBlock("my.colours.col", 1) << QStringList{"my"};
+    QTest::newRow(".col is case-sensitive") << plainBlock("Sea.COL", 1) << QStringList{};
+}
+
+void SchemeFileTest::nameList() {
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, names);
+    SchemeFolder folder(lines);
+    QCOMPARE(schemeNames(folder.path), names);
+    QVERIFY(QFile::remove(folder.path));
+    QCOMPARE(schemeNames(folder.path), QStringList{});
+}
+
+void SchemeFileTest::add_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fileMissing");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("new name") << "Mine" << false << true << "Color Scheme: Mine added";
+    QTest::newRow("new file") << "Mine" << true << true << "Color Scheme: Mine added";
+    QTest::newRow("exists, case ignored")
+        << "AUTUMN" << false << false << "Color Scheme: AUTUMN already exists";
+    QTest::newRow("empty name") << "" << false << false << "";
+}
+
+void SchemeFileTest::add() {
+    QFETCH(QString, name);
+    QFETCH(bool, fileMissing);
+    QFETCH(bool, ok);
+    QFETCH(QString, message);
+    SchemeFolder folder(kAutumn);
+    if (fileMissing)
+        QVERIFY(QFile::remove(folder.path));
+    const QByteArray before = folder.bytes();
+
+    SchemeTable t{};
+    MakeScheme(RGB(100, 120, 140), 50, t);
+    t[4] = kSystemColourFlag | 15; // written as its current RGB
+    const SchemeEditResult result = AddScheme(folder.path, name, t);
+    QCOMPARE(result.ok, ok);
+    QCOMPARE(result.message, message);
+    if (!ok) {
+        QCOMPARE(folder.bytes(), before);
+        return;
+    }
+    const QStringList lines = folder.lines();
+    QCOMPARE(lines.size(), (fileMissing ? 0 : kAutumn.size()) + kSchemeBlockLines);
+    QVERIFY(folder.bytes().startsWith(before));
+    QCOMPARE(lines.mid(lines.size() - kSchemeBlockLines, 1), QStringList{"mine.col"});
+    QVERIFY(schemeNames(folder.path).contains("mine"));
+
+    SchemeTable read = markedTable();
+    QVERIFY(ReadScheme(folder.path, "mine.col", read).ok);
+    t[4] = paletteRgb(QPalette::Button);
+    QCOMPARE(listOf(read), listOf(t));
+}
+
+void SchemeFileTest::rewrite_data() {
+    QTest::addColumn<bool>("remove"); // else replace
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("keys"); // the headers afterwards, in file order
+    const QStringList all{"autumn.col", "sea.col", "tail.col"};
+    QTest::newRow("replace keeps position")
+        << false << "Sea" << true << "Color Scheme: sea.col replaced" << all;
+    QTest::newRow("replace unknown changes nothing")
+        << false << "Nope" << true << "Color Scheme: nope.col replaced" << all;
+    QTest::newRow("replace nothing selected")
+        << false << "" << false << "Select a color scheme to replace" << all;
+    QTest::newRow("delete") << true << "SEA" << true << "Color Scheme: sea.col deleted"
+                            << QStringList{"autumn.col", "tail.col"};
+    QTest::newRow("delete unknown changes nothing")
+        << true << "nope" << true << "Color Scheme: nope.col deleted" << all;
+    QTest::newRow("delete scheme in use")
+        << true << "Autumn" << false << "Cannot delete currently active Color Scheme" << all;
+    QTest::newRow("delete nothing selected")
+        << true << "" << false << "Select a color scheme to delete" << all;
+}
+
+void SchemeFileTest::rewrite() {
+    QFETCH(bool, remove);
+    QFETCH(QString, name);
+    QFETCH(bool, ok);
+    QFETCH(QString, message);
+    QFETCH(QStringList, keys);
+    const QStringList sea = plainBlock("sea.col", 1);
+    const QStringList tail = plainBlock("tail.col", 50);
+    SchemeFolder folder(kAutumn + sea + tail);
+    const QByteArray before = folder.bytes();
+
+    SchemeTable t{};
+    MakeScheme(RGB(10, 20, 30), 100, t);
+    const SchemeEditResult result = remove ? DeleteScheme(folder.path, name, "AUTUMN.COL")
+                                           : ReplaceScheme(folder.path, name, t);
+    QCOMPARE(result.ok, ok);
+    QCOMPARE(result.message, message);
+
+    const QStringList lines = folder.lines();
+    QStringList headers;
+    for (qsizetype i = 0; i < lines.size(); i += kSchemeBlockLines)
+        headers << lines.at(i);
+    QCOMPARE(headers, keys);
+
+    const bool replaced = ok && !remove && name.compare("sea", Qt::CaseInsensitive) == 0;
+    const QStringList expectedSea = replaced ? *schemeBlockLines("sea.col", t) : sea;
+    if (keys.contains("sea.col"))
+        QCOMPARE(lines.mid(kSchemeBlockLines, kSchemeBlockLines), expectedSea);
+    QCOMPARE(lines.mid(0, kSchemeBlockLines), kAutumn);
+    QCOMPARE(lines.mid(lines.size() - kSchemeBlockLines), tail);
+    if (ok)
+        QCOMPARE(readBytes(newAllCoxPath(folder.path)), folder.bytes());
+    else
+        QCOMPARE(folder.bytes(), before);
+}
+
+void SchemeFileTest::failedRewriteLeavesFileWhole_data() {
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("message");
+    const QString update = "Error in updating Color Scheme:\r\n";
+    for (const char* op : {"replace", "delete"}) {
+        QTest::addRow("%s, block cut short", op) << op << "short" << update + "short.col";
+        QTest::addRow("%s, newall.cox unwritable", op) << op << "cox" << update + "sea.col";
+        QTest::addRow("%s, read-only folder", op) << op << "readonly" << update + "sea.col";
+        QTest::addRow("%s, no scheme file", op) << op << "missing" << update + "sea.col";
+    }
+    QTest::newRow("add, read-only folder") << "add"
+                                           << "readonly"
+                                           << "Error in adding Color Scheme:\r\nnew.col";
+    QTest::newRow("add, scheme file unreadable") << "add"
+                                                 << "unreadable"
+                                                 << "Error in adding Color Scheme:\r\nnew.col";
+}
+
+void SchemeFileTest::failedRewriteLeavesFileWhole() {
+    QFETCH(QString, op);
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+    SchemeFolder folder(kAutumn + plainBlock("sea.col", 1) + plainBlock("short.col", 1).mid(0, 5));
+    if (fault == "missing")
+        QVERIFY(QFile::remove(folder.path));
+    if (fault == "cox")
+        QVERIFY(QDir(folder.dir.path()).mkdir("newall.cox"));
+    if (fault == "unreadable") {
+        QVERIFY(QFile::remove(folder.path));
+        QVERIFY(QDir(folder.dir.path()).mkdir("all.col"));
+    }
+    if (fault == "readonly" && !makeReadOnly(folder.dir.path()))
+        QSKIP("permissions do not stop writes for this user");
+    const QByteArray before = folder.bytes();
+
+    const QString name = fault == "short" ? "Short" : op == "add" ? "New" : "Sea";
+    SchemeTable t{};
+    MakeScheme(RGB(10, 20, 30), 100, t);
+    SchemeEditResult result;
+    if (op == "replace")
+        result = ReplaceScheme(folder.path, name, t);
+    else if (op == "delete")
+        result = DeleteScheme(folder.path, name, "xp.col");
+    else
+        result = AddScheme(folder.path, name, t);
+    makeWritable(folder.dir.path());
+
+    QVERIFY(!result.ok);
+    QCOMPARE(result.message, message);
+    QCOMPARE(folder.bytes(), before);
+    QCOMPARE(QFileInfo::exists(folder.path), fault != "missing");
+}
+
+void SchemeFileTest::startupFallsBack_data() {
+    QTest::addColumn<QString>("schName");
+    QTest::addColumn<bool>("withXp");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("afterName");
+    QTest::addColumn<QString>("source"); // whose colours end up loaded: a key or "palette"
+    QTest::newRow("known scheme") << "autumn.col" << true << ""
+                                  << "autumn.col"
+                                  << "autumn.col";
+    QTest::newRow("unknown scheme loads xp.col")
+        << "gone.col" << true << "Colour Scheme: gone.col not found"
+        << "xp.col"
+        << "xp.col";
+    QTest::newRow("unknown scheme, no xp.col")
+        << "gone.col" << false << "Colour Scheme: gone.col not found"
+        << "xp.col"
+        << "palette";
+    QTest::newRow("xp.col itself missing") << "xp.col" << false << "Colour Scheme: xp.col not found"
+                                           << "xp.col"
+                                           << "palette";
+    QTest::newRow("no scheme file")
+        << "autumn.col" << false << "Colour Scheme: autumn.col not found"
+        << "xp.col"
+        << "none";
+}
+
+void SchemeFileTest::startupFallsBack() {
+    QFETCH(QString, schName);
+    QFETCH(bool, withXp);
+    QFETCH(QString, message);
+    QFETCH(QString, afterName);
+    QFETCH(QString, source);
+    SchemeFolder folder(kAutumn + (withXp ? plainBlock("xp.col", 90) : QStringList{}));
+    if (source == "none") {
+        QVERIFY(QFile::remove(folder.path));
+        source = "palette";
+    }
+
+    SchemeTable t = markedTable();
+    const StartupSchemeResult result = loadStartupScheme(folder.path, schName, t);
+    QCOMPARE(result.message, message);
+    QCOMPARE(schName, afterName);
+    QCOMPARE(result.paletteUsed, source == "palette");
+    SchemeTable expected = markedTable();
+    if (source == "palette")
+        fillSchemeFromPalette(expected);
+    else
+        QVERIFY(LoadColScheme(folder.path, source, expected).ok);
+    QCOMPARE(listOf(t, kSchemeColourCount), listOf(expected, kSchemeColourCount));
+}
+
+void SchemeFileTest::paletteScheme() {
+    SchemeTable t = markedTable();
+    fillSchemeFromPalette(t);
+    QCOMPARE(t[2], paletteRgb(QPalette::Window));
+    QCOMPARE(t[4], paletteRgb(QPalette::Button));
+    for (int i = 0; i < kStoredSchemeColours; ++i)
+        QVERIFY(!(t[i] & kSystemColourFlag));
+    QCOMPARE(t[13], kMarker);
+    // The same derivation a loaded scheme gets, so the menu is a lighter shade of the window.
+    SchemeFolder folder(*schemeBlockLines("p.col", t));
+    SchemeTable loaded = markedTable();
+    QVERIFY(LoadColScheme(folder.path, "p.col", loaded).ok);
+    QCOMPARE(listOf(loaded), listOf(t));
+}
+
+QObject* newSchemeFileTest() {
+    return new SchemeFileTest;
+}
+
+#include "scheme_file_test.moc"

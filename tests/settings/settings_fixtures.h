@@ -1,0 +1,22 @@
+// Helpers shared by the settings tests: fixture files and folders that refuse writes.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class QObject;
+
+void writeBytes(const QString& path, const QByteArray& bytes);
+QByteArray readBytes(const QString& path);
+// The lines joined with CR LF after each, as the program writes them.
+QByteArray crlfLines(const QStringList& lines);
+
+// Makes folder read-only; false when writes still succeed there (running as root).
+bool makeReadOnly(const QString& folder);
+void makeWritable(const QString& folder);
+
+// The test objects of this executable.
+QObject* newConfigFileTest();
+QObject* newSchemeFileTest();
+QObject* newShippedSchemesTest();

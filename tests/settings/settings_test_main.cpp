@@ -1,0 +1,16 @@
+#include "settings_fixtures.h"
+
+#include <QGuiApplication>
+#include <QTest>
+
+#include <memory>
+
+int main(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    int failures = 0;
+    for (auto* make : {newConfigFileTest, newSchemeFileTest, newShippedSchemesTest}) {
+        const std::unique_ptr<QObject> test(make());
+        failures += QTest::qExec(test.get(), argc, argv);
+    }
+    return failures;
+}
