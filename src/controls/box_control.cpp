@@ -1,0 +1,186 @@
+#include "controls/box_control.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15.0;
+constexpr double kEdgeInset = 20.0; // the dark edges sit this many twips inside the outer size
+constexpr double kPictureShift = 24.0;
+constexpr double kHiMetricPerInch = 2540.0;
+constexpr double kPixelsPerInch = 96.0;
+
+// Measured sizes become whole twips first, a half going to the even neighbour.
+double wholeTwips(double twips) {
+    return std::nearbyint(twips);
+}
+
+int toPixel(double twips) {
+    return int(std::lround(twips / kTwipsPerPixel));
+}
+
+int shiftState(Qt::KeyboardModifiers modifiers) {
+    int shift = 0;
+    if (modifiers & Qt::ShiftModifier)
+        shift |= 1;
+    if (modifiers & Qt::ControlModifier)
+        shift |= 2;
+    if (modifiers & Qt::AltModifier)
+        shift |= 4;
+    return shift;
+}
+
+} // namespace
+
+BoxControl::BoxControl(QWidget* parent) : QFrame(parent), m_font(font()) {
+    m_font.setPointSizeF(8);
+    m_font.setBold(false);
+    m_font.setItalic(false);
+    setFocusPolicy(Qt::NoFocus);
+    setFrameStyle(QFrame::NoFrame);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BoxControl::SetCaption(const QString& caption) {
+    m_caption = caption;
+    update();
+}
+
+void BoxControl::SetForeColor(ColourValue colour) {
+    m_foreColor = colour;
+    update();
+}
+
+void BoxControl::SetBackColor(ColourValue colour) {
+    m_backColor = colour;
+    update();
+}
+
+void BoxControl::SetFont(const QFont& font) {
+    m_font = font;
+    update();
+}
+
+void BoxControl::SetFontSize(float points) {
+    if (points > 0)
+        m_font.setPointSizeF(points);
+    update();
+}
+
+void BoxControl::SetFontBold(bool bold) {
+    m_font.setBold(bold);
+    update();
+}
+
+void BoxControl::SetFontItalic(bool italic) {
+    m_font.setItalic(italic);
+    update();
+}
+
+void BoxControl::SetPicture(const QPixmap& picture) {
+    m_picture = picture;
+    update();
+}
+
+QPointF BoxControl::captionOrigin(double outerWidth, double areaHeight, double textWidth,
+                                  double lineHeight) {
+    return {(outerWidth - wholeTwips(textWidth)) / 2, (areaHeight - wholeTwips(lineHeight)) / 2};
+}
+
+QPointF BoxControl::pictureOrigin(QSizeF area, QSizeF picturePixels) {
+    // The picture's size counts in hundredths of a millimetre, halved to stand for twips.
+    const auto halfHiMetric = [](double pixels) {
+        return std::round(pixels * kHiMetricPerInch / kPixelsPerInch) / 2;
+    };
+    return {(area.width() - halfHiMetric(picturePixels.width())) / 2 - kPictureShift,
+            (area.height() - halfHiMetric(picturePixels.height())) / 2 - kPictureShift};
+}
+
+void BoxControl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    painter.setClipRect(contentsRect());
+    painter.translate(contentsRect().topLeft());
+    DrawBox(painter);
+}
+
+// Lengths in twips relative to the face inside the frame; W and H are the outer size, so the
+// dark edges fall outside the smaller face while the button is sunk.
+void BoxControl::DrawBox(QPainter& painter) {
+    const double outerW = width() * kTwipsPerPixel;
+    const double outerH = height() * kTwipsPerPixel;
+    const QSizeF area(contentsRect().width() * kTwipsPerPixel,
+                      contentsRect().height() * kTwipsPerPixel);
+
+    painter.fillRect(QRect(QPoint(0, 0), contentsRect().size()), toQColor(m_backColor));
+
+    if (!m_caption.isEmpty()) {
+        const QFontMetricsF metrics(m_font, this);
+        double textWidth = 0;
+        for (const QString& line : m_caption.split(QLatin1Char('\n')))
+            textWidth = std::max(textWidth, metrics.horizontalAdvance(line));
+        const QPointF origin = captionOrigin(outerW, area.height(), textWidth * kTwipsPerPixel,
+                                             metrics.height() * kTwipsPerPixel);
+        painter.setFont(m_font);
+        painter.setPen(toQColor(m_foreColor));
+        painter.drawText(QRectF(origin / kTwipsPerPixel, QSizeF(1e5, 1e5)),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, m_caption);
+    }
+
+    const auto line = [&painter](double x1, double y1, double x2, double y2) {
+        painter.drawLine(toPixel(x1), toPixel(y1), toPixel(x2), toPixel(y2));
+    };
+    painter.setPen(QPen(Qt::white, 0));
+    line(0, 0, 0, outerH);
+    line(0, 0, outerW, 0);
+    painter.setPen(QPen(Qt::black, 0));
+    line(outerW - kEdgeInset, kEdgeInset, outerW - kEdgeInset, outerH - kEdgeInset);
+    line(kEdgeInset, outerH - kEdgeInset, outerW - kEdgeInset, outerH - kEdgeInset);
+
+    if (!m_picture.isNull()) {
+        const QPointF origin = pictureOrigin(area, m_picture.deviceIndependentSize());
+        painter.drawPixmap(QPoint(toPixel(origin.x()), toPixel(origin.y())), m_picture);
+    }
+}
+
+void BoxControl::setPressed(bool pressed) {
+    if (pressed) {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(1);
+    } else {
+        setFrameStyle(QFrame::NoFrame);
+    }
+    update();
+}
+
+void BoxControl::mousePressEvent(QMouseEvent* event) {
+    setPressed(true);
+    const QPointF at = event->position() * kTwipsPerPixel;
+    emit MouseDown(int(event->button()), shiftState(event->modifiers()), float(at.x()),
+                   float(at.y()));
+}
+
+// Qt keeps sending the release to the widget that took the press, wherever the pointer is.
+void BoxControl::mouseReleaseEvent(QMouseEvent* event) {
+    setPressed(false);
+    const QPointF at = event->position() * kTwipsPerPixel;
+    emit Click(int(event->button()), shiftState(event->modifiers()), float(at.x()), float(at.y()));
+}
+
+QPixmap loadPicture(const QString& path, qreal devicePixelRatio) {
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid())
+        return {};
+    const QSize size = renderer.defaultSize();
+    QPixmap pixmap(size * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return pixmap;
+}

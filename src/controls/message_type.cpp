@@ -1,0 +1,102 @@
+#include "controls/message_type.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+struct IconKeyword {
+    const char* keyword;
+    int icon;
+};
+
+constexpr IconKeyword kIconKeywords[] = {
+    {"vbquestion", kIconQuestion},
+    {"vbexclamation", kIconExclamation},
+    {"vbinformation", kIconInformation},
+    {"vberror", kIconError},
+    {"vbcritical", kIconCritical},
+    {"vbhappy", kIconHappy},
+    {"vbtrash", kIconTrash},
+    {"vbprint", kIconPrint},
+    {"vblighton", kIconLightOn},
+    {"vbcustom", kIconCustom},
+};
+
+struct ButtonKeyword {
+    const char* keyword;
+    std::initializer_list<int> answers;
+};
+
+const ButtonKeyword kButtonKeywords[] = {
+    {"vbok", {kAnswerOk}},
+    {"vbokonly", {kAnswerOk}},
+    {"vbokcancel", {kAnswerOk, kAnswerCancel}},
+    {"vbcancel", {kAnswerCancel}},
+    {"vbabort", {kAnswerAbort}},
+    {"vbretry", {kAnswerRetry}},
+    {"vbignore", {kAnswerIgnore}},
+    {"vbabortretryignore", {kAnswerAbort, kAnswerRetry, kAnswerIgnore}},
+    {"vbretrycancel", {kAnswerRetry, kAnswerCancel}},
+    {"vbyes", {kAnswerYes}},
+    {"vbno", {kAnswerNo}},
+    {"vbyesno", {kAnswerYes, kAnswerNo}},
+    {"vbyesnocancel", {kAnswerYes, kAnswerNo, kAnswerCancel}},
+    {"vbnormal", {kAnswerNormal}},
+};
+
+QString captionFor(int answer) {
+    switch (answer) {
+    case kAnswerCancel:
+        return QStringLiteral("Cancel");
+    case kAnswerAbort:
+        return QStringLiteral("Abort");
+    case kAnswerRetry:
+        return QStringLiteral("Retry");
+    case kAnswerIgnore:
+        return QStringLiteral("Ignore");
+    case kAnswerYes:
+        return QStringLiteral("Yes");
+    case kAnswerNo:
+        return QStringLiteral("No");
+    default: // Ok and the "vbnormal" Ok
+        return QStringLiteral("Ok");
+    }
+}
+
+// Only blanks are cut, as around the "+" in "vbQuestion + vbYesNo"; other white space is kept.
+QStringView trimBlanks(QStringView piece) {
+    while (piece.startsWith(u' '))
+        piece = piece.mid(1);
+    while (piece.endsWith(u' '))
+        piece.chop(1);
+    return piece;
+}
+
+} // namespace
+
+MessageType parseMessageType(const QString& typ) {
+    MessageType type;
+    const QString lower = typ.toLower();
+    if (!lower.isEmpty()) {
+        for (QStringView piece : QStringView(lower).split(u'+')) {
+            piece = trimBlanks(piece);
+            for (const IconKeyword& entry : kIconKeywords) {
+                if (piece == QLatin1StringView(entry.keyword) && !type.icons.contains(entry.icon))
+                    type.icons.append(entry.icon);
+            }
+            for (const ButtonKeyword& entry : kButtonKeywords) {
+                if (piece != QLatin1StringView(entry.keyword))
+                    continue;
+                for (int answer : entry.answers) {
+                    if (type.buttons.size() < kMessageButtonCount)
+                        type.buttons.append({captionFor(answer), answer});
+                }
+            }
+        }
+    }
+    if (type.buttons.isEmpty())
+        type.buttons.append({captionFor(kAnswerOk), kAnswerOk});
+    std::sort(type.icons.begin(), type.icons.end());
+    return type;
+}

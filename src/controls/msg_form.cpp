@@ -1,0 +1,260 @@
+#include "controls/msg_form.h"
+
+#include "controls/box_control.h"
+#include "resources/pictures.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include <cmath>
+
+namespace {
+
+constexpr float kTwipsPerPixel = 15.0f;
+
+// Design positions and sizes, in twips.
+constexpr int kLabelLeft = 840;
+constexpr int kLabelTop = 300;
+constexpr int kIconLeft = 90;
+constexpr int kIconTop = 90;
+constexpr int kIconSize = 480;
+constexpr int kButtonWidth = 885;
+constexpr int kButtonHeight = 345;
+constexpr std::array<int, kMessageButtonCount> kButtonDesignLeft{810, 1695, 2580};
+constexpr int kButtonDesignTop = 2280;
+constexpr float kTextGap = 120.0f;
+constexpr float kBottomMargin = 600.0f;
+
+int px(float twips) {
+    return int(std::lround(twips / kTwipsPerPixel));
+}
+
+float twips(int pixels) {
+    return float(pixels) * kTwipsPerPixel;
+}
+
+// CR LF starts a new line; a lone CR or LF is taken the same way rather than drawn as a glyph.
+QString labelText(const QString& s) {
+    QString text = s;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace
+
+MsgForm::MsgForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setModal(true);
+    setAutoFillBackground(true);
+    setSizeGripEnabled(false);
+
+    for (int i = 0; i < kMessageIconCount; ++i) {
+        const char* path = i < int(kMessagePictures.size()) ? kMessagePictures[i] : nullptr;
+        auto* icon = new QLabel(this);
+        if (path)
+            icon->setPixmap(loadPicture(QString::fromLatin1(path), devicePixelRatioF()));
+        icon->setGeometry(px(kIconLeft), px(kIconTop), px(kIconSize), px(kIconSize));
+        icon->hide();
+        m_icons[std::size_t(i)] = icon;
+    }
+
+    m_label = new QLabel(this);
+    m_label->setTextFormat(Qt::PlainText);
+    m_label->setWordWrap(false);
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_label->setAutoFillBackground(true);
+    m_label->move(px(kLabelLeft), px(kLabelTop));
+
+    for (int i = 0; i < kMessageButtonCount; ++i) {
+        auto* button = new BoxControl(this);
+        button->setGeometry(px(float(kButtonDesignLeft[std::size_t(i)])), px(kButtonDesignTop),
+                            px(kButtonWidth), px(kButtonHeight));
+        connect(button, &BoxControl::Click, this, [this, i] { answerWith(i); });
+        m_cmd[std::size_t(i)] = button;
+    }
+
+    SetBackColor(m_backColor);
+    SetForeColor(m_foreColor);
+}
+
+void MsgForm::SetBackColor(ColourValue colour) {
+    m_backColor = colour;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, toQColor(colour));
+    setPalette(palette);
+}
+
+void MsgForm::SetForeColor(ColourValue colour) {
+    m_foreColor = colour;
+}
+
+void MsgForm::SetButtonColor(ColourValue colour) {
+    m_buttonColor = colour;
+}
+
+int MsgForm::MsgboxA(const QString& s, const QString& typ, ColourValue BGCol, ColourValue cmdcol) {
+    // The one box is already asking something; refilling it would change that question.
+    if (isVisible())
+        return kAnswerNormal;
+
+    if (BGCol != kKeepColour)
+        SetBackColor(BGCol);
+    if (cmdcol != kKeepColour)
+        SetButtonColor(cmdcol);
+
+    for (BoxControl* button : m_cmd)
+        button->SetBackColor(m_buttonColor);
+
+    m_label->setText(labelText(s));
+    QPalette palette = m_label->palette();
+    palette.setColor(QPalette::Window, toQColor(m_backColor));
+    palette.setColor(QPalette::WindowText, toQColor(m_foreColor));
+    m_label->setPalette(palette);
+    m_label->setFont(font());
+    m_label->resize(textSize(m_label->text()));
+
+    for (BoxControl* button : m_cmd)
+        button->SetFont(font());
+
+    const MessageType type = parseMessageType(typ);
+    for (QLabel* icon : m_icons)
+        icon->hide();
+    m_lastButton = -1;
+    for (int icon : type.icons)
+        m_icons[std::size_t(icon)]->show();
+    for (const MessageButton& button : type.buttons) {
+        ++m_lastButton;
+        m_cmd[std::size_t(m_lastButton)]->SetCaption(button.caption);
+        m_cmdAnswer[std::size_t(m_lastButton)] = button.answer;
+    }
+
+    LayOutMessage(m_lastButton);
+
+    m_owner = QApplication::activeWindow();
+    if (m_owner == this)
+        m_owner = nullptr;
+    centreOverOwner();
+    exec();
+    return m_answer;
+}
+
+void MsgForm::LayOutMessage(int index) {
+    float windowWidth = 2 * twips(m_label->x()) + twips(m_label->width());
+    const float buttonWidth = twips(m_cmd[0]->width());
+    if (3 * buttonWidth > windowWidth)
+        windowWidth = 3 * buttonWidth;
+
+    const float labelHeight = twips(textSize(m_label->text()).height()) + kTextGap;
+    m_label->resize(m_label->width(), px(labelHeight));
+
+    const float buttonTop = twips(m_label->y()) + labelHeight + kTextGap;
+    for (BoxControl* button : m_cmd)
+        button->move(button->x(), px(buttonTop));
+    const float windowHeight = twips(m_cmd[0]->y()) + twips(m_cmd[0]->height()) + kBottomMargin;
+
+    for (BoxControl* button : m_cmd)
+        button->hide();
+
+    const int count = std::clamp(index, 0, kMessageButtonCount - 1) + 1;
+    m_cmd[0]->move(px((windowWidth - float(count) * buttonWidth) / 2), m_cmd[0]->y());
+    for (int i = 1; i < count; ++i) {
+        const BoxControl* previous = m_cmd[std::size_t(i - 1)];
+        m_cmd[std::size_t(i)]->move(previous->x() + previous->width(), previous->y());
+    }
+    for (int i = 0; i < count; ++i)
+        m_cmd[std::size_t(i)]->show();
+
+    m_outerSize = QSize(px(windowWidth), px(windowHeight));
+    applyouterSize();
+}
+
+// One line's height even for an empty message, as the label keeps one line.
+QSize MsgForm::textSize(const QString& text) const {
+    const QFontMetrics metrics(font());
+    const QSize size = metrics.size(Qt::TextExpandTabs, text);
+    return {size.width(), std::max(size.height(), metrics.height())};
+}
+
+// The window's size counts its frame and title bar, which only the window system knows; until it
+// has told us, the frame counts as nothing.
+void MsgForm::applyouterSize() {
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize inner(m_outerSize.width() - frame.left() - frame.right(),
+                      m_outerSize.height() - frame.top() - frame.bottom());
+    setFixedSize(inner.expandedTo(QSize(1, 1)));
+}
+
+void MsgForm::centreOverOwner() {
+    QRect over;
+    if (m_owner) {
+        over = m_owner->window()->frameGeometry();
+        if (!windowHandle())
+            winId();
+        windowHandle()->setTransientParent(m_owner->window()->windowHandle());
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        over = screen->availableGeometry();
+    }
+    if (over.isValid())
+        move(over.center() - QPoint(m_outerSize.width() / 2, m_outerSize.height() / 2));
+}
+
+void MsgForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The window system reports the frame once the window is up; fit the outer size to it then.
+    QTimer::singleShot(0, this, [this] {
+        applyouterSize();
+        centreOverOwner();
+    });
+}
+
+void MsgForm::answerWith(int index) {
+    m_answer = m_cmdAnswer[std::size_t(index)];
+    hide();
+}
+
+void MsgForm::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && m_cmd[0]->isVisible() && m_cmd[0]->Caption() == QLatin1String("Ok"))
+        answerWith(0);
+    // Every other key, Escape included, is swallowed so that only the buttons end the box.
+    event->accept();
+}
+
+// Only a button answers; a close request from the window system would leave no answer.
+void MsgForm::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}
+
+MsgForm* msgForm() {
+    static QPointer<MsgForm> form;
+    if (!form) {
+        form = new MsgForm;
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, form.data(), &QObject::deleteLater);
+    }
+    return form.data();
+}
+
+int MsgboxA(const QString& s, const QString& typ, ColourValue BGCol, ColourValue cmdcol) {
+    return msgForm()->MsgboxA(s, typ, BGCol, cmdcol);
+}
+
+void applyMsgFormStartupLook(ColourValue listColour) {
+    MsgForm* form = msgForm();
+    form->SetBackColor(listColour);
+    form->SetButtonColor(listColour);
+    QFont font = form->font();
+    font.setPointSize(9);
+    font.setFamily(QStringLiteral("Arial"));
+    font.setBold(false);
+    form->setFont(font);
+    form->SetForeColor(RGB(0, 0, 0));
+    form->setWindowTitle(QStringLiteral("Quintrel"));
+}

@@ -1,0 +1,478 @@
+#include "controls/box_control.h"
+#include "controls/msg_form.h"
+#include "resources/pictures.h"
+
+#include "modal.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QSvgRenderer>
+#include <QTest>
+
+namespace {
+
+constexpr ColourValue kRed = RGB(200, 0, 0);
+constexpr ColourValue kBlue = RGB(0, 0, 200);
+
+QColor pixel(QWidget* widget, int x, int y) {
+    return widget->grab().toImage().pixelColor(x, y);
+}
+
+struct Seen {
+    QList<int> icons;
+    QStringList captions;
+    QList<QRect> buttons;
+    QRect label;
+    QSize outer;
+    QSize frame;
+};
+
+Seen look(MsgForm* form) {
+    Seen seen;
+    for (int i = 0; i < kMessageIconCount; ++i) {
+        if (form->icons(i)->isVisible())
+            seen.icons << i;
+    }
+    for (int i = 0; i < kMessageButtonCount; ++i) {
+        if (form->cmd(i)->isVisible()) {
+            seen.captions << form->cmd(i)->Caption();
+            seen.buttons << form->cmd(i)->geometry();
+        }
+    }
+    seen.label = form->Label1()->geometry();
+    seen.outer = form->outerSize();
+    seen.frame = form->frameGeometry().size();
+    return seen;
+}
+
+// Shows s with typ, records what the box shows, then clicks the button captioned answer; -1 when
+// that button never answered the box.
+int ask(const QString& s, const QString& typ, const QString& answer, Seen* seen = nullptr) {
+    ModalAnswer modal(clickButton(answer, [seen](QWidget* window) {
+        if (seen)
+            *seen = look(qobject_cast<MsgForm*>(window));
+    }));
+    const int result = MsgboxA(s, typ);
+    return modal.answered() ? result : -1;
+}
+
+} // namespace
+
+class TestControlsWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void pressAndRelease_data();
+    void pressAndRelease();
+    void disabledRaisesNothing();
+    void facePainting();
+    void captionOrigin_data();
+    void captionOrigin();
+
+    void pictures_data();
+    void pictures();
+
+    void msgbox_data();
+    void msgbox();
+    void moreLinesMoveTheButtonsDown();
+    void longTextWidensTheWindow();
+    void keys_data();
+    void keys();
+    void releaseOutsideStillAnswers();
+    void coloursPersist();
+    void nestedCallLeavesTheOpenBoxAlone();
+    void startupLookAndFrame();
+};
+
+void TestControlsWindows::initTestCase() {
+    applyMsgFormStartupLook();
+}
+
+void TestControlsWindows::pressAndRelease_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QPoint>("releaseAt");
+    QTest::addColumn<int>("buttonCode");
+    QTest::addColumn<int>("shiftCode");
+
+    const QPoint inside(10, 5);
+    const QPoint outside(-40, 90);
+    QTest::newRow("left") << Qt::LeftButton << Qt::KeyboardModifiers() << inside << 1 << 0;
+    QTest::newRow("right") << Qt::RightButton << Qt::KeyboardModifiers() << inside << 2 << 0;
+    QTest::newRow("middle, released outside")
+        << Qt::MiddleButton << Qt::KeyboardModifiers() << outside << 4 << 0;
+    QTest::newRow("left with shift and ctrl, released outside")
+        << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::ControlModifier)
+        << outside << 1 << 3;
+    QTest::newRow("right with alt")
+        << Qt::RightButton << Qt::KeyboardModifiers(Qt::AltModifier) << outside << 2 << 4;
+}
+
+void TestControlsWindows::pressAndRelease() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QPoint, releaseAt);
+    QFETCH(int, buttonCode);
+    QFETCH(int, shiftCode);
+
+    BoxControl box;
+    box.resize(40, 20);
+    box.show();
+    QSignalSpy down(&box, &BoxControl::MouseDown);
+    QSignalSpy click(&box, &BoxControl::Click);
+
+    QTest::mousePress(&box, button, modifiers, QPoint(4, 6));
+    QCOMPARE(down.size(), 1);
+    QCOMPARE(click.size(), 0);
+    QVERIFY(box.isPressed());
+    QCOMPARE(down.at(0).at(0).toInt(), buttonCode);
+    QCOMPARE(down.at(0).at(1).toInt(), shiftCode);
+    QCOMPARE(down.at(0).at(2).toFloat(), 60.0f); // twips
+    QCOMPARE(down.at(0).at(3).toFloat(), 90.0f);
+
+    QTest::mouseRelease(&box, button, modifiers, releaseAt);
+    QCOMPARE(down.size(), 1);
+    QCOMPARE(click.size(), 1);
+    QVERIFY(!box.isPressed());
+    QCOMPARE(click.at(0).at(0).toInt(), buttonCode);
+    QCOMPARE(click.at(0).at(1).toInt(), shiftCode);
+    QCOMPARE(click.at(0).at(2).toFloat(), float(releaseAt.x() * 15));
+    QCOMPARE(click.at(0).at(3).toFloat(), float(releaseAt.y() * 15));
+}
+
+void TestControlsWindows::disabledRaisesNothing() {
+    BoxControl box;
+    box.resize(40, 20);
+    box.show();
+    box.setEnabled(false);
+    QSignalSpy down(&box, &BoxControl::MouseDown);
+    QSignalSpy click(&box, &BoxControl::Click);
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        QTest::mousePress(&box, button);
+        QVERIFY(!box.isPressed());
+        QTest::mouseRelease(&box, button);
+    }
+    QCOMPARE(down.size(), 0);
+    QCOMPARE(click.size(), 0);
+}
+
+// Raised edges (white top and left, black right and bottom), the face colour repainted when set,
+// the sunken frame while pressed, and a picture drawn over the caption.
+void TestControlsWindows::facePainting() {
+    BoxControl box;
+    box.resize(75, 23);
+    box.SetCaption(QStringLiteral("Ok"));
+    box.SetBackColor(kRed);
+    box.SetForeColor(RGB(255, 255, 0));
+    box.show();
+
+    QCOMPARE(pixel(&box, 3, 3), toQColor(kRed));
+    QCOMPARE(pixel(&box, 0, 12), QColor(Qt::white));
+    QCOMPARE(pixel(&box, 40, 0), QColor(Qt::white));
+    QCOMPARE(pixel(&box, 74, 12), QColor(Qt::black));
+    QCOMPARE(pixel(&box, 40, 22), QColor(Qt::black));
+    QImage face = box.grab().toImage();
+    bool captionDrawn = false;
+    for (int x = 25; x < 50 && !captionDrawn; ++x) {
+        for (int y = 4; y < 19 && !captionDrawn; ++y)
+            captionDrawn = face.pixelColor(x, y) != toQColor(kRed);
+    }
+    QVERIFY(captionDrawn);
+
+    box.SetBackColor(kBlue);
+    QCOMPARE(pixel(&box, 3, 3), toQColor(kBlue));
+    QCOMPARE(pixel(&box, 74, 12), QColor(Qt::black));
+
+    QTest::mousePress(&box, Qt::LeftButton);
+    QVERIFY(pixel(&box, 74, 12) != QColor(Qt::black)); // the dark edges fall outside the sunk face
+    QCOMPARE(pixel(&box, 3, 3), toQColor(kBlue));
+    QTest::mouseRelease(&box, Qt::LeftButton);
+    QCOMPARE(pixel(&box, 74, 12), QColor(Qt::black));
+
+    BoxControl pictured;
+    pictured.resize(22, 22);
+    pictured.SetBackColor(kRed);
+    pictured.SetCaption(QStringLiteral("X"));
+    QPixmap green(16, 16);
+    green.fill(Qt::green);
+    pictured.SetPicture(green);
+    pictured.show();
+    // (330 - 423 / 2) / 2 - 24 = 35.25 twips: two pixels in, over the caption in the middle.
+    const QImage picture = pictured.grab().toImage();
+    QCOMPARE(picture.pixelColor(2, 2), QColor(Qt::green));
+    QCOMPARE(picture.pixelColor(11, 11), QColor(Qt::green));
+    QCOMPARE(picture.pixelColor(17, 17), QColor(Qt::green));
+    QCOMPARE(picture.pixelColor(18, 10), toQColor(kRed));
+}
+
+void TestControlsWindows::captionOrigin_data() {
+    QTest::addColumn<double>("outerWidth");
+    QTest::addColumn<double>("areaHeight");
+    QTest::addColumn<double>("textWidth");
+    QTest::addColumn<double>("lineHeight");
+    QTest::addColumn<QPointF>("origin");
+
+    QTest::newRow("height rounded first, half kept")
+        << 1000.0 << 300.0 << 400.0 << 195.4 << QPointF(300, 52.5);
+    QTest::newRow("half rounds to even, down")
+        << 1000.0 << 300.0 << 400.5 << 194.5 << QPointF(300, 53);
+    QTest::newRow("half rounds to even, up")
+        << 1000.0 << 300.0 << 401.5 << 195.5 << QPointF(299, 52);
+    QTest::newRow("wider than the face starts left of it")
+        << 300.0 << 300.0 << 600.0 << 195.0 << QPointF(-150, 52.5);
+}
+
+void TestControlsWindows::captionOrigin() {
+    QFETCH(double, outerWidth);
+    QFETCH(double, areaHeight);
+    QFETCH(double, textWidth);
+    QFETCH(double, lineHeight);
+    QFETCH(QPointF, origin);
+    QCOMPARE(BoxControl::captionOrigin(outerWidth, areaHeight, textWidth, lineHeight), origin);
+}
+
+void TestControlsWindows::pictures_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("size");
+    for (const char* path : kMessagePictures)
+        QTest::newRow(path) << QString::fromLatin1(path) << 32;
+    for (const char* path : {kPicNewSheet, kPicTick, kPicCircularArrows, kPicOpenFolder})
+        QTest::newRow(path) << QString::fromLatin1(path) << 16;
+    QTest::newRow(kPicStar) << QString::fromLatin1(kPicStar) << 256; // scales to any size
+}
+
+void TestControlsWindows::pictures() {
+    QFETCH(QString, path);
+    QFETCH(int, size);
+
+    QSvgRenderer renderer(path);
+    QVERIFY(renderer.isValid());
+    if (size <= 32)
+        QCOMPARE(renderer.defaultSize(), QSize(size, size));
+
+    const QIcon icon(path);
+    QVERIFY(!icon.isNull());
+    const QImage image = icon.pixmap(QSize(size, size)).toImage();
+    QCOMPARE(image.size(), QSize(size, size));
+    int painted = 0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x)
+            painted += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+    }
+    QVERIFY2(painted > size * size / 8, qPrintable(QString::number(painted)));
+    QVERIFY(!loadPicture(path).isNull());
+}
+
+void TestControlsWindows::msgbox_data() {
+    QTest::addColumn<QString>("typ");
+    QTest::addColumn<QList<int>>("icons");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<int>("answer");
+
+    const QStringList yesNo{"Yes", "No"};
+    QTest::newRow("exit question, yes")
+        << "vbQuestion + vbYesNo" << QList<int>{kIconQuestion} << yesNo << "Yes" << 6;
+    QTest::newRow("exit question, no")
+        << "vbQuestion + vbYesNo" << QList<int>{kIconQuestion} << yesNo << "No" << 7;
+    QTest::newRow("information yes no")
+        << "vbinformation+vbyesno" << QList<int>{kIconInformation} << yesNo << "Yes" << 6;
+    QTest::newRow("ok information")
+        << "vbok+vbinformation" << QList<int>{kIconInformation} << QStringList{"Ok"} << "Ok" << 1;
+    QTest::newRow("critical") << "vbcritical+vbok" << QList<int>{kIconCritical} << QStringList{"Ok"}
+                              << "Ok" << 1;
+    QTest::newRow("all done") << "vbhappy+vbok" << QList<int>{kIconHappy} << QStringList{"Ok"}
+                              << "Ok" << 1;
+    QTest::newRow("empty") << "" << QList<int>{} << QStringList{"Ok"} << "Ok" << 1;
+    QTest::newRow("normal") << "vbnormal" << QList<int>{} << QStringList{"Ok"} << "Ok" << 0;
+    QTest::newRow("two pictures, ok cancel")
+        << "vbtrash+vbprint+vbok+vbcancel" << QList<int>{kIconTrash, kIconPrint}
+        << QStringList{"Ok", "Cancel"} << "Cancel" << 2;
+    for (const auto& [caption, answer] :
+         {std::pair{"Abort", 3}, std::pair{"Retry", 4}, std::pair{"Ignore", 5}}) {
+        QTest::addRow("abort retry ignore, %s", caption)
+            << "vbExclamation+vbAbortRetryIgnore" << QList<int>{kIconExclamation}
+            << QStringList{"Abort", "Retry", "Ignore"} << caption << answer;
+    }
+    QTest::newRow("retry cancel") << "vberror+vbretrycancel" << QList<int>{kIconError}
+                                  << QStringList{"Retry", "Cancel"} << "Retry" << 4;
+    QTest::newRow("yes no cancel") << "vblighton+vbyesnocancel" << QList<int>{kIconLightOn}
+                                   << QStringList{"Yes", "No", "Cancel"} << "Cancel" << 2;
+}
+
+void TestControlsWindows::msgbox() {
+    QFETCH(QString, typ);
+    QFETCH(QList<int>, icons);
+    QFETCH(QStringList, captions);
+    QFETCH(QString, click);
+    QFETCH(int, answer);
+
+    Seen seen;
+    QCOMPARE(ask(QStringLiteral("Exit?"), typ, click, &seen), answer);
+    QVERIFY(!msgForm()->isVisible());
+    QCOMPARE(seen.icons, icons);
+    for (int icon : icons)
+        QCOMPARE(msgForm()->icons(icon)->pixmap().isNull(), icon == kIconCustom);
+    QCOMPARE(seen.captions, captions);
+
+    // A short text: the window is three buttons wide (3 x 885 twips) and the buttons sit
+    // 120 twips under the label, itself 120 twips taller than its one line of text.
+    const int lineHeight = QFontMetrics(msgForm()->font()).height();
+    QCOMPARE(seen.outer.width(), 177);
+    QCOMPARE(seen.frame, seen.outer);
+    QCOMPARE(seen.label.topLeft(), QPoint(56, 20));
+    QCOMPARE(seen.label.height(), lineHeight + 8);
+    const int top = 20 + lineHeight + 8 + 8;
+    QCOMPARE(seen.outer.height(), top + 23 + 40);
+
+    const int count = int(captions.size());
+    QCOMPARE(seen.buttons.first().left(), qRound((177 - count * 59) / 2.0));
+    for (int i = 0; i < count; ++i) {
+        QCOMPARE(seen.buttons[i].size(), QSize(59, 23));
+        QCOMPARE(seen.buttons[i].top(), top);
+        if (i > 0)
+            QCOMPARE(seen.buttons[i].left(), seen.buttons[i - 1].right() + 1);
+    }
+}
+
+void TestControlsWindows::moreLinesMoveTheButtonsDown() {
+    Seen one;
+    Seen three;
+    ask(QStringLiteral("Please try again"), QStringLiteral("vbcritical+vbok"), "Ok", &one);
+    ask(QStringLiteral("Unable\r\nReinstating words\r\nPlease try again"),
+        QStringLiteral("vbcritical+vbok"), "Ok", &three);
+    QCOMPARE(msgForm()->Label1()->text(),
+             QStringLiteral("Unable\nReinstating words\nPlease try again"));
+    const int grown = QFontMetrics(msgForm()->font()).size(0, "a\nb\nc").height() -
+                      QFontMetrics(msgForm()->font()).height();
+    QVERIFY(grown > 0);
+    QCOMPARE(three.label.height() - one.label.height(), grown);
+    QCOMPARE(three.buttons.first().top() - one.buttons.first().top(), grown);
+    QCOMPARE(three.outer.height() - one.outer.height(), grown);
+}
+
+void TestControlsWindows::longTextWidensTheWindow() {
+    Seen seen;
+    const QString text(QStringLiteral("The Dictionary may not have enough words for this puzzle"));
+    ask(text, QStringLiteral("vbyesno"), "No", &seen);
+    const int textWidth = QFontMetrics(msgForm()->font()).horizontalAdvance(text);
+    QVERIFY(seen.label.width() >= textWidth);
+    QCOMPARE(seen.outer.width(), 2 * 56 + seen.label.width());
+    QCOMPARE(seen.buttons.first().left(), qRound((seen.outer.width() - 2 * 59) / 2.0));
+}
+
+void TestControlsWindows::keys_data() {
+    QTest::addColumn<QString>("typ");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<int>("answer");
+
+    QTest::newRow("enter on Ok") << "" << Qt::Key_Return << true << 1;
+    QTest::newRow("keypad enter on Ok") << "vbok+vbcritical" << Qt::Key_Enter << true << 1;
+    QTest::newRow("enter on Ok Cancel") << "vbokcancel" << Qt::Key_Return << true << 1;
+    QTest::newRow("enter on the normal Ok") << "vbnormal" << Qt::Key_Return << true << 0;
+    QTest::newRow("enter on Yes No") << "vbyesno" << Qt::Key_Return << false << 6;
+    QTest::newRow("enter on Cancel Ok") << "vbcancel+vbok" << Qt::Key_Return << false << 2;
+    QTest::newRow("escape on Ok") << "vbok" << Qt::Key_Escape << false << 1;
+    QTest::newRow("space on Ok") << "vbok" << Qt::Key_Space << false << 1;
+}
+
+void TestControlsWindows::keys() {
+    QFETCH(QString, typ);
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, closes);
+    QFETCH(int, answer); // by the key, or else by clicking the first button
+
+    bool closedByKey = false;
+    ModalAnswer modal([&](QWidget* window) {
+        auto* form = qobject_cast<MsgForm*>(window);
+        QTest::keyClick(form, key);
+        closedByKey = !form->isVisible();
+        if (!closedByKey)
+            QTest::mouseClick(form->cmd(0), Qt::LeftButton);
+    });
+    QCOMPARE(MsgboxA(QStringLiteral("All Done!"), typ), answer);
+    QVERIFY(modal.answered());
+    QCOMPARE(closedByKey, closes);
+}
+
+void TestControlsWindows::releaseOutsideStillAnswers() {
+    ModalAnswer modal([](QWidget* window) {
+        BoxControl* no = qobject_cast<MsgForm*>(window)->cmd(1);
+        QTest::mousePress(no, Qt::RightButton);
+        QTest::mouseRelease(no, Qt::RightButton, {}, QPoint(-300, 200));
+    });
+    QCOMPARE(MsgboxA(QStringLiteral("Exit?"), QStringLiteral("vbQuestion + vbYesNo")), 7);
+    QVERIFY(modal.answered());
+}
+
+void TestControlsWindows::coloursPersist() {
+    const ColourValue green = RGB(10, 200, 30);
+    const ColourValue button = RGB(250, 240, 10);
+    const auto check = [&](QWidget* window) {
+        auto* form = qobject_cast<MsgForm*>(window);
+        QCOMPARE(pixel(form, 2, form->height() - 2), toQColor(green));
+        QCOMPARE(form->Label1()->palette().color(QPalette::Window), toQColor(green));
+        QCOMPARE(form->cmd(0)->BackColor(), button);
+        QCOMPARE(pixel(form->cmd(0), 5, 5), toQColor(button));
+    };
+    {
+        ModalAnswer modal(clickButton("Ok", check));
+        MsgboxA(QStringLiteral("colours"), QStringLiteral("vbok"), green, button);
+        QVERIFY(modal.answered());
+    }
+    {
+        ModalAnswer modal(clickButton("Yes", check));
+        QCOMPARE(MsgboxA(QStringLiteral("kept"), QStringLiteral("vbyesno"), kKeepColour, -1), 6);
+        QVERIFY(modal.answered());
+    }
+    QCOMPARE(msgForm()->BackColor(), green);
+    QCOMPARE(msgForm()->ButtonColor(), button);
+    applyMsgFormStartupLook();
+}
+
+void TestControlsWindows::nestedCallLeavesTheOpenBoxAlone() {
+    int nested = -1;
+    ModalAnswer modal([&](QWidget* window) {
+        auto* form = qobject_cast<MsgForm*>(window);
+        nested = MsgboxA(QStringLiteral("All Done!"), QStringLiteral("vbhappy+vbok"));
+        QCOMPARE(form->Label1()->text(), QStringLiteral("Exit?"));
+        QVERIFY(form->icons(kIconQuestion)->isVisible());
+        QVERIFY(!form->icons(kIconHappy)->isVisible());
+        QTest::mouseClick(form->cmd(0), Qt::LeftButton);
+    });
+    QCOMPARE(MsgboxA(QStringLiteral("Exit?"), QStringLiteral("vbQuestion + vbYesNo")), 6);
+    QVERIFY(modal.answered());
+    QCOMPARE(nested, 0);
+}
+
+void TestControlsWindows::startupLookAndFrame() {
+    MsgForm* form = msgForm();
+    QCOMPARE(msgForm(), form);
+    applyMsgFormStartupLook(RGB(1, 2, 3));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Quintrel"));
+    QCOMPARE(form->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(form->font().pointSize(), 9);
+    QVERIFY(!form->font().bold());
+    QCOMPARE(form->BackColor(), RGB(1, 2, 3));
+    QCOMPARE(form->ButtonColor(), RGB(1, 2, 3));
+    QCOMPARE(form->ForeColor(), RGB(0, 0, 0));
+    QVERIFY(!(form->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(form->windowFlags() & Qt::WindowMinMaxButtonsHint));
+
+    ModalAnswer modal([](QWidget* window) {
+        window->close();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QTest::mouseClick(qobject_cast<MsgForm*>(window)->cmd(0), Qt::LeftButton);
+    });
+    QCOMPARE(MsgboxA(QStringLiteral("Quintrel")), 1);
+    QVERIFY(modal.answered());
+    applyMsgFormStartupLook();
+}
+
+QTEST_MAIN(TestControlsWindows)
+#include "test_controls_windows.moc"
