@@ -173,7 +173,7 @@ void MsgForm::LayOutMessage(int index) {
         m_cmd[std::size_t(i)]->show();
 
     m_outerSize = QSize(px(windowWidth), px(windowHeight));
-    applyouterSize();
+    applyOuterSize();
 }
 
 // One line's height even for an empty message, as the label keeps one line.
@@ -185,7 +185,7 @@ QSize MsgForm::textSize(const QString& text) const {
 
 // The window's size counts its frame and title bar, which only the window system knows; until it
 // has told us, the frame counts as nothing.
-void MsgForm::applyouterSize() {
+void MsgForm::applyOuterSize() {
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const QSize inner(m_outerSize.width() - frame.left() - frame.right(),
                       m_outerSize.height() - frame.top() - frame.bottom());
@@ -210,7 +210,7 @@ void MsgForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // The window system reports the frame once the window is up; fit the outer size to it then.
     QTimer::singleShot(0, this, [this] {
-        applyouterSize();
+        applyOuterSize();
         centreOverOwner();
     });
 }

@@ -54,7 +54,7 @@ protected:
 
 private:
     void answerWith(int index);
-    void applyouterSize();
+    void applyOuterSize();
     void centreOverOwner();
     QSize textSize(const QString& text) const;
 
