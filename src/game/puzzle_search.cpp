@@ -6,6 +6,16 @@
 
 namespace {
 
+// Past this many remembered links the memory is worth more than the time they save.
+constexpr std::size_t kMaxDependents = std::size_t(1) << 24;
+
+constexpr std::uint64_t key2(char32_t a, char32_t b) {
+    return std::uint64_t(a) << 21 | b;
+}
+constexpr std::uint64_t key3(char32_t a, char32_t b, char32_t c) {
+    return std::uint64_t(a) << 42 | std::uint64_t(b) << 21 | c;
+}
+
 // Lets the caller's pump run at most every few milliseconds.
 class Throttle {
 public:
@@ -24,22 +34,17 @@ private:
 
 } // namespace
 
-std::size_t PuzzleSearch::QueryHash::operator()(const Query& q) const {
-    std::size_t h = 1469598103934665603ull;
-    for (char32_t c : q.letters)
-        h = (h ^ c) * 1099511628211ull;
-    return h;
-}
-
 void PuzzleSearch::syncIndex(const clsSimpleArray& words) {
     if (m_indexed == &words && m_revision == words.Revision())
         return;
     const std::vector<QString>& items = words.Items();
     const std::size_t n = items.size();
-    m_letters.assign(n, Letters{kFree, kFree, kFree, kFree});
-    m_long.assign(n, 0);
-    for (auto& postings : m_postings)
-        postings.clear();
+    m_letters.assign(n, Letters{});
+    m_plain.assign(n, QString());
+    m_fits.assign(n, 0);
+    m_alive.assign(n, 1);
+    for (Postings* postings : {&m_bySecond, &m_byFirstTwo, &m_byFirstTwoLast, &m_byEnds})
+        postings->clear();
     for (std::size_t i = 0; i < n; ++i) {
         const QString& item = items[i];
         int place = 0;
@@ -52,143 +57,148 @@ void PuzzleSearch::syncIndex(const clsSimpleArray& words) {
             m_letters[i][place] = c;
         }
         if (place < 4)
-            continue;
-        m_long[i] = 1;
-        for (int p = 0; p < 4; ++p)
-            m_postings[p][m_letters[i][p]].push_back(int(i));
+            continue; // too short for any pattern
+        m_fits[i] = 1;
+        m_plain[i] = plainText(item);
+        const Letters& l = m_letters[i];
+        m_bySecond[l[1]].ids.push_back(int(i));
+        m_byFirstTwo[key2(l[0], l[1])].ids.push_back(int(i));
+        m_byFirstTwoLast[key3(l[0], l[1], l[3])].ids.push_back(int(i));
+        m_byEnds[key2(l[0], l[3])].ids.push_back(int(i));
     }
     m_taken.assign(n, 0);
-    m_cursors.clear();
     m_attempt = 0;
+    forgetFailures();
     m_indexed = &words;
     m_revision = words.Revision();
 }
 
-void PuzzleSearch::removeFromIndex(int position) {
-    for (auto& postings : m_postings) {
-        for (auto& [letter, list] : postings) {
-            const auto at = std::lower_bound(list.begin(), list.end(), position);
-            auto out = at;
-            for (auto it = at; it != list.end(); ++it) {
-                if (*it != position)
-                    *out++ = *it - 1;
-            }
-            list.erase(out, list.end());
-        }
-    }
-    m_letters.erase(m_letters.begin() + position);
-    m_long.erase(m_long.begin() + position);
-    m_taken.erase(m_taken.begin() + position);
-    m_cursors.clear();
+void PuzzleSearch::forgetFailures() {
+    m_failed.assign(m_letters.size(), 0);
+    m_dependent.assign(m_letters.size(), {});
+    m_dependentCount = 0;
+}
+
+void PuzzleSearch::remove(int id) {
+    m_alive[std::size_t(id)] = 0;
+    m_fits[std::size_t(id)] = 0;
+    for (int root : m_dependent[std::size_t(id)])
+        m_failed[std::size_t(root)] = 0;
+    m_dependentCount -= m_dependent[std::size_t(id)].size();
+    std::vector<int>().swap(m_dependent[std::size_t(id)]);
 }
 
 void PuzzleSearch::beginAttempt() {
     if (m_attempt == UINT32_MAX) {
         std::fill(m_taken.begin(), m_taken.end(), 0);
-        m_cursors.clear();
+        for (Postings* postings : {&m_bySecond, &m_byFirstTwo, &m_byFirstTwoLast, &m_byEnds})
+            for (auto& [key, posting] : *postings)
+                posting.attempt = 0;
         m_attempt = 0;
     }
     ++m_attempt;
+    m_returned.clear();
 }
 
-int PuzzleSearch::find(const Query& query) {
-    // Walk the shortest posting list among the fixed letters.
-    const std::vector<int>* shortest = nullptr;
-    static const std::vector<int> kNone;
-    for (int p = 0; p < 4; ++p) {
-        if (query.letters[p] == kFree)
-            continue;
-        const auto it = m_postings[p].find(query.letters[p]);
-        const std::vector<int>* list = it == m_postings[p].end() ? &kNone : &it->second;
-        if (!shortest || list->size() < shortest->size())
-            shortest = list;
-    }
-    if (!shortest)
-        return -1; // the game's patterns always fix a letter
+void PuzzleSearch::taken(int id) {
+    m_taken[std::size_t(id)] = m_attempt;
+    m_returned.push_back(id);
+}
 
-    // Entries before the cursor are taken already: marks only grow within an attempt.
-    Cursor& cursor = m_cursors[query];
-    if (cursor.attempt != m_attempt) {
-        cursor.attempt = m_attempt;
-        cursor.next = 0;
+int PuzzleSearch::take(Postings& postings, std::uint64_t key) {
+    const auto it = postings.find(key);
+    if (it == postings.end())
+        return -1;
+    Posting& posting = it->second;
+    if (posting.attempt != m_attempt) {
+        posting.attempt = m_attempt;
+        posting.next = 0;
     }
-    for (std::size_t k = cursor.next; k < shortest->size(); ++k) {
-        const int i = (*shortest)[k];
-        if (m_taken[std::size_t(i)] == m_attempt)
+    // Entries before the cursor were taken already, and taken entries stay taken.
+    const std::size_t size = posting.ids.size();
+    for (std::size_t k = posting.next; k < size; ++k) {
+        const int id = posting.ids[k];
+        if (!m_fits[std::size_t(id)] || m_taken[std::size_t(id)] == m_attempt)
             continue;
-        const Letters& letters = m_letters[std::size_t(i)];
-        bool fits = true;
-        for (int p = 0; p < 4 && fits; ++p)
-            fits = query.letters[p] == kFree || query.letters[p] == letters[p];
-        if (!fits)
-            continue;
-        m_taken[std::size_t(i)] = m_attempt;
-        cursor.next = k + 1;
-        return i;
+        posting.next = std::uint32_t(k + 1);
+        taken(id);
+        return id;
     }
-    cursor.next = shortest->size();
+    posting.next = std::uint32_t(size);
     return -1;
 }
 
-bool PuzzleSearch::attempt(const clsSimpleArray& words, int root, Puzzle& puzzle) {
-    const std::vector<QString>& items = words.Items();
-    if (!m_long[std::size_t(root)])
-        return false;
-    const Letters& R = m_letters[std::size_t(root)];
+// The fifth word's pattern fixes all four letters; it shares the fourth word's index and so
+// must not use its cursor.
+int PuzzleSearch::takeFifth(char32_t first, char32_t second, char32_t third, char32_t fourth) {
+    const auto it = m_byFirstTwoLast.find(key3(first, second, fourth));
+    if (it == m_byFirstTwoLast.end())
+        return -1;
+    for (const int id : it->second.ids) {
+        if (m_fits[std::size_t(id)] && m_taken[std::size_t(id)] != m_attempt &&
+            m_letters[std::size_t(id)][2] == third) {
+            taken(id);
+            return id;
+        }
+    }
+    return -1;
+}
+
+bool PuzzleSearch::attempt(int rootId, int position, Puzzle& puzzle) {
+    const Letters& R = m_letters[std::size_t(rootId)];
     std::array<char32_t, board::kPointCount> L{};
     L[1] = R[0];
     L[2] = R[1];
     L[3] = R[2];
     L[4] = R[3];
-    const char32_t F = kFree;
 
-    int e2 = -1, e3 = -1, e4 = -1, e5 = -1;
+    int e2 = -1, e3 = -1, e4 = -1;
     bool found = false;
     while (!found) {
-        e2 = find({{F, L[2], F, F}});
+        e2 = take(m_bySecond, L[2]);
         if (e2 < 0)
             return false;
         L[0] = m_letters[std::size_t(e2)][0];
         L[5] = m_letters[std::size_t(e2)][2];
         L[8] = m_letters[std::size_t(e2)][3];
         while (!found) {
-            e3 = find({{L[0], L[3], F, F}});
+            e3 = take(m_byFirstTwo, key2(L[0], L[3]));
             if (e3 < 0)
                 break; // next second word
             L[6] = m_letters[std::size_t(e3)][2];
             L[9] = m_letters[std::size_t(e3)][3];
-            e4 = find({{L[4], L[6], F, L[8]}});
+            e4 = take(m_byFirstTwoLast, key3(L[4], L[6], L[8]));
             if (e4 < 0)
                 continue; // next third word
             L[7] = m_letters[std::size_t(e4)][2];
             found = true;
         }
     }
-    const int forward = find({{L[1], L[5], L[7], L[9]}});
-    const int backward = find({{L[9], L[7], L[5], L[1]}});
-    e5 = forward >= 0 ? forward : backward;
+    const int forward = takeFifth(L[1], L[5], L[7], L[9]);
+    const int backward = takeFifth(L[9], L[7], L[5], L[1]);
+    const int e5 = forward >= 0 ? forward : backward;
     if (e5 < 0)
         return false;
 
     ScratchList scratch;
-    for (int e : {root, e2, e3, e4, e5}) {
-        const QString text = plainText(items[std::size_t(e)]);
+    for (int e : {rootId, e2, e3, e4, e5}) {
+        const QString text = m_plain[std::size_t(e)];
         if (scratch.contains(text))
             return false;
         scratch.add(text);
     }
-    for (const Query& decoy :
-         {Query{{L[0], F, F, L[8]}}, Query{{L[0], F, F, L[9]}}, Query{{L[1], F, F, L[4]}}}) {
-        const int e = find(decoy);
+    const std::array<std::uint64_t, 3> decoys{key2(L[0], L[8]), key2(L[0], L[9]), key2(L[1], L[4])};
+    for (const std::uint64_t decoy : decoys) {
+        const int e = take(m_byEnds, decoy);
         if (e < 0)
             return false;
-        const QString text = plainText(items[std::size_t(e)]);
+        const QString text = m_plain[std::size_t(e)];
         if (scratch.contains(text))
             return false;
         scratch.add(text + QLatin1Char('*'));
     }
 
-    puzzle.rootPosition = root;
+    puzzle.rootPosition = position;
     for (int p = 0; p < board::kPointCount; ++p)
         puzzle.letters[p] = QString::fromUcs4(&L[p], 1);
     for (int i = 0; i < board::kWordCount; ++i) {
@@ -199,21 +209,37 @@ bool PuzzleSearch::attempt(const clsSimpleArray& words, int root, Puzzle& puzzle
     return true;
 }
 
+void PuzzleSearch::rememberFailure(int rootId) {
+    if (m_dependentCount + m_returned.size() > kMaxDependents)
+        forgetFailures();
+    m_failed[std::size_t(rootId)] = 1;
+    for (const int id : m_returned)
+        m_dependent[std::size_t(id)].push_back(rootId);
+    m_dependentCount += m_returned.size();
+}
+
 std::optional<Puzzle> PuzzleSearch::create(clsSimpleArray& words,
                                            const std::function<void()>& pumpEvents) {
     syncIndex(words);
     Throttle throttle(pumpEvents);
-    const int n = words.ListCount();
-    for (int root = 0; root < n; ++root) {
-        beginAttempt();
-        throttle.tick();
-        Puzzle puzzle;
-        if (attempt(words, root, puzzle)) {
-            words.RemoveItem(root);
-            removeFromIndex(root);
-            m_revision = words.Revision();
-            return puzzle;
+    int position = 0;
+    for (std::size_t id = 0; id < m_letters.size(); ++id) {
+        if (!m_alive[id])
+            continue;
+        const int rootId = int(id);
+        if (m_fits[id] && !m_failed[id]) {
+            beginAttempt();
+            throttle.tick();
+            Puzzle puzzle;
+            if (attempt(rootId, position, puzzle)) {
+                words.RemoveItem(position);
+                remove(rootId);
+                m_revision = words.Revision();
+                return puzzle;
+            }
+            rememberFailure(rootId);
         }
+        ++position;
     }
     return std::nullopt;
 }

@@ -15,10 +15,16 @@
 
 // Tries the root words in list order. Crossing words are found by patterns of fixed letters
 // and free places, each returning the first entry in list order not yet taken in the current
-// attempt. The patterns come from an index of the list (one sorted list of positions per letter
-// and place) instead of a scan per query, and an attempt counter stands in for clearing every
-// mark; the result is what a scan of the whole list per query would give. Letters that are
-// wildcard characters in the word list's patterns (? * # [) are matched as themselves.
+// attempt. The result is what a scan of the whole list per pattern would give, but:
+//  - each kind of pattern the game uses has an index from its fixed letters to the positions
+//    of the entries that fit them exactly, with a cursor that only moves forward within one
+//    attempt, because entries are only ever taken, never given back, during an attempt;
+//  - an attempt counter stands in for clearing every mark;
+//  - an attempt depends only on the root's letters and on the entries its patterns returned,
+//    so a root that failed stays failed across calls until one of the entries it was given
+//    leaves the list.
+// Letters that are wildcard characters in the word list's patterns (? * # [) are matched as
+// themselves.
 //
 // The index follows the word list through its revision count and is rebuilt when the list
 // changed behind its back.
@@ -30,32 +36,40 @@ public:
                                  const std::function<void()>& pumpEvents = {});
 
 private:
-    static constexpr char32_t kFree = 0xFFFFFFFFu;
     using Letters = std::array<char32_t, 4>; // the first four characters of an entry
-    struct Query {
-        Letters letters; // kFree where any letter will do
-        bool operator==(const Query&) const = default;
-    };
-    struct QueryHash {
-        std::size_t operator()(const Query& q) const;
-    };
-    struct Cursor {
+    struct Posting {
+        std::vector<int> ids; // entries that fit, in list order
         std::uint32_t attempt = 0;
-        std::size_t next = 0; // position in the chosen posting list
+        std::uint32_t next = 0; // cursor into ids, valid in the attempt it was set in
     };
+    using Postings = std::unordered_map<std::uint64_t, Posting>;
 
     void syncIndex(const clsSimpleArray& words);
-    void removeFromIndex(int position);
-    int find(const Query& query);
-    bool attempt(const clsSimpleArray& words, int root, Puzzle& puzzle);
+    void remove(int id);
+    int take(Postings& postings, std::uint64_t key);
+    int takeFifth(char32_t first, char32_t second, char32_t third, char32_t fourth);
+    void taken(int id);
+    bool attempt(int rootId, int position, Puzzle& puzzle);
     void beginAttempt();
+    void rememberFailure(int rootId);
+    void forgetFailures();
 
     const clsSimpleArray* m_indexed = nullptr;
     std::uint64_t m_revision = 0;
-    std::vector<Letters> m_letters;   // per entry; kFree in every place for entries too short
-    std::vector<std::uint8_t> m_long; // entry has at least four characters
-    std::array<std::unordered_map<char32_t, std::vector<int>>, 4> m_postings;
-    std::vector<std::uint32_t> m_taken; // entry taken when it holds the current attempt number
-    std::unordered_map<Query, Cursor, QueryHash> m_cursors;
+    // Per entry id: the list position when the index was built. Removed entries stay, dead.
+    std::vector<Letters> m_letters;
+    std::vector<QString> m_plain;       // the dictionary word of each entry
+    std::vector<std::uint8_t> m_fits;   // alive and at least four characters long
+    std::vector<std::uint8_t> m_alive;  // still in the list
+    Postings m_bySecond;                // ? L ? ?   the second word
+    Postings m_byFirstTwo;              // L L ? ?   the third word
+    Postings m_byFirstTwoLast;          // L L ? L   the fourth and fifth words
+    Postings m_byEnds;                  // L ? ? L   the decoys
+    std::vector<std::uint32_t> m_taken; // taken when it holds the current attempt number
     std::uint32_t m_attempt = 0;
+
+    std::vector<int> m_returned;               // entries the current attempt was given
+    std::vector<std::uint8_t> m_failed;        // root id known to fail
+    std::vector<std::vector<int>> m_dependent; // entry id -> roots whose failure it was part of
+    std::size_t m_dependentCount = 0;
 };

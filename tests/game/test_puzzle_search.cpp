@@ -147,29 +147,35 @@ private slots:
         QTest::addColumn<int>("words");
         QTest::addColumn<QString>("alphabet");
         QTest::addColumn<int>("lists");
-        QTest::newRow("tiny lists") << 3 << "ABC" << 300;
-        QTest::newRow("two letters") << 12 << "AB" << 200;
-        QTest::newRow("three letters") << 40 << "ABC" << 100;
-        QTest::newRow("four letters") << 60 << "ABCD" << 80;
-        QTest::newRow("six letters") << 150 << "ABCDEF" << 40;
-        QTest::newRow("pattern characters") << 80 << "A?*#[" << 60;
-        QTest::newRow("ten letters") << 400 << "ABCDEFGHIJ" << 10;
-        QTest::newRow("alphabet") << 1000 << "ABCDEFGHIJKLMNOPQRSTUVWXYZ" << 4;
-        QTest::newRow("thousands, few letters") << 2500 << "ABCDEFG" << 2;
+        QTest::addColumn<int>("calls");
+        QTest::newRow("tiny lists") << 3 << "ABC" << 300 << 40;
+        QTest::newRow("two letters") << 12 << "AB" << 200 << 40;
+        QTest::newRow("three letters") << 40 << "ABC" << 100 << 40;
+        QTest::newRow("four letters") << 60 << "ABCD" << 80 << 40;
+        QTest::newRow("six letters") << 150 << "ABCDEF" << 40 << 30;
+        QTest::newRow("pattern characters") << 80 << "A?*#[" << 60 << 40;
+        QTest::newRow("ten letters") << 400 << "ABCDEFGHIJ" << 6 << 20;
+        QTest::newRow("alphabet") << 1000 << "ABCDEFGHIJKLMNOPQRSTUVWXYZ" << 2 << 2;
+        QTest::newRow("thousands, few letters") << 2500 << "ABCDEFG" << 2 << 12;
     }
     void agreesWithTheReference() {
         QFETCH(int, words);
         QFETCH(QString, alphabet);
         QFETCH(int, lists);
+        QFETCH(int, calls);
         std::mt19937_64 rng(std::hash<QString>()(alphabet) + std::size_t(words));
         int successes = 0, failures = 0;
         for (int l = 0; l < lists; ++l) {
             const int size = std::uniform_int_distribution<int>(0, words)(rng);
-            const RandomList random = randomList(rng, size, alphabet, l % 3 != 2);
+            const bool asLoaded = l % 3 != 2;
+            RandomList random = randomList(rng, size, alphabet, asLoaded);
             clsSimpleArray literal = listOf(random.entries);
             clsSimpleArray indexed = listOf(random.entries);
+            // One search object for the whole run: a failure reloads the same list in a new
+            // order, as the game does, and the search must notice.
             PuzzleSearch search;
-            for (int call = 0; call < 6; ++call) {
+            int reloads = 0;
+            for (int call = 0; call < calls; ++call) {
                 const auto expected = CreatePuzzleLiteral(literal);
                 const auto actual = search.create(indexed);
                 QVERIFY2(
@@ -179,11 +185,18 @@ private slots:
                                    .arg(call)
                                    .arg(formatPuzzleLine(actual), formatPuzzleLine(expected))));
                 QCOMPARE(itemsOf(indexed), itemsOf(literal));
-                if (!expected) {
-                    ++failures;
-                    break;
+                if (expected) {
+                    ++successes;
+                    continue;
                 }
-                ++successes;
+                ++failures;
+                if (++reloads > 2)
+                    break;
+                random = randomList(rng, size, alphabet, asLoaded);
+                literal = listOf(random.entries);
+                indexed.Clear();
+                for (const QString& e : random.entries)
+                    indexed.AddItem(e, -1);
             }
         }
         qInfo("%d puzzles, %d failures", successes, failures);
