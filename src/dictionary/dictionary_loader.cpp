@@ -84,6 +84,36 @@ template <typename OnLine> bool forEachLine(QIODevice& device, OnLine onLine, Pu
     return !file || file->error() == QFileDevice::NoError;
 }
 
+// The word reversed, then "*": how a word is held for reading a line the other way.
+QString reversedEntry(const QString& word) {
+    const bool basicPlane =
+        std::none_of(word.begin(), word.end(), [](QChar c) { return c.isSurrogate(); });
+    if (!basicPlane)
+        return reversedText(word) + QLatin1Char('*');
+    QString out(word.size() + 1, Qt::Uninitialized);
+    std::reverse_copy(word.begin(), word.end(), out.begin());
+    out[word.size()] = QLatin1Char('*');
+    return out;
+}
+
+constexpr std::uint64_t kNoPrefix = ~std::uint64_t(0);
+
+// The first four UTF-16 units folded to one case, most significant first, so that comparing
+// two prefixes compares the texts as a case-blind comparison would; kNoPrefix where that does
+// not hold (short texts, surrogates), leaving the comparison to the full text.
+std::uint64_t foldedPrefix(const QString& text) {
+    if (text.size() < 4)
+        return kNoPrefix;
+    std::uint64_t key = 0;
+    for (int i = 0; i < 4; ++i) {
+        const QChar c = text[i];
+        if (c.isSurrogate())
+            return kNoPrefix;
+        key = key << 16 | c.toCaseFolded().unicode();
+    }
+    return key;
+}
+
 } // namespace
 
 bool Utf8Validator::feed(const char* data, std::size_t size) {
@@ -130,6 +160,13 @@ bool isValidUtf8(const char* data, std::size_t size) {
 }
 
 QString reversedText(const QString& text) {
+    const bool basicPlane =
+        std::none_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
+    if (basicPlane) {
+        QString out(text.size(), Qt::Uninitialized);
+        std::reverse_copy(text.begin(), text.end(), out.begin());
+        return out;
+    }
     QList<uint> ucs4 = text.toUcs4();
     std::reverse(ucs4.begin(), ucs4.end());
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(ucs4.constData()), ucs4.size());
@@ -178,37 +215,58 @@ std::uint64_t freshSeed() {
     return (std::uint64_t(entropy()) << 32 ^ entropy()) ^ clock;
 }
 
-std::vector<QString> shuffledEntries(const std::vector<QString>& words, std::uint64_t seed) {
+std::vector<QString> shuffledEntries(std::vector<QString> words, std::uint64_t seed) {
     std::mt19937_64 generator(seed);
     std::uniform_int_distribution<int> keys(1, kKeyCount);
 
-    // Every entry's text starts with its key as five digits, so ordering by text is ordering by
-    // key first: a counting sort by key, then a sort by text within each key.
+    // Both entries of each word, made while the word is at hand; they are only moved after.
+    const std::size_t n = words.size() * 2;
+    std::vector<QString> texts(n);
+    std::vector<std::uint64_t> folded(n);
     std::vector<int> keyOf(words.size());
     std::vector<std::size_t> start(kKeyCount + 2, 0);
     for (std::size_t i = 0; i < words.size(); ++i) {
+        texts[2 * i + 1] = reversedEntry(words[i]);
+        texts[2 * i] = std::move(words[i]);
+        folded[2 * i] = foldedPrefix(texts[2 * i]);
+        folded[2 * i + 1] = foldedPrefix(texts[2 * i + 1]);
         keyOf[i] = keys(generator);
         start[std::size_t(keyOf[i]) + 1] += 2;
     }
+
+    // Every entry's text starts with its key as five digits, so ordering by text is ordering by
+    // key first: a counting sort by key, then a sort by text within each key.
     for (std::size_t k = 1; k < start.size(); ++k)
         start[k] += start[k - 1];
-
-    std::vector<QString> entries(words.size() * 2);
+    struct Slot {
+        std::uint64_t folded;
+        std::uint32_t text;
+    };
+    std::vector<Slot> order(n);
     std::vector<std::size_t> next(start.begin(), start.end() - 1);
     for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::size_t at = next[std::size_t(keyOf[i])];
-        entries[at] = words[i];
-        entries[at + 1] = reversedText(words[i]) + QLatin1Char('*');
-        next[std::size_t(keyOf[i])] += 2;
+        std::size_t& at = next[std::size_t(keyOf[i])];
+        order[at++] = {folded[2 * i], std::uint32_t(2 * i)};
+        order[at++] = {folded[2 * i + 1], std::uint32_t(2 * i + 1)};
     }
+
+    // Few entries share a key, so a plain insertion sort (stable, no allocation) serves; the
+    // packed prefixes settle most comparisons without touching the texts.
+    const auto before = [&](const Slot& a, const Slot& b) {
+        if (a.folded != b.folded && a.folded != kNoPrefix && b.folded != kNoPrefix)
+            return a.folded < b.folded;
+        return QString::compare(texts[a.text], texts[b.text], Qt::CaseInsensitive) < 0;
+    };
     for (std::size_t k = 1; k + 1 < start.size(); ++k) {
-        if (start[k + 1] - start[k] > 1)
-            std::stable_sort(entries.begin() + qsizetype(start[k]),
-                             entries.begin() + qsizetype(start[k + 1]),
-                             [](const QString& a, const QString& b) {
-                                 return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-                             });
+        for (std::size_t i = start[k] + 1; i < start[k + 1]; ++i) {
+            for (std::size_t j = i; j > start[k] && before(order[j], order[j - 1]); --j)
+                std::swap(order[j - 1], order[j]);
+        }
     }
+
+    std::vector<QString> entries(n);
+    for (std::size_t i = 0; i < n; ++i)
+        entries[i] = std::move(texts[order[i].text]);
     return entries;
 }
 
@@ -231,11 +289,9 @@ DictionaryLoadResult LoadDictionaryFile(const QString& path, clsSimpleArray& lis
     }
     file.close();
 
-    const std::vector<QString> entries =
-        shuffledEntries(words, options.seed ? *options.seed : freshSeed());
-    list.Clear();
-    for (const QString& entry : entries)
-        list.AddItem(entry, -1);
+    std::vector<QString> entries =
+        shuffledEntries(std::move(words), options.seed ? *options.seed : freshSeed());
+    list.AssignItems(std::move(entries));
     result.ok = true;
     result.wordCount = list.ListCount() / 2;
     return result;

@@ -48,7 +48,7 @@ bool isValidUtf8(const char* data, std::size_t size);
 
 // The word list's entries for the given words: each word forwards and reversed with a
 // trailing "*", both under one random key, ordered by key and then by text with case ignored.
-std::vector<QString> shuffledEntries(const std::vector<QString>& words, std::uint64_t seed);
+std::vector<QString> shuffledEntries(std::vector<QString> words, std::uint64_t seed);
 
 // A seed from the system's entropy mixed with the clock.
 std::uint64_t freshSeed();

@@ -62,6 +62,19 @@ void clsSimpleArray::Clear() {
     ++m_revision;
 }
 
+void clsSimpleArray::AssignItems(std::vector<QString> items) {
+    Clear();
+    if (items.empty())
+        return;
+    m_items = std::move(items);
+    m_data.assign(m_items.size(), 0);
+    m_slots = kFirstSlots;
+    while (ListCount() > m_slots)
+        m_slots += kSpareSlots + 1; // one append past the end grows to last index + 100
+    m_newIndex = ListCount() - 1;
+    ++m_revision;
+}
+
 int clsSimpleArray::ItemData(int vlngIndex) const {
     if (!validIndex(vlngIndex)) {
         reportBadIndex("Get ItemData");

@@ -12,6 +12,8 @@ public:
 
     void AddItem(const QString& vstrItem, int vlngIndex = -1);
     void Clear();
+    // The same as Clear followed by AddItem(item, -1) for each item, in one step.
+    void AssignItems(std::vector<QString> items);
 
     int ItemData(int vlngIndex) const;
     void SetItemData(int vlngIndex, int vlngData);

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <random>
+
 namespace {
 
 QStringList wordsOf(const QByteArray& bytes) {
@@ -99,6 +101,39 @@ private slots:
         // With one word the two entries share the key and sort by text, case ignored.
         QCOMPARE(shuffledEntries({"ABCD"}, 1), std::vector<QString>({"ABCD", "DCBA*"}));
         QCOMPARE(shuffledEntries({"dcba"}, 1), std::vector<QString>({"abcd*", "dcba"}));
+    }
+
+    void orderIsThatOfACaseBlindSortOfTheWholeEntry() {
+        // Many words under few keys, with accents, case pairs and characters beyond the basic
+        // plane, so that the order within a key is decided by text.
+        std::mt19937 rng(11);
+        const QString letters =
+            QString::fromUtf8("aAbBzZ\xC3\xA9\xC3\x89\xC3\x9F\xE1\xBA\x9E\xC5\xBF") +
+            QString::fromUcs4(U"\U0001F600", 1);
+        std::vector<QString> words;
+        for (int i = 0; i < 300000; ++i) {
+            QString w;
+            for (int j = 0; j < 4; ++j)
+                w += letters[std::uniform_int_distribution<int>(0, int(letters.size()) - 1)(rng)];
+            words.push_back(w);
+        }
+        // The same keys drawn again, written in front as five digits, and one stable sort of
+        // the whole texts with case ignored.
+        std::mt19937_64 generator(9);
+        std::uniform_int_distribution<int> keys(1, 99998);
+        std::vector<QString> keyed;
+        for (const QString& w : words) {
+            const QString key = QStringLiteral("%1").arg(keys(generator), 5, 10, QLatin1Char('0'));
+            keyed.push_back(key + w);
+            keyed.push_back(key + reversedText(w) + QLatin1Char('*'));
+        }
+        std::stable_sort(keyed.begin(), keyed.end(), [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
+        std::vector<QString> expected;
+        for (const QString& k : keyed)
+            expected.push_back(k.mid(5));
+        QVERIFY(shuffledEntries(words, 9) == expected);
     }
 
     void ordersDifferBetweenLoads() {
