@@ -1,0 +1,228 @@
+// The rules of play: picking, placing, refusing, taking back, solution, reset, completion.
+#include "game/game_state.h"
+
+#include <QtTest>
+
+namespace {
+
+// Solution letters of points 0..9 and the eight offered words; 3, 4 and 7 are decoys.
+// Lines: BCDE on 1-2-3-4 (target 3), ACFA on 0-2-5-8 (target 1), ADGA on 0-3-6-9 (target 2),
+// EGHA on 4-6-7-8 (target 6), BFHA on 1-5-7-9 (target 5).
+Puzzle samplePuzzle() {
+    Puzzle p;
+    const QString letters = QStringLiteral("ABCDEFGHAA");
+    for (int i = 0; i < 10; ++i)
+        p.letters[i] = letters[i];
+    const QStringList words{"ACFA", "ADGA", "AKLA", "AKLA", "BCDE", "BFHA", "BIJE", "EGHA"};
+    for (int i = 0; i < 8; ++i)
+        p.words[i] = words[i];
+    p.decoyFlags = {0, 0, 1, 1, 0, 0, 1, 0};
+    return p;
+}
+
+GameState playing() {
+    GameState state;
+    state.offerPuzzle(samplePuzzle());
+    return state;
+}
+
+QString letters(const GameState& s) {
+    QString out;
+    for (const QString& letter : s.points)
+        out += letter.isEmpty() ? QStringLiteral(".") : letter;
+    return out;
+}
+
+void place(GameState& s, int word, int target) {
+    s.clickWord(word);
+    s.clickTarget(target);
+}
+
+} // namespace
+
+class TestGameState : public QObject {
+    Q_OBJECT
+private slots:
+    void offeringSetsEverythingTogether() {
+        GameState s;
+        s.beginNewPuzzle();
+        QVERIFY(!s.Timer2);
+        QVERIFY(!s.words[1].enabled);
+        s.offerPuzzle(samplePuzzle());
+        QCOMPARE(s.WordTexts[5], QStringLiteral("BCDE"));
+        QCOMPARE(s.words[5].caption, QStringLiteral("BCDE"));
+        QCOMPARE(s.SolutionLetters[1], QStringLiteral("A")); // index 1 is point 0
+        QCOMPARE(s.SolutionLetters[10], QStringLiteral("A"));
+        QCOMPARE(s.DecoyFlags[7], 1);
+        QCOMPARE(letters(s), QStringLiteral(".........."));
+        QCOMPARE(s.SelectedWord, -1);
+        QVERIFY(s.Timer2);
+    }
+
+    void bothEndsOfALineMirror_data() {
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("target 3 reads 1-2-3-4") << 3 << ".BCDE.....";
+        QTest::newRow("target 4 reads 4-3-2-1") << 4 << ".EDCB.....";
+        QTest::newRow("target 7 reads 8-5-2-0") << 7 << "E.D..C..B.";
+    }
+    void bothEndsOfALineMirror() {
+        QFETCH(int, target);
+        QFETCH(QString, expected);
+        GameState s = playing();
+        place(s, 5, target);
+        QCOMPARE(letters(s), expected);
+        QCOMPARE(s.targetTags[target], 5);
+        QCOMPARE(s.words[5].tag, target);
+        QCOMPARE(s.words[5].ink, WordLabel::Ink::Board);
+        QCOMPARE(s.SelectedWord, -1);
+    }
+
+    void selectingShowsOneFlatLabel() {
+        GameState s = playing();
+        s.clickWord(2);
+        s.clickWord(6);
+        QCOMPARE(s.SelectedWord, 6);
+        for (int i = 1; i <= 8; ++i)
+            QCOMPARE(s.words[i].flat, i == 6);
+    }
+
+    void crossingLettersMustAgree() {
+        GameState s = playing();
+        place(s, 5, 3); // BCDE: point 2 holds C
+        place(s, 1, 1); // ACFA crosses at point 2 with C: placed
+        QCOMPARE(letters(s), QStringLiteral("ABCDEF..A."));
+        const GameState before = [&] {
+            GameState copy = s;
+            copy.clickWord(2);
+            return copy;
+        }();
+        s.clickWord(2);
+        s.clickTarget(7); // ADGA read 8-5-2-0 puts D on 5 where F stands: refused
+        QCOMPARE(letters(s), letters(before));
+        QCOMPARE(s.SelectedWord, 2);
+        QVERIFY(s.words[2].flat);
+        QCOMPARE(s.targetTags[7], 0);
+    }
+
+    void caseCountsInCrossingLetters() {
+        GameState s = playing();
+        Puzzle lower = samplePuzzle();
+        lower.words[0] = QStringLiteral("AcFA");
+        s.offerPuzzle(lower);
+        place(s, 5, 3);
+        place(s, 1, 1);
+        QCOMPARE(s.targetTags[1], 0); // "c" is not "C"
+        QCOMPARE(s.SelectedWord, 1);
+    }
+
+    void takingBackRestoresCrossingLetters() {
+        GameState s = playing();
+        place(s, 5, 3); // BCDE
+        place(s, 1, 1); // ACFA shares point 2
+        s.clickWord(3);
+        s.clickTarget(1); // takes ACFA back although AKLA was held
+        QCOMPARE(letters(s), QStringLiteral(".BCDE....."));
+        QCOMPARE(s.SelectedWord, 1);
+        QCOMPARE(s.targetTags[1], 0);
+        QCOMPARE(s.words[1].tag, 0);
+        QVERIFY(!s.words[1].flat); // held with the offered look
+        QVERIFY(!s.words[3].flat);
+        QCOMPARE(s.words[5].ink, WordLabel::Ink::Board);
+        s.clickTarget(1); // a second click places it again
+        QCOMPARE(letters(s), QStringLiteral("ABCDEF..A."));
+    }
+
+    void refusedClicksChangeNothing_data() {
+        QTest::addColumn<int>("word");
+        QTest::addColumn<int>("target");
+        QTest::newRow("a placed word label") << 5 << 0;
+        QTest::newRow("an empty target with nothing held") << 0 << 8;
+    }
+    void refusedClicksChangeNothing() {
+        QFETCH(int, word);
+        QFETCH(int, target);
+        GameState s = playing();
+        place(s, 5, 3);
+        const QString before = letters(s);
+        const auto looks = s.words;
+        if (word)
+            s.clickWord(word);
+        if (target)
+            s.clickTarget(target);
+        QCOMPARE(letters(s), before);
+        QVERIFY(s.words == looks);
+        QCOMPARE(s.SelectedWord, -1);
+    }
+
+    void emptyTrayIgnoresClicks() {
+        GameState s = playing();
+        s.ClearPuzzle();
+        s.clickWord(1);
+        s.clickTarget(1);
+        QCOMPARE(s.SelectedWord, -1);
+        QCOMPARE(letters(s), QStringLiteral(".........."));
+        QCOMPARE(s.WordTexts[1], QStringLiteral("ACFA")); // kept for nothing, as before
+    }
+
+    void solutionShowsAndRestores() {
+        GameState s = playing();
+        place(s, 5, 3);
+        s.clickWord(2);
+        s.showSolution();
+        QVERIFY(!s.Timer2);
+        QCOMPARE(letters(s), QStringLiteral("ABCDEFGHAA"));
+        for (int i = 1; i <= 8; ++i)
+            QCOMPARE(s.words[i].struck, s.DecoyFlags[i] == 1);
+        s.hideSolution();
+        QCOMPARE(letters(s), QStringLiteral(".BCDE....."));
+        for (int i = 1; i <= 8; ++i) {
+            QVERIFY(!s.words[i].struck);
+            QVERIFY(!s.words[i].flat);
+        }
+        QCOMPARE(s.SelectedWord, 2); // still held, without the flat border
+        QVERIFY(s.Timer2);
+    }
+
+    void solutionWithoutPuzzleDoesNothing() {
+        GameState s;
+        s.showSolution();
+        s.hideSolution();
+        QCOMPARE(letters(s), QStringLiteral(".........."));
+        QVERIFY(!s.Timer2);
+    }
+
+    void resetPutsEveryWordBack() {
+        GameState s = playing();
+        place(s, 5, 3);
+        place(s, 1, 1);
+        s.clickWord(2);
+        s.resetEntries();
+        QCOMPARE(letters(s), QStringLiteral(".........."));
+        QCOMPARE(s.SelectedWord, -1);
+        for (int i = 1; i <= 8; ++i) {
+            QCOMPARE(s.words[i].tag, 0);
+            QCOMPARE(s.words[i].ink, WordLabel::Ink::Ink);
+            QVERIFY(!s.words[i].flat);
+            QCOMPARE(s.words[i].caption, s.WordTexts[i]);
+        }
+        for (int k = 1; k <= 10; ++k)
+            QCOMPARE(s.targetTags[k], 0);
+    }
+
+    void fourLinesCompleteTheBoard() {
+        GameState s = playing();
+        place(s, 5, 3); // BCDE
+        place(s, 1, 1); // ACFA
+        place(s, 2, 2); // ADGA
+        QVERIFY(!s.completionDue());
+        place(s, 6, 5); // BFHA fills 7 and 9: every point has a letter
+        QCOMPARE(letters(s), QStringLiteral("ABCDEFGHAA"));
+        QVERIFY(s.completionDue());
+        s.Timer2 = false; // the check switches itself off before its message
+        QVERIFY(!s.completionDue());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGameState)
+#include "test_game_state.moc"
