@@ -1,17 +1,97 @@
-// Form1, the main window: the star board, the word tray and the menus.
+// Form1, the main window: the star board, the word tray, the dictionary caption, the box
+// buttons and the menus. It renders GameState and forwards the player's clicks to it.
 #pragma once
+
+#include "dictionary/simple_array.h"
+#include "game/game_state.h"
+#include "game/puzzle_search.h"
+#include "settings/colours.h"
+#include "settings/config_file.h"
 
 #include <QMainWindow>
 #include <QString>
+#include <QTimer>
+
+#include <array>
+
+class BoardLabel;
+class BoardPicture;
+class BoxControl;
+class QAction;
+class QLabel;
+class QMenu;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
     // programFolder is where the game keeps its files (configuration, schemes, dictionary).
     explicit Form1(const QString& programFolder, QWidget* parent = nullptr);
+    ~Form1() override;
 
-    QString appDir() const { return m_appDir; }
+    QString AppDir() const { return m_appDir; }
+    QString AllColPath() const;
+    StoredSettings& settings() { return m_settings; }
+    const GameState& state() const { return m_state; }
+    const clsSimpleArray& wordList() const { return m_wordList; }
+    bool startupDone() const { return !m_timer1.isActive(); }
+
+    BoardLabel* Lts(int p) const { return m_lts.at(std::size_t(p)); }
+    BoardLabel* wn(int k) const { return m_wn.at(std::size_t(k)); }
+    BoardLabel* pw(int i) const { return m_pw.at(std::size_t(i)); }
+    QLabel* Label2() const { return m_label2; }
+    BoardPicture* Picture2() const { return m_picture2; }
+    BoxControl* cmdcreate() const { return m_cmdcreate; }
+    BoxControl* cmdshowsol() const { return m_cmdshowsol; }
+    BoxControl* cmdreset() const { return m_cmdreset; }
+    BoxControl* cmddict() const { return m_cmddict; }
+    QAction* action(const char* name) const;
+    const QTimer& Timer2() const { return m_timer2; }
+
+    // The scheme named SchName read again from the file, then painted (the options window's
+    // Apply).
+    void reloadAndApplyScheme();
+    void SetCol();
+    void LoadDictionary(const QString& path);
+    void newPuzzle();
+    void exitProgram();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildBoard(QWidget* inner);
+    void buildTray(QWidget* inner);
+    void buildMenus();
+    void startUp();
+    void timer1Tick();
+    void completionTick();
+    void SetMenuCol(ColourValue colour);
+    void render();
+    void syncTimer2();
+    void pumpEvents();
+    void showSolution();
+    void hideSolution();
+    void resetEntries();
+    void chooseDictionary();
+
     QString m_appDir;
+    StoredSettings m_settings;
+    GameState m_state;
+    clsSimpleArray m_wordList;
+    PuzzleSearch m_search;
+    // A load or a search lets window events run; nothing may start another one meanwhile.
+    bool m_busy = false;
+
+    BoardPicture* m_picture2 = nullptr;
+    std::array<BoardLabel*, board::kPointCount> m_lts{};
+    std::array<BoardLabel*, board::kTargetCount + 1> m_wn{};
+    std::array<BoardLabel*, board::kWordCount + 1> m_pw{};
+    QLabel* m_label2 = nullptr;
+    BoxControl* m_cmddict = nullptr;
+    BoxControl* m_cmdshowsol = nullptr;
+    BoxControl* m_cmdreset = nullptr;
+    BoxControl* m_cmdcreate = nullptr;
+    QTimer m_timer1;
+    QTimer m_timer2;
 };

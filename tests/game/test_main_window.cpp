@@ -1,0 +1,365 @@
+// The main window against fixture program folders: start-up, the new-puzzle command, play
+// through the mouse, and leaving.
+#include "controls/box_control.h"
+#include "controls/msg_form.h"
+#include "game/board_widgets.h"
+#include "game/main_window.h"
+#include "settings/colours.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QString dataFile(const QString& name) {
+    return QDir(qEnvironmentVariable("QUINTREL_DATA_DIR")).filePath(name);
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Answers the program's message boxes in order, recording their texts.
+class MessageScript : public QObject {
+public:
+    explicit MessageScript(QStringList answers = {}) : m_answers(std::move(answers)) {
+        connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
+        m_timer.start(5);
+        msgForm()->installEventFilter(this); // each showing is a new message
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            m_handled = false;
+        return false;
+    }
+    QStringList texts;
+    void expect(const QStringList& answers) { m_answers = answers; }
+
+private:
+    void poll() {
+        MsgForm* box = qobject_cast<MsgForm*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || m_handled)
+            return;
+        m_handled = true;
+        texts << box->Label1()->text();
+        const QString caption = m_answers.isEmpty() ? QStringLiteral("Ok") : m_answers.takeFirst();
+        for (int i = 0; i < 3; ++i) {
+            if (box->cmd(i)->isVisible() && box->cmd(i)->Caption() == caption) {
+                QTest::mouseClick(box->cmd(i), Qt::LeftButton);
+                return;
+            }
+        }
+        box->hide(); // no such button: end the wait so the test reports it
+        texts << QStringLiteral("<no button %1>").arg(caption);
+    }
+    QStringList m_answers;
+    QTimer m_timer;
+    bool m_handled = false;
+};
+
+struct Fixture {
+    QTemporaryDir dir;
+    Fixture(bool dictionary = true, bool schemes = true) {
+        if (dictionary)
+            QFile::copy(dataFile(QStringLiteral("english1.txt")), path("english1.txt"));
+        if (schemes)
+            QFile::copy(dataFile(QStringLiteral("all.col")), path("all.col"));
+    }
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+};
+
+void waitForStartUp(Form1& window) {
+    QTRY_VERIFY_WITH_TIMEOUT(window.startupDone(), 10000);
+}
+
+QColor background(QWidget* w) {
+    return w->palette().color(QPalette::Window);
+}
+
+// Luminance contrast of two colours (WCAG).
+double contrast(const QColor& a, const QColor& b) {
+    auto lum = [](const QColor& c) {
+        auto ch = [](double v) {
+            v /= 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * ch(c.red()) + 0.7152 * ch(c.green()) + 0.0722 * ch(c.blue());
+    };
+    const double x = lum(a) + 0.05, y = lum(b) + 0.05;
+    return x > y ? x / y : y / x;
+}
+
+void click(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
+void hover(QWidget* w) {
+    const QPointF at(w->rect().center());
+    QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void layoutFollowsTheDesign() {
+        Fixture fixture;
+        Form1 window(fixture.dir.path());
+        waitForStartUp(window);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Quintrel  "));
+        QCOMPARE(window.centralWidget()->size(), QSize(356, 409));
+        QCOMPARE(window.Picture2()->geometry(), QRect(2, 4, 351, 317));
+        QCOMPARE(window.pw(5)->geometry(), QRect(2, 354, 80, 25));
+        QCOMPARE(window.cmdcreate()->geometry(), QRect(330, 382, 22, 22));
+        QCOMPARE(window.cmdcreate()->toolTip(), QStringLiteral("Create a New Puzzle"));
+        QStringList menus;
+        for (QAction* a : window.menuBar()->actions())
+            for (QAction* item : a->menu()->actions())
+                menus << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        QCOMPARE(menus, QStringList({"Options", "Load a Dictionary", "-", "Help", "About", "-",
+                                     "Exit", "-", "Cancel", "Create", "Print", "-",
+                                     "Copy to Clipboard", "-", "Cancel"}));
+    }
+
+    void startUp_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("no configuration") << ""
+                                          << ""
+                                          << "Dictionary: english1.txt (1991 words)";
+        QTest::newRow("configured dictionary missing") << "cfg-missing-dictionary"
+                                                       << ""
+                                                       << "Dictionary: english1.txt (1991 words)";
+        QTest::newRow("configured dictionary kept") << "cfg-small-dictionary"
+                                                    << ""
+                                                    << "Dictionary: small.txt (2 words)";
+        QTest::newRow("no scheme file") << "no-all.col"
+                                        << "Colour Scheme: xp.col not found"
+                                        << "Dictionary: english1.txt (1991 words)";
+        QTest::newRow("scheme block cut short") << "short-all.col"
+                                                << "Colour Scheme: xp.col not found"
+                                                << "Dictionary: english1.txt (1991 words)";
+        QTest::newRow("configuration cannot be written") << "cfg-is-a-folder"
+                                                         << ""
+                                                         << "Dictionary: english1.txt (1991 words)";
+        QTest::newRow("no dictionary") << "no-dictionary"
+                                       << "Dictionary file:\n@/english1.txt\ncould not be opened"
+                                       << "";
+    }
+    void startUp() {
+        QFETCH(QString, setup);
+        QFETCH(QString, message);
+        QFETCH(QString, caption);
+        Fixture fixture(setup != QLatin1String("no-dictionary"),
+                        setup != QLatin1String("no-all.col"));
+        const QString cfg = fixture.path("quintrel.cfg");
+        if (setup == QLatin1String("cfg-missing-dictionary"))
+            writeFile(cfg, "x\r\nxp.col\r\n" + fixture.path("gone.txt").toUtf8() +
+                               "\r\nArial\r\n 18 \r\n");
+        if (setup == QLatin1String("cfg-small-dictionary")) {
+            writeFile(fixture.path("small.txt"), "WORD\r\nSHIP\r\n");
+            writeFile(cfg, "x\r\nxp.col\r\n" + fixture.path("small.txt").toUtf8() +
+                               "\r\nArial\r\n 18 \r\n");
+        }
+        if (setup == QLatin1String("short-all.col"))
+            writeFile(fixture.path("all.col"), "xp.col\r\n1;1;1\r\n2;2;2\r\n");
+        if (setup == QLatin1String("cfg-is-a-folder"))
+            QDir(fixture.dir.path()).mkdir(QStringLiteral("quintrel.cfg"));
+
+        MessageScript script;
+        Form1 window(fixture.dir.path());
+        waitForStartUp(window);
+        QTRY_VERIFY(script.texts.size() == (message.isEmpty() ? 0 : 1) || !message.isEmpty());
+        if (message.isEmpty()) {
+            QCOMPARE(script.texts, QStringList());
+        } else {
+            QTRY_COMPARE(script.texts.size(), 1);
+            QVERIFY2(script.texts[0].startsWith(QString(message).replace("@", fixture.dir.path())),
+                     qPrintable(script.texts[0]));
+        }
+        QCOMPARE(window.Label2()->text(), caption);
+        if (!caption.isEmpty())
+            QVERIFY(window.Label2()->toolTip().endsWith(caption.section(' ', 1, 1)));
+
+        // Whatever happened, the window is readable: ink on the background and on the buttons.
+        const QColor ink = toQColor(sharedColours().InkCol);
+        QVERIFY(contrast(background(window.centralWidget()), ink) >= 4.5);
+        QVERIFY(contrast(background(window.pw(1)), ink) >= 3.0);
+
+        if (setup.isEmpty()) {
+            const QList<QByteArray> lines = readAll(cfg).split('\n');
+            QCOMPARE(lines.size(), 6); // five lines, each ending in CR LF
+            QCOMPARE(lines[1], QByteArray("xp.col\r"));
+            QCOMPARE(lines[2], QByteArray("english1.txt\r"));
+        }
+    }
+
+    void newPuzzleWithoutDictionary() {
+        Fixture fixture(false);
+        writeFile(fixture.path("english1.txt"), "TOO LONG\r\nNO\r\n");
+        MessageScript script;
+        Form1 window(fixture.dir.path());
+        waitForStartUp(window);
+        QCOMPARE(window.Label2()->text(), QStringLiteral("Dictionary: english1.txt (0 words)"));
+        click(window.cmdcreate());
+        QTRY_COMPARE(script.texts, QStringList({"No Dictioary Loaded"}));
+        QVERIFY(window.pw(1)->isEnabled());
+    }
+
+    void newPuzzleFailureReloads() {
+        Fixture fixture(false);
+        writeFile(fixture.path("english1.txt"), "ABCD\r\nEFGH\r\nIJKL\r\n");
+        MessageScript script;
+        Form1 window(fixture.dir.path());
+        waitForStartUp(window);
+        window.action("mnucreate")->trigger();
+        QTRY_COMPARE(script.texts.size(), 1);
+        QCOMPARE(script.texts[0], QStringLiteral("Unable to create a puzzle\n"
+                                                 "The Dictionary may not have enough words for "
+                                                 "this puzzle\nWill reinstate the words used "
+                                                 "already ...\nPlease try again"));
+        QCOMPARE(window.wordList().ListCount(), 6);
+        for (int i = 1; i <= 8; ++i) {
+            QCOMPARE(window.pw(i)->text(), QString());
+            QVERIFY(!window.pw(i)->isEnabled());
+        }
+    }
+
+    void playingThroughTheMouse() {
+        Fixture fixture;
+        MessageScript script;
+        Form1 window(fixture.dir.path());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        waitForStartUp(window);
+        click(window.cmdcreate());
+        QTRY_VERIFY(!window.pw(1)->text().isEmpty());
+        QVERIFY(window.Timer2().isActive());
+        QStringList offered;
+        for (int i = 1; i <= 8; ++i) {
+            offered << window.pw(i)->text();
+            QVERIFY(window.pw(i)->isEnabled());
+        }
+        QStringList sorted = offered;
+        sorted.sort(Qt::CaseInsensitive);
+        QCOMPARE(offered, sorted);
+
+        // Pick a word: flat border; over a target the pointer becomes a cross-hair.
+        click(window.pw(2));
+        QCOMPARE(window.pw(2)->frameStyle(), int(QFrame::Box | QFrame::Plain));
+        hover(window.wn(3));
+        QCOMPARE(window.cursor().shape(), Qt::CrossCursor);
+        hover(window.Lts(4)); // the letters leave the pointer alone
+        QCOMPARE(window.cursor().shape(), Qt::CrossCursor);
+        hover(window.pw(7));
+        QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+
+        // Drop it: its letters appear along the line, its label takes the board colour.
+        click(window.wn(3));
+        QString along;
+        for (int p : {1, 2, 3, 4})
+            along += window.Lts(p)->text();
+        QCOMPARE(along, window.pw(2)->text());
+        QCOMPARE(window.pw(2)->palette().color(QPalette::Active, QPalette::WindowText),
+                 background(window.Picture2()));
+
+        // Holding the solution button shows the solution and strikes the decoys.
+        QTest::mousePress(window.cmdshowsol(), Qt::LeftButton);
+        QString shown;
+        for (int p = 0; p < 10; ++p)
+            shown += window.Lts(p)->text();
+        QCOMPARE(shown.size(), 10);
+        int struck = 0;
+        for (int i = 1; i <= 8; ++i)
+            struck += window.pw(i)->font().strikeOut();
+        QCOMPARE(struck, 3);
+        QTest::mouseRelease(window.cmdshowsol(), Qt::LeftButton);
+        QCOMPARE(window.Lts(0)->text(), window.state().points[0]);
+        QCOMPARE(window.Lts(2)->text(), along.mid(1, 1));
+
+        // Take the word back, then drop every solution word at the target its line reads from:
+        // a full star gets "All Done!" once.
+        click(window.wn(3));
+        QCOMPARE(window.state().SelectedWord, 2);
+        for (int i = 1; i <= 8; ++i) {
+            if (window.state().DecoyFlags[i])
+                continue;
+            for (int k = 1; k <= 10; ++k) {
+                QString line;
+                for (int j = 1; j <= 4; ++j)
+                    line += window.state().SolutionLetters[board::targetPoint(k, j) + 1];
+                if (line == window.state().WordTexts[i] && !window.state().targetTags[k] &&
+                    !window.state().words[i].tag) {
+                    click(window.pw(i));
+                    click(window.wn(k));
+                }
+            }
+            QVERIFY(window.state().words[i].tag);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(script.texts.contains(QStringLiteral("All Done!")), 3000);
+        QTest::qWait(1200);
+        QCOMPARE(script.texts.count(QStringLiteral("All Done!")), 1);
+        QVERIFY(!window.Timer2().isActive());
+
+        // Reset: No keeps the board, Yes clears it.
+        script.expect({"No", "Yes"});
+        const qsizetype messages = script.texts.size();
+        click(window.cmdreset());
+        QTRY_COMPARE(script.texts.size(), messages + 1);
+        QVERIFY(!window.Lts(1)->text().isEmpty());
+        click(window.cmdreset());
+        QTRY_COMPARE(script.texts.size(), messages + 2);
+        QCOMPARE(script.texts.last(), QStringLiteral("Clear all User Entries?"));
+        for (int p = 0; p < 10; ++p)
+            QCOMPARE(window.Lts(p)->text(), QString());
+        QVERIFY(window.Timer2().isActive());
+    }
+
+    void leaving_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("exit, yes") << "Yes" << true;
+        QTest::newRow("exit, no") << "No" << false;
+        QTest::newRow("close control") << "close" << false;
+    }
+    void leaving() {
+        QFETCH(QString, how);
+        QFETCH(bool, written);
+        Fixture fixture;
+        writeFile(fixture.path("quintrel.cfg"),
+                  "stamp\r\nxp.col\r\nenglish1.txt\r\nArial\r\n 18 \r\n");
+        const QByteArray before = readAll(fixture.path("quintrel.cfg"));
+        MessageScript script(how == QLatin1String("close") ? QStringList() : QStringList{how});
+        Form1 window(fixture.dir.path());
+        window.show();
+        waitForStartUp(window);
+        window.settings().BoardFontSize = 20;
+        if (how == QLatin1String("close")) {
+            window.close();
+        } else {
+            window.action("cmdexitx")->trigger();
+            QTRY_COMPARE(script.texts, QStringList({"Exit?"}));
+        }
+        const QByteArray after = readAll(fixture.path("quintrel.cfg"));
+        QCOMPARE(after != before, written);
+        if (written)
+            QVERIFY(after.endsWith(" 20 \r\n"));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"
