@@ -1,0 +1,167 @@
+#include "controls/help_window.h"
+
+#include "resources/pictures.h"
+#include "settings/colours.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kBrowserTop = 420;      // twips
+constexpr int kWidthAllowance = 120;  // twips the browser is narrower than the window
+constexpr int kHeightAllowance = 480; // twips below the browser, frame included
+
+int px(double twips) {
+    return int(std::lround(twips / kTwipsPerPixel));
+}
+
+QRect twipsRect(int left, int top, int width, int height) {
+    return {px(left), px(top), px(width), px(height)};
+}
+
+QIcon starIcon() {
+    QPixmap pixmap(64, 64);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(QString::fromLatin1(kPicStar));
+    QPainter painter(&pixmap);
+    renderer.render(&painter, QRectF(0, 0, 64, 64));
+    return QIcon(pixmap);
+}
+
+QPushButton* makeButton(const QString& caption, int left, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(twipsRect(left, 30, 1095, 375));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    button->setFont(font);
+    button->setAutoDefault(false);
+    return button;
+}
+
+bool inPage(const QTextBrowser* browser) {
+    return browser->source().toString().contains(QLatin1Char('#'));
+}
+
+} // namespace
+
+Form4::Form4(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setWindowTitle(QStringLiteral("Quintrel Help"));
+    setWindowIcon(starIcon());
+    setAutoFillBackground(true);
+    resize(px(7185), px(5625));
+
+    m_back = makeButton(QStringLiteral("Back"), 60, this);
+    m_forward = makeButton(QStringLiteral("Forward"), 1155, this);
+    m_exit = makeButton(QStringLiteral("Exit"), 2244, this);
+    connect(m_back, &QPushButton::clicked, this, &Form4::goBack);
+    connect(m_forward, &QPushButton::clicked, this, &Form4::goForward);
+    connect(m_exit, &QPushButton::clicked, this, &QWidget::hide);
+
+    m_browser = new QTextBrowser(this);
+    m_browser->setGeometry(twipsRect(30, kBrowserTop, 7125, 5145));
+}
+
+void Form4::activate() {
+    applyColours();
+    if (m_pagePath.isEmpty())
+        return;
+    const QUrl page = QUrl::fromLocalFile(m_pagePath);
+    m_browser->setSource(page);
+    // Coming back to the same page reads it again and shows it from its top.
+    m_browser->reload();
+}
+
+void Form4::applyColours() {
+    const SharedColours& colours = sharedColours();
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, toQColor(colours.SchCol[2]));
+    setPalette(palette);
+    const int buttonIndex = std::clamp(colours.BtnColIdx, 0, kSchemeColourCount - 1);
+    const QColor button = toQColor(colours.SchCol[std::size_t(buttonIndex)]);
+    for (QPushButton* command : {m_back, m_forward, m_exit}) {
+        QPalette buttonPalette = command->palette();
+        buttonPalette.setColor(QPalette::Button, button);
+        command->setPalette(buttonPalette);
+    }
+}
+
+// Only a jump inside the help page goes into the history the buttons walk.
+void Form4::goBack() {
+    if (inPage(m_browser))
+        m_browser->backward();
+}
+
+void Form4::goForward() {
+    if (inPage(m_browser))
+        m_browser->forward();
+}
+
+bool Form4::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        activate();
+    return QWidget::event(event);
+}
+
+void Form4::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const QSize outer = frameGeometry().size() * kTwipsPerPixel;
+    const int width = outer.width() - kWidthAllowance;
+    const int height = outer.height() - kHeightAllowance - kBrowserTop;
+    // Too small a window leaves the browser at its last size rather than a negative one.
+    QSize size = m_browser->size();
+    if (width >= 0)
+        size.setWidth(px(width));
+    if (height >= 0)
+        size.setHeight(px(height));
+    m_browser->resize(size);
+}
+
+// A window shown again may already count as active and get no activation of its own.
+void Form4::showEvent(QShowEvent* event) {
+    if (!m_placed) {
+        m_placed = true;
+        if (const QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
+    activate();
+    QWidget::showEvent(event);
+}
+
+void Form4::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    m_unloaded = true;
+    deleteLater();
+}
+
+Form4* helpWindow() {
+    static QPointer<Form4> form;
+    if (!form || form->isUnloaded()) {
+        form = new Form4;
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, form.data(), &QObject::deleteLater);
+    }
+    return form.data();
+}
+
+void mnuhelp(QWidget* owner, const QString& AppDir) {
+    Form4* form = helpWindow();
+    form->SetPagePath(AppDir + QStringLiteral("quintrel.htm"));
+    if (owner && !form->isVisible())
+        form->setScreen(owner->screen());
+    form->show();
+    form->raise();
+    form->activateWindow();
+    QCoreApplication::processEvents();
+}

@@ -1,0 +1,55 @@
+// Form4, the help window: the help page of the program folder in a browser with Back and Forward.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QPushButton;
+class QTextBrowser;
+
+class Form4 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form4(QWidget* parent = nullptr);
+
+    // The full path of the page; it is loaded afresh every time the window becomes active.
+    QString PagePath() const { return m_pagePath; }
+    void SetPagePath(const QString& path) { m_pagePath = path; }
+
+    QPushButton* Command1() const { return m_back; }
+    QPushButton* Command2() const { return m_forward; }
+    QPushButton* Command3() const { return m_exit; }
+    QTextBrowser* WebBrowser1() const { return m_browser; }
+
+    // Shows the page from its top and paints the window in the current scheme.
+    void activate();
+
+    // True once the window has been closed for good; it is deleted when events next run.
+    bool isUnloaded() const { return m_unloaded; }
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void applyColours();
+    void goBack();
+    void goForward();
+
+    QString m_pagePath;
+    QPushButton* m_back = nullptr;
+    QPushButton* m_forward = nullptr;
+    QPushButton* m_exit = nullptr;
+    QTextBrowser* m_browser = nullptr;
+    bool m_placed = false; // centred on its screen at the first showing only
+    bool m_unloaded = false;
+};
+
+// The one help window, created on first use; its close box unloads it and the next call makes
+// a fresh one, while Exit only hides it.
+Form4* helpWindow();
+
+// mnuhelp: points the help window at AppDir + "quintrel.htm" and shows it without blocking.
+void mnuhelp(QWidget* owner, const QString& AppDir);

@@ -1,0 +1,46 @@
+#include "display/board_picture.h"
+
+#include <QPainter>
+#include <QPen>
+
+namespace {
+
+// The star's lines as the board draws them, moved to where the picture's boxes stand.
+constexpr QPointF kLineShiftTwips{-340.0, -250.0};
+
+QPointF pictureOffset(QPoint boardTwips) {
+    return (QPointF(boardTwips) + kLineShiftTwips) / board::kTwipsPerPixel;
+}
+
+} // namespace
+
+void DrawBoardPicture(QPainter& painter, QPointF topLeft, qreal pixelScale) {
+    painter.save();
+    painter.translate(topLeft);
+    painter.scale(pixelScale, pixelScale);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    painter.fillRect(QRectF(QPointF(0, 0), QSizeF(kBoardPictureSize)), Qt::white);
+    painter.setPen(QPen(Qt::black, 1.0));
+    for (const board::Line& line : board::kLines)
+        painter.drawLine(pictureOffset(line.from), pictureOffset(line.to));
+
+    // Half-pixel corners put the 1-pixel outline exactly on the box's outer pixels; the white
+    // fill keeps the lines out of the boxes, where the letters go.
+    painter.setBrush(Qt::white);
+    for (const QPoint& box : kBoardBoxPos)
+        painter.drawRect(
+            QRectF(QPointF(box) + QPointF(0.5, 0.5), QSizeF(kBoardBoxSize - 1, kBoardBoxSize - 1)));
+    painter.restore();
+}
+
+QImage BoardPicture() {
+    QImage image(kBoardPictureSize, QImage::Format_RGB32);
+    constexpr int kDotsPerMeter96Dpi = 3780;
+    image.setDotsPerMeterX(kDotsPerMeter96Dpi);
+    image.setDotsPerMeterY(kDotsPerMeter96Dpi);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    DrawBoardPicture(painter, QPointF(0, 0), 1.0);
+    return image;
+}

@@ -1,0 +1,23 @@
+#include "display/clipboard_copy.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+
+void CopyPicToClipboard(const QImage& picture) {
+    if (picture.isNull())
+        return;
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setImage(picture, QClipboard::Clipboard);
+}
+
+void CopyPuzzle(const PuzzleSheet& sheet, int mode) {
+    CopyPicToClipboard(CopyPuzzlePicture(sheet, mode));
+}
+
+void mnu2clipClick(int index, const PuzzleSheet& sheet) {
+    if (index == 0)
+        CopyPuzzle(sheet, kSheetPuzzle);
+    else if (index == 1)
+        CopyPuzzle(sheet, kSheetSolution);
+}

@@ -1,0 +1,162 @@
+#include "display/puzzle_sheet.h"
+
+#include "display/board_picture.h"
+#include "game/puzzle.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+constexpr double kTwipsPerPixel = board::kTwipsPerPixel;
+constexpr int kDotsPerMeter96Dpi = 3780;
+constexpr int kPdfResolution = 1200;
+
+// Device pixels per twip, from the device's own resolution.
+QPointF deviceScale(const QPainter& painter) {
+    const QPaintDevice* device = painter.device();
+    return {device->logicalDpiX() / kTwipsPerInch, device->logicalDpiY() / kTwipsPerInch};
+}
+
+QFont sheetFont(const QString& family, double points, bool bold, bool strikeOut) {
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(false);
+    font.setStrikeOut(strikeOut);
+    return font;
+}
+
+// Prints text with the top-left corner of its first character cell at pos (twips), as a
+// printer's current position places it.
+void printText(QPainter& painter, QPointF pos, const QString& text, const QFont& font) {
+    if (text.isEmpty())
+        return;
+    const QPointF scale = deviceScale(painter);
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, painter.device());
+    painter.drawText(QPointF(pos.x() * scale.x(), pos.y() * scale.y() + metrics.ascent()), text);
+}
+
+} // namespace
+
+PuzzleSheet sheetOf(const Puzzle& puzzle, const QString& BoardFontName) {
+    PuzzleSheet sheet;
+    sheet.WordTexts = puzzle.words;
+    sheet.DecoyFlags = puzzle.decoyFlags;
+    sheet.SolutionLetters = puzzle.letters;
+    sheet.BoardFontName = BoardFontName;
+    return sheet;
+}
+
+QString footerLine() {
+    return QStringLiteral("Quintrel  ") + QLatin1String(kQuintrelWebAddress);
+}
+
+void DrawSheetBlock(QPainter& painter, const SheetLayout& layout, const PuzzleSheet& sheet,
+                    QPointF offset, int mode) {
+    painter.save();
+    const QPointF scale = deviceScale(painter);
+    // The picture's pixels are screen pixels of 15 twips.
+    DrawBoardPicture(painter, QPointF(offset.x() * scale.x(), offset.y() * scale.y()),
+                     layout.pictureScale * kTwipsPerPixel * scale.x());
+
+    painter.setPen(Qt::black);
+    printText(painter, offset + layout.footer, footerLine(),
+              sheetFont(sheet.BoardFontName, layout.footerPoints, false, false));
+
+    for (int i = 0; i < board::kWordCount; ++i) {
+        const int row = i / 4;
+        const int column = i % 4;
+        const QPointF pos =
+            offset + layout.firstWord + QPointF(column * layout.wordStep, row * layout.rowStep);
+        const bool struck = mode == kSheetSolution && sheet.DecoyFlags[std::size_t(i)] == 1;
+        printText(painter, pos, sheet.WordTexts[std::size_t(i)],
+                  sheetFont(sheet.BoardFontName, layout.wordPoints, true, struck));
+    }
+
+    if (mode != kSheetPuzzle) {
+        const QFont letterFont = sheetFont(sheet.BoardFontName, layout.letterPoints, true, false);
+        for (int p = 0; p < board::kPointCount; ++p) {
+            const QPointF pos = offset +
+                                QPointF(board::kPointPos[std::size_t(p)]) * layout.pictureScale +
+                                layout.letterShift;
+            printText(painter, pos, sheet.SolutionLetters[std::size_t(p)], letterFont);
+        }
+    }
+    painter.restore();
+}
+
+void PrintPuzzle(QPainter& painter, const PuzzleSheet& sheet, int x, int y, int mode) {
+    DrawSheetBlock(painter, kPrintLayout, sheet, QPointF(x, y), mode);
+}
+
+void PrintPuzzlePage(QPainter& painter, const PuzzleSheet& sheet) {
+    PrintPuzzle(painter, sheet, 2000, 600, kSheetPuzzle);
+    PrintPuzzle(painter, sheet, 2000, 8600, kSheetSolution);
+}
+
+QSize picture1InnerSize() {
+    const int border = 2 * kPicture1BorderPixels;
+    return {kPicture1Twips.width() / board::kTwipsPerPixel - border,
+            kPicture1Twips.height() / board::kTwipsPerPixel - border};
+}
+
+QImage CopyPuzzlePicture(const PuzzleSheet& sheet, int mode) {
+    QImage picture(picture1InnerSize(), QImage::Format_RGB32);
+    // Points are screen points here, as on the board.
+    picture.setDotsPerMeterX(kDotsPerMeter96Dpi);
+    picture.setDotsPerMeterY(kDotsPerMeter96Dpi);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    DrawSheetBlock(painter, kCopyLayout, sheet, QPointF(0, 0), mode);
+    return picture;
+}
+
+bool SavePuzzlePdf(const QString& path, const PuzzleSheet& sheet, QString* errorString) {
+    auto fail = [errorString](const QString& why) {
+        if (errorString)
+            *errorString = why;
+        return false;
+    };
+
+    // The page is made in memory first, so a failing writer never leaves half a file behind.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(kPdfResolution);
+        writer.setTitle(QStringLiteral("Quintrel"));
+        writer.setCreator(QStringLiteral("Quintrel"));
+        // A file has no unprintable edge; the whole layout fits an A4 or Letter page this way.
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(), QPageLayout::Point));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return fail(QStringLiteral("the page could not be drawn"));
+        PrintPuzzlePage(painter, sheet);
+        if (!painter.end())
+            return fail(QStringLiteral("the page could not be finished"));
+    }
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    if (file.write(buffer.data()) != buffer.data().size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return fail(why);
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}

@@ -1,0 +1,318 @@
+#include "controls/about_form.h"
+#include "controls/box_control.h"
+#include "controls/help_window.h"
+#include "settings/colours.h"
+
+#include "modal.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+namespace {
+
+void useScheme(ColourValue background, ColourValue button) {
+    SharedColours& colours = sharedColours();
+    colours.SchCol.fill(RGB(0, 0, 0));
+    colours.SchCol[2] = background;
+    colours.SchCol[4] = button;
+    colours.BtnColIdx = 4;
+    colours.InkCol = RGB(28, 28, 28);
+}
+
+QColor pixel(QWidget* widget, QPoint at) {
+    return widget->grab().toImage().pixelColor(at);
+}
+
+// What the about window looked like while it was open.
+struct AboutSeen {
+    QColor window;
+    QColor text;
+    QColor button;
+    QColor version;
+    QColor versionText;
+};
+
+AboutSeen lookAt(AboutForm* form) {
+    AboutSeen seen;
+    seen.window = pixel(form, QPoint(form->width() - 3, form->height() / 2 + 20));
+    seen.text = form->AboutText()->viewport()->palette().color(QPalette::Base);
+    seen.button = pixel(form->aboutok(), QPoint(5, 5));
+    seen.version = pixel(form->Label1(), QPoint(3, 3));
+    seen.versionText = form->Label1()->palette().color(QPalette::WindowText);
+    return seen;
+}
+
+// Clicks the link whose text is text in the browser, as the player would.
+bool clickLink(QTextBrowser* browser, const QString& text) {
+    const QTextCursor found = browser->document()->find(text);
+    if (found.isNull())
+        return false;
+    QTextCursor middle = found;
+    middle.setPosition((found.selectionStart() + found.selectionEnd()) / 2);
+    browser->ensureCursorVisible();
+    browser->setTextCursor(middle);
+    browser->ensureCursorVisible();
+    const QPoint at = browser->cursorRect(middle).center();
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, at);
+    return true;
+}
+
+bool hasAnchor(const QTextBrowser* browser) {
+    return browser->source().toString().contains(QLatin1Char('#'));
+}
+
+} // namespace
+
+class TestAboutHelp : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void aboutText();
+    void aboutColoursFollowTheScheme();
+    void aboutClosing_data();
+    void aboutClosing();
+
+    void helpPageAnchors();
+    void helpBackAndForward();
+    void helpReloadsOnActivation();
+    void helpColours();
+    void helpResize();
+    void helpMissingPage();
+    void helpExitAndClose();
+
+private:
+    Form4* openHelp(const QString& AppDir);
+
+    QTemporaryDir m_dir;
+    QString m_appDir;
+};
+
+void TestAboutHelp::initTestCase() {
+    QVERIFY(m_dir.isValid());
+    m_appDir = m_dir.path() + QLatin1Char('/');
+    const QString page = qEnvironmentVariable("QUINTREL_DATA_DIR") + "/quintrel.htm";
+    QVERIFY2(QFile::copy(page, m_appDir + "quintrel.htm"), qPrintable(page));
+    useScheme(RGB(200, 220, 240), RGB(240, 200, 160));
+}
+
+void TestAboutHelp::cleanup() {
+    if (Form4* form = helpWindow())
+        form->hide();
+}
+
+void TestAboutHelp::aboutText() {
+    const QString text = ::aboutText();
+    QVERIFY(text.endsWith(QLatin1String("\r\n")));
+    const QStringList lines = text.chopped(2).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 8);
+    QVERIFY(lines[0].startsWith(QLatin1String("Quintrel - ")));
+    QVERIFY(lines[2].isEmpty());
+    QCOMPARE(lines[3], QStringLiteral("Place 5 4-letter words in a star grid"));
+    QVERIFY(lines[4].isEmpty());
+
+    AboutForm form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("About Quintrel"));
+    QCOMPARE(form.Label1()->text(), QStringLiteral("Version 1.0"));
+    QCOMPARE(form.aboutok()->Caption(), QStringLiteral("OK"));
+    QCOMPARE(form.AboutText()->toPlainText().split(QLatin1Char('\n')), lines);
+    QCOMPARE(form.size(), QSize(410, 177));
+}
+
+// Each showing paints the window in the scheme of that moment.
+void TestAboutHelp::aboutColoursFollowTheScheme() {
+    struct Scheme {
+        ColourValue background;
+        ColourValue button;
+    };
+    for (const Scheme scheme : {Scheme{RGB(200, 220, 240), RGB(240, 200, 160)},
+                                Scheme{RGB(40, 90, 40), RGB(180, 30, 30)}}) {
+        useScheme(scheme.background, scheme.button);
+        AboutSeen seen;
+        ModalAnswer modal(clickButton(QStringLiteral("OK"), [&seen](QWidget* window) {
+            seen = lookAt(qobject_cast<AboutForm*>(window));
+        }));
+        mnuabout(nullptr);
+        QVERIFY(modal.answered());
+        QCOMPARE(seen.window, toQColor(scheme.background));
+        QCOMPARE(seen.text, toQColor(scheme.background));
+        QCOMPARE(seen.button, toQColor(scheme.button));
+        QCOMPARE(seen.version, toQColor(scheme.button));
+        QCOMPARE(seen.versionText, toQColor(RGB(28, 28, 28)));
+    }
+}
+
+void TestAboutHelp::aboutClosing_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("unloaded");
+    QTest::newRow("OK") << "ok" << false;
+    QTest::newRow("Escape") << "escape" << false;
+    QTest::newRow("press on the text") << "text" << true;
+    QTest::newRow("close box") << "close" << true;
+}
+
+void TestAboutHelp::aboutClosing() {
+    QFETCH(QString, how);
+    QFETCH(bool, unloaded);
+    QPointer<AboutForm> form = aboutForm();
+    ModalAnswer modal([how](QWidget* window) {
+        auto* about = qobject_cast<AboutForm*>(window);
+        if (how == "ok")
+            QTest::mouseClick(about->aboutok(), Qt::LeftButton);
+        else if (how == "escape")
+            QTest::keyClick(about, Qt::Key_Escape);
+        else if (how == "text")
+            QTest::mousePress(about->AboutText()->viewport(), Qt::LeftButton);
+        else
+            about->close();
+    });
+    mnuabout(nullptr);
+    QVERIFY(modal.answered());
+    if (unloaded) {
+        QTRY_VERIFY(form.isNull());
+        QVERIFY(aboutForm() != nullptr);
+    } else {
+        QTest::qWait(20);
+        QVERIFY(!form.isNull());
+        QVERIFY(!form->isVisible());
+        QCOMPARE(aboutForm(), form.data());
+    }
+}
+
+Form4* TestAboutHelp::openHelp(const QString& AppDir) {
+    mnuhelp(nullptr, AppDir);
+    Form4* form = helpWindow();
+    if (!QTest::qWaitForWindowActive(form))
+        form->activate(); // a window system that does not hand out activation
+    return form;
+}
+
+// Every line of the contents leads to an anchor of the page.
+void TestAboutHelp::helpPageAnchors() {
+    QFile file(m_appDir + "quintrel.htm");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    static const QRegularExpression link(QStringLiteral(R"re(href="#(\w+)")re"));
+    QStringList targets;
+    for (auto it = link.globalMatch(html); it.hasNext();)
+        targets << it.next().captured(1);
+    QVERIFY(targets.size() >= 10);
+    for (const QString& target : targets)
+        QVERIFY2(html.contains(QStringLiteral("name=\"%1\"").arg(target)), qPrintable(target));
+}
+
+void TestAboutHelp::helpBackAndForward() {
+    Form4* form = openHelp(m_appDir);
+    QTextBrowser* browser = form->WebBrowser1();
+    QTRY_VERIFY(!browser->document()->isEmpty());
+    const QUrl page = browser->source();
+    QVERIFY(!hasAnchor(browser));
+
+    // Right after opening there is no "#" in the address: Back does nothing.
+    QTest::mouseClick(form->Command1(), Qt::LeftButton);
+    QCOMPARE(browser->source(), page);
+
+    QVERIFY(clickLink(browser, QStringLiteral("How to play")));
+    QTRY_VERIFY(hasAnchor(browser));
+    QCOMPARE(browser->source().fragment(), QStringLiteral("play"));
+    QVERIFY(browser->verticalScrollBar()->value() > 0);
+    QVERIFY(clickLink(browser, QStringLiteral("Back to the contents")));
+    QTRY_COMPARE(browser->source().fragment(), QStringLiteral("contents"));
+
+    QTest::mouseClick(form->Command1(), Qt::LeftButton);
+    QCOMPARE(browser->source().fragment(), QStringLiteral("play"));
+    QTest::mouseClick(form->Command2(), Qt::LeftButton);
+    QCOMPARE(browser->source().fragment(), QStringLiteral("contents"));
+    QTest::mouseClick(form->Command1(), Qt::LeftButton);
+    QTest::mouseClick(form->Command1(), Qt::LeftButton);
+    QCOMPARE(browser->source(), page);
+
+    // Back at the plain address, Forward does nothing either.
+    QTest::mouseClick(form->Command2(), Qt::LeftButton);
+    QCOMPARE(browser->source(), page);
+}
+
+// Coming back to the help window shows the page from its top, read afresh.
+void TestAboutHelp::helpReloadsOnActivation() {
+    Form4* form = openHelp(m_appDir);
+    QTextBrowser* browser = form->WebBrowser1();
+    QVERIFY(clickLink(browser, QStringLiteral("The files beside the program")));
+    QTRY_VERIFY(hasAnchor(browser));
+    QVERIFY(browser->verticalScrollBar()->value() > 0);
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QTRY_VERIFY(!hasAnchor(browser));
+    QCOMPARE(browser->verticalScrollBar()->value(), 0);
+}
+
+void TestAboutHelp::helpColours() {
+    useScheme(RGB(10, 60, 110), RGB(250, 240, 90));
+    Form4* form = openHelp(m_appDir);
+    QCOMPARE(form->palette().color(QPalette::Window), toQColor(RGB(10, 60, 110)));
+    QCOMPARE(pixel(form, QPoint(form->width() - 3, 10)), toQColor(RGB(10, 60, 110)));
+    for (QPushButton* button : {form->Command1(), form->Command2(), form->Command3()})
+        QCOMPARE(button->palette().color(QPalette::Button), toQColor(RGB(250, 240, 90)));
+    useScheme(RGB(200, 220, 240), RGB(240, 200, 160));
+}
+
+void TestAboutHelp::helpResize() {
+    Form4* form = openHelp(m_appDir);
+    QTextBrowser* browser = form->WebBrowser1();
+    form->resize(600, 500);
+    QTRY_COMPARE(form->size(), QSize(600, 500));
+    const QSize outer = form->frameGeometry().size();
+    QCOMPARE(browser->size(), QSize(outer.width() - 8, outer.height() - 32 - 28));
+
+    // Shrunk below the browser's margins, the browser keeps its last size, and nothing is shown.
+    const QSize before = browser->size();
+    form->resize(1, 1);
+    QTest::qWait(50);
+    QCOMPARE(browser->size(), before);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    form->resize(479, 375);
+}
+
+// A missing page shows the browser's empty page and no message.
+void TestAboutHelp::helpMissingPage() {
+    QTemporaryDir empty;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No document for")));
+    Form4* form = openHelp(empty.path() + QLatin1Char('/'));
+    QVERIFY(form->WebBrowser1()->document()->isEmpty());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QTest::qWait(20);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void TestAboutHelp::helpExitAndClose() {
+    QPointer<Form4> form = openHelp(m_appDir);
+    QTest::mouseClick(form->Command3(), Qt::LeftButton);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(helpWindow(), form.data());
+
+    openHelp(m_appDir);
+    QCOMPARE(helpWindow(), form.data());
+    form->close();
+    QTRY_VERIFY(form.isNull());
+    QVERIFY(openHelp(m_appDir) != nullptr);
+    QVERIFY(!helpWindow()->WebBrowser1()->document()->isEmpty());
+}
+
+QTEST_MAIN(TestAboutHelp)
+#include "test_about_help.moc"
