@@ -4,6 +4,7 @@
 #include "controls/msg_form.h"
 #include "dictionary/dictionary_loader.h"
 #include "game/board_widgets.h"
+#include "platform/file_dialog.h"
 #include "platform/files.h"
 #include "resources/pictures.h"
 #include "settings/colours.h"
@@ -17,7 +18,6 @@
 #include <QMenuBar>
 
 namespace {
-
 
 int px(double twips) {
     return qRound(twips / board::kTwipsPerPixel);
@@ -250,9 +250,9 @@ void Form1::pumpEvents() {
     QCoreApplication::processEvents();
 }
 
-void Form1::LoadDictionary(const QString& path) {
+bool Form1::LoadDictionary(const QString& path) {
     if (m_busy)
-        return;
+        return false;
     m_busy = true;
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     DictionaryLoadOptions options;
@@ -264,10 +264,11 @@ void Form1::LoadDictionary(const QString& path) {
         MsgboxA(QStringLiteral("Dictionary file:\r\n%1\r\ncould not be opened: %2")
                     .arg(QDir::toNativeSeparators(path), result.error),
                 QStringLiteral("vbok+vbcritical"));
-        return;
+        return false;
     }
     m_label2->setToolTip(path);
     m_label2->setText(dictionaryCaption(path, result.wordCount));
+    return true;
 }
 
 void Form1::newPuzzle() {
@@ -334,7 +335,28 @@ void Form1::resetEntries() {
     render();
 }
 
-void Form1::chooseDictionary() {}
+void Form1::chooseDictionary() {
+    if (m_busy)
+        return;
+    const QString folder = QDir::currentPath();
+    FNDialog gf1(this);
+    gf1.title = QStringLiteral("Select a Dictionary file");
+    gf1.FileTypes = QStringLiteral("*.txt;*.dic");
+    gf1.FileTypesName = QStringLiteral("Dictionary File");
+    gf1.DefaultDir = m_appDir;
+    const QString chosen = gf1.GetFileName(QStringLiteral("OPEN"));
+    QDir::setCurrent(folder);
+    if (chosen.isEmpty())
+        return;
+    // The path keeps the case the player chose: this file system tells cases apart. The old
+    // dictionary and the board stay when the new file cannot be read.
+    if (!LoadDictionary(chosen))
+        return;
+    m_settings.DictionaryPath = chosen;
+    m_state.ClearPuzzle();
+    m_state.Timer2 = false;
+    render();
+}
 
 void Form1::exitProgram() {
     if (m_busy)

@@ -51,7 +51,8 @@ public:
     // Apply).
     void reloadAndApplyScheme();
     void SetCol();
-    void LoadDictionary(const QString& path);
+    // False when the file could not be read; the player was told and the old list stays.
+    bool LoadDictionary(const QString& path);
     void newPuzzle();
     void exitProgram();
 

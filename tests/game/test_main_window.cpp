@@ -6,8 +6,11 @@
 #include "game/main_window.h"
 #include "settings/colours.h"
 
+#include "modal.h"
+
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -327,6 +330,76 @@ private slots:
         for (int p = 0; p < 10; ++p)
             QCOMPARE(window.Lts(p)->text(), QString());
         QVERIFY(window.Timer2().isActive());
+    }
+
+    void choosingADictionary_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("chosen") << "Small.TXT"
+                                << "Dictionary: Small.TXT (2 words)";
+        QTest::newRow("cancelled") << ""
+                                   << "";
+    }
+    void choosingADictionary() {
+        QFETCH(QString, choice);
+        QFETCH(QString, caption);
+        Fixture fixture;
+        writeFile(fixture.path("Small.TXT"), "WORD\r\nSHIP\r\n");
+        MessageScript script;
+        Form1 window(fixture.dir.path());
+        window.show();
+        waitForStartUp(window);
+        click(window.cmdcreate());
+        QTRY_VERIFY(!window.pw(1)->text().isEmpty());
+        const QString before = window.Label2()->text();
+        const QString folder = QDir::currentPath();
+        const QString words = window.pw(1)->text();
+
+        const QString path =
+            choice.startsWith(QLatin1Char('/')) ? choice : fixture.dir.filePath(choice);
+        ModalAnswer answer([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Select a Dictionary file"));
+            if (choice.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        click(window.cmddict());
+        QVERIFY(answer.answered());
+        QCOMPARE(QDir::currentPath(), folder);
+        QCOMPARE(script.texts, QStringList());
+        if (caption.isEmpty()) {
+            QCOMPARE(window.Label2()->text(), before);
+            QCOMPARE(window.pw(1)->text(), words); // the board stays
+            QVERIFY(window.Timer2().isActive());
+        } else {
+            QCOMPARE(window.Label2()->text(), caption);
+            QCOMPARE(window.Label2()->toolTip(), path);
+            QCOMPARE(window.settings().DictionaryPath, path); // the case as chosen
+            QCOMPARE(window.pw(1)->text(), QString());
+            QVERIFY(!window.Timer2().isActive());
+        }
+    }
+
+    void unreadableDictionaryKeepsEverything() {
+        Fixture fixture;
+        MessageScript script;
+        Form1 window(fixture.dir.path());
+        waitForStartUp(window);
+        click(window.cmdcreate());
+        QTRY_VERIFY(!window.pw(1)->text().isEmpty());
+        const QStringList entries(window.wordList().Items().begin(),
+                                  window.wordList().Items().end());
+        QVERIFY(!window.LoadDictionary(fixture.dir.path())); // a folder, not a file
+        QCOMPARE(script.texts.size(), 1);
+        QVERIFY(script.texts[0].contains(fixture.dir.path()));
+        QCOMPARE(QStringList(window.wordList().Items().begin(), window.wordList().Items().end()),
+                 entries);
+        QVERIFY(!window.pw(1)->text().isEmpty());
     }
 
     void leaving_data() {

@@ -1,0 +1,74 @@
+// The file-name dialog: which dialog, its filter and folder, the answer, the current folder.
+#include "platform/file_dialog.h"
+
+#include "modal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestFileDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void dialogKindAndSettings_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("save");
+        QTest::newRow("SAVE") << "SAVE" << true;
+        QTest::newRow("save in lower case") << "save" << true;
+        QTest::newRow("save and a blank") << "SAVE " << false;
+        QTest::newRow("OPEN") << "OPEN" << false;
+        QTest::newRow("nothing") << "" << false;
+    }
+    void dialogKindAndSettings() {
+        QFETCH(QString, kind);
+        QFETCH(bool, save);
+        QTemporaryDir dir;
+        FNDialog gf1(nullptr);
+        gf1.FileTypes = QStringLiteral("*.txt;*.dic");
+        gf1.FileTypesName = QStringLiteral("Dictionary File");
+        gf1.DefaultDir = dir.path(); // no final separator: one is added
+        QFileDialog::AcceptMode mode{};
+        QStringList filters;
+        QString folder, title;
+        ModalAnswer answer([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            QVERIFY(dialog);
+            mode = dialog->acceptMode();
+            filters = dialog->nameFilters();
+            folder = dialog->directory().absolutePath();
+            title = dialog->windowTitle();
+            dialog->reject();
+        });
+        QCOMPARE(gf1.GetFileName(kind), QString());
+        QVERIFY(answer.answered());
+        QCOMPARE(mode == QFileDialog::AcceptSave, save);
+        QCOMPARE(filters, QStringList({"Dictionary File (*.txt *.dic)"}));
+        QCOMPARE(folder, QDir(dir.path()).absolutePath());
+        QCOMPARE(title, QStringLiteral("0")); // a title never set
+    }
+
+    void chosenFileAndCurrentFolder() {
+        QTemporaryDir dir, elsewhere;
+        const QString path = dir.filePath(QStringLiteral("words.dic"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        const QString before = QDir::currentPath();
+        FNDialog gf1(nullptr);
+        gf1.title = QStringLiteral("Select a Dictionary file");
+        gf1.DefaultDir = dir.path() + QLatin1Char('/');
+        ModalAnswer answer([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            QDir::setCurrent(elsewhere.path()); // as if the dialog had wandered off
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QCOMPARE(gf1.GetFileName(QStringLiteral("open")), path);
+        QCOMPARE(QDir::currentPath(), before);
+    }
+};
+
+QTEST_MAIN(TestFileDialog)
+#include "test_file_dialog.moc"
