@@ -1,8 +1,13 @@
 #include "game/main_window.h"
 
+#include "controls/about_form.h"
 #include "controls/box_control.h"
+#include "controls/help_window.h"
 #include "controls/msg_form.h"
 #include "dictionary/dictionary_loader.h"
+#include "display/clipboard_copy.h"
+#include "display/print_command.h"
+#include "display/puzzle_sheet.h"
 #include "game/board_widgets.h"
 #include "platform/file_dialog.h"
 #include "platform/files.h"
@@ -172,8 +177,10 @@ void Form1::buildMenus() {
     connect(add(file, "mnudict", QStringLiteral("Load a Dictionary")), &QAction::triggered, this,
             &Form1::chooseDictionary);
     file->addSeparator();
-    add(file, "mnuhelp", QStringLiteral("Help"));
-    add(file, "mnuabout", QStringLiteral("About"));
+    connect(add(file, "mnuhelp", QStringLiteral("Help")), &QAction::triggered, this,
+            [this] { mnuhelp(this, m_appDir); });
+    connect(add(file, "mnuabout", QStringLiteral("About")), &QAction::triggered, this,
+            [this] { mnuabout(this); });
     file->addSeparator();
     connect(add(file, "cmdexitx", QStringLiteral("Exit")), &QAction::triggered, this,
             &Form1::exitProgram);
@@ -184,16 +191,35 @@ void Form1::buildMenus() {
     puzzle->setObjectName(QStringLiteral("mnudictx"));
     connect(add(puzzle, "mnucreate", QStringLiteral("Create")), &QAction::triggered, this,
             &Form1::newPuzzle);
-    add(puzzle, "mnuprint", QStringLiteral("Print"));
+    connect(add(puzzle, "mnuprint", QStringLiteral("Print")), &QAction::triggered, this,
+            [this] { mnuprint(this, sheet()); });
     puzzle->addSeparator();
     QMenu* copy = puzzle->addMenu(QStringLiteral("Copy to Clipboard"));
     copy->setObjectName(QStringLiteral("mnucopy2clip"));
-    add(copy, "mnu2clip0", QStringLiteral("Puzzle"));
-    add(copy, "mnu2clip1", QStringLiteral("Solution"));
+    connect(add(copy, "mnu2clip0", QStringLiteral("Puzzle")), &QAction::triggered, this,
+            [this] { mnu2clipClick(0, sheet()); });
+    connect(add(copy, "mnu2clip1", QStringLiteral("Solution")), &QAction::triggered, this,
+            [this] { mnu2clipClick(1, sheet()); });
     copy->addSeparator();
     add(copy, "mnu2clip3", QStringLiteral("Cancel"));
     puzzle->addSeparator();
     add(puzzle, "can6", QStringLiteral("Cancel"));
+}
+
+// What print and copy show: the offered words and the solution, never the player's letters.
+PuzzleSheet Form1::sheet() const {
+    PuzzleSheet sheet;
+    for (int i = 1; i <= board::kWordCount; ++i) {
+        sheet.WordTexts[i - 1] = m_state.words[i].caption;
+        sheet.DecoyFlags[i - 1] = m_state.DecoyFlags[i];
+    }
+    // Without a puzzle on the board the letters of an old one would be a solution to nothing.
+    if (m_state.hasPuzzle()) {
+        for (int k = 1; k <= board::kPointCount; ++k)
+            sheet.SolutionLetters[k - 1] = m_state.SolutionLetters[k];
+    }
+    sheet.BoardFontName = m_settings.BoardFontName;
+    return sheet;
 }
 
 QAction* Form1::action(const char* name) const {

@@ -20,6 +20,7 @@ class BoxControl;
 class QAction;
 class QLabel;
 class QMenu;
+struct PuzzleSheet;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -46,6 +47,7 @@ public:
     BoxControl* cmddict() const { return m_cmddict; }
     QAction* action(const char* name) const;
     const QTimer& Timer2() const { return m_timer2; }
+    PuzzleSheet sheet() const;
 
     // The scheme named SchName read again from the file, then painted (the options window's
     // Apply).
