@@ -38,6 +38,56 @@ void place(GameState& s, int word, int target) {
     s.clickTarget(target);
 }
 
+// Clicks and commands written as "w5 t3 S H R C": word label 5, target 3, show and hide the
+// solution, reset (answered Yes), clear the puzzle.
+void play(GameState& s, const QString& clicks) {
+    for (const QString& step : clicks.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const int n = step.mid(1).toInt();
+        switch (step[0].unicode()) {
+        case 'w':
+            s.clickWord(n);
+            break;
+        case 't':
+            s.clickTarget(n);
+            break;
+        case 'S':
+            s.showSolution();
+            break;
+        case 'H':
+            s.hideSolution();
+            break;
+        case 'R':
+            s.resetEntries();
+            break;
+        case 'C':
+            s.ClearPuzzle();
+            break;
+        }
+    }
+}
+
+// Target tags of 1..10, a digit each, "." for none.
+QString tags(const GameState& s) {
+    QString out;
+    for (int k = 1; k <= 10; ++k)
+        out += s.targetTags[k] ? QString::number(s.targetTags[k]) : QStringLiteral(".");
+    return out;
+}
+
+// One letter per word label: - empty, o offered, s selected, p placed; upper case when struck.
+QString looks(const GameState& s) {
+    QString out;
+    for (int i = 1; i <= 8; ++i) {
+        const WordLabel& w = s.words[i];
+        QChar c = w.caption.isEmpty()              ? u'-'
+                  : w.flat                         ? u's'
+                  : w.ink == WordLabel::Ink::Board ? u'p'
+                                                   : u'o';
+        out += w.struck ? c.toUpper() : c;
+    }
+    return out;
+}
+
 } // namespace
 
 class TestGameState : public QObject {
@@ -76,6 +126,80 @@ private slots:
         QCOMPARE(s.words[5].tag, target);
         QCOMPARE(s.words[5].ink, WordLabel::Ink::Board);
         QCOMPARE(s.SelectedWord, -1);
+    }
+
+    void clickSequences_data() {
+        QTest::addColumn<QString>("clicks");
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<QString>("tags");
+        QTest::addColumn<QString>("looks");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("pick a word") << "w2"
+                                     << ".........."
+                                     << ".........."
+                                     << "osoooooo" << 2;
+        QTest::newRow("a crossing word accepted") << "w5 t3 w1 t1"
+                                                  << "ABCDEF..A."
+                                                  << "1.5......."
+                                                  << "pooopooo" << -1;
+        QTest::newRow("a refusal changes nothing, not even the selected look")
+            << "w5 t3 w1 t1 w2 t7"
+            << "ABCDEF..A."
+            << "1.5......."
+            << "psoopooo" << 2;
+        QTest::newRow("take-back of a crossing word") << "w5 t3 w1 t1 t1"
+                                                      << ".BCDE....."
+                                                      << "..5......."
+                                                      << "oooopooo" << 1;
+        QTest::newRow("both ends of one line") << "w5 t3 w5 t4"
+                                               << ".BCDE....."
+                                               << "..5......."
+                                               << "oooopooo" << -1;
+        QTest::newRow("take-back while another word is held") << "w5 t3 w8 t3"
+                                                              << ".........."
+                                                              << ".........."
+                                                              << "oooooooo" << 5;
+        QTest::newRow("a held word put down where it was taken") << "w5 t3 t3 t3"
+                                                                 << ".BCDE....."
+                                                                 << "..5......."
+                                                                 << "oooopooo" << -1;
+        QTest::newRow("the solution shown") << "w5 t3 w2 S"
+                                            << "ABCDEFGHAA"
+                                            << "..5......."
+                                            << "osOOpoOo" << 2;
+        QTest::newRow("the solution hidden: empty points come back empty") << "w5 t3 w2 S H"
+                                                                           << ".BCDE....."
+                                                                           << "..5......."
+                                                                           << "oooopooo" << 2;
+        QTest::newRow("reset") << "w5 t3 w1 t1 w2 R"
+                               << ".........."
+                               << ".........."
+                               << "oooooooo" << -1;
+        QTest::newRow("clear the puzzle") << "w5 t3 C"
+                                          << ".........."
+                                          << ".........."
+                                          << "--------" << -1;
+        QTest::newRow("clear, then reset brings the words back") << "w5 t3 C R"
+                                                                 << ".........."
+                                                                 << ".........."
+                                                                 << "oooooooo" << -1;
+        QTest::newRow("clicks on an empty tray do nothing") << "C w1 t1"
+                                                            << ".........."
+                                                            << ".........."
+                                                            << "--------" << -1;
+    }
+    void clickSequences() {
+        QFETCH(QString, clicks);
+        QFETCH(QString, letters);
+        QFETCH(QString, tags);
+        QFETCH(QString, looks);
+        QFETCH(int, selected);
+        GameState s = playing();
+        play(s, clicks);
+        QCOMPARE(::letters(s), letters);
+        QCOMPARE(::tags(s), tags);
+        QCOMPARE(::looks(s), looks);
+        QCOMPARE(s.SelectedWord, selected);
     }
 
     void selectingShowsOneFlatLabel() {

@@ -313,7 +313,12 @@ private slots:
             }
             QVERIFY(window.state().words[i].tag);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(script.texts.contains(QStringLiteral("All Done!")), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(script.texts.contains(QStringLiteral("All Done!")), 1500);
+        // A take-back and the same word put down again: the check is off, no second message.
+        const int k =
+            window.state().words[1].tag ? window.state().words[1].tag : window.state().words[2].tag;
+        click(window.wn(k));
+        click(window.wn(k));
         QTest::qWait(1200);
         QCOMPARE(script.texts.count(QStringLiteral("All Done!")), 1);
         QVERIFY(!window.Timer2().isActive());
@@ -400,6 +405,36 @@ private slots:
         QCOMPARE(QStringList(window.wordList().Items().begin(), window.wordList().Items().end()),
                  entries);
         QVERIFY(!window.pw(1)->text().isEmpty());
+    }
+
+    void pointerFollowsTheTable() {
+        Fixture fixture;
+        Form1 window(fixture.dir.path());
+        window.show();
+        waitForStartUp(window);
+        click(window.cmdcreate());
+        QTRY_VERIFY(!window.pw(1)->text().isEmpty());
+        hover(window.wn(1)); // nothing held: unchanged
+        QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+        click(window.pw(1));
+        hover(window.wn(1));
+        QCOMPARE(window.cursor().shape(), Qt::CrossCursor);
+        hover(window.Lts(0));
+        QCOMPARE(window.cursor().shape(), Qt::CrossCursor);
+        hover(window.Picture2());
+        QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+        hover(window.wn(2));
+        QCOMPARE(window.cursor().shape(), Qt::CrossCursor);
+        click(window.wn(2)); // placed: nothing held, the pointer stays until it moves
+        QCOMPARE(window.cursor().shape(), Qt::CrossCursor);
+        hover(window.wn(5));
+        QCOMPARE(window.cursor().shape(), Qt::CrossCursor);
+        hover(window.centralWidget());
+        QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+        // A word picked up from a target is held without the flat border: cross-hair again.
+        click(window.wn(2));
+        hover(window.wn(7));
+        QCOMPARE(window.cursor().shape(), Qt::CrossCursor);
     }
 
     void leaving_data() {
