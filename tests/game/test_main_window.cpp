@@ -211,6 +211,34 @@ private slots:
         }
     }
 
+    void menuColourUnlessTheSchemeSaysDefault_data() {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<bool>("painted");
+        QTest::newRow("xp.col") << "xp.col" << true;
+        QTest::newRow("default.col") << "Default.COL" << false;
+        QTest::newRow("a name holding default") << "mydefault.col" << false;
+    }
+    void menuColourUnlessTheSchemeSaysDefault() {
+        QFETCH(QString, scheme);
+        QFETCH(bool, painted);
+        Fixture fixture;
+        // The xp block again under the scheme's own name.
+        QByteArray schemes = readAll(fixture.path("all.col"));
+        const QList<QByteArray> lines = schemes.split('\n');
+        schemes += scheme.toUtf8() + "\r\n";
+        for (int i = 1; i <= 13; ++i)
+            schemes += lines[i] + "\n";
+        writeFile(fixture.path("all.col"), schemes);
+        writeFile(fixture.path("quintrel.cfg"),
+                  "x\r\n" + scheme.toUtf8() + "\r\nenglish1.txt\r\nArial\r\n 18 \r\n");
+        MessageScript script;
+        Form1 window(fixture.dir.path());
+        waitForStartUp(window);
+        QCOMPARE(script.texts, QStringList());
+        QCOMPARE(window.settings().SchName, scheme);
+        QCOMPARE(!window.menuBar()->styleSheet().isEmpty(), painted);
+    }
+
     void newPuzzleWithoutDictionary() {
         Fixture fixture(false);
         writeFile(fixture.path("english1.txt"), "TOO LONG\r\nNO\r\n");
