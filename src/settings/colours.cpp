@@ -10,6 +10,9 @@ SharedColours& sharedColours() {
 
 namespace {
 
+// The classic system colour indexes run from 0 to 30.
+constexpr ColourValue kSystemColourIndexCount = 31;
+
 // The classic system colour indexes that schemes may hold, mapped to palette roles.
 QColor systemColour(int index) {
     const QPalette palette = QGuiApplication::palette();
@@ -53,4 +56,14 @@ QColor toQColor(ColourValue value) {
     if (value & kSystemColourFlag)
         return systemColour(int(value & 0xFF));
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+ColourValue OleToRgb(ColourValue colour) {
+    if ((colour >> 24) == 0)
+        return colour;
+    const ColourValue index = colour & ~kSystemColourFlag;
+    if (!(colour & kSystemColourFlag) || index >= kSystemColourIndexCount)
+        return 0;
+    const QColor c = systemColour(int(index));
+    return RGB(c.red(), c.green(), c.blue());
 }

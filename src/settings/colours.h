@@ -27,3 +27,7 @@ SharedColours& sharedColours();
 
 // A colour value as a QColor; system colours are looked up in the application palette.
 QColor toQColor(ColourValue value);
+
+// A colour reference as plain RGB: system colours take their current palette value; any other
+// reference (an unknown system colour, a palette entry with no palette) becomes black.
+ColourValue OleToRgb(ColourValue colour);

@@ -152,10 +152,6 @@ ColourValue composeRgb(qint64 r, qint64 g, qint64 b) {
     return RGB(channel(r), channel(g), channel(b));
 }
 
-ColourValue plainRgb(ColourValue colour) {
-    return (colour & kSystemColourFlag) ? fromQColor(toQColor(colour)) : colour;
-}
-
 std::optional<qint64> colourFieldValue(const QString& field) {
     QByteArray s;
     s.reserve(field.size());
@@ -282,7 +278,7 @@ void MakeScheme(ColourValue base, int contrast, SchemeTable& SchCol) {
     const float f = float(contrast) / 100.0f;
     SchCol[0] = RGB(1, 1, 1);
     SchCol[1] = RGB(240, 240, 240);
-    const ColourValue plain = plainRgb(base);
+    const ColourValue plain = OleToRgb(base);
     const int r = int(plain & 0xFF);
     const int g = int((plain >> 8) & 0xFF);
     const int b = int((plain >> 16) & 0xFF);
@@ -299,16 +295,14 @@ void MakeScheme(ColourValue base, int contrast, SchemeTable& SchCol) {
     SchCol[12] = RGB(0, 255, 0);
 }
 
-std::optional<QStringList> schemeBlockLines(const QString& key, const SchemeTable& SchCol) {
+QStringList schemeBlockLines(const QString& key, const SchemeTable& SchCol) {
     QStringList block{key};
     for (int i = 0; i < kStoredSchemeColours; ++i) {
-        const ColourValue c = plainRgb(SchCol[i]);
-        const auto r = RedOf(c);
-        const auto g = GreenOf(c);
-        const auto b = BlueOf(c);
-        if (!r || !g || !b)
-            return std::nullopt;
-        block.append(QStringLiteral(" %1; %2; %3").arg(*r).arg(*g).arg(*b));
+        const ColourValue c = OleToRgb(SchCol[i]);
+        block.append(QStringLiteral(" %1; %2; %3")
+                         .arg(RedOf(c).value_or(0))
+                         .arg(GreenOf(c).value_or(0))
+                         .arg(BlueOf(c).value_or(0)));
     }
     return block;
 }
@@ -328,10 +322,7 @@ SchemeEditResult AddScheme(const QString& AllColPath, const QString& name,
             return {false,
                     QStringLiteral("Color Scheme: ") + name + QStringLiteral(" already exists")};
     }
-    const std::optional<QStringList> block = schemeBlockLines(key, SchCol);
-    if (!block)
-        return {false, addErrorMessage(key)};
-    lines->append(*block);
+    lines->append(schemeBlockLines(key, SchCol));
     if (!writeTextLines(AllColPath, *lines))
         return {false, addErrorMessage(key)};
     return {true, QStringLiteral("Color Scheme: ") + name + QStringLiteral(" added")};
@@ -342,10 +333,8 @@ SchemeEditResult ReplaceScheme(const QString& AllColPath, const QString& name,
     if (name.isEmpty())
         return {false, QStringLiteral("Select a color scheme to replace")};
     const QString key = keyOf(name);
-    const std::optional<QStringList> block = schemeBlockLines(key, SchCol);
-    if (!block)
-        return {false, updateErrorMessage(key)};
-    return rewriteScheme(AllColPath, key, *block, QStringLiteral(" replaced"));
+    return rewriteScheme(AllColPath, key, schemeBlockLines(key, SchCol),
+                         QStringLiteral(" replaced"));
 }
 
 SchemeEditResult DeleteScheme(const QString& AllColPath, const QString& name,

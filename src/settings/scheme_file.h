@@ -32,8 +32,6 @@ std::optional<int> BlueOf(ColourValue colour);
 
 // RGB with each component taken into 0..255 (above 255 counts as 255).
 ColourValue composeRgb(qint64 r, qint64 g, qint64 b);
-// A system colour reference as its current RGB value; plain values come back as they are.
-ColourValue plainRgb(ColourValue colour);
 
 // One field of a colour line as a whole number: blanks and tabs are ignored, the number ends at
 // the first character that cannot continue it, no number is 0, halves round to even.
@@ -64,9 +62,9 @@ SchemePreviewResult ReadScheme(const QString& AllColPath, const QString& name, S
 // Derives entries 0..12 from a base colour and a contrast (-100..300); entry 13 is untouched.
 void MakeScheme(ColourValue base, int contrast, SchemeTable& SchCol);
 
-// The block for key: the key, then " r; g; b" for entries 0..12. System colours are written as
-// their current RGB; nothing when an entry is still not a plain RGB value.
-std::optional<QStringList> schemeBlockLines(const QString& key, const SchemeTable& SchCol);
+// The block for key: the key, then " r; g; b" for entries 0..12. Colour references are written
+// as OleToRgb gives them, so a scheme previewed from "default.col" saves whole.
+QStringList schemeBlockLines(const QString& key, const SchemeTable& SchCol);
 
 struct SchemeEditResult {
     bool ok = false;

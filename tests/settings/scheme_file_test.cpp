@@ -20,15 +20,15 @@ const QStringList kAutumn{"autumn.col",     " 1; 1; 1",       " 240; 240; 240", 
                           " 72; 52; 12",    " 168; 148; 108", " 136; 116; 76",  " 244; 244; 244",
                           " 232; 212; 172", " 244; 244; 204", " 128; 0; 0",     " 255; 0; 0",
                           " 0; 128; 0",     " 0; 255; 0"};
+const QByteArray kAutumnBytes = "autumn.col\r\n 1; 1; 1\r\n 240; 240; 240\r\n 200; 180; 140\r\n"
+                                " 72; 52; 12\r\n 168; 148; 108\r\n 136; 116; 76\r\n"
+                                " 244; 244; 244\r\n 232; 212; 172\r\n 244; 244; 204\r\n"
+                                " 128; 0; 0\r\n 255; 0; 0\r\n 0; 128; 0\r\n 0; 255; 0\r\n";
 
-// A block of 13 distinct plain colours starting at channel value first.
-QStringList plainBlock(const QString& key, int first) {
-    QStringList block{key};
-    for (int i = 0; i < kStoredSchemeColours; ++i) {
-        const int n = first + 3 * i;
-        block << QStringLiteral(" %1; %2; %3").arg(n).arg(n + 1).arg(n + 2);
-    }
-    return block;
+SchemeTable autumnTable() {
+    SchemeTable t{};
+    MakeScheme(RGB(200, 180, 140), 100, t);
+    return t;
 }
 
 QStringList withLine(QStringList block, int entry, const QString& line) {
@@ -75,7 +75,7 @@ private slots:
     void colourLine();
     void loadDerivesMenuAndShade_data();
     void loadDerivesMenuAndShade();
-    void previewShowsStoredEntries();
+    void loadAndPreviewDiffer();
     void readFailures_data();
     void readFailures();
     void previewOfDefaultReadsNoFile();
@@ -83,6 +83,8 @@ private slots:
     void makeScheme();
     void channels_data();
     void channels();
+    void oleToRgb_data();
+    void oleToRgb();
     void blockLines();
     void nameList_data();
     void nameList();
@@ -202,20 +204,26 @@ void SchemeFileTest::loadDerivesMenuAndShade() {
     QCOMPARE(t[13], kMarker);
 }
 
-void SchemeFileTest::previewShowsStoredEntries() {
-    SchemeFolder folder(kAutumn);
-    SchemeTable t = markedTable();
-    const SchemePreviewResult result = ReadScheme(folder.path, "autumn.col", t);
+// Stored entries 3 and 5 that disagree with the derived ones: the preview shows what is stored,
+// the loader derives them from entries 2 and 4.
+void SchemeFileTest::loadAndPreviewDiffer() {
+    SchemeFolder folder(withLine(withLine(kAutumn, 3, " 9; 9; 9"), 5, " 7; 7; 7"));
+    SchemeTable previewed = markedTable();
+    const SchemePreviewResult result = ReadScheme(folder.path, "autumn.col", previewed);
     QVERIFY(result.ok);
     QCOMPARE(result.base, RGB(200, 180, 140));
-    QCOMPARE(t[3], RGB(72, 52, 12));
-    QCOMPARE(t[5], RGB(136, 116, 76));
-    QCOMPARE(t[13], kMarker);
+    QCOMPARE(previewed[3], RGB(9, 9, 9));
+    QCOMPARE(previewed[5], RGB(7, 7, 7));
+    QCOMPARE(previewed[13], kMarker);
 
     SchemeTable loaded = markedTable();
     QVERIFY(LoadColScheme(folder.path, "autumn.col", loaded).ok);
     QCOMPARE(loaded[3], RGB(232, 212, 172));
     QCOMPARE(loaded[5], RGB(136, 116, 76));
+
+    previewed[3] = loaded[3];
+    previewed[5] = loaded[5];
+    QCOMPARE(listOf(previewed), listOf(loaded));
 }
 
 void SchemeFileTest::readFailures_data() {
@@ -270,7 +278,7 @@ void SchemeFileTest::previewOfDefaultReadsNoFile() {
     QCOMPARE(t[3], ColourValue(0));
     QCOMPARE(result.base, t[2]);
     QCOMPARE(t[0], kMarker);
-    QCOMPARE(plainRgb(t[2]), paletteRgb(QPalette::Base));
+    QCOMPARE(OleToRgb(t[2]), paletteRgb(QPalette::Base));
 }
 
 void SchemeFileTest::makeScheme_data() {
@@ -284,6 +292,7 @@ void SchemeFileTest::makeScheme_data() {
                       RGB(244, 244, 244), RGB(232, 212, 172), RGB(244, 244, 204)};
     QTest::newRow("contrast 0 clamps the base")
         << quint32(RGB(255, 255, 0)) << 0 << ColourList(6, RGB(244, 244, 1));
+    QTest::newRow("white base at 0") << grey(255) << 0 << ColourList(6, grey(244));
     QTest::newRow("contrast -100 swaps light and dark")
         << quint32(RGB(100, 150, 200)) << -100
         << ColourList{RGB(228, 244, 244), RGB(132, 182, 232), RGB(164, 214, 244),
@@ -331,9 +340,8 @@ void SchemeFileTest::channels() {
 }
 
 void SchemeFileTest::blockLines() {
-    SchemeTable t{};
-    MakeScheme(RGB(200, 180, 140), 100, t);
-    QCOMPARE(schemeBlockLines("autumn.col", t).value_or(QStringList{}), kAutumn);
+    SchemeTable t = autumnTable();
+    QCOMPARE(schemeBlockLines("autumn.col", t), kAutumn);
 
     t[2] = kSystemColourFlag | 15; // button face, as after the "default.col" preview
     const ColourValue face = paletteRgb(QPalette::Button);
@@ -341,10 +349,32 @@ void SchemeFileTest::blockLines() {
                                  .arg(face & 0xFF)
                                  .arg((face >> 8) & 0xFF)
                                  .arg((face >> 16) & 0xFF);
-    QCOMPARE(schemeBlockLines("autumn.col", t).value_or(QStringList{}).value(3), faceLine);
+    QCOMPARE(schemeBlockLines("autumn.col", t).value(3), faceLine);
 
-    t[4] = 0x01000000;
-    QVERIFY(!schemeBlockLines("autumn.col", t));
+    t[4] = 0x01000000; // no palette to look it up in
+    QCOMPARE(schemeBlockLines("autumn.col", t).value(5), " 0; 0; 0");
+}
+
+void SchemeFileTest::oleToRgb_data() {
+    QTest::addColumn<quint32>("colour");
+    QTest::addColumn<int>("role"); // -1: the expected value is given
+    QTest::addColumn<quint32>("expected");
+    QTest::newRow("plain") << quint32(RGB(1, 2, 3)) << -1 << quint32(RGB(1, 2, 3));
+    QTest::newRow("window background") << quint32(0x80000005) << int(QPalette::Base) << quint32(0);
+    QTest::newRow("button face") << quint32(0x8000000F) << int(QPalette::Button) << quint32(0);
+    QTest::newRow("window text") << quint32(0x80000008) << int(QPalette::Text) << quint32(0);
+    QTest::newRow("no such system colour") << quint32(0x8000001F) << -1 << quint32(0);
+    QTest::newRow("palette entry") << quint32(0x01000005) << -1 << quint32(0);
+    QTest::newRow("the point query's no colour") << quint32(0xFFFFFFFF) << -1 << quint32(0);
+}
+
+void SchemeFileTest::oleToRgb() {
+    QFETCH(quint32, colour);
+    QFETCH(int, role);
+    QFETCH(quint32, expected);
+    if (role >= 0)
+        expected = paletteRgb(QPalette::ColorRole(role));
+    QCOMPARE(OleToRgb(colour), expected);
 }
 
 void SchemeFileTest::nameList_data() {
@@ -371,10 +401,10 @@ void SchemeFileTest::add_data() {
     QTest::addColumn<bool>("fileMissing");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("message");
-    QTest::newRow("new name") << "Mine" << false << true << "Color Scheme: Mine added";
-    QTest::newRow("new file") << "Mine" << true << true << "Color Scheme: Mine added";
+    QTest::newRow("new name") << "Autumn" << false << true << "Color Scheme: Autumn added";
+    QTest::newRow("new file") << "Autumn" << true << true << "Color Scheme: Autumn added";
     QTest::newRow("exists, case ignored")
-        << "AUTUMN" << false << false << "Color Scheme: AUTUMN already exists";
+        << "SEA" << false << false << "Color Scheme: SEA already exists";
     QTest::newRow("empty name") << "" << false << false << "";
 }
 
@@ -383,31 +413,16 @@ void SchemeFileTest::add() {
     QFETCH(bool, fileMissing);
     QFETCH(bool, ok);
     QFETCH(QString, message);
-    SchemeFolder folder(kAutumn);
+    SchemeFolder folder(plainBlock("sea.col", 1));
     if (fileMissing)
         QVERIFY(QFile::remove(folder.path));
     const QByteArray before = folder.bytes();
 
-    SchemeTable t{};
-    MakeScheme(RGB(100, 120, 140), 50, t);
-    t[4] = kSystemColourFlag | 15; // written as its current RGB
-    const SchemeEditResult result = AddScheme(folder.path, name, t);
+    const SchemeEditResult result = AddScheme(folder.path, name, autumnTable());
     QCOMPARE(result.ok, ok);
     QCOMPARE(result.message, message);
-    if (!ok) {
-        QCOMPARE(folder.bytes(), before);
-        return;
-    }
-    const QStringList lines = folder.lines();
-    QCOMPARE(lines.size(), (fileMissing ? 0 : kAutumn.size()) + kSchemeBlockLines);
-    QVERIFY(folder.bytes().startsWith(before));
-    QCOMPARE(lines.mid(lines.size() - kSchemeBlockLines, 1), QStringList{"mine.col"});
-    QVERIFY(schemeNames(folder.path).contains("mine"));
-
-    SchemeTable read = markedTable();
-    QVERIFY(ReadScheme(folder.path, "mine.col", read).ok);
-    t[4] = paletteRgb(QPalette::Button);
-    QCOMPARE(listOf(read), listOf(t));
+    QCOMPARE(folder.bytes(), ok ? before + kAutumnBytes : before);
+    QCOMPARE(schemeNames(folder.path).contains("autumn"), ok);
 }
 
 void SchemeFileTest::rewrite_data() {
@@ -415,16 +430,21 @@ void SchemeFileTest::rewrite_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QStringList>("keys"); // the headers afterwards, in file order
-    const QStringList all{"autumn.col", "sea.col", "tail.col"};
+    QTest::addColumn<QStringList>("after"); // the whole file afterwards
+    const QStringList sea = plainBlock("sea.col", 1);
+    const QStringList tail = plainBlock("tail.col", 50);
+    const QStringList all = kAutumn + sea + tail;
+    const QStringList newSea = QStringList{"sea.col"} + kAutumn.mid(1);
     QTest::newRow("replace keeps position")
-        << false << "Sea" << true << "Color Scheme: sea.col replaced" << all;
+        << false << "Sea" << true << "Color Scheme: sea.col replaced" << kAutumn + newSea + tail;
     QTest::newRow("replace unknown changes nothing")
         << false << "Nope" << true << "Color Scheme: nope.col replaced" << all;
     QTest::newRow("replace nothing selected")
         << false << "" << false << "Select a color scheme to replace" << all;
     QTest::newRow("delete") << true << "SEA" << true << "Color Scheme: sea.col deleted"
-                            << QStringList{"autumn.col", "tail.col"};
+                            << kAutumn + tail;
+    QTest::newRow("delete last") << true << "tail" << true << "Color Scheme: tail.col deleted"
+                                 << kAutumn + sea;
     QTest::newRow("delete unknown changes nothing")
         << true << "nope" << true << "Color Scheme: nope.col deleted" << all;
     QTest::newRow("delete scheme in use")
@@ -438,35 +458,18 @@ void SchemeFileTest::rewrite() {
     QFETCH(QString, name);
     QFETCH(bool, ok);
     QFETCH(QString, message);
-    QFETCH(QStringList, keys);
-    const QStringList sea = plainBlock("sea.col", 1);
-    const QStringList tail = plainBlock("tail.col", 50);
-    SchemeFolder folder(kAutumn + sea + tail);
-    const QByteArray before = folder.bytes();
+    QFETCH(QStringList, after);
+    SchemeFolder folder(kAutumn + plainBlock("sea.col", 1) + plainBlock("tail.col", 50));
 
-    SchemeTable t{};
-    MakeScheme(RGB(10, 20, 30), 100, t);
     const SchemeEditResult result = remove ? DeleteScheme(folder.path, name, "AUTUMN.COL")
-                                           : ReplaceScheme(folder.path, name, t);
+                                           : ReplaceScheme(folder.path, name, autumnTable());
     QCOMPARE(result.ok, ok);
     QCOMPARE(result.message, message);
-
-    const QStringList lines = folder.lines();
-    QStringList headers;
-    for (qsizetype i = 0; i < lines.size(); i += kSchemeBlockLines)
-        headers << lines.at(i);
-    QCOMPARE(headers, keys);
-
-    const bool replaced = ok && !remove && name.compare("sea", Qt::CaseInsensitive) == 0;
-    const QStringList expectedSea = replaced ? *schemeBlockLines("sea.col", t) : sea;
-    if (keys.contains("sea.col"))
-        QCOMPARE(lines.mid(kSchemeBlockLines, kSchemeBlockLines), expectedSea);
-    QCOMPARE(lines.mid(0, kSchemeBlockLines), kAutumn);
-    QCOMPARE(lines.mid(lines.size() - kSchemeBlockLines), tail);
+    QCOMPARE(folder.bytes(), crlfLines(after));
+    // The copy the rewrite went through stays behind, holding the same.
+    QCOMPARE(QFileInfo::exists(newAllCoxPath(folder.path)), ok);
     if (ok)
-        QCOMPARE(readBytes(newAllCoxPath(folder.path)), folder.bytes());
-    else
-        QCOMPARE(folder.bytes(), before);
+        QCOMPARE(readBytes(newAllCoxPath(folder.path)), crlfLines(after));
 }
 
 void SchemeFileTest::failedRewriteLeavesFileWhole_data() {
@@ -583,7 +586,7 @@ void SchemeFileTest::paletteScheme() {
         QVERIFY(!(t[i] & kSystemColourFlag));
     QCOMPARE(t[13], kMarker);
     // The same derivation a loaded scheme gets, so the menu is a lighter shade of the window.
-    SchemeFolder folder(*schemeBlockLines("p.col", t));
+    SchemeFolder folder(schemeBlockLines("p.col", t));
     SchemeTable loaded = markedTable();
     QVERIFY(LoadColScheme(folder.path, "p.col", loaded).ok);
     QCOMPARE(listOf(loaded), listOf(t));

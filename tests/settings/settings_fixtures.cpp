@@ -23,6 +23,15 @@ QByteArray crlfLines(const QStringList& lines) {
     return bytes;
 }
 
+QStringList plainBlock(const QString& key, int first) {
+    QStringList block{key};
+    for (int i = 0; i < 13; ++i) {
+        const int n = first + 3 * i;
+        block << QStringLiteral(" %1; %2; %3").arg(n).arg(n + 1).arg(n + 2);
+    }
+    return block;
+}
+
 bool makeReadOnly(const QString& folder) {
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
                                       QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);

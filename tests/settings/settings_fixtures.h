@@ -12,6 +12,9 @@ QByteArray readBytes(const QString& path);
 // The lines joined with CR LF after each, as the program writes them.
 QByteArray crlfLines(const QStringList& lines);
 
+// A scheme block of 13 distinct plain colours, " n; n+1; n+2" with n = first, first + 3, ...
+QStringList plainBlock(const QString& key, int first);
+
 // Makes folder read-only; false when writes still succeed there (running as root).
 bool makeReadOnly(const QString& folder);
 void makeWritable(const QString& folder);
@@ -20,3 +23,5 @@ void makeWritable(const QString& folder);
 QObject* newConfigFileTest();
 QObject* newSchemeFileTest();
 QObject* newShippedSchemesTest();
+QObject* newColourPickerTest();
+QObject* newOptionsWindowTest();

@@ -1,0 +1,394 @@
+#include "settings/options_window.h"
+
+#include "controls/box_control.h"
+#include "settings/colour_picker.h"
+#include "settings/scheme_file.h"
+
+#include <QEvent>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15.0;
+
+struct TwipRect {
+    int left, top, width, height;
+};
+
+// Everything left of the editor stands where the window has always had it; the editor column
+// is moved in from beyond the right edge to just beside the fonts frame.
+constexpr int kEditorShift = 1455;
+constexpr int kClientWidth = 6870 - kEditorShift + 2055 + 60;
+constexpr int kClientHeight = 3990;
+
+constexpr TwipRect kFrame1{60, 90, 2205, 3000};
+constexpr TwipRect kList1{75, 240, 2040, 2580};
+constexpr TwipRect kFrame2{2340, 90, 3000, 3855};
+constexpr TwipRect kList2{120, 240, 2775, 2790};
+constexpr TwipRect kLabel1{1230, 3180, 555, 525};
+constexpr TwipRect kCommand1{750, 3210, 1005, 330};
+constexpr TwipRect kCommand2{750, 3540, 1005, 330};
+constexpr TwipRect kColPik1{6870 - kEditorShift, 240, 2055, 1635};
+constexpr TwipRect kContrastV{6870 - kEditorShift, 1920, 2028, 228};
+constexpr TwipRect kShowSch{6900 - kEditorShift, 2310, 990, 330};
+constexpr TwipRect kRepSch{7890 - kEditorShift, 2310, 990, 330};
+constexpr TwipRect kDelSch{6900 - kEditorShift, 2670, 990, 330};
+constexpr TwipRect kAddSch{7890 - kEditorShift, 2670, 990, 330};
+
+constexpr int kMinSampleSize = 8;
+constexpr int kMaxSampleSize = 32;
+
+const QString kNoContrastUpdate = QStringLiteral("X");
+
+int px(double twips) {
+    return int(std::lround(twips / kTwipsPerPixel));
+}
+
+QRect pxRect(const TwipRect& r) {
+    return {px(r.left), px(r.top), px(r.width), px(r.height)};
+}
+
+QFont fontOf(const QString& family, double points, bool bold = false) {
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void setRoleColour(QWidget* widget, QPalette::ColorRole role, ColourValue colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, toQColor(colour));
+    widget->setPalette(palette);
+}
+
+// Keeps the list in ascending order without regard to letter case; an entry equal to others
+// goes after them.
+void addSorted(QListWidget* list, const QString& text) {
+    int low = 0;
+    int high = list->count();
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (list->item(mid)->text().compare(text, Qt::CaseInsensitive) <= 0)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    list->insertItem(low, text);
+}
+
+// The text of the selected entry; empty when none is selected.
+QString selectedText(const QListWidget* list) {
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+QString displayText(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text;
+}
+
+BoxControl* boxButton(QWidget* parent, const char* name, const QString& caption, const QString& tip,
+                      const TwipRect& at) {
+    auto* button = new BoxControl(parent);
+    button->setObjectName(QLatin1String(name));
+    button->SetCaption(caption);
+    button->setToolTip(tip);
+    button->SetFont(fontOf(QStringLiteral("Arial"), 7.5));
+    button->setGeometry(pxRect(at));
+    return button;
+}
+
+QListWidget* sortedList(QWidget* parent, const char* name, const TwipRect& at) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setFont(fontOf(QStringLiteral("Courier New"), 8.25));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setGeometry(pxRect(at));
+    return list;
+}
+
+} // namespace
+
+Form6::Form6(const QString& AppDir, StoredSettings& settings, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_allColPath(allColPath(AppDir)), m_settings(settings) {
+    setWindowTitle(QStringLiteral("Quintrel Options"));
+    setModal(true);
+    setAutoFillBackground(true);
+    setFixedSize(px(kClientWidth), px(kClientHeight));
+
+    const QFont frameFont = fontOf(QStringLiteral("Arial"), 8.25);
+    m_frame1 = new QGroupBox(QStringLiteral("Colour Scheme"), this);
+    m_frame1->setObjectName(QStringLiteral("Frame1"));
+    m_frame1->setFont(frameFont);
+    m_frame1->setAutoFillBackground(true);
+    m_frame1->setGeometry(pxRect(kFrame1));
+    m_list1 = sortedList(m_frame1, "List1", kList1);
+
+    m_frame2 = new QGroupBox(QStringLiteral("Fonts"), this);
+    m_frame2->setObjectName(QStringLiteral("Frame2"));
+    m_frame2->setFont(frameFont);
+    m_frame2->setAutoFillBackground(true);
+    m_frame2->setGeometry(pxRect(kFrame2));
+    m_list2 = sortedList(m_frame2, "List2", kList2);
+
+    m_label1 = new QLabel(QStringLiteral("X"), m_frame2);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setFont(fontOf(QStringLiteral("MS Sans Serif"), 8.25, true));
+    m_label1->setToolTip(QStringLiteral("Left-Rightclick to set font size"));
+    m_label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_label1->setAutoFillBackground(true);
+    m_label1->setGeometry(pxRect(kLabel1));
+
+    m_command1 = boxButton(this, "Command1", QStringLiteral("Apply"),
+                           QStringLiteral("Apply changes"), kCommand1);
+    m_command2 = boxButton(this, "Command2", QStringLiteral("Exit"),
+                           QStringLiteral("Close this window"), kCommand2);
+
+    m_colPik1 = new ColPik(this);
+    m_colPik1->setObjectName(QStringLiteral("ColPik1"));
+    m_colPik1->setGeometry(pxRect(kColPik1));
+
+    m_contrastV = new QScrollBar(Qt::Horizontal, this);
+    m_contrastV->setObjectName(QStringLiteral("ContrastV"));
+    m_contrastV->setRange(-100, 300);
+    m_contrastV->setSingleStep(5);
+    m_contrastV->setPageStep(20);
+    m_contrastV->setValue(100);
+    m_contrastV->setTracking(false);
+    // Qt's scroll bars step backwards on the Right key by default; here Right raises the value.
+    m_contrastV->setInvertedControls(false);
+    m_contrastV->setFocusPolicy(Qt::StrongFocus);
+    m_contrastV->setGeometry(pxRect(kContrastV));
+
+    m_showSch = boxButton(this, "ShowSch", QStringLiteral("View"),
+                          QStringLiteral("View current color setting"), kShowSch);
+    m_repSch = boxButton(this, "RepSch", QStringLiteral("Replace"),
+                         QStringLiteral("Replace the current color scheme"), kRepSch);
+    m_delSch = boxButton(this, "DelSch", QStringLiteral("Delete"),
+                         QStringLiteral("Delete the color scheme"), kDelSch);
+    m_addSch = boxButton(this, "AddSch", QStringLiteral("Add"),
+                         QStringLiteral("Add this color scheme"), kAddSch);
+
+    // Of the window's tab order (Exit, Apply, the frames, their lists, the sample letter, the
+    // contrast bar, the picker, the editor's buttons) only these take the focus.
+    const QList<QWidget*> tabOrder{m_list1,
+                                   m_list2,
+                                   m_contrastV,
+                                   m_colPik1->hsrRed(),
+                                   m_colPik1->hsrGreen(),
+                                   m_colPik1->hsrBlue()};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
+
+    m_list1->viewport()->installEventFilter(this);
+    m_list2->viewport()->installEventFilter(this);
+    m_label1->installEventFilter(this);
+    connect(m_list2, &QListWidget::itemSelectionChanged, this, &Form6::fontChosen);
+    connect(m_list2, &QListWidget::itemClicked, this, &Form6::fontChosen);
+    connect(m_command1, &BoxControl::Click, this, &Form6::Apply);
+    connect(m_command2, &BoxControl::Click, this, &Form6::hide);
+    connect(m_showSch, &BoxControl::Click, this, &Form6::View);
+    connect(m_contrastV, &QScrollBar::valueChanged, this, [this] {
+        if (m_contrastTag != kNoContrastUpdate)
+            View();
+    });
+    connect(m_colPik1, &ColPik::SelColor, this,
+            [](ColourValue colour) { sharedColours().SchCol[2] = colour; });
+    connect(m_addSch, &BoxControl::Click, this, &Form6::Add);
+    connect(m_repSch, &BoxControl::Click, this, &Form6::Replace);
+    connect(m_delSch, &BoxControl::Click, this, &Form6::Delete);
+}
+
+void Form6::fillFontList() {
+    for (const QString& family : QFontDatabase::families())
+        addSorted(m_list2, family);
+}
+
+void Form6::fillSchemeList() {
+    m_list1->clear();
+    for (const QString& name : schemeNames(m_allColPath))
+        addSorted(m_list1, name);
+}
+
+void Form6::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    Activation();
+}
+
+bool Form6::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_label1) {
+        if (event->type() == QEvent::MouseButtonPress)
+            return true;
+        if (event->type() == QEvent::MouseButtonRelease) {
+            fontSizeStep(static_cast<QMouseEvent*>(event)->button());
+            return true;
+        }
+        return QDialog::eventFilter(watched, event);
+    }
+    for (QListWidget* list : {m_list1, m_list2}) {
+        if (watched != list->viewport())
+            continue;
+        // A press below the entries keeps the selection, as a classic list box does; Qt's
+        // list would clear it, and the preview would then look for a scheme named ".col".
+        const bool press = event->type() == QEvent::MouseButtonPress ||
+                           event->type() == QEvent::MouseButtonDblClick;
+        if (press && !list->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
+            return true;
+        if (list == m_list1 && event->type() == QEvent::MouseButtonRelease)
+            Preview();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Form6::Activation() {
+    SchemeTable& SchCol = sharedColours().SchCol;
+    m_contrastTag = kNoContrastUpdate;
+    m_contrastV->setValue(100);
+    m_contrastTag.clear();
+
+    m_colPik1->SetSchemeColor(SchCol[2]);
+    paintBackgrounds(SchCol[2], SchCol[4]);
+    m_frame1->setTitle(QStringLiteral("Colour Scheme: ") + m_settings.SchName);
+
+    const QList<QListWidgetItem*> found =
+        m_list2->findItems(m_settings.BoardFontName, Qt::MatchFixedString);
+    if (!found.isEmpty()) {
+        m_list2->scrollToItem(found.first(), QAbstractItemView::PositionAtTop);
+        m_list2->setCurrentItem(found.first());
+    }
+
+    QFont sample = m_label1->font();
+    sample.setFamily(m_settings.BoardFontName);
+    sample.setPointSize(m_settings.BoardFontSize);
+    m_label1->setFont(sample);
+}
+
+void Form6::Preview() {
+    SchemeTable& SchCol = sharedColours().SchCol;
+    const QString key = schemeListText() + QStringLiteral(".col");
+    const SchemePreviewResult preview = ReadScheme(m_allColPath, key, SchCol);
+    if (!preview.ok) {
+        showMessage(preview.message);
+        m_settings.SchName = QStringLiteral("default.col");
+    }
+    m_colPik1->SetSchemeColor(preview.base);
+    // Moving the bar back to 100 derives the scheme again from the picker's colour.
+    m_contrastV->setValue(100);
+    RefreshOptCol();
+}
+
+void Form6::RefreshOptCol() {
+    const SchemeTable& SchCol = sharedColours().SchCol;
+    m_frame1->setTitle(QStringLiteral("Colour Scheme: ") + schemeListText());
+    paintBackgrounds(SchCol[2], SchCol[4]);
+}
+
+void Form6::paintBackgrounds(ColourValue background, ColourValue buttons) {
+    setRoleColour(this, QPalette::Window, background);
+    for (BoxControl* button : {m_command1, m_command2, m_showSch, m_addSch, m_delSch, m_repSch})
+        button->SetBackColor(buttons);
+    for (QWidget* part : {static_cast<QWidget*>(m_frame1), static_cast<QWidget*>(m_label1),
+                          static_cast<QWidget*>(m_frame2)})
+        setRoleColour(part, QPalette::Window, background);
+    for (QListWidget* list : {m_list1, m_list2})
+        setRoleColour(list, QPalette::Base, background);
+}
+
+void Form6::fontChosen() {
+    const QString family = selectedText(m_list2);
+    if (family.isEmpty())
+        return;
+    QFont sample = m_label1->font();
+    sample.setFamily(family);
+    sample.setItalic(false);
+    m_label1->setFont(sample);
+}
+
+void Form6::fontSizeStep(Qt::MouseButton button) {
+    int s = int(std::nearbyint(m_label1->font().pointSizeF()));
+    if (button == Qt::LeftButton)
+        ++s;
+    else if (button == Qt::RightButton)
+        --s;
+    s = std::clamp(s, kMinSampleSize, kMaxSampleSize);
+    QFont sample = m_label1->font();
+    sample.setPointSize(s);
+    m_label1->setFont(sample);
+}
+
+void Form6::Apply() {
+    const QString name = schemeListText();
+    if (!name.isEmpty())
+        m_settings.SchName = name + QStringLiteral(".col");
+    m_settings.BoardFontName = m_label1->font().family();
+    m_settings.BoardFontSize = qint32(std::nearbyint(m_label1->font().pointSizeF()));
+    emit applyRequested();
+}
+
+void Form6::View() {
+    MakeScheme(m_colPik1->SchemeColor(), m_contrastV->value(), sharedColours().SchCol);
+    RefreshOptCol();
+}
+
+void Form6::Add() {
+    const QString name = QInputDialog::getText(this, QGuiApplication::applicationDisplayName(),
+                                               QStringLiteral("Enter new Color Scheme name"));
+    if (name.isEmpty())
+        return;
+    const SchemeEditResult result = AddScheme(m_allColPath, name, sharedColours().SchCol);
+    if (result.ok)
+        fillSchemeList();
+    showMessage(result.message);
+}
+
+void Form6::Replace() {
+    const QString name = schemeListText();
+    if (!name.isEmpty() && !askYesNo(QStringLiteral("Replace color scheme: ") + name))
+        return;
+    showMessage(ReplaceScheme(m_allColPath, name, sharedColours().SchCol).message);
+}
+
+void Form6::Delete() {
+    const QString name = schemeListText();
+    if (!name.isEmpty() && !askYesNo(QStringLiteral("Delete color scheme: ") + name))
+        return;
+    const SchemeEditResult result = DeleteScheme(m_allColPath, name, m_settings.SchName);
+    if (result.ok)
+        fillSchemeList();
+    showMessage(result.message);
+}
+
+QString Form6::schemeListText() const {
+    return selectedText(m_list1);
+}
+
+void Form6::showMessage(const QString& text) {
+    if (text.isEmpty())
+        return;
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+                    displayText(text), QMessageBox::Ok, this);
+    box.exec();
+}
+
+bool Form6::askYesNo(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
+                    QMessageBox::Yes | QMessageBox::No, this);
+    return box.exec() == QMessageBox::Yes;
+}

@@ -1,0 +1,89 @@
+// Form6, the options window: colour scheme and board font, and the scheme editor beside them.
+#pragma once
+
+#include "settings/colours.h"
+#include "settings/config_file.h"
+
+#include <QDialog>
+#include <QString>
+
+class BoxControl;
+class ColPik;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QScrollBar;
+
+class Form6 : public QDialog {
+    Q_OBJECT
+public:
+    // AppDir ends in "/"; settings is the program's one copy, which Apply and the scheme
+    // preview change in memory.
+    Form6(const QString& AppDir, StoredSettings& settings, QWidget* parent = nullptr);
+
+    // Every installed font family into the font list, in the order the system gives them.
+    void fillFontList();
+    // The scheme list afresh from the scheme file's name list.
+    void fillSchemeList();
+
+    QString AllColPath() const { return m_allColPath; }
+
+    QGroupBox* Frame1() const { return m_frame1; }
+    QListWidget* List1() const { return m_list1; }
+    QGroupBox* Frame2() const { return m_frame2; }
+    QListWidget* List2() const { return m_list2; }
+    QLabel* Label1() const { return m_label1; }
+    BoxControl* Command1() const { return m_command1; }
+    BoxControl* Command2() const { return m_command2; }
+    ColPik* ColPik1() const { return m_colPik1; }
+    QScrollBar* ContrastV() const { return m_contrastV; }
+    BoxControl* ShowSch() const { return m_showSch; }
+    BoxControl* RepSch() const { return m_repSch; }
+    BoxControl* DelSch() const { return m_delSch; }
+    BoxControl* AddSch() const { return m_addSch; }
+
+signals:
+    // Apply has set the scheme name and board font: the main window reloads SchName from the
+    // scheme file and repaints itself with it.
+    void applyRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Activation();
+    void Preview();
+    void RefreshOptCol();
+    void fontSizeStep(Qt::MouseButton button);
+    void Apply();
+    void View();
+    void Add();
+    void Replace();
+    void Delete();
+    void fontChosen();
+
+    QString schemeListText() const;
+    void paintBackgrounds(ColourValue background, ColourValue buttons);
+    void showMessage(const QString& text);
+    bool askYesNo(const QString& text);
+
+    QString m_allColPath;
+    StoredSettings& m_settings;
+    // While it reads "X", a change of the contrast bar leaves the scheme alone.
+    QString m_contrastTag;
+
+    QGroupBox* m_frame1 = nullptr;
+    QListWidget* m_list1 = nullptr;
+    QGroupBox* m_frame2 = nullptr;
+    QListWidget* m_list2 = nullptr;
+    QLabel* m_label1 = nullptr;
+    BoxControl* m_command1 = nullptr;
+    BoxControl* m_command2 = nullptr;
+    ColPik* m_colPik1 = nullptr;
+    QScrollBar* m_contrastV = nullptr;
+    BoxControl* m_showSch = nullptr;
+    BoxControl* m_repSch = nullptr;
+    BoxControl* m_delSch = nullptr;
+    BoxControl* m_addSch = nullptr;
+};

@@ -1,0 +1,586 @@
+#include "controls/box_control.h"
+#include "settings/colour_picker.h"
+#include "settings/options_window.h"
+#include "settings/scheme_file.h"
+#include "settings/text_lines.h"
+#include "settings_fixtures.h"
+
+#include "modal.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using ColourList = QList<quint32>;
+using Act = std::function<void(QWidget*)>;
+
+constexpr ColourValue kMarker = 0x00ABCDEF;
+
+const QStringList kSchemes = plainBlock("xp.col", 100) + plainBlock("sea.col", 1) +
+                             plainBlock("Autumn.col", 40) + plainBlock("bravo.col", 70);
+
+ColourList listOf(const SchemeTable& t) {
+    return ColourList(t.begin(), t.begin() + kStoredSchemeColours);
+}
+
+QStringList itemTexts(const QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+ColourValue colourOf(const QWidget* widget, QPalette::ColorRole role) {
+    const QColor c = widget->palette().color(role);
+    return RGB(c.red(), c.green(), c.blue());
+}
+
+// Answers the modal windows that open one after another over host, each with the next action,
+// and keeps the text of every message box it answers.
+class ModalSequence {
+public:
+    ModalSequence(QWidget* host, QList<Act> acts) : m_host(host), m_acts(std::move(acts)) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start(10);
+    }
+    ~ModalSequence() {
+        if (m_current && m_current->isVisible())
+            m_current->hide();
+    }
+    int answered() const { return m_next; }
+    QStringList texts;
+    QStringList titles;
+
+private:
+    void poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_host || modal == m_current || !modal->isVisible())
+            return;
+        m_current = modal;
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            texts << box->text();
+        titles << modal->windowTitle();
+        if (m_next < m_acts.size())
+            m_acts.at(m_next++)(modal);
+        else
+            modal->hide(); // more windows than expected: the test sees it by the count
+    }
+
+    QWidget* m_host;
+    QList<Act> m_acts;
+    qsizetype m_next = 0;
+    QPointer<QWidget> m_current;
+    QTimer m_timer;
+};
+
+Act typeName(const QString& name) {
+    return [name](QWidget* window) {
+        auto* dialog = qobject_cast<QInputDialog*>(window);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->labelText(), "Enter new Color Scheme name");
+        dialog->findChild<QLineEdit*>()->setText(name);
+        clickButton("OK")(window);
+    };
+}
+
+// A program folder with all.col, the settings in memory and the options window, shown.
+struct Options {
+    QTemporaryDir dir;
+    StoredSettings settings;
+    std::unique_ptr<Form6> form;
+
+    explicit Options(const QStringList& schemes = kSchemes) {
+        writeBytes(path(), crlfLines(schemes));
+        settings.SchName = "xp.col";
+        sharedColours() = SharedColours{};
+        LoadColScheme(path(), "xp.col", sharedColours().SchCol);
+        form = std::make_unique<Form6>(dir.path() + '/', settings);
+        form->fillFontList();
+        form->fillSchemeList();
+    }
+    QString path() const { return dir.path() + "/all.col"; }
+    QByteArray bytes() const { return readBytes(path()); }
+    SchemeTable& SchCol() const { return sharedColours().SchCol; }
+
+    void show() {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void clickScheme(const QString& name) {
+        QListWidget* list = form->List1();
+        const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+        QVERIFY2(!found.isEmpty(), qPrintable(name));
+        list->scrollToItem(found.first());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(found.first()).center());
+    }
+    void clickListBelowEntries() {
+        QWidget* viewport = form->List1()->viewport();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(5, viewport->height() - 3));
+    }
+    void click(BoxControl* button) { QTest::mouseClick(button, Qt::LeftButton); }
+};
+
+} // namespace
+
+class OptionsWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void layout();
+    void lists();
+    void activation();
+    void preview_data();
+    void preview();
+    void previewNotFound_data();
+    void previewNotFound();
+    void fontSizeSteps_data();
+    void fontSizeSteps();
+    void apply_data();
+    void apply();
+    void exitHidesAndKeepsState();
+    void viewAndContrast();
+    void pickerSetsBackgroundOnly();
+    void add_data();
+    void add();
+    void addAfterDefaultPreview();
+    void replace_data();
+    void replace();
+    void remove_data();
+    void remove();
+};
+
+// The two frames and the buttons keep their places; the editor column lies beside the fonts
+// frame, inside the window.
+void OptionsWindowTest::layout() {
+    Options o;
+    Form6* f = o.form.get();
+    QCOMPARE(f->windowTitle(), "Quintrel Options");
+    QCOMPARE(f->minimumSize(), f->maximumSize());
+    QCOMPARE(f->size(), QSize(502, 266));
+    QCOMPARE(f->Frame1()->geometry(), QRect(4, 6, 147, 200));
+    QCOMPARE(f->List1()->geometry(), QRect(5, 16, 136, 172));
+    QCOMPARE(f->Frame2()->geometry(), QRect(156, 6, 200, 257));
+    QCOMPARE(f->List2()->geometry(), QRect(8, 16, 185, 186));
+    QCOMPARE(f->Label1()->geometry(), QRect(82, 212, 37, 35));
+    QCOMPARE(f->Command1()->geometry(), QRect(50, 214, 67, 22));
+    QCOMPARE(f->Command2()->geometry(), QRect(50, 236, 67, 22));
+    for (QWidget* editor :
+         {static_cast<QWidget*>(f->ColPik1()), static_cast<QWidget*>(f->ContrastV()),
+          static_cast<QWidget*>(f->ShowSch()), static_cast<QWidget*>(f->RepSch()),
+          static_cast<QWidget*>(f->DelSch()), static_cast<QWidget*>(f->AddSch())}) {
+        QVERIFY2(f->rect().contains(editor->geometry()), qPrintable(editor->objectName()));
+        QVERIFY2(editor->x() > f->Frame2()->geometry().right(), qPrintable(editor->objectName()));
+    }
+    QCOMPARE(f->ColPik1()->size(), QSize(137, 109));
+
+    QStringList chain; // the named widgets that take the focus, in tab order
+    QWidget* w = f->List1();
+    do {
+        if (w->focusPolicy() & Qt::TabFocus && !w->objectName().isEmpty())
+            chain << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != f->List1());
+    QCOMPARE(chain, (QStringList{"List1", "List2", "ContrastV", "hsrRed", "hsrGreen", "hsrBlue"}));
+}
+
+void OptionsWindowTest::lists() {
+    Options o(kSchemes + plainBlock("my.colours.col", 1));
+    QCOMPARE(itemTexts(o.form->List1()), (QStringList{"Autumn", "bravo", "my", "sea", "xp"}));
+    o.form->fillSchemeList();
+    QCOMPARE(o.form->List1()->count(), 5);
+
+    const QStringList fonts = itemTexts(o.form->List2());
+    QCOMPARE(fonts.size(), QFontDatabase::families().size());
+    for (qsizetype i = 1; i < fonts.size(); ++i)
+        QVERIFY(fonts.at(i - 1).compare(fonts.at(i), Qt::CaseInsensitive) <= 0);
+}
+
+void OptionsWindowTest::activation() {
+    Options o;
+    o.settings.SchName = "sea.col";
+    o.settings.BoardFontName = "liberation SANS"; // found whatever its letter case
+    o.settings.BoardFontSize = 14;
+    o.form->ContrastV()->setValue(40);
+    o.SchCol().fill(kMarker);
+    o.SchCol()[2] = RGB(10, 20, 30);
+    o.SchCol()[4] = RGB(40, 50, 60);
+    o.show();
+
+    Form6* f = o.form.get();
+    QCOMPARE(f->ContrastV()->value(), 100);
+    QCOMPARE(o.SchCol()[3], kMarker); // resetting the bar derived nothing
+    QCOMPARE(f->ColPik1()->SchemeColor(), RGB(10, 20, 30));
+    QCOMPARE(f->Frame1()->title(), "Colour Scheme: sea.col");
+    QCOMPARE(colourOf(f, QPalette::Window), RGB(10, 20, 30));
+    QCOMPARE(colourOf(f->List1(), QPalette::Base), RGB(10, 20, 30));
+    QCOMPARE(colourOf(f->Label1(), QPalette::Window), RGB(10, 20, 30));
+    QCOMPARE(f->Command2()->BackColor(), RGB(40, 50, 60));
+    QCOMPARE(f->AddSch()->BackColor(), RGB(40, 50, 60));
+    QCOMPARE(f->List2()->currentItem()->text(), "Liberation Sans");
+    QVERIFY(f->List2()->currentItem()->isSelected());
+    QCOMPARE(f->Label1()->font().family(), "liberation SANS");
+    QCOMPARE(f->Label1()->font().pointSize(), 14);
+
+    // Every showing activates again.
+    f->hide();
+    o.SchCol()[2] = RGB(70, 80, 90);
+    o.show();
+    QCOMPARE(f->ColPik1()->SchemeColor(), RGB(70, 80, 90));
+    QCOMPARE(colourOf(f, QPalette::Window), RGB(70, 80, 90));
+}
+
+void OptionsWindowTest::preview_data() {
+    QTest::addColumn<int>("contrast"); // the bar before the click
+    QTest::newRow("bar at 100: as stored") << 100;
+    QTest::newRow("bar moved: derived again at 100") << 40;
+}
+
+void OptionsWindowTest::preview() {
+    QFETCH(int, contrast);
+    Options o;
+    o.show();
+    o.form->ContrastV()->setValue(contrast);
+    o.clickScheme("sea");
+
+    SchemeTable stored{};
+    const ColourValue base = ReadScheme(o.path(), "sea.col", stored).base;
+    SchemeTable expected = stored;
+    if (contrast != 100)
+        MakeScheme(base, 100, expected);
+    QCOMPARE(listOf(o.SchCol()), listOf(expected));
+    QCOMPARE(o.form->ColPik1()->SchemeColor(), base);
+    QCOMPARE(o.form->ContrastV()->value(), 100);
+    QCOMPARE(o.form->Frame1()->title(), "Colour Scheme: sea");
+    QCOMPARE(colourOf(o.form.get(), QPalette::Window), expected[2]);
+    QCOMPARE(o.form->RepSch()->BackColor(), expected[4]);
+    QCOMPARE(o.settings.SchName, "xp.col");
+
+    // A click below the entries previews the selected scheme again.
+    ModalSequence modal(o.form.get(), {});
+    o.clickListBelowEntries();
+    QCOMPARE(modal.answered(), 0);
+    QCOMPARE(modal.titles, QStringList{});
+    QCOMPARE(o.form->List1()->selectedItems().value(0)->text(), "sea");
+    QCOMPARE(o.form->ContrastV()->value(), 100);
+    QCOMPARE(listOf(o.SchCol()), listOf(stored));
+}
+
+void OptionsWindowTest::previewNotFound_data() {
+    QTest::addColumn<QString>("clicked"); // empty: below the entries, with none selected
+    QTest::addColumn<QString>("message");
+    QTest::newRow("nothing selected") << ""
+                                      << "Color Scheme: .col not found";
+    QTest::newRow("gone from the file") << "bravo"
+                                        << "Color Scheme: bravo.col not found";
+}
+
+void OptionsWindowTest::previewNotFound() {
+    QFETCH(QString, clicked);
+    QFETCH(QString, message);
+    Options o;
+    o.show();
+    writeBytes(o.path(), crlfLines(plainBlock("xp.col", 100)));
+    ModalSequence modal(o.form.get(), {clickButton("OK")});
+    if (clicked.isEmpty())
+        o.clickListBelowEntries();
+    else
+        o.clickScheme(clicked);
+    QCOMPARE(modal.texts, QStringList{message});
+    QCOMPARE(modal.titles, QStringList{"Quintrel"});
+    QCOMPARE(o.settings.SchName, "default.col");
+}
+
+void OptionsWindowTest::fontSizeSteps_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<int>("size");
+    QTest::newRow("ten left clicks from 30") << 30 << int(Qt::LeftButton) << 10 << 32;
+    QTest::newRow("right click at 8") << 8 << int(Qt::RightButton) << 1 << 8;
+    QTest::newRow("left click") << 12 << int(Qt::LeftButton) << 1 << 13;
+    QTest::newRow("right click") << 12 << int(Qt::RightButton) << 2 << 10;
+    QTest::newRow("middle button") << 12 << int(Qt::MiddleButton) << 1 << 12;
+    QTest::newRow("from outside the range") << 40 << int(Qt::LeftButton) << 1 << 32;
+}
+
+// The sample letter's size is what Apply gives the board.
+void OptionsWindowTest::fontSizeSteps() {
+    QFETCH(int, start);
+    QFETCH(int, button);
+    QFETCH(int, clicks);
+    QFETCH(int, size);
+    Options o;
+    o.settings.BoardFontSize = start;
+    o.show();
+    for (int i = 0; i < clicks; ++i)
+        QTest::mouseClick(o.form->Label1(), Qt::MouseButton(button));
+    QCOMPARE(o.form->Label1()->font().pointSize(), size);
+    o.click(o.form->Command1());
+    QCOMPARE(o.settings.BoardFontSize, size);
+}
+
+void OptionsWindowTest::apply_data() {
+    QTest::addColumn<QString>("scheme"); // empty: none selected
+    QTest::addColumn<QString>("schName");
+    QTest::newRow("scheme selected") << "sea"
+                                     << "sea.col";
+    QTest::newRow("none selected keeps the name") << ""
+                                                  << "xp.col";
+}
+
+void OptionsWindowTest::apply() {
+    QFETCH(QString, scheme);
+    QFETCH(QString, schName);
+    Options o;
+    o.show();
+    QSignalSpy spy(o.form.get(), &Form6::applyRequested);
+    if (!scheme.isEmpty())
+        o.clickScheme(scheme);
+    QListWidget* fonts = o.form->List2();
+    QListWidgetItem* font = fonts->findItems("DejaVu Serif", Qt::MatchExactly).value(0);
+    QVERIFY(font);
+    fonts->scrollToItem(font);
+    QTest::mouseClick(fonts->viewport(), Qt::LeftButton, {}, fonts->visualItemRect(font).center());
+    QCOMPARE(o.form->Label1()->font().family(), "DejaVu Serif");
+
+    o.click(o.form->Command1());
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(o.settings.SchName, schName);
+    QCOMPARE(o.settings.BoardFontName, "DejaVu Serif");
+    QCOMPARE(o.settings.BoardFontSize, 18);
+    QVERIFY(o.form->isVisible());
+}
+
+void OptionsWindowTest::exitHidesAndKeepsState() {
+    Options o;
+    int result = -1;
+    QTimer::singleShot(0, [&] {
+        o.clickScheme("sea");
+        o.click(o.form->Command2());
+    });
+    result = o.form->exec();
+    QVERIFY(result != -1);
+    QVERIFY(!o.form->isVisible());
+
+    QTimer::singleShot(0, [&] { o.form->close(); });
+    o.form->exec();
+    QVERIFY(!o.form->isVisible());
+    QCOMPARE(o.form->List1()->count(), 4);
+    QCOMPARE(o.form->List1()->selectedItems().value(0)->text(), "sea");
+    QVERIFY(o.form->List2()->count() > 0);
+}
+
+void OptionsWindowTest::viewAndContrast() {
+    Options o;
+    o.show();
+    Form6* f = o.form.get();
+    f->ColPik1()->SetSchemeColor(RGB(200, 180, 140));
+    QCOMPARE(o.SchCol()[2], RGB(200, 180, 140));
+    o.click(f->ShowSch());
+    SchemeTable expected = o.SchCol();
+    MakeScheme(RGB(200, 180, 140), 100, expected);
+    QCOMPARE(listOf(o.SchCol()), listOf(expected));
+    QCOMPARE(colourOf(f, QPalette::Window), RGB(200, 180, 140));
+    QCOMPARE(f->Command1()->BackColor(), RGB(168, 148, 108));
+
+    f->ContrastV()->setFocus();
+    QTest::keyClick(f->ContrastV(), Qt::Key_Right);
+    QCOMPARE(f->ContrastV()->value(), 105);
+    MakeScheme(RGB(200, 180, 140), 105, expected);
+    QCOMPARE(listOf(o.SchCol()), listOf(expected));
+}
+
+// The picker's colour goes into the scheme at once, but nothing is repainted for it.
+void OptionsWindowTest::pickerSetsBackgroundOnly() {
+    Options o;
+    o.show();
+    const SchemeTable before = o.SchCol();
+    const ColourValue window = colourOf(o.form.get(), QPalette::Window);
+    ColPik* pik = o.form->ColPik1();
+    QTest::mouseClick(pik, Qt::LeftButton, {}, QPoint(11, 23)); // palette column 2, row 1
+    SchemeTable expected = before;
+    expected[2] = RGB(128, 128, 0);
+    QCOMPARE(listOf(o.SchCol()), listOf(expected));
+    QCOMPARE(colourOf(o.form.get(), QPalette::Window), window);
+}
+
+void OptionsWindowTest::add_data() {
+    QTest::addColumn<QString>("typed"); // empty: the prompt is cancelled
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("added");
+    QTest::newRow("new name") << "Mine" << QStringList{"Color Scheme: Mine added"} << true;
+    QTest::newRow("exists in another case")
+        << "AUTUMN" << QStringList{"Color Scheme: AUTUMN already exists"} << false;
+    QTest::newRow("cancelled") << "" << QStringList{} << false;
+}
+
+void OptionsWindowTest::add() {
+    QFETCH(QString, typed);
+    QFETCH(QStringList, messages);
+    QFETCH(bool, added);
+    Options o;
+    o.show();
+    MakeScheme(RGB(1, 2, 3), 100, o.SchCol());
+    const QByteArray before = o.bytes();
+    const QStringList listBefore = itemTexts(o.form->List1());
+
+    const Act prompt = typed.isEmpty() ? clickButton("Cancel") : typeName(typed);
+    ModalSequence modal(o.form.get(), {prompt, clickButton("OK")});
+    o.click(o.form->AddSch());
+    QCOMPARE(modal.answered(), 1 + messages.size());
+    QCOMPARE(modal.texts, messages);
+    QCOMPARE(modal.titles.value(0), "Quintrel");
+    if (!added) {
+        QCOMPARE(o.bytes(), before);
+        QCOMPARE(itemTexts(o.form->List1()), listBefore);
+        return;
+    }
+    QCOMPARE(o.bytes(), before + crlfLines(schemeBlockLines("mine.col", o.SchCol())));
+    QVERIFY(itemTexts(o.form->List1()).contains("mine"));
+    QCOMPARE(o.settings.SchName, "xp.col");
+}
+
+// The "default" preview leaves a system colour in the button entry; it is saved as its RGB.
+void OptionsWindowTest::addAfterDefaultPreview() {
+    Options o(kSchemes + plainBlock("default.col", 1));
+    o.show();
+    o.clickScheme("default");
+    QVERIFY(o.SchCol()[4] & kSystemColourFlag);
+
+    ModalSequence modal(o.form.get(), {typeName("Mine"), clickButton("OK")});
+    o.click(o.form->AddSch());
+    QCOMPARE(modal.texts, QStringList{"Color Scheme: Mine added"});
+    SchemeTable saved{};
+    QVERIFY(ReadScheme(o.path(), "mine.col", saved).ok);
+    QCOMPARE(saved[4], OleToRgb(0x80000005));
+    QCOMPARE(saved[2], o.SchCol()[2]);
+}
+
+void OptionsWindowTest::replace_data() {
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("answer"); // to the question; empty when none is asked
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("yes") << "sea"
+                         << "Yes"
+                         << ""
+                         << QStringList{"Replace color scheme: sea",
+                                        "Color Scheme: sea.col replaced"}
+                         << true;
+    QTest::newRow("no") << "sea"
+                        << "No"
+                        << "" << QStringList{"Replace color scheme: sea"} << false;
+    QTest::newRow("nothing selected")
+        << ""
+        << ""
+        << "" << QStringList{"Select a color scheme to replace"} << false;
+    QTest::newRow("write fails") << "sea"
+                                 << "Yes"
+                                 << "cox"
+                                 << QStringList{"Replace color scheme: sea",
+                                                "Error in updating Color Scheme:\nsea.col"}
+                                 << false;
+}
+
+void OptionsWindowTest::replace() {
+    QFETCH(QString, selected);
+    QFETCH(QString, answer);
+    QFETCH(QString, fault);
+    QFETCH(QStringList, messages);
+    QFETCH(bool, replaced);
+    Options o;
+    o.show();
+    if (!selected.isEmpty())
+        o.clickScheme(selected);
+    MakeScheme(RGB(1, 2, 3), 100, o.SchCol());
+    if (fault == "cox")
+        QVERIFY(QDir(o.dir.path()).mkdir("newall.cox"));
+    const QByteArray before = o.bytes();
+
+    QList<Act> acts;
+    if (!answer.isEmpty())
+        acts << clickButton(answer);
+    acts << clickButton("OK");
+    ModalSequence modal(o.form.get(), acts);
+    o.click(o.form->RepSch());
+    QCOMPARE(modal.texts, messages);
+    if (!replaced) {
+        QCOMPARE(o.bytes(), before);
+        return;
+    }
+    const QStringList lines = readTextLines(o.path()).value_or(QStringList{});
+    QCOMPARE(lines.mid(14, 14), schemeBlockLines("sea.col", o.SchCol()));
+    QCOMPARE(lines.size(), kSchemes.size());
+}
+
+void OptionsWindowTest::remove_data() {
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("another scheme")
+        << "sea"
+        << "Yes" << QStringList{"Delete color scheme: sea", "Color Scheme: sea.col deleted"}
+        << true;
+    QTest::newRow("the scheme in use")
+        << "xp"
+        << "Yes"
+        << QStringList{"Delete color scheme: xp", "Cannot delete currently active Color Scheme"}
+        << false;
+    QTest::newRow("no") << "sea"
+                        << "No" << QStringList{"Delete color scheme: sea"} << false;
+    QTest::newRow("nothing selected")
+        << ""
+        << "" << QStringList{"Select a color scheme to delete"} << false;
+}
+
+void OptionsWindowTest::remove() {
+    QFETCH(QString, selected);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, messages);
+    QFETCH(bool, deleted);
+    Options o;
+    o.settings.SchName = "XP.col";
+    o.show();
+    if (!selected.isEmpty())
+        o.clickScheme(selected);
+    const SchemeTable previewed = o.SchCol();
+    const QByteArray before = o.bytes();
+
+    QList<Act> acts;
+    if (!answer.isEmpty())
+        acts << clickButton(answer);
+    acts << clickButton("OK");
+    ModalSequence modal(o.form.get(), acts);
+    o.click(o.form->DelSch());
+    QCOMPARE(modal.texts, messages);
+    QCOMPARE(listOf(o.SchCol()), listOf(previewed));
+    QCOMPARE(o.settings.SchName, "XP.col");
+    if (!deleted) {
+        QCOMPARE(o.bytes(), before);
+        return;
+    }
+    QCOMPARE(itemTexts(o.form->List1()), (QStringList{"Autumn", "bravo", "xp"}));
+    QCOMPARE(o.bytes(), crlfLines(kSchemes.mid(0, 14) + kSchemes.mid(28)));
+}
+
+QObject* newOptionsWindowTest() {
+    return new OptionsWindowTest;
+}
+
+#include "options_window_test.moc"

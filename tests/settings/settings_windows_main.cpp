@@ -1,0 +1,17 @@
+#include "settings_fixtures.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quintrel"));
+    int failures = 0;
+    for (auto* make : {newColourPickerTest, newOptionsWindowTest}) {
+        const std::unique_ptr<QObject> test(make());
+        failures += QTest::qExec(test.get(), argc, argv);
+    }
+    return failures;
+}
