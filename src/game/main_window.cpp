@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "resources/pictures.h"
 #include "settings/colours.h"
+#include "settings/options_window.h"
 #include "settings/scheme_file.h"
 
 #include <QApplication>
@@ -173,7 +174,8 @@ void Form1::buildMenus() {
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("mnumain"));
-    add(file, "mnucolsch", QStringLiteral("Options"));
+    connect(add(file, "mnucolsch", QStringLiteral("Options")), &QAction::triggered, this,
+            &Form1::showOptions);
     connect(add(file, "mnudict", QStringLiteral("Load a Dictionary")), &QAction::triggered, this,
             &Form1::chooseDictionary);
     file->addSeparator();
@@ -229,8 +231,12 @@ QAction* Form1::action(const char* name) const {
 void Form1::startUp() {
     m_settings.BoardFontName = QStringLiteral("Arial");
     m_settings.BoardFontSize = 18;
+    m_form6 = new Form6(m_appDir, m_settings, this);
+    m_form6->fillFontList();
+    connect(m_form6, &Form6::applyRequested, this, &Form1::reloadAndApplyScheme);
     applyMsgFormStartupLook();
     sharedColours().InkCol = RGB(28, 28, 28);
+    m_form6->fillSchemeList();
 
     for (BoardLabel* point : m_lts) {
         QFont font(m_settings.BoardFontName, 18);
@@ -402,6 +408,13 @@ void Form1::closeEvent(QCloseEvent* event) {
     // The close control ends the program at once, writing nothing.
     event->accept();
     QCoreApplication::quit();
+}
+
+void Form1::showOptions() {
+    if (m_busy)
+        return;
+    m_form6->exec();
+    pumpEvents();
 }
 
 void Form1::reloadAndApplyScheme() {

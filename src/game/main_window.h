@@ -17,6 +17,7 @@
 class BoardLabel;
 class BoardPicture;
 class BoxControl;
+class Form6;
 class QAction;
 class QLabel;
 class QMenu;
@@ -45,6 +46,7 @@ public:
     BoxControl* cmdshowsol() const { return m_cmdshowsol; }
     BoxControl* cmdreset() const { return m_cmdreset; }
     BoxControl* cmddict() const { return m_cmddict; }
+    Form6* options() const { return m_form6; }
     QAction* action(const char* name) const;
     const QTimer& Timer2() const { return m_timer2; }
     PuzzleSheet sheet() const;
@@ -77,6 +79,7 @@ private:
     void hideSolution();
     void resetEntries();
     void chooseDictionary();
+    void showOptions();
 
     QString m_appDir;
     StoredSettings m_settings;
@@ -95,6 +98,7 @@ private:
     BoxControl* m_cmdshowsol = nullptr;
     BoxControl* m_cmdreset = nullptr;
     BoxControl* m_cmdcreate = nullptr;
+    Form6* m_form6 = nullptr; // one instance, hidden between showings
     QTimer m_timer1;
     QTimer m_timer2;
 };
