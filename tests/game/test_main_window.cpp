@@ -5,12 +5,15 @@
 #include "game/board_widgets.h"
 #include "game/main_window.h"
 #include "settings/colours.h"
+#include "settings/options_window.h"
+#include "settings/scheme_file.h"
 
 #include "modal.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -463,6 +466,52 @@ private slots:
         click(window.wn(2));
         hover(window.wn(7));
         QCOMPARE(window.cursor().shape(), Qt::CrossCursor);
+    }
+
+    void optionsApplyRepaintsAndExitKeepsThem() {
+        Fixture fixture;
+        MessageScript script({"Yes"});
+        Form1 window(fixture.dir.path());
+        window.show();
+        waitForStartUp(window);
+        SchemeTable sage{};
+        QVERIFY(LoadColScheme(fixture.path("all.col"), QStringLiteral("sage.col"), sage).ok);
+
+        QString font;
+        ModalAnswer answer([&](QWidget* w) {
+            auto* form = qobject_cast<Form6*>(w);
+            QVERIFY(form);
+            auto pick = [](QListWidget* list, int row) {
+                list->scrollToItem(list->item(row));
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                  list->visualItemRect(list->item(row)).center());
+            };
+            const auto schemes = form->List1()->findItems(QStringLiteral("sage"), Qt::MatchExactly);
+            QCOMPARE(schemes.size(), 1);
+            pick(form->List1(), form->List1()->row(schemes[0]));
+            const auto fonts =
+                form->List2()->findItems(QStringLiteral("Liberation Serif"), Qt::MatchStartsWith);
+            QVERIFY(!fonts.isEmpty());
+            pick(form->List2(), form->List2()->row(fonts[0]));
+            font = form->Label1()->font().family();
+            QTest::mouseClick(form->Command1(), Qt::LeftButton); // Apply
+            QTest::mouseClick(form->Command2(), Qt::LeftButton); // Exit
+        });
+        window.action("mnucolsch")->trigger();
+        QVERIFY(answer.answered());
+        QCOMPARE(window.settings().SchName, QStringLiteral("sage.col"));
+        QCOMPARE(background(window.centralWidget()), toQColor(sage[2]));
+        QCOMPARE(background(window.Picture2()), toQColor(sage[2]));
+        QVERIFY(window.menuBar()->styleSheet().contains(toQColor(sage[3]).name()));
+        QCOMPARE(msgForm()->BackColor(), sage[2]);
+        QCOMPARE(msgForm()->ButtonColor(), sage[4]);
+        QCOMPARE(window.Lts(0)->font().family(), font);
+
+        window.action("cmdexitx")->trigger();
+        QTRY_COMPARE(script.texts, QStringList({"Exit?"}));
+        const QList<QByteArray> lines = readAll(fixture.path("quintrel.cfg")).split('\n');
+        QCOMPARE(lines[1], QByteArray("sage.col\r"));
+        QCOMPARE(lines[3], font.toUtf8() + "\r");
     }
 
     void leaving_data() {
