@@ -64,7 +64,7 @@ void setColours(QWidget* widget, QPalette::ColorRole background, const QColor& b
 } // namespace
 
 QString aboutText() {
-    return QStringLiteral("Quintrel - September 2025\r\n"
+    return QStringLiteral("Quintrel - December 2026\r\n"
                           "Questions and ideas: https://quintrel.example.org\r\n"
                           "\r\n"
                           "Place 5 4-letter words in a star grid\r\n"
