@@ -2,6 +2,7 @@
 
 namespace {
 
+// Character j (1-based, by code point) of the word; empty past its end.
 QString characterAt(const QString& word, int j) {
     return firstCharacters(word, j).mid(firstCharacters(word, j - 1).size());
 }

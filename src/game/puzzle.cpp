@@ -1,16 +1,13 @@
 #include "game/puzzle.h"
 
-#include <QList>
+#include "dictionary/dictionary_loader.h"
 
 #include <algorithm>
 
 QString plainText(const QString& entry) {
     if (!entry.endsWith(QLatin1Char('*')))
         return entry;
-    QList<uint> ucs4 = entry.toUcs4();
-    std::reverse(ucs4.begin(), ucs4.end());
-    ucs4.removeFirst(); // the "*" that marked the entry as reversed
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(ucs4.constData()), ucs4.size());
+    return reversedText(entry).mid(1); // without the "*" that marked the entry as reversed
 }
 
 QString firstCharacters(const QString& text, int n) {
