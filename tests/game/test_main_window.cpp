@@ -401,8 +401,7 @@ private slots:
                 dialog->reject();
                 return;
             }
-            dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept();
+            acceptFileDialog(dialog, path);
         });
         click(window.cmddict());
         QVERIFY(answer.answered());

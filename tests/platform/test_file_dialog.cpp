@@ -62,8 +62,7 @@ private slots:
         ModalAnswer answer([&](QWidget* w) {
             auto* dialog = qobject_cast<QFileDialog*>(w);
             QDir::setCurrent(elsewhere.path()); // as if the dialog had wandered off
-            dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept();
+            acceptFileDialog(dialog, path);
         });
         QCOMPARE(gf1.GetFileName(QStringLiteral("open")), path);
         QCOMPARE(QDir::currentPath(), before);

@@ -3,7 +3,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -85,4 +87,13 @@ inline std::function<void(QWidget*)> clickButton(const QString& caption,
         if (QWidget* button = findButton(window, caption))
             QTest::mouseClick(button, Qt::LeftButton);
     };
+}
+
+// Types path into an open file dialog and accepts it. Typed text is what the dialog takes, and
+// unlike a selection it cannot be undone by the dialog's folder listing arriving late.
+inline void acceptFileDialog(QWidget* dialog, const QString& path) {
+    if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        edit->setText(path);
+    if (auto* asDialog = qobject_cast<QDialog*>(dialog))
+        asDialog->accept();
 }
