@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <chrono>
@@ -201,7 +202,16 @@ bool readDictionaryWords(QIODevice& device, std::vector<QString>& words,
         first = false;
         if (overlong || view.size() < 4)
             return;
-        QString word = utf8 ? QString::fromUtf8(view) : QString::fromLatin1(view);
+        QString word;
+        if (!utf8) {
+            word = QString::fromLatin1(view);
+        } else if (view.startsWith("\xEF\xBB\xBF")) {
+            // Past the file's start the mark is a character; fromUtf8() would drop it.
+            QStringDecoder keepMark(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+            word = keepMark.decode(view);
+        } else {
+            word = QString::fromUtf8(view);
+        }
         if (codePointCount(word) == 4)
             words.push_back(std::move(word));
     };

@@ -54,6 +54,10 @@ private slots:
             << QStringList({QString::fromUtf8("caf\xC3\xA9")});
         QTest::newRow("utf-8 byte order mark")
             << QByteArray("\xEF\xBB\xBFWORD\n") << QStringList({"WORD"});
+        QTest::newRow("byte order mark past the start is a character")
+            << QByteArray("\xEF\xBB\xBFWORD\n\xEF\xBB\xBFWORD\n\xEF\xBB\xBF"
+                          "abc\n")
+            << QStringList({"WORD", QChar(0xFEFF) + QStringLiteral("abc")});
         QTest::newRow("latin-1 when not utf-8")
             << QByteArray("caf\xE9\nWORD\n")
             << QStringList({QString::fromLatin1("caf\xE9"), "WORD"});
