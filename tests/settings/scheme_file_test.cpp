@@ -92,6 +92,8 @@ private slots:
     void add();
     void rewrite_data();
     void rewrite();
+    void rewriteKeepsLatin1LetterEndingTheFile_data();
+    void rewriteKeepsLatin1LetterEndingTheFile();
     void failedRewriteLeavesFileWhole_data();
     void failedRewriteLeavesFileWhole();
     void startupFallsBack_data();
@@ -470,6 +472,27 @@ void SchemeFileTest::rewrite() {
     QCOMPARE(QFileInfo::exists(newAllCoxPath(folder.path)), ok);
     if (ok)
         QCOMPARE(readBytes(newAllCoxPath(folder.path)), crlfLines(after));
+}
+
+void SchemeFileTest::rewriteKeepsLatin1LetterEndingTheFile_data() {
+    QTest::addColumn<QString>("op");
+    QTest::newRow("add") << "add";
+    QTest::newRow("replace") << "replace";
+    QTest::newRow("delete") << "delete";
+}
+
+// A single Latin-1 byte at the very end is not the start of a UTF-8 character still to come:
+// the file is Latin-1, and the letter is written back.
+void SchemeFileTest::rewriteKeepsLatin1LetterEndingTheFile() {
+    QFETCH(QString, op);
+    SchemeFolder folder;
+    writeBytes(folder.path, crlfLines(kAutumn + plainBlock("sea.col", 1)) + "Jos\xe9");
+    const SchemeEditResult result = op == "add" ? AddScheme(folder.path, "New", autumnTable())
+                                    : op == "replace"
+                                        ? ReplaceScheme(folder.path, "Sea", autumnTable())
+                                        : DeleteScheme(folder.path, "Sea", "xp.col");
+    QVERIFY2(result.ok, qPrintable(result.message));
+    QVERIFY(folder.lines().contains(QStringLiteral("Jos\u00e9")));
 }
 
 void SchemeFileTest::failedRewriteLeavesFileWhole_data() {
