@@ -1,0 +1,101 @@
+// The configuration reader on any file: it reads five good lines or falls back and rewrites,
+// and what it writes reads back as written.
+#include "fuzz_support.h"
+#include "platform/files.h"
+#include "settings/config_file.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace {
+
+QStringList fileLines(const QByteArray& bytes) {
+    return plainLines(plainDecoded(bytes));
+}
+
+// Blanks skipped, then up to a comma, or a double-quoted run without its quotes.
+QString expectedField(const QString& line) {
+    static const QRegularExpression field(QStringLiteral("^ *(?:\"([^\"]*)|([^,]*))"));
+    const QRegularExpressionMatch m = field.match(line);
+    return m.hasCaptured(1) ? m.captured(1) : m.captured(2);
+}
+
+bool plainSizeInRange(const QString& line) {
+    static const QRegularExpression plain(QStringLiteral("^[ \\t]*\\+?0*(\\d{1,3})[ \\t]*$"));
+    const QRegularExpressionMatch m = plain.match(line);
+    if (!m.hasMatch())
+        return false;
+    const int size = m.captured(1).toInt();
+    return size >= kMinBoardFontSize && size <= kMaxBoardFontSize;
+}
+
+QString describe(const StoredSettings& s) {
+    return QStringLiteral("[%1] [%2] [%3] %4")
+        .arg(s.SchName, s.DictionaryPath, s.BoardFontName)
+        .arg(s.BoardFontSize);
+}
+
+QString expectedDictionary(const QString& AppDir, const QString& path) {
+    return FileExists(path) ? path : AppDir + QStringLiteral("english1.txt");
+}
+
+void checkOnlyTheFile(const QString& AppDir) {
+    const QStringList left = QDir(AppDir).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    FUZZ_CHECK(left == QStringList{QStringLiteral("quintrel.cfg")}, left.join(u' '));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes = fuzzBytes(data, size);
+    const QString AppDir = fuzzFolder();
+    writeFuzzFile(cfgFilePath(AppDir), bytes);
+    const QStringList lines = fileLines(bytes);
+
+    StoredSettings settings;
+    settings.BoardFontSize = 18 + int(size % 5); // the size held so far goes into a fresh file
+    const qint32 heldSize = settings.BoardFontSize;
+    const CfgReadOutcome outcome = ReadcfgFile(AppDir, settings);
+    FUZZ_CHECK(outcome != CfgReadOutcome::DefaultsNotWritten, describe(settings));
+    checkOnlyTheFile(AppDir);
+
+    if (outcome == CfgReadOutcome::Read) {
+        FUZZ_CHECK(lines.size() >= 5, QString::number(lines.size()));
+        FUZZ_CHECK(settings.SchName == lines.at(1), describe(settings));
+        FUZZ_CHECK(settings.DictionaryPath == expectedDictionary(AppDir, lines.at(2)),
+                   describe(settings));
+        FUZZ_CHECK(settings.BoardFontName == expectedField(lines.at(3)), describe(settings));
+        FUZZ_CHECK(settings.BoardFontSize >= kMinBoardFontSize &&
+                       settings.BoardFontSize <= kMaxBoardFontSize,
+                   describe(settings));
+        FUZZ_CHECK(lines.at(4).contains(QString::number(settings.BoardFontSize)),
+                   describe(settings));
+    } else {
+        FUZZ_CHECK(lines.size() < 5 || !plainSizeInRange(lines.at(4)), lines.join(u'|'));
+        FUZZ_CHECK(settings.SchName == QLatin1String("xp.col") &&
+                       settings.DictionaryPath == QLatin1String("english1.txt") &&
+                       settings.BoardFontName == QLatin1String("Arial") &&
+                       settings.BoardFontSize == 18,
+                   describe(settings));
+        const QStringList fresh = fileLines(readFuzzFile(cfgFilePath(AppDir)));
+        FUZZ_CHECK(fresh.size() == 5 && fresh.at(1) == QLatin1String("xp.col") &&
+                       fresh.at(3) == QLatin1String("Arial") &&
+                       fresh.at(4) == QStringLiteral(" %1 ").arg(heldSize),
+                   fresh.join(u'|'));
+    }
+
+    // What is saved reads back: the same settings, the font name read as one input field.
+    const CfgSaveResult saved = SavecfgFile(AppDir, settings);
+    FUZZ_CHECK(saved.ok && saved.message.isEmpty(), saved.message);
+    checkOnlyTheFile(AppDir);
+    StoredSettings again;
+    FUZZ_CHECK(ReadcfgFile(AppDir, again) == CfgReadOutcome::Read, describe(settings));
+    FUZZ_CHECK(again.SchName == settings.SchName, describe(again) + " / " + describe(settings));
+    FUZZ_CHECK(again.DictionaryPath == expectedDictionary(AppDir, settings.DictionaryPath),
+               describe(again) + " / " + describe(settings));
+    FUZZ_CHECK(again.BoardFontName == expectedField(settings.BoardFontName),
+               describe(again) + " / " + describe(settings));
+    FUZZ_CHECK(again.BoardFontSize == settings.BoardFontSize,
+               describe(again) + " / " + describe(settings));
+    return 0;
+}

@@ -1,0 +1,91 @@
+#include "fuzz_support.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+void fuzzFailure(const char* file, int line, const char* condition, const QString& detail) {
+    std::fprintf(stderr, "%s:%d: check failed: %s\n  %s\n", file, line, condition,
+                 qPrintable(detail));
+    std::abort();
+}
+
+QString fuzzText(const QByteArray& bytes) {
+    static constexpr char32_t kAwkward[] = {
+        0x00E9,   0x00C9, 0x1F600, 0x10000, 0xD83D, 0xDE00, 0xFFFF, 0x0000,
+        0x10FFFF, 0x00FF, 0x0130,  0x212A,  0xFEFF, 0x2212, 0x0009, 0x000A,
+    };
+    static constexpr char kPlain[] = "abAB01";
+    QString text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        char32_t c;
+        if (b >= 0x20 && b <= 0x7E)
+            c = b;
+        else if (b >= 0x80 && b < 0x80 + std::size(kAwkward))
+            c = kAwkward[b - 0x80];
+        else
+            c = char32_t(kPlain[b % (sizeof kPlain - 1)]);
+        if (c > 0xFFFF) {
+            text += QChar::highSurrogate(c);
+            text += QChar::lowSurrogate(c);
+        } else {
+            // Lone surrogates go in as single units on purpose.
+            text += QChar(char16_t(c));
+        }
+    }
+    return text;
+}
+
+bool validUtf8ByQt(const QByteArray& bytes) {
+    // Stateless, so that a sequence cut short at the end counts as an error; the text is taken
+    // because the decoder only decodes then.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+QString plainDecoded(const QByteArray& bytes) {
+    if (!validUtf8ByQt(bytes))
+        return QString::fromLatin1(bytes);
+    // fromUtf8() would drop the mark itself; keep it and drop exactly one here.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    QString text = decoder.decode(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}
+
+QStringList plainLines(const QString& text) {
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    QStringList lines = text.split(lineEnd);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QString fuzzFolder() {
+    static QTemporaryDir dir;
+    if (!dir.isValid())
+        fuzzFailure(__FILE__, __LINE__, "dir.isValid()", dir.errorString());
+    return dir.path() + QLatin1Char('/');
+}
+
+void writeFuzzFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        fuzzFailure(__FILE__, __LINE__, "fixture written",
+                    path + QLatin1String(": ") + file.errorString());
+}
+
+QByteArray readFuzzFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}

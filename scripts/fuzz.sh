@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang in build-fuzz and runs each for a bounded time, starting
+# from its seed corpus in fuzz/corpus/<target>. Any crash, leak, sanitizer report or failed check
+# fails the run; the input that caused it is kept under build-fuzz/artifacts/<target>/.
+#   FUZZ_SECONDS=60      seconds per target
+#   FUZZ_TARGETS="..."   the targets to run (all by default)
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${QUINTREL_FUZZ_BUILD_DIR:-$here/build-fuzz}
+jobs=$(nproc 2>/dev/null || echo 2)
+seconds=${FUZZ_SECONDS:-60}
+targets=(${FUZZ_TARGETS:-fuzz_wildcard fuzz_dictionary fuzz_config fuzz_schemes fuzz_scheme_names
+         fuzz_message_type})
+
+if ! command -v clang++ >/dev/null; then
+    echo "fuzz: clang++ is missing; bash scripts/dev.sh test installs it" >&2
+    exit 1
+fi
+
+CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQUINTREL_FUZZ=ON -DQUINTREL_BUILD_TESTS=OFF -DQUINTREL_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" -j "$jobs" --target quintrel_fuzz_targets
+
+export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1
+symbolizer=/usr/lib/llvm-14/bin/llvm-symbolizer
+if [ -x "$symbolizer" ]; then
+    export ASAN_SYMBOLIZER_PATH=$symbolizer
+fi
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export QT_QPA_PLATFORM=offscreen
+
+failed=()
+summary="$build/fuzz-summary.txt"
+printf '%-20s %12s %8s %s\n' target executions corpus result >"$summary"
+for t in "${targets[@]}"; do
+    corpus="$build/corpus/$t"
+    artifacts="$build/artifacts/$t"
+    log="$build/logs/$t.log"
+    mkdir -p "$corpus" "$artifacts" "$(dirname "$log")" "$build/run/$t"
+    echo "fuzz: $t for ${seconds}s"
+    # New inputs go to the build's corpus; the seeds in the repository stay as they are.
+    result=ok
+    if ! (cd "$build/run/$t" && "$build/fuzz/$t" -max_total_time="$seconds" -timeout=20 \
+        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/" \
+        "$corpus" "$here/fuzz/corpus/$t") >"$log" 2>&1; then
+        result=FAILED
+        failed+=("$t")
+        tail -n 40 "$log" >&2
+    fi
+    execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+    units=$(find "$corpus" -type f | wc -l)
+    printf '%-20s %12s %8s %s\n' "$t" "${execs:-?}" "$units" "$result" >>"$summary"
+done
+cat "$summary"
+if [ ${#failed[@]} -gt 0 ]; then
+    echo "fuzz: failed: ${failed[*]} (inputs in $build/artifacts)" >&2
+    exit 1
+fi
