@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Quintrel, builds it, then plays or tests.
 #   bash scripts/dev.sh play    build and start the game
-#   bash scripts/dev.sh test    build and run every test headless
+#   bash scripts/dev.sh test    build and run every test headless (installing the fuzz tools too)
 # Packages are installed only when missing; as a normal user apt runs through sudo.
 set -euo pipefail
 
@@ -11,6 +11,8 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberation2
           fonts-liberation libbenchmark-dev xvfb xauth xdotool imagemagick)
+# For the fuzz targets (scripts/fuzz.sh): clang, its sanitizer runtimes, the symbolizer.
+check_packages=(clang libclang-rt-14-dev llvm-14)
 
 install_missing() {
     local missing=()
@@ -39,7 +41,7 @@ play)
     exec "$build/quintrel"
     ;;
 test)
-    install_missing "${packages[@]}"
+    install_missing "${packages[@]}" "${check_packages[@]}"
     configure_and_build
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$jobs"
     ;;
