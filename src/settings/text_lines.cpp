@@ -52,7 +52,9 @@ bool writeTextLines(const QString& path, const QStringList& lines) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes) != bytes.size()) {
+    // A small file sits in the buffer until it is flushed, so a full disk shows only then; past
+    // a failed flush commit() would still rename the empty temporary over the old file.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }
