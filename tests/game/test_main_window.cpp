@@ -8,6 +8,7 @@
 #include "settings/options_window.h"
 #include "settings/scheme_file.h"
 
+#include "message_script.h"
 #include "modal.h"
 
 #include <QApplication>
@@ -34,44 +35,6 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
-
-// Answers the program's message boxes in order, recording their texts.
-class MessageScript : public QObject {
-public:
-    explicit MessageScript(QStringList answers = {}) : m_answers(std::move(answers)) {
-        connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
-        m_timer.start(5);
-        msgForm()->installEventFilter(this); // each showing is a new message
-    }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Show)
-            m_handled = false;
-        return false;
-    }
-    QStringList texts;
-    void expect(const QStringList& answers) { m_answers = answers; }
-
-private:
-    void poll() {
-        MsgForm* box = qobject_cast<MsgForm*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || m_handled)
-            return;
-        m_handled = true;
-        texts << box->Label1()->text();
-        const QString caption = m_answers.isEmpty() ? QStringLiteral("Ok") : m_answers.takeFirst();
-        for (int i = 0; i < 3; ++i) {
-            if (box->cmd(i)->isVisible() && box->cmd(i)->Caption() == caption) {
-                QTest::mouseClick(box->cmd(i), Qt::LeftButton);
-                return;
-            }
-        }
-        box->hide(); // no such button: end the wait so the test reports it
-        texts << QStringLiteral("<no button %1>").arg(caption);
-    }
-    QStringList m_answers;
-    QTimer m_timer;
-    bool m_handled = false;
-};
 
 struct Fixture {
     QTemporaryDir dir;
