@@ -309,8 +309,11 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(script.texts.contains(QStringLiteral("All Done!")), 1500);
         // A take-back and the same word put down again: the check is off, no second message.
-        const int k =
-            window.state().words[1].tag ? window.state().words[1].tag : window.state().words[2].tag;
+        // Words 1 and 2 may both be decoys, which stay in the tray: take the first word placed.
+        int k = 0;
+        for (int i = 1; i <= 8 && !k; ++i)
+            k = window.state().words[i].tag;
+        QVERIFY(k);
         click(window.wn(k));
         click(window.wn(k));
         QTest::qWait(1200);
