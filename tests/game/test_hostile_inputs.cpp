@@ -1,0 +1,786 @@
+// Hostile files in the program folder, and faults around the files the game reads and writes:
+// the real main window for each case, what the player is told, and that play goes on with no
+// file left cut short.
+#include "controls/box_control.h"
+#include "game/board.h"
+#include "game/board_widgets.h"
+#include "game/main_window.h"
+#include "settings/colours.h"
+#include "settings/options_window.h"
+#include "settings/scheme_file.h"
+
+#include "message_script.h"
+#include "modal.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <malloc.h>
+#include <optional>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kUnable = QStringLiteral("Unable to create a puzzle\n"
+                                       "The Dictionary may not have enough words for this puzzle\n"
+                                       "Will reinstate the words used already ...\n"
+                                       "Please try again");
+const QString kNoDictionary = QStringLiteral("No Dictioary Loaded");
+
+QString dataFile(const QString& name) {
+    return QDir(qEnvironmentVariable("QUINTREL_DATA_DIR")).filePath(name);
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QStringList linesOf(const QByteArray& bytes) {
+    QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QStringList folderEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                  QDir::Name);
+}
+
+QStringList itemTexts(const QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+QStringList wordListItems(const Form1& window) {
+    return QStringList(window.wordList().Items().begin(), window.wordList().Items().end());
+}
+
+// A program folder holding the shipped dictionary and scheme file.
+struct Folder {
+    QTemporaryDir dir;
+    Folder() {
+        QFile::copy(dataFile(QStringLiteral("english1.txt")), path("english1.txt"));
+        QFile::copy(dataFile(QStringLiteral("all.col")), path("all.col"));
+    }
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    QString folder() const { return dir.path(); }
+};
+
+void waitForStartUp(Form1& window) {
+    QTRY_VERIFY_WITH_TIMEOUT(window.startupDone() && !window.Label2()->text().isEmpty(), 60000);
+}
+
+// The shipped scheme file with a block "hostile.col" after it: the xp.col colours with the
+// line of entry 2 replaced.
+QByteArray withHostileScheme(const QByteArray& entry2) {
+    const QByteArray shipped = readAll(dataFile(QStringLiteral("all.col")));
+    QList<QByteArray> xp = shipped.split('\n').mid(0, kSchemeBlockLines);
+    xp[0] = "hostile.col\r";
+    xp[3] = entry2 + "\r";
+    return shipped + xp.join('\n') + "\n";
+}
+
+// What the table puts in the program folder in place of the shipped file, by kind.
+QByteArray hostileBytes(const QString& kind) {
+    const QByteArray words = readAll(dataFile(QStringLiteral("english1.txt")));
+    const QByteArray schemes = readAll(dataFile(QStringLiteral("all.col")));
+    if (kind == QLatin1String("empty"))
+        return {};
+    if (kind == QLatin1String("binary")) {
+        QByteArray bytes(1 << 16, Qt::Uninitialized);
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char(i & 0xFF);
+        return bytes;
+    }
+    if (kind == QLatin1String("binary with words")) {
+        const char garbage[] = {'\x89', 'P', 'N', 'G', '\x1a', '\0', '\xff', '\xfe', '\x01'};
+        QByteArray bytes;
+        for (const QByteArray& line : words.split('\n')) {
+            if (!line.isEmpty())
+                bytes += line + '\n' + QByteArray(garbage, sizeof garbage) + "\r\n";
+        }
+        return bytes;
+    }
+    if (kind == QLatin1String("NUL-filled"))
+        return QByteArray(1 << 20, '\0');
+    if (kind == QLatin1String("NUL words"))
+        return QByteArray("\0\0\0\0\r\n", 6).repeated(100);
+    if (kind == QLatin1String("invalid UTF-8"))
+        return words + "caf\xe9\r\n\xc3(zz\r\n\xe2\x82";
+    if (kind == QLatin1String("10 MB line")) {
+        const qsizetype middle = words.indexOf("\r\n", words.size() / 2) + 2;
+        return words.left(middle) + QByteArray(10 << 20, 'x') + "\r\n" + words.mid(middle);
+    }
+    if (kind == QLatin1String("no final line end"))
+        return words.chopped(2);
+    if (kind == QLatin1String("CR only"))
+        return QByteArray(words).replace("\r\n", "\r");
+    if (kind == QLatin1String("block cut short")) { // inside the line of xp.col's entry 6
+        const QList<QByteArray> lines = schemes.split('\n');
+        return lines.mid(0, 7).join('\n') + '\n' + lines[7].left(4);
+    }
+    if (kind == QLatin1String("huge number"))
+        return withHostileScheme(" 99999999999999999999; 0; 0");
+    if (kind == QLatin1String("negative number"))
+        return withHostileScheme(" -5; 10; 10");
+    if (kind == QLatin1String("empty fields"))
+        return withHostileScheme(" 200; ; ");
+    if (kind == QLatin1String("no xp.col"))
+        return schemes.mid(schemes.indexOf("sand.col"));
+    if (kind == QLatin1String("two lines"))
+        return "12-17-2010 14:05:09\r\nsage.col\r\n";
+    if (kind.startsWith(QLatin1String("font size ")))
+        return "x\r\nsage.col\r\nenglish1.txt\r\nArial\r\n " + kind.mid(10).toUtf8() + " \r\n";
+    if (kind == QLatin1String("no such font"))
+        return "x\r\nsage.col\r\nenglish1.txt\r\nNo Such Font Family\r\n 18 \r\n";
+    return {};
+}
+
+// The 200 MB dictionary: the shipped words ten times over, each followed by a long line that is
+// no word, so that few lines are accepted from a very large file. Returns the accepted words.
+int writeLargeDictionary(const QString& path) {
+    const QList<QByteArray> words = readAll(dataFile(QStringLiteral("english1.txt"))).split('\n');
+    const QByteArray filler = QByteArray("definition: ").repeated(837) + "\r\n"; // 10046 bytes
+    QByteArray block;
+    int count = 0;
+    for (const QByteArray& line : words) {
+        if (line.isEmpty())
+            continue;
+        block += line + '\n' + filler;
+        ++count;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return -1;
+    constexpr int kCopies = 10;
+    for (int i = 0; i < kCopies; ++i) {
+        if (file.write(block) != block.size())
+            return -1;
+    }
+    return count * kCopies;
+}
+
+// A field of /proc/self/status in kilobytes, -1 when it cannot be read.
+qint64 statusKb(const char* field) {
+    const QByteArray name = QByteArray(field) + ':';
+    for (const QByteArray& line : readAll(QStringLiteral("/proc/self/status")).split('\n')) {
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// The peak resident size (VmHWM) starts again from the current one, after free heap memory went
+// back to the system, so that the growth measured from here is memory newly taken.
+bool resetPeakMemory() {
+    malloc_trim(0);
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true; // its quarantine and shadow memory skew any figure
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// While it lives, every write to a regular file fails as on a full disk: the file size limit is
+// 0, and the signal that would otherwise end the process is ignored.
+class NoSpaceLeft {
+public:
+    NoSpaceLeft() {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, m_old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoSpaceLeft() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    NoSpaceLeft(const NoSpaceLeft&) = delete;
+    NoSpaceLeft& operator=(const NoSpaceLeft&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_handler)(int) = SIG_DFL;
+};
+
+// While it lives the folder may be read and entered but not written to.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& folder) : m_folder(folder) {
+        QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    ~ReadOnlyFolder() {
+        QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+private:
+    QString m_folder;
+};
+
+// Root writes through any permission bits, so a read-only folder cannot be made that way.
+bool permissionsBind() {
+    return geteuid() != 0;
+}
+
+using Act = std::function<void(QWidget*)>;
+
+// Answers the options window's own boxes (QMessageBox, QInputDialog), each with the next act,
+// and records their texts (an input box as its prompt in brackets).
+class DialogScript {
+public:
+    explicit DialogScript(QList<Act> acts) : m_acts(std::move(acts)) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start(5);
+    }
+    QStringList texts;
+
+private:
+    void poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_current || !modal->isVisible())
+            return;
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        auto* input = qobject_cast<QInputDialog*>(modal);
+        if (!box && !input)
+            return;
+        m_current = modal;
+        texts << (box ? box->text() : QLatin1Char('[') + input->labelText() + QLatin1Char(']'));
+        if (m_acts.isEmpty()) {
+            modal->hide(); // one box more than expected: the texts show it
+            return;
+        }
+        m_acts.takeFirst()(modal);
+    }
+
+    QList<Act> m_acts;
+    QPointer<QWidget> m_current;
+    QTimer m_timer;
+};
+
+Act typeName(const QString& name) {
+    return [name](QWidget* window) {
+        window->findChild<QLineEdit*>()->setText(name);
+        clickButton(QStringLiteral("OK"))(window);
+    };
+}
+
+void pickScheme(Form6* form, const QString& name) {
+    QListWidget* list = form->List1();
+    const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(name));
+    list->scrollToItem(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(found.first()).center());
+}
+
+void click(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
+// Runs act inside the options window, opened from the main window's menu, then closes it.
+bool inOptions(Form1& window, const std::function<void(Form6*)>& act) {
+    bool acted = false;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* form = qobject_cast<Form6*>(QApplication::activeModalWidget());
+        if (form && form->isVisible() && !acted) {
+            acted = true;
+            act(form);
+            form->hide();
+        } else if (clock.elapsed() > 60000) {
+            window.options()->hide(); // never shown, or the act hung: end the wait
+        }
+    });
+    poll.start(10);
+    window.action("mnucolsch")->trigger();
+    return acted;
+}
+
+} // namespace
+
+class TestHostileInputs : public QObject {
+    Q_OBJECT
+private slots:
+    void hostileFiles_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("words"); // -1: the shipped dictionary
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("colours");
+        QTest::addColumn<QString>("font");
+
+        const QString dictionary = QStringLiteral("english1.txt");
+        const QString schemes = QStringLiteral("all.col");
+        const QString cfg = QStringLiteral("quintrel.cfg");
+        const QString puzzle = QStringLiteral("puzzle");
+        const QString xp = QStringLiteral("xp.col");
+        const QString palette = QStringLiteral("palette");
+        const QString arial = QStringLiteral("Arial 18");
+        const QStringList none;
+        const QStringList xpNotFound{QStringLiteral("Colour Scheme: xp.col not found")};
+        const QStringList hostileNotFound{QStringLiteral("Colour Scheme: hostile.col not found")};
+
+        auto row = [](const char* name, const QString& file, const char* kind) -> QTestData& {
+            return QTest::newRow(name) << file << QString::fromLatin1(kind);
+        };
+        row("empty dictionary", dictionary, "empty")
+            << none << 0 << kNoDictionary << xp << xp << arial;
+        row("binary dictionary", dictionary, "binary")
+            << none << 0 << kNoDictionary << xp << xp << arial;
+        row("binary lines among the words", dictionary, "binary with words")
+            << none << -1 << puzzle << xp << xp << arial;
+        row("NUL-filled dictionary", dictionary, "NUL-filled")
+            << none << 0 << kNoDictionary << xp << xp << arial;
+        row("words of four NULs", dictionary, "NUL words")
+            << none << 100 << kUnable << xp << xp << arial;
+        row("invalid UTF-8", dictionary, "invalid UTF-8")
+            << none << 1993 << puzzle << xp << xp << arial;
+        row("a line of 10 MB", dictionary, "10 MB line")
+            << none << -1 << puzzle << xp << xp << arial;
+        row("no line end at the end", dictionary, "no final line end")
+            << none << -1 << puzzle << xp << xp << arial;
+        row("CR-only line ends", dictionary, "CR only")
+            << none << -1 << puzzle << xp << xp << arial;
+        row("a 200 MB dictionary", dictionary, "200 MB")
+            << none << 19910 << puzzle << xp << xp << arial;
+
+        row("scheme block cut short", schemes, "block cut short")
+            << xpNotFound << -1 << puzzle << xp << palette << arial;
+        row("a number too large to hold", schemes, "huge number")
+            << hostileNotFound << -1 << puzzle << xp << xp << arial;
+        row("a negative number", schemes, "negative number")
+            << hostileNotFound << -1 << puzzle << xp << xp << arial;
+        row("empty fields count as 0", schemes, "empty fields")
+            << none << -1 << puzzle << QStringLiteral("hostile.col") << QStringLiteral("200,0,0")
+            << arial;
+        row("no xp.col", schemes, "no xp.col")
+            << xpNotFound << -1 << puzzle << xp << palette << arial;
+
+        row("configuration of two lines", cfg, "two lines")
+            << none << -1 << puzzle << xp << xp << arial;
+        row("font size abc", cfg, "font size abc") << none << -1 << puzzle << xp << xp << arial;
+        row("font size -5", cfg, "font size -5") << none << -1 << puzzle << xp << xp << arial;
+        row("font size 10000", cfg, "font size 10000") << none << -1 << puzzle << xp << xp << arial;
+        row("a font that does not exist", cfg, "no such font")
+            << none << -1 << puzzle << QStringLiteral("sage.col") << QStringLiteral("sage.col")
+            << QStringLiteral("No Such Font Family 18");
+    }
+    void hostileFiles() {
+        QFETCH(QString, file);
+        QFETCH(QString, kind);
+        QFETCH(QStringList, messages);
+        QFETCH(int, words);
+        QFETCH(QString, outcome);
+        QFETCH(QString, scheme);
+        QFETCH(QString, colours);
+        QFETCH(QString, font);
+
+        Folder folder;
+        const QString target = folder.dir.filePath(file);
+        const bool large = kind == QLatin1String("200 MB");
+        if (large)
+            QCOMPARE(writeLargeDictionary(target), words);
+        else
+            QVERIFY(writeFile(target, hostileBytes(kind)));
+        if (file == QLatin1String("all.col") && readAll(target).contains("hostile.col"))
+            QVERIFY(writeFile(folder.path("quintrel.cfg"),
+                              "x\r\nhostile.col\r\nenglish1.txt\r\nArial\r\n 18 \r\n"));
+        if (words < 0)
+            words = int(readAll(dataFile(QStringLiteral("english1.txt"))).count('\n'));
+
+        MessageScript script;
+        // Counts the timer ticks the window let through while it was reading the dictionary:
+        // the start-up timer has fired, the caption is not yet there.
+        std::unique_ptr<Form1> window;
+        int ticksDuringLoad = 0;
+        qint64 longestWait = 0;
+        QElapsedTimer sinceTick;
+        QTimer probe;
+        probe.setInterval(1);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            if (!window || !window->startupDone() || !window->Label2()->text().isEmpty())
+                return;
+            if (ticksDuringLoad++ == 0) {
+                // Nothing may start on a half-read dictionary, nor end the program under it.
+                window->action("mnucreate")->trigger();
+                window->action("cmdexitx")->trigger();
+            } else {
+                longestWait = std::max(longestWait, sinceTick.elapsed());
+            }
+            sinceTick.restart();
+        });
+
+        const bool peakReset = large && resetPeakMemory();
+        const qint64 residentBefore = statusKb("VmRSS");
+        window = std::make_unique<Form1>(folder.folder());
+        probe.start();
+        waitForStartUp(*window);
+        probe.stop();
+        const qint64 peakGrowthKb = statusKb("VmHWM") - residentBefore;
+
+        QCOMPARE(script.texts, messages);
+        QCOMPARE(window->Label2()->text(),
+                 QStringLiteral("Dictionary: english1.txt (%1 words)").arg(words));
+        QCOMPARE(window->wordList().ListCount(), 2 * words);
+        if (kind == QLatin1String("invalid UTF-8")) // read as Latin-1 as a whole
+            QVERIFY(wordListItems(*window).contains(QStringLiteral("caf\u00e9")));
+        QCOMPARE(window->settings().SchName, scheme);
+        QCOMPARE(QStringLiteral("%1 %2")
+                     .arg(window->settings().BoardFontName)
+                     .arg(window->settings().BoardFontSize),
+                 font);
+        const SchemeTable& SchCol = sharedColours().SchCol;
+        SchemeTable expected{};
+        if (colours == QLatin1String("palette")) {
+            fillSchemeFromPalette(expected);
+        } else if (colours.endsWith(QLatin1String(".col"))) {
+            QVERIFY(LoadColScheme(dataFile(QStringLiteral("all.col")), colours, expected).ok);
+        } else {
+            const QStringList rgb = colours.split(QLatin1Char(','));
+            QCOMPARE(SchCol[2], RGB(rgb[0].toInt(), rgb[1].toInt(), rgb[2].toInt()));
+            expected = SchCol;
+        }
+        for (int i = 0; i < kStoredSchemeColours; ++i)
+            QCOMPARE(SchCol[i], expected[i]);
+
+        // Every file is whole: the configuration has its five lines, nothing else was left.
+        const QStringList cfgLines = linesOf(readAll(folder.path("quintrel.cfg")));
+        QCOMPARE(cfgLines.size(), 5);
+        if (file == QLatin1String("quintrel.cfg") && scheme == QLatin1String("xp.col")) {
+            QCOMPARE(cfgLines[1], QStringLiteral("xp.col")); // read as damaged, written afresh
+            QCOMPARE(cfgLines[4], QStringLiteral(" 18 "));
+        }
+        QCOMPARE(folderEntries(folder.folder()),
+                 QStringList({"all.col", "english1.txt", "quintrel.cfg"}));
+
+        if (large) {
+            qInfo("200 MB dictionary: %d words, peak memory growth %lld KB, %d timer ticks during "
+                  "the load, longest wait between them %lld ms",
+                  words, peakGrowthKb, ticksDuringLoad, longestWait);
+            QVERIFY2(ticksDuringLoad > 0, "the window let no timer run while it was loading");
+            // Bounded by the words taken, not by the file: 200 MB held whole would break it.
+            const qint64 boundKb = 32 * 1024 + qint64(words);
+            if (!peakReset || kAddressSanitizer)
+                qInfo("peak memory not checked here");
+            else
+                QVERIFY2(peakGrowthKb < boundKb, qPrintable(QString::number(peakGrowthKb)));
+        }
+
+        // The window goes on: a new puzzle where there are words enough, a message otherwise.
+        QVERIFY(window->pw(1)->isEnabled());
+        click(window->cmdcreate());
+        if (outcome == QLatin1String("puzzle")) {
+            QTRY_VERIFY(!window->pw(1)->text().isEmpty());
+            QCOMPARE(script.texts, messages);
+            const QString first = window->pw(1)->text();
+            click(window->pw(1));
+            click(window->wn(1));
+            QCOMPARE(window->Lts(board::targetPoint(1, 1))->text(), first.left(1));
+            QCOMPARE(window->Lts(board::targetPoint(1, 4))->text(), first.right(1));
+            const QFontInfo shown(window->Lts(0)->font());
+            QVERIFY(QFontDatabase::families().contains(shown.family()));
+        } else {
+            QTRY_COMPARE(script.texts, messages + QStringList{outcome});
+            QCOMPARE(window->wordList().ListCount(), 2 * words); // reloaded, all back
+            for (int i = 1; i <= board::kWordCount; ++i)
+                QCOMPARE(window->pw(i)->text(), QString());
+        }
+    }
+
+    void exitWithAnUnwritableConfiguration_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("no space left") << "no space left";
+        QTest::newRow("a folder in the way of quintrel.cfg") << "folder in the way";
+        QTest::newRow("read-only program folder") << "read-only";
+    }
+    void exitWithAnUnwritableConfiguration() {
+        QFETCH(QString, fault);
+        if (fault == QLatin1String("read-only") && !permissionsBind())
+            QSKIP("running as root, where permissions do not stop writes; the other rows "
+                  "make the write fail instead");
+        Folder folder;
+        const QString cfg = folder.path("quintrel.cfg");
+        QVERIFY(writeFile(cfg, "stamp\r\nsage.col\r\nenglish1.txt\r\nArial\r\n 18 \r\n"));
+        MessageScript script({"Yes", "Ok"});
+        Form1 window(folder.folder());
+        window.show();
+        waitForStartUp(window);
+        QCOMPARE(script.texts, QStringList());
+        window.settings().BoardFontSize = 20; // a change that Exit would save
+
+        if (fault == QLatin1String("folder in the way")) {
+            QVERIFY(QFile::remove(cfg));
+            QVERIFY(QDir(folder.folder()).mkdir(QStringLiteral("quintrel.cfg")));
+        }
+        const QByteArray before = readAll(cfg);
+        const QStringList files = folderEntries(folder.folder());
+        {
+            std::optional<NoSpaceLeft> full;
+            std::optional<ReadOnlyFolder> readOnly;
+            if (fault == QLatin1String("no space left"))
+                full.emplace();
+            if (fault == QLatin1String("read-only"))
+                readOnly.emplace(folder.folder());
+            window.action("cmdexitx")->trigger();
+        }
+        QCOMPARE(script.texts, QStringList({"Exit?", "Configuration file:\n" + cfg +
+                                                         "\ncould not be accessed, options "
+                                                         "not saved"}));
+        QVERIFY(!window.isVisible());                    // the exit went on
+        QCOMPARE(folderEntries(folder.folder()), files); // no temporary file left behind
+        if (fault == QLatin1String("folder in the way"))
+            QVERIFY(QFileInfo(cfg).isDir());
+        else
+            QCOMPARE(readAll(cfg), before);
+    }
+
+    void schemeEditorWriteFails_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        const QString addError = QStringLiteral("Error in adding Color Scheme:\nmine.col");
+        const QString updateError = QStringLiteral("Error in updating Color Scheme:\nsage.col");
+        QTest::newRow("add, no space left") << "add"
+                                            << "no space left" << addError;
+        QTest::newRow("add, read-only folder") << "add"
+                                               << "read-only" << addError;
+        QTest::newRow("replace, no space left") << "replace"
+                                                << "no space left" << updateError;
+        QTest::newRow("replace, newall.cox is a folder") << "replace"
+                                                         << "newall.cox" << updateError;
+        QTest::newRow("replace, read-only folder") << "replace"
+                                                   << "read-only" << updateError;
+        QTest::newRow("delete, no space left") << "delete"
+                                               << "no space left" << updateError;
+        QTest::newRow("delete, newall.cox is a folder") << "delete"
+                                                        << "newall.cox" << updateError;
+        QTest::newRow("delete, read-only folder") << "delete"
+                                                  << "read-only" << updateError;
+    }
+    void schemeEditorWriteFails() {
+        QFETCH(QString, edit);
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        if (fault == QLatin1String("read-only") && !permissionsBind())
+            QSKIP("running as root, where permissions do not stop writes; the other rows "
+                  "make the write fail instead");
+        Folder folder;
+        const QString allCol = folder.path("all.col");
+        const QString cox = folder.path("newall.cox");
+        MessageScript script;
+        Form1 window(folder.folder());
+        window.show();
+        waitForStartUp(window);
+
+        const Act yes = clickButton(QStringLiteral("Yes"));
+        const Act ok = clickButton(QStringLiteral("OK"));
+        const Act first = edit == QLatin1String("add") ? typeName(QStringLiteral("Mine")) : yes;
+        DialogScript dialogs({first, ok, first, ok});
+
+        const QByteArray before = readAll(allCol);
+        QStringList filesBefore, filesAfterFault, listBefore, listAfterFault, listAfterRetry;
+        QByteArray afterFault, afterRetry;
+        SchemeTable written{};
+        const bool opened = inOptions(window, [&](Form6* form) {
+            pickScheme(form, QStringLiteral("sage"));
+            form->ContrastV()->setValue(40); // colours that differ from those stored for sage
+            written = sharedColours().SchCol;
+            BoxControl* button = edit == QLatin1String("add")       ? form->AddSch()
+                                 : edit == QLatin1String("replace") ? form->RepSch()
+                                                                    : form->DelSch();
+            if (fault == QLatin1String("newall.cox"))
+                QDir(folder.folder()).mkdir(QStringLiteral("newall.cox"));
+            filesBefore = folderEntries(folder.folder());
+            listBefore = itemTexts(form->List1());
+            {
+                std::optional<NoSpaceLeft> full;
+                std::optional<ReadOnlyFolder> readOnly;
+                if (fault == QLatin1String("no space left"))
+                    full.emplace();
+                if (fault == QLatin1String("read-only"))
+                    readOnly.emplace(folder.folder());
+                click(button);
+            }
+            afterFault = readAll(allCol);
+            filesAfterFault = folderEntries(folder.folder());
+            listAfterFault = itemTexts(form->List1());
+            // The same edit once the folder can be written again.
+            QDir(folder.folder()).rmdir(QStringLiteral("newall.cox"));
+            click(button);
+            afterRetry = readAll(allCol);
+            listAfterRetry = itemTexts(form->List1());
+        });
+        QVERIFY(opened);
+        QCOMPARE(script.texts, QStringList());
+
+        const QString prompt =
+            edit == QLatin1String("add")       ? QStringLiteral("[Enter new Color Scheme name]")
+            : edit == QLatin1String("replace") ? QStringLiteral("Replace color scheme: sage")
+                                               : QStringLiteral("Delete color scheme: sage");
+        const QString done =
+            edit == QLatin1String("add")       ? QStringLiteral("Color Scheme: Mine added")
+            : edit == QLatin1String("replace") ? QStringLiteral("Color Scheme: sage.col replaced")
+                                               : QStringLiteral("Color Scheme: sage.col deleted");
+        QCOMPARE(dialogs.texts, QStringList({prompt, message, prompt, done}));
+
+        // The failed write left everything as it was: the file, the folder, the list.
+        QCOMPARE(afterFault, before);
+        QCOMPARE(filesAfterFault, filesBefore);
+        QCOMPARE(listAfterFault, listBefore);
+
+        // The retry wrote the whole new content.
+        QStringList expected = linesOf(before);
+        const qsizetype sage = expected.indexOf(QStringLiteral("sage.col"));
+        if (edit == QLatin1String("add")) {
+            expected += schemeBlockLines(QStringLiteral("mine.col"), written);
+            QVERIFY(listAfterRetry.contains(QStringLiteral("mine")));
+        } else if (edit == QLatin1String("replace")) {
+            const QStringList block = schemeBlockLines(QStringLiteral("sage.col"), written);
+            for (int i = 0; i < kSchemeBlockLines; ++i)
+                expected[sage + i] = block[i];
+            QVERIFY(afterRetry != before);
+        } else {
+            expected.remove(sage, kSchemeBlockLines);
+            QVERIFY(!listAfterRetry.contains(QStringLiteral("sage")));
+        }
+        QCOMPARE(linesOf(afterRetry), expected);
+        QVERIFY(afterRetry.endsWith("\r\n"));
+        if (edit != QLatin1String("add"))
+            QCOMPARE(readAll(cox), afterRetry);
+
+        click(window.cmdcreate());
+        QTRY_VERIFY(!window.pw(1)->text().isEmpty());
+    }
+
+    void schemeFileDeletedWhileOptionsAreOpen() {
+        Folder folder;
+        const QString allCol = folder.path("all.col");
+        MessageScript script;
+        Form1 window(folder.folder());
+        window.show();
+        waitForStartUp(window);
+
+        const Act yes = clickButton(QStringLiteral("Yes"));
+        const Act ok = clickButton(QStringLiteral("OK"));
+        DialogScript dialogs({ok, yes, ok, yes, ok, typeName(QStringLiteral("Mine")), ok});
+        QStringList filesBeforeAdd, listAfterAdd;
+        SchemeTable added{};
+        const bool opened = inOptions(window, [&](Form6* form) {
+            QVERIFY(QFile::remove(allCol));
+            pickScheme(form, QStringLiteral("sage")); // the preview cannot read it
+            click(form->Command1());                  // nor can Apply
+            click(form->RepSch());
+            click(form->DelSch());
+            filesBeforeAdd = folderEntries(folder.folder());
+            added = sharedColours().SchCol;
+            click(form->AddSch()); // appending starts a new file
+            listAfterAdd = itemTexts(form->List1());
+        });
+        QVERIFY(opened);
+        QCOMPARE(
+            dialogs.texts,
+            QStringList({"Color Scheme: sage.col not found", "Replace color scheme: sage",
+                         "Error in updating Color Scheme:\nsage.col", "Delete color scheme: sage",
+                         "Error in updating Color Scheme:\nsage.col",
+                         "[Enter new Color Scheme name]", "Color Scheme: Mine added"}));
+        QCOMPARE(script.texts, QStringList({"Colour Scheme: sage.col not found"}));
+        QCOMPARE(window.settings().SchName, QStringLiteral("xp.col"));
+        QCOMPARE(filesBeforeAdd, QStringList({"english1.txt", "quintrel.cfg"})); // nothing written
+        QCOMPARE(linesOf(readAll(allCol)), schemeBlockLines(QStringLiteral("mine.col"), added));
+        QCOMPARE(listAfterAdd, QStringList({"mine"}));
+
+        click(window.cmdcreate());
+        QTRY_VERIFY(!window.pw(1)->text().isEmpty());
+    }
+
+    void dictionaryRemovedBeforeAReload_data() {
+        QTest::addColumn<QString>("reload");
+        QTest::newRow("the new-puzzle command's reload after a failure") << "failure reload";
+        QTest::newRow("LoadDictionary") << "LoadDictionary";
+    }
+    void dictionaryRemovedBeforeAReload() {
+        QFETCH(QString, reload);
+        const bool failing = reload == QLatin1String("failure reload");
+        Folder folder;
+        const QString path = folder.path("english1.txt");
+        if (failing)
+            QVERIFY(writeFile(path, "ABCD\r\nEFGH\r\nIJKL\r\n")); // too few for any puzzle
+        MessageScript script;
+        Form1 window(folder.folder());
+        window.show();
+        waitForStartUp(window);
+        if (!failing) {
+            click(window.cmdcreate());
+            QTRY_VERIFY(!window.pw(1)->text().isEmpty());
+        }
+        const QStringList entries = wordListItems(window);
+        const QString caption = window.Label2()->text();
+        const QString offered = window.pw(1)->text();
+        const QStringList files = folderEntries(folder.folder());
+        QVERIFY(QFile::remove(path));
+
+        const QString cannotOpen = "Dictionary file:\n" + path + "\ncould not be opened";
+        if (failing) {
+            click(window.cmdcreate());
+            QTRY_COMPARE(script.texts.size(), 2);
+            QCOMPARE(script.texts[0], kUnable);
+        } else {
+            QVERIFY(!window.LoadDictionary(path));
+            QCOMPARE(script.texts.size(), 1);
+        }
+        QVERIFY2(script.texts.last().startsWith(cannotOpen), qPrintable(script.texts.last()));
+
+        // The old list stays, and so do the caption and the board.
+        QCOMPARE(wordListItems(window), entries);
+        QCOMPARE(window.Label2()->text(), caption);
+        QCOMPARE(window.pw(1)->text(), offered);
+        QStringList filesLeft = files;
+        filesLeft.removeOne(QStringLiteral("english1.txt"));
+        QCOMPARE(folderEntries(folder.folder()), filesLeft);
+
+        // And the window goes on with it.
+        const qsizetype shown = script.texts.size();
+        click(window.cmdcreate());
+        if (failing) {
+            QTRY_COMPARE(script.texts.size(), shown + 2);
+            QCOMPARE(script.texts[shown], kUnable);
+        } else {
+            QTRY_COMPARE(window.wordList().ListCount(), entries.size() - 1); // a root used
+            QVERIFY(!window.pw(1)->text().isEmpty());
+            QCOMPARE(script.texts.size(), shown);
+        }
+    }
+};
+
+QTEST_MAIN(TestHostileInputs)
+#include "test_hostile_inputs.moc"

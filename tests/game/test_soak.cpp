@@ -1,0 +1,388 @@
+// A long run of games through the rules object: puzzles from the default dictionary until it is
+// used up, then a reload, with random picks, placements, take-backs, resets and solution shows,
+// and the board's invariants checked after every move.
+#include "dictionary/dictionary_loader.h"
+#include "game/game_state.h"
+#include "game/puzzle_search.h"
+
+#include <QtTest>
+
+#include <random>
+
+namespace {
+
+constexpr int kGames = 20000;
+constexpr std::uint64_t kSeed = 20101217;
+
+QString dataFile(const QString& name) {
+    return QDir(qEnvironmentVariable("QUINTREL_DATA_DIR")).filePath(name);
+}
+
+QString character(const QString& word, int j) {
+    return firstCharacters(word, j).mid(firstCharacters(word, j - 1).size());
+}
+
+// The solution letters along target k's line, read from that target.
+QString solutionFrom(const GameState& s, int k) {
+    QString line;
+    for (int j = 1; j <= 4; ++j)
+        line += s.SolutionLetters[board::targetPoint(k, j) + 1];
+    return line;
+}
+
+// The target from which solution word i reads along its line; 0 for a decoy.
+int homeTarget(const GameState& s, int i) {
+    if (s.DecoyFlags[i])
+        return 0;
+    for (int k = 1; k <= board::kTargetCount; ++k) {
+        if (solutionFrom(s, k) == s.WordTexts[i])
+            return k;
+    }
+    return -1;
+}
+
+// What a freshly offered puzzle must hold; empty when it does.
+QString offeredFault(const GameState& s) {
+    for (int k = 1; k <= board::kPointCount; ++k) {
+        if (s.SolutionLetters[k].size() != 1)
+            return QStringLiteral("solution letter %1 is '%2'").arg(k).arg(s.SolutionLetters[k]);
+    }
+    QStringList solution;
+    int decoys = 0;
+    for (int i = 1; i <= board::kWordCount; ++i) {
+        if (s.words[i].caption != s.WordTexts[i] || !s.words[i].enabled || s.words[i].tag)
+            return QStringLiteral("word %1 not offered as %2").arg(i).arg(s.WordTexts[i]);
+        if (s.DecoyFlags[i] != 0 && s.DecoyFlags[i] != 1)
+            return QStringLiteral("decoy flag %1 is %2").arg(i).arg(s.DecoyFlags[i]);
+        decoys += s.DecoyFlags[i];
+        if (!s.DecoyFlags[i])
+            solution << s.WordTexts[i];
+    }
+    if (decoys != 3)
+        return QStringLiteral("%1 decoys").arg(decoys);
+    // Each line, read one way or the other, is a solution word, and no word serves two lines.
+    QStringList unused = solution;
+    for (const board::Line& line : board::kLines) {
+        QString forwards, backwards;
+        for (int p : line.points) {
+            forwards += s.SolutionLetters[p + 1];
+            backwards.prepend(s.SolutionLetters[p + 1]);
+        }
+        if (!unused.removeOne(forwards) && !unused.removeOne(backwards))
+            return QStringLiteral("line %1/%2 is no solution word of %3")
+                .arg(forwards, backwards, solution.join(u' '));
+    }
+    for (int k = 1; k <= board::kTargetCount; ++k) {
+        if (s.targetTags[k] != 0)
+            return QStringLiteral("target %1 tagged").arg(k);
+    }
+    for (const QString& letter : s.points) {
+        if (!letter.isEmpty())
+            return QStringLiteral("a letter on the empty board");
+    }
+    if (s.SelectedWord != -1)
+        return QStringLiteral("word %1 selected").arg(s.SelectedWord);
+    return {};
+}
+
+// The board during play: tags agree both ways, a word stands at most once, every placed word's
+// letters stand on its points, and no letter stands where no placed word put it.
+QString boardFault(const GameState& s) {
+    std::array<bool, board::kPointCount> covered{};
+    std::array<int, board::kWordCount + 1> standing{};
+    for (int k = 1; k <= board::kTargetCount; ++k) {
+        const int w = s.targetTags[k];
+        if (w == 0)
+            continue;
+        if (w < 1 || w > board::kWordCount)
+            return QStringLiteral("target %1 holds word %2").arg(k).arg(w);
+        if (s.words[w].tag != k)
+            return QStringLiteral("target %1 holds word %2, whose tag is %3")
+                .arg(k)
+                .arg(w)
+                .arg(s.words[w].tag);
+        if (++standing[w] > 1)
+            return QStringLiteral("word %1 stands twice").arg(w);
+        for (int j = 1; j <= 4; ++j) {
+            const int p = board::targetPoint(k, j);
+            covered[p] = true;
+            if (s.points[p] != character(s.words[w].caption, j))
+                return QStringLiteral("point %1 holds '%2' under word %3 (%4) from target %5")
+                    .arg(p)
+                    .arg(s.points[p])
+                    .arg(w)
+                    .arg(s.words[w].caption)
+                    .arg(k);
+        }
+    }
+    for (int i = 1; i <= board::kWordCount; ++i) {
+        const WordLabel& word = s.words[i];
+        if (word.tag != 0 && (word.tag > board::kTargetCount || s.targetTags[word.tag] != i))
+            return QStringLiteral("word %1 tagged %2, which holds %3")
+                .arg(i)
+                .arg(word.tag)
+                .arg(word.tag <= board::kTargetCount ? s.targetTags[word.tag] : -1);
+        if (word.caption != s.WordTexts[i])
+            return QStringLiteral("word %1 shows '%2'").arg(i).arg(word.caption);
+        if ((word.ink == WordLabel::Ink::Board) != (word.tag != 0))
+            return QStringLiteral("word %1 has the placed look: %2, placed: %3")
+                .arg(i)
+                .arg(word.ink == WordLabel::Ink::Board)
+                .arg(word.tag);
+        if (word.flat && s.SelectedWord != i)
+            return QStringLiteral("word %1 looks selected, %2 is").arg(i).arg(s.SelectedWord);
+        if (word.struck)
+            return QStringLiteral("word %1 struck through outside the solution").arg(i);
+    }
+    for (int p = 0; p < board::kPointCount; ++p) {
+        if (!covered[p] && !s.points[p].isEmpty())
+            return QStringLiteral("point %1 holds '%2' with no word over it")
+                .arg(p)
+                .arg(s.points[p]);
+    }
+    if (s.SelectedWord != -1) {
+        if (s.SelectedWord < 1 || s.SelectedWord > board::kWordCount)
+            return QStringLiteral("selected word %1").arg(s.SelectedWord);
+        if (s.words[s.SelectedWord].tag != 0)
+            return QStringLiteral("selected word %1 stands on the board").arg(s.SelectedWord);
+    }
+    return {};
+}
+
+struct Figures {
+    int games = 0;
+    int completed = 0;
+    int reloads = 0;
+    qint64 moves = 0;
+    qint64 checks = 0;
+};
+
+class Soak {
+public:
+    Soak() : m_random(kSeed) {}
+
+    Figures figures;
+
+    // Loads the dictionary afresh; its order comes from the seed, so a failing run repeats.
+    bool load() {
+        DictionaryLoadOptions options;
+        options.seed = kSeed + std::uint64_t(figures.reloads);
+        const DictionaryLoadResult loaded =
+            LoadDictionaryFile(dataFile(QStringLiteral("english1.txt")), m_words, options);
+        return loaded.ok && loaded.wordCount > 0;
+    }
+
+    // One puzzle, reloading the dictionary once when it is used up.
+    std::optional<Puzzle> nextPuzzle() {
+        for (int tries = 0; tries < 2; ++tries) {
+            const int before = m_words.ListCount();
+            std::optional<Puzzle> puzzle = m_search.create(m_words);
+            if (puzzle) {
+                if (m_words.ListCount() != before - 1)
+                    return std::nullopt;
+                return puzzle;
+            }
+            ++figures.reloads;
+            if (!load())
+                return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    // A game: the puzzle offered, then a run of random moves, each followed by the checks.
+    bool play(const Puzzle& puzzle, QString& fault) {
+        m_state.beginNewPuzzle();
+        m_state.offerPuzzle(puzzle);
+        ++figures.games;
+        fault = offeredFault(m_state);
+        ++figures.checks;
+        if (!fault.isEmpty())
+            return false;
+        const int moves = pick(5, 60);
+        for (int m = 0; m < moves; ++m) {
+            if (!move(fault))
+                return false;
+        }
+        // One game in four is played to the end: every solution word at its home target, each
+        // accepted, and the full board announced once.
+        if (pick(0, 3) == 0)
+            return solve(fault);
+        return true;
+    }
+
+private:
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+
+    bool checked(QString& fault) {
+        ++figures.moves;
+        ++figures.checks;
+        fault = boardFault(m_state);
+        if (!fault.isEmpty())
+            return false;
+        // The completion timer, as the window runs it: one announcement, then the check is off.
+        if (m_state.completionDue()) {
+            ++figures.completed;
+            m_state.Timer2 = false;
+        }
+        return true;
+    }
+
+    bool move(QString& fault) {
+        const int roll = pick(0, 99);
+        if (roll < 30) {
+            m_state.clickWord(pick(1, board::kWordCount));
+        } else if (roll < 60) {
+            m_state.clickTarget(pick(1, board::kTargetCount));
+        } else if (roll < 78) {
+            return placeHome(pick(1, board::kWordCount), fault);
+        } else if (roll < 88) {
+            std::vector<int> placed;
+            for (int k = 1; k <= board::kTargetCount; ++k) {
+                if (m_state.targetTags[k])
+                    placed.push_back(k);
+            }
+            if (!placed.empty())
+                m_state.clickTarget(placed[std::size_t(pick(0, int(placed.size()) - 1))]);
+        } else if (roll < 96) {
+            return showAndHide(fault);
+        } else {
+            m_state.resetEntries();
+            if (!checked(fault))
+                return false;
+            for (int p = 0; p < board::kPointCount; ++p) {
+                if (!m_state.points[p].isEmpty() || m_state.targetTags[p + 1] != 0) {
+                    fault =
+                        QStringLiteral("the reset left point %1 or target %2").arg(p).arg(p + 1);
+                    return false;
+                }
+            }
+            return true;
+        }
+        return checked(fault);
+    }
+
+    // A solution word picked and dropped where it reads along its line: it must stand there
+    // unless a letter already on the line disagrees.
+    bool placeHome(int i, QString& fault) {
+        const int k = homeTarget(m_state, i);
+        if (k < 0) {
+            fault = QStringLiteral("solution word %1 fits no line").arg(m_state.WordTexts[i]);
+            return false;
+        }
+        m_state.clickWord(i);
+        if (!checked(fault))
+            return false;
+        if (k == 0)
+            return true;
+        const bool free = m_state.words[i].tag == 0 && m_state.targetTags[k] == 0;
+        bool agrees = true;
+        for (int j = 1; j <= 4; ++j) {
+            const QString& letter = m_state.points[board::targetPoint(k, j)];
+            agrees = agrees && (letter.isEmpty() || letter == character(m_state.WordTexts[i], j));
+        }
+        m_state.clickTarget(k);
+        if (!checked(fault))
+            return false;
+        if (free && agrees && m_state.words[i].tag != k) {
+            fault = QStringLiteral("word %1 refused at its own target %2").arg(i).arg(k);
+            return false;
+        }
+        return true;
+    }
+
+    bool showAndHide(QString& fault) {
+        const GameState before = m_state;
+        m_state.showSolution();
+        ++figures.moves;
+        ++figures.checks;
+        for (int p = 0; p < board::kPointCount; ++p) {
+            if (m_state.points[p] != m_state.SolutionLetters[p + 1]) {
+                fault = QStringLiteral("point %1 shows '%2' with the solution")
+                            .arg(p)
+                            .arg(m_state.points[p]);
+                return false;
+            }
+        }
+        for (int i = 1; i <= board::kWordCount; ++i) {
+            if (m_state.words[i].struck != (m_state.DecoyFlags[i] == 1)) {
+                fault = QStringLiteral("word %1 struck: %2").arg(i).arg(m_state.words[i].struck);
+                return false;
+            }
+        }
+        if (m_state.completionDue()) {
+            fault = QStringLiteral("the shown solution counts as done");
+            return false;
+        }
+        m_state.hideSolution();
+        if (m_state.points != before.points || m_state.targetTags != before.targetTags ||
+            m_state.SelectedWord != before.SelectedWord) {
+            fault = QStringLiteral("hiding the solution did not restore the board");
+            return false;
+        }
+        return checked(fault);
+    }
+
+    bool solve(QString& fault) {
+        m_state.resetEntries();
+        if (!checked(fault))
+            return false;
+        for (int i = 1; i <= board::kWordCount; ++i) {
+            if (!placeHome(i, fault))
+                return false;
+        }
+        for (int i = 1; i <= board::kWordCount; ++i) {
+            if (!m_state.DecoyFlags[i] && m_state.words[i].tag == 0) {
+                fault = QStringLiteral("solution word %1 not on the board").arg(i);
+                return false;
+            }
+        }
+        for (int p = 0; p < board::kPointCount; ++p) {
+            if (m_state.points[p] != m_state.SolutionLetters[p + 1]) {
+                fault = QStringLiteral("the solved board differs from the solution at %1").arg(p);
+                return false;
+            }
+        }
+        // Announced once the board was full; the check is off now.
+        if (m_state.Timer2 || m_state.completionDue()) {
+            fault = QStringLiteral("the solved board was not announced");
+            return false;
+        }
+        return true;
+    }
+
+    std::mt19937 m_random;
+    clsSimpleArray m_words;
+    PuzzleSearch m_search;
+    GameState m_state;
+};
+
+} // namespace
+
+class TestSoak : public QObject {
+    Q_OBJECT
+private slots:
+    void twentyThousandGames() {
+        Soak soak;
+        QVERIFY(soak.load());
+        QString fault;
+        for (int game = 0; game < kGames; ++game) {
+            const std::optional<Puzzle> puzzle = soak.nextPuzzle();
+            QVERIFY2(puzzle, qPrintable(QStringLiteral("no puzzle for game %1").arg(game)));
+            QVERIFY2(soak.play(*puzzle, fault),
+                     qPrintable(QStringLiteral("game %1, after %2 moves in all: %3 (%4)")
+                                    .arg(game)
+                                    .arg(soak.figures.moves)
+                                    .arg(fault, formatPuzzleLine(puzzle))));
+        }
+        const Figures& f = soak.figures;
+        qInfo("games %d, completed boards %d, dictionary reloads %d, moves %lld, invariant "
+              "checks %lld",
+              f.games, f.completed, f.reloads, f.moves, f.checks);
+        QCOMPARE(f.games, kGames);
+        QVERIFY(f.reloads > 0); // the dictionary ran out and came back
+        QVERIFY(f.completed > 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSoak)
+#include "test_soak.moc"
