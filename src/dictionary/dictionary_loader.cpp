@@ -30,8 +30,14 @@ int codePointCount(const QString& s) {
 class Pump {
 public:
     explicit Pump(const std::function<void()>& pump) : m_pump(pump) { m_clock.start(); }
+    // After a line: the clock is read only every so many lines.
     void tick() {
-        if (m_pump && (++m_calls & 0x3FF) == 0 && m_clock.elapsed() >= 15) {
+        if ((++m_calls & 0x3FF) == 0)
+            block();
+    }
+    // After a block of bytes, which may hold no line end at all.
+    void block() {
+        if (m_pump && m_clock.elapsed() >= 15) {
             m_pump();
             m_clock.restart();
         }
@@ -55,6 +61,7 @@ template <typename OnLine> bool forEachLine(QIODevice& device, OnLine onLine, Pu
         block = device.read(kBlockSize);
         if (block.isEmpty())
             break;
+        pump.block();
         for (const char c : std::as_const(block)) {
             if (c == '\n' && afterCr) {
                 afterCr = false;
@@ -188,7 +195,7 @@ bool readDictionaryWords(QIODevice& device, std::vector<QString>& words,
             break;
         if (!validator.feed(block.constData(), std::size_t(block.size())))
             break;
-        pump.tick();
+        pump.block();
     }
     const bool utf8 = validator.finish() && device.atEnd();
     if (!device.seek(start))

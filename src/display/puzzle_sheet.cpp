@@ -151,7 +151,8 @@ bool SavePuzzlePdf(const QString& path, const PuzzleSheet& sheet, QString* error
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
-    if (file.write(buffer.data()) != buffer.data().size()) {
+    // commit() would rename a temporary whose buffered bytes never reached a full disk.
+    if (file.write(buffer.data()) != buffer.data().size() || !file.flush()) {
         const QString why = file.errorString();
         file.cancelWriting();
         return fail(why);
