@@ -32,7 +32,7 @@ export QT_QPA_PLATFORM=offscreen
 
 failed=()
 summary="$build/fuzz-summary.txt"
-printf '%-20s %12s %8s %s\n' target executions corpus result >"$summary"
+printf '%-20s %12s %16s %6s %s\n' target executions corpus coverage result >"$summary"
 for t in "${targets[@]}"; do
     corpus="$build/corpus/$t"
     artifacts="$build/artifacts/$t"
@@ -49,8 +49,12 @@ for t in "${targets[@]}"; do
         tail -n 40 "$log" >&2
     fi
     execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
-    units=$(find "$corpus" -type f | wc -l)
-    printf '%-20s %12s %8s %s\n' "$t" "${execs:-?}" "$units" "$result" >>"$summary"
+    # libFuzzer's last status line: the corpus it ended with (units/bytes) and the edges covered.
+    last=$(grep -E '^#[0-9]+.*corp: ' "$log" | tail -n 1 || true)
+    units=$(sed -n 's/.*corp: \([0-9]*\/[0-9]*[a-zA-Z]*\).*/\1/p' <<<"$last")
+    cov=$(sed -n 's/.*cov: \([0-9]*\).*/\1/p' <<<"$last")
+    printf '%-20s %12s %16s %6s %s\n' "$t" "${execs:-?}" "${units:-?}" "${cov:-?}" "$result" \
+        >>"$summary"
 done
 cat "$summary"
 if [ ${#failed[@]} -gt 0 ]; then
