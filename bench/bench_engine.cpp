@@ -1,8 +1,9 @@
 // Engine benchmarks: successive puzzles with the indexed search beside the step-by-step
-// reference on the shipped dictionary, and the load of a large dictionary file.
+// reference, the search's worst cases, and the load of a large dictionary file.
 #include "dictionary/dictionary_loader.h"
 #include "game/puzzle_search.h"
 #include "literal_search.h"
+#include "word_lists.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,58 +22,162 @@ QString dataFile(const char* name) {
     return QDir(QStringLiteral(QUINTREL_DATA_DIR)).filePath(QString::fromLatin1(name));
 }
 
-clsSimpleArray loadedDictionary(std::uint64_t seed) {
+std::vector<QString> shippedWords() {
+    QFile file(dataFile("english1.txt"));
+    std::vector<QString> words;
+    if (!file.open(QIODevice::ReadOnly) || !readDictionaryWords(file, words))
+        qFatal("cannot read english1.txt");
+    return words;
+}
+
+// The words of a dictionary: the shipped one (size 0), or that many generated ones like it.
+std::vector<QString> dictionaryWords(int size) {
+    static const std::vector<QString> shipped = shippedWords();
+    return size == 0 ? shipped : wordsLike(shipped, size, std::uint64_t(size));
+}
+
+clsSimpleArray loaded(const std::vector<QString>& words, std::uint64_t seed) {
     clsSimpleArray list;
-    DictionaryLoadOptions options;
-    options.seed = seed;
-    const DictionaryLoadResult result = LoadDictionaryFile(dataFile("english1.txt"), list, options);
-    if (!result.ok)
-        qFatal("cannot load english1.txt: %s", qPrintable(result.error));
+    list.AssignItems(shuffledEntries(words, seed));
     return list;
 }
 
-void reportCallTimes(benchmark::State& state, std::vector<double>& ms, int failures) {
+double msSince(const QElapsedTimer& clock) {
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+void reportCallTimes(benchmark::State& state, std::vector<double>& ms) {
     std::sort(ms.begin(), ms.end());
     state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
     state.counters["max_ms"] = ms.empty() ? 0 : ms.back();
-    state.counters["failures"] = failures;
 }
 
+bool literal(clsSimpleArray& list) {
+    return CreatePuzzleLiteral(list).has_value();
+}
+
+struct Indexed {
+    PuzzleSearch search;
+    bool operator()(clsSimpleArray& list) { return search.create(list).has_value(); }
+};
+
 // One iteration is one new-puzzle request on a list that keeps shrinking; a failure reloads the
-// dictionary, as the game does. The same seed gives both searches the same puzzles.
+// dictionary, as the game does. The same seeds give both searches the same puzzles.
 template <typename Create> void successivePuzzles(benchmark::State& state, Create create) {
-    clsSimpleArray list = loadedDictionary(1);
+    const std::vector<QString> words = dictionaryWords(int(state.range(0)));
+    std::uint64_t reloads = 1;
+    clsSimpleArray list = loaded(words, reloads);
     std::vector<double> ms;
     int failures = 0;
-    std::uint64_t reloads = 1;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
         const bool made = create(list);
-        ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+        ms.push_back(msSince(clock));
         if (!made) {
             ++failures;
             state.PauseTiming();
-            list = loadedDictionary(++reloads);
+            list = loaded(words, ++reloads);
             state.ResumeTiming();
         }
     }
-    reportCallTimes(state, ms, failures);
+    reportCallTimes(state, ms);
+    state.counters["failures"] = failures;
+    state.counters["words"] = double(words.size());
 }
 
 void BM_SuccessivePuzzles_Literal(benchmark::State& state) {
-    successivePuzzles(state,
-                      [](clsSimpleArray& list) { return CreatePuzzleLiteral(list).has_value(); });
+    successivePuzzles(state, literal);
 }
 
 void BM_SuccessivePuzzles_Indexed(benchmark::State& state) {
-    PuzzleSearch search;
-    successivePuzzles(state, [&](clsSimpleArray& list) { return search.create(list).has_value(); });
+    successivePuzzles(state, Indexed());
 }
 
-BENCHMARK(BM_SuccessivePuzzles_Literal)->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SuccessivePuzzles_Indexed)->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SuccessivePuzzles_Indexed)->Iterations(1000)->Unit(benchmark::kMillisecond);
+// Argument: the number of generated words, 0 for the shipped dictionary.
+BENCHMARK(BM_SuccessivePuzzles_Literal)->Arg(0)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SuccessivePuzzles_Literal)->Arg(5000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SuccessivePuzzles_Literal)->Arg(50000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SuccessivePuzzles_Indexed)->Arg(0)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SuccessivePuzzles_Indexed)->Arg(0)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SuccessivePuzzles_Indexed)->Arg(5000)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SuccessivePuzzles_Indexed)
+    ->Arg(50000)
+    ->Iterations(1000)
+    ->Unit(benchmark::kMillisecond);
+
+// One iteration is one whole search over a list in which no puzzle exists, on a fresh list and a
+// fresh search object each time, so nothing is remembered from an earlier failure. Arguments:
+// the number of words and the number of letters in each of the list's three letter classes.
+template <typename Create> void noPuzzle(benchmark::State& state, Create create) {
+    const std::vector<QString> words =
+        wordsWithoutPuzzle(int(state.range(0)), 1, int(state.range(1)));
+    std::uint64_t seed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clsSimpleArray list = loaded(words, ++seed);
+        Create fresh = create;
+        state.ResumeTiming();
+        if (fresh(list))
+            state.SkipWithError("a puzzle was made");
+    }
+    state.counters["words"] = double(words.size());
+    state.counters["letters"] = double(3 * state.range(1));
+}
+
+void BM_NoPuzzle_Literal(benchmark::State& state) {
+    noPuzzle(state, literal);
+}
+
+void BM_NoPuzzle_Indexed(benchmark::State& state) {
+    noPuzzle(state, Indexed());
+}
+
+BENCHMARK(BM_NoPuzzle_Literal)->Args({1000, 8})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NoPuzzle_Indexed)
+    ->ArgsProduct({{1000, 2000, 5000, 10000, 20000, 50000}, {8}})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+// Hundreds of different letters: too many letter pairs for what one root learns to help others.
+BENCHMARK(BM_NoPuzzle_Indexed)
+    ->ArgsProduct({{5000, 20000, 50000}, {100}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// One iteration drains a dictionary: new puzzles one after another on the shrinking list until
+// the first failure, the point at which the game reloads.
+void BM_Drain_Indexed(benchmark::State& state) {
+    const std::vector<QString> words = dictionaryWords(int(state.range(0)));
+    std::vector<double> ms;
+    std::uint64_t seed = 0;
+    int puzzles = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clsSimpleArray list = loaded(words, ++seed);
+        PuzzleSearch search;
+        state.ResumeTiming();
+        while (true) {
+            QElapsedTimer clock;
+            clock.start();
+            const bool made = search.create(list).has_value();
+            ms.push_back(msSince(clock));
+            if (!made)
+                break;
+            ++puzzles;
+        }
+        state.counters["last_call_ms"] = ms.back();
+    }
+    reportCallTimes(state, ms);
+    state.counters["puzzles"] = benchmark::Counter(puzzles, benchmark::Counter::kAvgIterations);
+    state.counters["words"] = double(words.size());
+}
+
+BENCHMARK(BM_Drain_Indexed)
+    ->Arg(0)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // A dictionary of a million lines: mostly four-letter words, some of other lengths and line ends.
 QString millionLineFile(const QTemporaryDir& dir) {
@@ -111,6 +216,17 @@ void BM_LoadMillionLines(benchmark::State& state) {
 }
 
 BENCHMARK(BM_LoadMillionLines)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_LoadShipped(benchmark::State& state) {
+    const QString path = dataFile("english1.txt");
+    for (auto _ : state) {
+        clsSimpleArray list;
+        LoadDictionaryFile(path, list);
+        benchmark::DoNotOptimize(list.ListCount());
+    }
+}
+
+BENCHMARK(BM_LoadShipped)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -32,6 +32,35 @@ private:
     QElapsedTimer m_clock;
 };
 
+// The indexes one attempt looked up, in a small table: the letters of second and third words
+// recur, so most lookups of an attempt are answered here.
+template <typename Postings> class RecentPostings {
+public:
+    using Posting = typename Postings::mapped_type;
+
+    explicit RecentPostings(Postings& postings) : m_postings(postings) {}
+    // The posting of key, or null when nothing fits it; fresh tells whether it was looked up.
+    Posting* find(std::uint64_t key, bool* fresh = nullptr) {
+        Slot& slot = m_slots[(key * 0x9E3779B97F4A7C15u) >> 58];
+        const bool miss = slot.key != key;
+        if (miss) {
+            const auto it = m_postings.find(key);
+            slot = {key, it == m_postings.end() ? nullptr : &it->second};
+        }
+        if (fresh)
+            *fresh = miss;
+        return slot.posting;
+    }
+
+private:
+    struct Slot {
+        std::uint64_t key = ~std::uint64_t(0);
+        Posting* posting = nullptr;
+    };
+    Postings& m_postings;
+    std::array<Slot, 64> m_slots;
+};
+
 } // namespace
 
 void PuzzleSearch::syncIndex(const clsSimpleArray& words) {
@@ -60,11 +89,10 @@ void PuzzleSearch::syncIndex(const clsSimpleArray& words) {
             continue; // too short for any pattern
         m_fits[i] = 1;
         m_plain[i] = plainText(item);
-        const Letters& l = m_letters[i];
-        m_bySecond[l[1]].ids.push_back(int(i));
-        m_byFirstTwo[key2(l[0], l[1])].ids.push_back(int(i));
-        m_byFirstTwoLast[key3(l[0], l[1], l[3])].ids.push_back(int(i));
-        m_byEnds[key2(l[0], l[3])].ids.push_back(int(i));
+        for (Posting* posting : postingsOf(int(i))) {
+            posting->ids.push_back(int(i));
+            ++posting->live;
+        }
     }
     m_taken.assign(n, 0);
     m_attempt = 0;
@@ -73,17 +101,38 @@ void PuzzleSearch::syncIndex(const clsSimpleArray& words) {
     m_revision = words.Revision();
 }
 
+std::array<PuzzleSearch::Posting*, 4> PuzzleSearch::postingsOf(int id) {
+    const Letters& l = m_letters[std::size_t(id)];
+    return {&m_bySecond[l[1]], &m_byFirstTwo[key2(l[0], l[1])],
+            &m_byFirstTwoLast[key3(l[0], l[1], l[3])], &m_byEnds[key2(l[0], l[3])]};
+}
+
 void PuzzleSearch::forgetFailures() {
     m_failed.assign(m_letters.size(), 0);
     m_dependent.assign(m_letters.size(), {});
     m_dependentCount = 0;
+    m_deadEnds.clear();
 }
 
 void PuzzleSearch::remove(int id) {
     m_alive[std::size_t(id)] = 0;
+    if (m_fits[std::size_t(id)]) {
+        for (Posting* posting : postingsOf(id))
+            --posting->live;
+    }
     m_fits[std::size_t(id)] = 0;
-    for (int root : m_dependent[std::size_t(id)])
+    for (const int root : m_dependent[std::size_t(id)])
         m_failed[std::size_t(root)] = 0;
+    // Taking a third word away from a dead end only takes away what it was tried with, but
+    // without one of its second words the third words fall to the second words after it.
+    const char32_t second = m_letters[std::size_t(id)][1];
+    const auto first = m_deadEnds.lower_bound({second, 0});
+    const auto last = m_deadEnds.lower_bound({second + 1, 0});
+    for (auto it = first; it != last; ++it) {
+        for (const int root : it->second.roots)
+            m_failed[std::size_t(root)] = 0;
+    }
+    m_deadEnds.erase(first, last);
     m_dependentCount -= m_dependent[std::size_t(id)].size();
     std::vector<int>().swap(m_dependent[std::size_t(id)]);
 }
@@ -98,6 +147,7 @@ void PuzzleSearch::beginAttempt() {
     }
     ++m_attempt;
     m_returned.clear();
+    m_fourthTried.clear();
 }
 
 void PuzzleSearch::taken(int id) {
@@ -105,11 +155,15 @@ void PuzzleSearch::taken(int id) {
     m_returned.push_back(id);
 }
 
-int PuzzleSearch::take(Postings& postings, std::uint64_t key) {
+PuzzleSearch::Posting* PuzzleSearch::find(Postings& postings, std::uint64_t key) {
     const auto it = postings.find(key);
-    if (it == postings.end())
+    return it == postings.end() ? nullptr : &it->second;
+}
+
+int PuzzleSearch::take(Posting* fitting) {
+    if (!fitting)
         return -1;
-    Posting& posting = it->second;
+    Posting& posting = *fitting;
     if (posting.attempt != m_attempt) {
         posting.attempt = m_attempt;
         posting.next = 0;
@@ -144,7 +198,7 @@ int PuzzleSearch::takeFifth(char32_t first, char32_t second, char32_t third, cha
     return -1;
 }
 
-bool PuzzleSearch::attempt(int rootId, int position, Puzzle& puzzle) {
+PuzzleSearch::Outcome PuzzleSearch::attempt(int rootId, int position, Puzzle& puzzle) {
     const Letters& R = m_letters[std::size_t(rootId)];
     std::array<char32_t, board::kPointCount> L{};
     L[1] = R[0];
@@ -154,22 +208,29 @@ bool PuzzleSearch::attempt(int rootId, int position, Puzzle& puzzle) {
 
     int e2 = -1, e3 = -1, e4 = -1;
     bool found = false;
+    Posting* const seconds = find(m_bySecond, L[2]);
+    RecentPostings thirdWords(m_byFirstTwo), fourthWords(m_byFirstTwoLast);
     while (!found) {
-        e2 = take(m_bySecond, L[2]);
+        e2 = take(seconds);
         if (e2 < 0)
-            return false;
+            return Outcome::NoFourthWord;
         L[0] = m_letters[std::size_t(e2)][0];
         L[5] = m_letters[std::size_t(e2)][2];
         L[8] = m_letters[std::size_t(e2)][3];
+        Posting* const thirds = thirdWords.find(key2(L[0], L[3]));
         while (!found) {
-            e3 = take(m_byFirstTwo, key2(L[0], L[3]));
+            e3 = take(thirds);
             if (e3 < 0)
                 break; // next second word
             L[6] = m_letters[std::size_t(e3)][2];
             L[9] = m_letters[std::size_t(e3)][3];
-            e4 = take(m_byFirstTwoLast, key3(L[4], L[6], L[8]));
-            if (e4 < 0)
+            bool fresh = false;
+            e4 = take(fourthWords.find(key3(L[4], L[6], L[8]), &fresh));
+            if (e4 < 0) {
+                if (fresh) // else it is on the list already
+                    m_fourthTried.push_back(key2(L[6], L[8]));
                 continue; // next third word
+            }
             L[7] = m_letters[std::size_t(e4)][2];
             found = true;
         }
@@ -178,23 +239,23 @@ bool PuzzleSearch::attempt(int rootId, int position, Puzzle& puzzle) {
     const int backward = takeFifth(L[9], L[7], L[5], L[1]);
     const int e5 = forward >= 0 ? forward : backward;
     if (e5 < 0)
-        return false;
+        return Outcome::Failed;
 
     ScratchList scratch;
     for (int e : {rootId, e2, e3, e4, e5}) {
         const QString text = m_plain[std::size_t(e)];
         if (scratch.contains(text))
-            return false;
+            return Outcome::Failed;
         scratch.add(text);
     }
     const std::array<std::uint64_t, 3> decoys{key2(L[0], L[8]), key2(L[0], L[9]), key2(L[1], L[4])};
     for (const std::uint64_t decoy : decoys) {
-        const int e = take(m_byEnds, decoy);
+        const int e = take(find(m_byEnds, decoy));
         if (e < 0)
-            return false;
+            return Outcome::Failed;
         const QString text = m_plain[std::size_t(e)];
         if (scratch.contains(text))
-            return false;
+            return Outcome::Failed;
         scratch.add(text + QLatin1Char('*'));
     }
 
@@ -206,7 +267,42 @@ bool PuzzleSearch::attempt(int rootId, int position, Puzzle& puzzle) {
         puzzle.words[i] = firstCharacters(entry, 4);
         puzzle.decoyFlags[i] = entry.endsWith(QLatin1Char('*')) ? 1 : 0;
     }
+    return Outcome::Made;
+}
+
+// A dead end holds until one of its second words leaves the list (see remove), and a fourth-word
+// pattern that matched nothing still matches nothing, since entries only ever leave.
+bool PuzzleSearch::failsAtTheFourthWord(int rootId) {
+    const Letters& root = m_letters[std::size_t(rootId)];
+    const auto known = m_deadEnds.find({root[1], root[2]});
+    if (known == m_deadEnds.end())
+        return false;
+    DeadEnd& end = known->second;
+    if (!end.deadFourth.contains(root[3])) {
+        for (const std::uint64_t crossing : end.fourthKeys) {
+            const auto fourth = m_byFirstTwoLast.find(std::uint64_t(root[3]) << 42 | crossing);
+            if (fourth != m_byFirstTwoLast.end() && fourth->second.live > 0)
+                return false;
+        }
+        end.deadFourth.insert(root[3]);
+    }
+    m_failed[std::size_t(rootId)] = 1;
+    end.roots.push_back(rootId);
     return true;
+}
+
+void PuzzleSearch::rememberDeadEnd(int rootId) {
+    const Letters& root = m_letters[std::size_t(rootId)];
+    const auto [known, added] = m_deadEnds.try_emplace({root[1], root[2]});
+    DeadEnd& end = known->second;
+    if (added) {
+        std::sort(m_fourthTried.begin(), m_fourthTried.end());
+        m_fourthTried.erase(std::unique(m_fourthTried.begin(), m_fourthTried.end()),
+                            m_fourthTried.end());
+        end.fourthKeys = m_fourthTried;
+    }
+    m_failed[std::size_t(rootId)] = 1;
+    end.roots.push_back(rootId);
 }
 
 void PuzzleSearch::rememberFailure(int rootId) {
@@ -227,17 +323,21 @@ std::optional<Puzzle> PuzzleSearch::create(clsSimpleArray& words,
         if (!m_alive[id])
             continue;
         const int rootId = int(id);
-        if (m_fits[id] && !m_failed[id]) {
+        if (m_fits[id] && !m_failed[id] && !failsAtTheFourthWord(rootId)) {
             beginAttempt();
             throttle.tick();
             Puzzle puzzle;
-            if (attempt(rootId, position, puzzle)) {
+            const Outcome outcome = attempt(rootId, position, puzzle);
+            if (outcome == Outcome::Made) {
                 words.RemoveItem(position);
                 remove(rootId);
                 m_revision = words.Revision();
                 return puzzle;
             }
-            rememberFailure(rootId);
+            if (outcome == Outcome::NoFourthWord)
+                rememberDeadEnd(rootId);
+            else
+                rememberFailure(rootId);
         }
         ++position;
     }

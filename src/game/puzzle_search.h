@@ -9,8 +9,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // Tries the root words in list order. Crossing words are found by patterns of fixed letters
@@ -22,7 +24,11 @@
 //  - an attempt counter stands in for clearing every mark;
 //  - an attempt depends only on the root's letters and on the entries its patterns returned,
 //    so a root that failed stays failed across calls until one of the entries it was given
-//    leaves the list.
+//    leaves the list;
+//  - until a fourth word is found, the second and third words tried depend only on the root's
+//    second and third letters. Once that search has run dry for one root, another root with
+//    the same two letters fails at once when no fourth-word pattern it would try can match
+//    anything, whatever its other letters.
 // Letters that are wildcard characters in the word list's patterns (? * # [) are matched as
 // themselves.
 //
@@ -41,16 +47,31 @@ private:
         std::vector<int> ids; // entries that fit, in list order
         std::uint32_t attempt = 0;
         std::uint32_t next = 0; // cursor into ids, valid in the attempt it was set in
+        std::uint32_t live = 0; // ids still in the list
     };
     using Postings = std::unordered_map<std::uint64_t, Posting>;
 
+    // The second and third words offered to roots of one second and third letter ran out
+    // without a fourth word.
+    struct DeadEnd {
+        std::vector<std::uint64_t> fourthKeys;   // the fourth-word patterns tried, (L6, L8)
+        std::unordered_set<char32_t> deadFourth; // fourth root letters none of them matches
+        std::vector<int> roots;                  // roots known to fail here
+    };
+
+    enum class Outcome { Made, NoFourthWord, Failed };
+
     void syncIndex(const clsSimpleArray& words);
+    std::array<Posting*, 4> postingsOf(int id); // the four indexes an entry is listed in
     void remove(int id);
-    int take(Postings& postings, std::uint64_t key);
+    static Posting* find(Postings& postings, std::uint64_t key); // null when none fit
+    int take(Posting* fitting);
     int takeFifth(char32_t first, char32_t second, char32_t third, char32_t fourth);
     void taken(int id);
-    bool attempt(int rootId, int position, Puzzle& puzzle);
+    Outcome attempt(int rootId, int position, Puzzle& puzzle);
     void beginAttempt();
+    bool failsAtTheFourthWord(int rootId);
+    void rememberDeadEnd(int rootId);
     void rememberFailure(int rootId);
     void forgetFailures();
 
@@ -69,7 +90,9 @@ private:
     std::uint32_t m_attempt = 0;
 
     std::vector<int> m_returned;               // entries the current attempt was given
+    std::vector<std::uint64_t> m_fourthTried;  // fourth-word patterns it tried in vain, (L6, L8)
     std::vector<std::uint8_t> m_failed;        // root id known to fail
     std::vector<std::vector<int>> m_dependent; // entry id -> roots whose failure it was part of
     std::size_t m_dependentCount = 0;
+    std::map<std::pair<char32_t, char32_t>, DeadEnd> m_deadEnds; // by the root's L2 and L3
 };

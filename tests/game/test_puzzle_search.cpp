@@ -2,6 +2,7 @@
 #include "dictionary/dictionary_loader.h"
 #include "game/puzzle_search.h"
 #include "literal_search.h"
+#include "word_lists.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -200,6 +201,90 @@ private slots:
             }
         }
         qInfo("%d puzzles, %d failures", successes, failures);
+    }
+
+    // Lists made to be hard: no puzzle at all although every root gets far, and such a list with
+    // some words that do make puzzles, drained call after call, so that what one root teaches the
+    // search about others is put to use and then outdated by the roots that go.
+    void hardListsAgreeWithTheReference_data() {
+        QTest::addColumn<int>("withoutPuzzle");
+        QTest::addColumn<int>("lettersPerClass");
+        QTest::addColumn<int>("others");
+        QTest::addColumn<int>("calls");
+        QTest::newRow("no puzzle") << 300 << 8 << 0 << 2;
+        QTest::newRow("no puzzle, hundreds of letters") << 500 << 100 << 0 << 2;
+        QTest::newRow("a few puzzles among dead ends") << 120 << 4 << 40 << 30;
+        QTest::newRow("puzzles among many dead ends") << 160 << 8 << 60 << 20;
+    }
+    void hardListsAgreeWithTheReference() {
+        QFETCH(int, withoutPuzzle);
+        QFETCH(int, lettersPerClass);
+        QFETCH(int, others);
+        QFETCH(int, calls);
+        std::vector<QString> words = wordsWithoutPuzzle(withoutPuzzle, 7, lettersPerClass);
+        // Words over a few letters, which make puzzles among themselves.
+        std::mt19937_64 rng(11);
+        std::uniform_int_distribution<int> letter(0, 3);
+        for (int w = 0; w < others; ++w) {
+            QString word;
+            for (int j = 0; j < 4; ++j)
+                word += QChar(u'A' + letter(rng));
+            words.push_back(word);
+        }
+        // A failure reloads the dictionary in a new order, as the game does.
+        clsSimpleArray literal, indexed;
+        std::uint64_t seed = 0;
+        const auto reload = [&] {
+            const std::vector<QString> entries = shuffledEntries(words, ++seed);
+            literal.AssignItems(entries);
+            indexed.AssignItems(entries);
+        };
+        reload();
+        PuzzleSearch search;
+        int made = 0;
+        for (int call = 0; call < calls; ++call) {
+            const auto expected = CreatePuzzleLiteral(literal);
+            const auto actual = search.create(indexed);
+            QVERIFY2(actual == expected,
+                     qPrintable(QStringLiteral("call %1: %2 instead of %3")
+                                    .arg(call)
+                                    .arg(formatPuzzleLine(actual), formatPuzzleLine(expected))));
+            QCOMPARE(itemsOf(indexed), itemsOf(literal));
+            if (expected)
+                ++made;
+            else
+                reload();
+        }
+        QCOMPARE(made > 0, others > 0);
+    }
+
+    // The search lets the caller's events run while it works, so a window stays alive.
+    void aTimerFiresDuringALongSearch() {
+        const std::vector<QString> entries = shuffledEntries(wordsWithoutPuzzle(15000, 3, 100), 1);
+        clsSimpleArray list;
+        list.AssignItems(entries);
+        QTimer timer;
+        int fired = 0;
+        connect(&timer, &QTimer::timeout, [&] { ++fired; });
+        timer.start(0);
+        QVERIFY(!PuzzleSearch().create(list, [] { QCoreApplication::processEvents(); }));
+        QVERIFY(fired > 0);
+    }
+
+    // TCDR runs out of crossings while BCDE, a second word before BCKP, takes the third word BDMN
+    // that BCKP needs; once BCDE has made its puzzle and gone, TCDR makes one.
+    void aRootThatRanDryIsTriedAgainWhenASecondWordGoes() {
+        const QStringList entries{"BIJE", "TWWR", "TCDR", "BCDE",  "BCKP", "BDMN", "AKLA", "ACFA",
+                                  "ADGA", "EGHA", "BFHA", "ALKA*", "RMSP", "TKSN", "BUUP", "BVVN"};
+        clsSimpleArray indexed = listOf(entries);
+        clsSimpleArray literal = listOf(entries);
+        PuzzleSearch search;
+        for (const QString& expected :
+             {QStringLiteral("3 ABCDEFGHAA ACFA ADGA AKLA* AKLA* BCDE BFHA BIJE* EGHA"),
+              QStringLiteral("2 BTCDRKMSPN BCKP BDMN BUUP* BVVN* RMSP TCDR TKSN TWWR*")}) {
+            QCOMPARE(formatPuzzleLine(CreatePuzzleLiteral(literal)), expected);
+            QCOMPARE(formatPuzzleLine(search.create(indexed)), expected);
+        }
     }
 
     void indexFollowsChangesMadeBehindItsBack() {
