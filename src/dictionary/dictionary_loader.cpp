@@ -6,25 +6,18 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstring>
 #include <random>
 
 namespace {
 
 constexpr qint64 kBlockSize = 1 << 16;
-// A line of four characters is at most 16 bytes of UTF-8; longer lines are skipped unread.
-constexpr int kMaxWordBytes = 16;
+// A line of four characters is at most 16 bytes of UTF-8, and 3 more for a byte-order mark
+// before the first; longer lines are skipped unread.
+constexpr int kMaxLineBytes = 16 + 3;
 constexpr int kKeyCount = 99998;
-
-int codePointCount(const QString& s) {
-    int count = 0;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        if (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate())
-            ++i;
-        ++count;
-    }
-    return count;
-}
 
 // Calls the pump at most every few milliseconds, so a fast read is not slowed by it.
 class Pump {
@@ -49,57 +42,82 @@ private:
     unsigned m_calls = 0;
 };
 
-// Splits the device into lines at CR LF, LF or CR, handing each line of at most kMaxWordBytes
+// Splits the device into lines at CR LF, LF or CR, handing each line of at most kMaxLineBytes
 // bytes to onLine; longer lines are passed as overlong without their bytes.
 template <typename OnLine> bool forEachLine(QIODevice& device, OnLine onLine, Pump& pump) {
-    QByteArray line;
-    bool overlong = false;
+    // The start of a line that runs on past the end of a block, and the length of all of it.
+    std::array<char, kMaxLineBytes> carried;
+    qsizetype carriedLength = 0;
+    const auto line = [&](const char* at, qsizetype length) {
+        if (carriedLength == 0) // the whole line is in the block
+            return length > kMaxLineBytes ? onLine(QByteArrayView(), true)
+                                          : onLine(QByteArrayView(at, length), false);
+        const qsizetype total = carriedLength + length;
+        if (total > kMaxLineBytes)
+            return onLine(QByteArrayView(), true);
+        std::copy_n(at, length, carried.begin() + carriedLength);
+        return onLine(QByteArrayView(carried.data(), total), false);
+    };
     bool afterCr = false;
-    bool any = false; // bytes since the last line end
     QByteArray block;
     while (true) {
         block = device.read(kBlockSize);
         if (block.isEmpty())
             break;
         pump.block();
-        for (const char c : std::as_const(block)) {
-            if (c == '\n' && afterCr) {
-                afterCr = false;
-                continue;
+        const char* at = block.constData();
+        const char* const end = at + block.size();
+        if (afterCr && *at == '\n')
+            ++at;
+        afterCr = false;
+        while (at < end) {
+            const char* stop = at;
+            while (stop < end && *stop != '\n' && *stop != '\r')
+                ++stop;
+            if (stop == end) { // the line goes on in the next block
+                const qsizetype room = std::max<qsizetype>(0, kMaxLineBytes - carriedLength);
+                std::copy_n(at, std::min<qsizetype>(room, stop - at),
+                            carried.begin() + carriedLength);
+                carriedLength += stop - at;
+                break;
             }
-            afterCr = false;
-            if (c == '\r' || c == '\n') {
-                onLine(line, overlong);
-                line.clear();
-                overlong = false;
-                any = false;
-                afterCr = c == '\r';
-                pump.tick();
-                continue;
+            line(at, stop - at);
+            carriedLength = 0;
+            at = stop + 1;
+            if (*stop == '\r') {
+                if (at == end)
+                    afterCr = true;
+                else if (*at == '\n')
+                    ++at;
             }
-            any = true;
-            if (overlong)
-                continue;
-            if (line.size() == kMaxWordBytes)
-                overlong = true;
-            else
-                line.append(c);
+            pump.tick();
         }
     }
-    if (any)
-        onLine(line, overlong);
+    if (carriedLength > 0)
+        line(nullptr, 0);
     const auto* file = qobject_cast<QFileDevice*>(&device);
     return !file || file->error() == QFileDevice::NoError;
 }
 
+// Writes the text's characters (code points) in reverse order to out, which has room for them.
+void reverseInto(const QString& text, QChar* out) {
+    for (qsizetype from = text.size(); from > 0;) {
+        const bool pair =
+            from >= 2 && text[from - 1].isLowSurrogate() && text[from - 2].isHighSurrogate();
+        if (pair) {
+            *out++ = text[from - 2];
+            *out++ = text[from - 1];
+            from -= 2;
+        } else {
+            *out++ = text[--from];
+        }
+    }
+}
+
 // The word reversed, then "*": how a word is held for reading a line the other way.
 QString reversedEntry(const QString& word) {
-    const bool basicPlane =
-        std::none_of(word.begin(), word.end(), [](QChar c) { return c.isSurrogate(); });
-    if (!basicPlane)
-        return reversedText(word) + QLatin1Char('*');
     QString out(word.size() + 1, Qt::Uninitialized);
-    std::reverse_copy(word.begin(), word.end(), out.begin());
+    reverseInto(word, out.data());
     out[word.size()] = QLatin1Char('*');
     return out;
 }
@@ -127,6 +145,15 @@ std::uint64_t foldedPrefix(const QString& text) {
 bool Utf8Validator::feed(const char* data, std::size_t size) {
     const auto* s = reinterpret_cast<const unsigned char*>(data);
     for (std::size_t i = 0; i < size && m_valid; ++i) {
+        // Plain ASCII, the bulk of most word lists, eight bytes at a time.
+        if (m_pending == 0 && size - i >= 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, s + i, 8);
+            if ((eight & 0x8080808080808080u) == 0) {
+                i += 7; // and one more by the loop
+                continue;
+            }
+        }
         const unsigned char c = s[i];
         if (m_pending > 0) {
             if (c < m_lo || c > m_hi) {
@@ -168,16 +195,9 @@ bool isValidUtf8(const char* data, std::size_t size) {
 }
 
 QString reversedText(const QString& text) {
-    const bool basicPlane =
-        std::none_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
-    if (basicPlane) {
-        QString out(text.size(), Qt::Uninitialized);
-        std::reverse_copy(text.begin(), text.end(), out.begin());
-        return out;
-    }
-    QList<uint> ucs4 = text.toUcs4();
-    std::reverse(ucs4.begin(), ucs4.end());
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(ucs4.constData()), ucs4.size());
+    QString out(text.size(), Qt::Uninitialized);
+    reverseInto(text, out.data());
+    return out;
 }
 
 bool readDictionaryWords(QIODevice& device, std::vector<QString>& words,
@@ -201,26 +221,30 @@ bool readDictionaryWords(QIODevice& device, std::vector<QString>& words,
     if (!device.seek(start))
         return false;
 
+    constexpr QByteArrayView kMark("\xEF\xBB\xBF");
     bool first = true;
-    auto onLine = [&](const QByteArray& bytes, bool overlong) {
-        QByteArrayView view(bytes);
-        if (first && utf8 && view.startsWith("\xEF\xBB\xBF"))
+    auto onLine = [&](QByteArrayView view, bool overlong) {
+        if (first && utf8 && view.startsWith(kMark))
             view = view.sliced(3);
         first = false;
-        if (overlong || view.size() < 4)
+        // Characters are counted on the bytes, so that only words are decoded: in UTF-8 every
+        // character has one byte that does not continue another.
+        const qsizetype characters =
+            utf8 ? std::count_if(
+                       view.begin(), view.end(),
+                       [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; })
+                 : view.size();
+        if (overlong || characters != 4)
             return;
-        QString word;
         if (!utf8) {
-            word = QString::fromLatin1(view);
-        } else if (view.startsWith("\xEF\xBB\xBF")) {
+            words.push_back(QString::fromLatin1(view));
+        } else if (view.startsWith(kMark)) {
             // Past the file's start the mark is a character; fromUtf8() would drop it.
             QStringDecoder keepMark(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-            word = keepMark.decode(view);
+            words.push_back(keepMark.decode(view));
         } else {
-            word = QString::fromUtf8(view);
+            words.push_back(QString::fromUtf8(view));
         }
-        if (codePointCount(word) == 4)
-            words.push_back(std::move(word));
     };
     return forEachLine(device, onLine, pump);
 }
@@ -232,58 +256,66 @@ std::uint64_t freshSeed() {
     return (std::uint64_t(entropy()) << 32 ^ entropy()) ^ clock;
 }
 
-std::vector<QString> shuffledEntries(std::vector<QString> words, std::uint64_t seed) {
-    std::mt19937_64 generator(seed);
-    std::uniform_int_distribution<int> keys(1, kKeyCount);
-
-    // Both entries of each word, made while the word is at hand; they are only moved after.
-    const std::size_t n = words.size() * 2;
-    std::vector<QString> texts(n);
-    std::vector<std::uint64_t> folded(n);
-    std::vector<int> keyOf(words.size());
-    std::vector<std::size_t> start(kKeyCount + 2, 0);
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        texts[2 * i + 1] = reversedEntry(words[i]);
-        texts[2 * i] = std::move(words[i]);
-        folded[2 * i] = foldedPrefix(texts[2 * i]);
-        folded[2 * i + 1] = foldedPrefix(texts[2 * i + 1]);
-        keyOf[i] = keys(generator);
-        start[std::size_t(keyOf[i]) + 1] += 2;
+std::vector<QString> shuffledEntries(std::vector<QString> words, std::uint64_t seed,
+                                     const std::function<void()>& pumpEvents) {
+    Pump pump(pumpEvents);
+    const std::size_t count = words.size();
+    const std::size_t n = 2 * count;
+    // Entry 2i is word i as written, entry 2i + 1 the same word reversed.
+    std::vector<QString> reversed(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        reversed[i] = reversedEntry(words[i]);
+        pump.tick();
     }
+    const auto text = [&](std::uint32_t entry) -> const QString& {
+        return entry % 2 ? reversed[entry / 2] : words[entry / 2];
+    };
 
     // Every entry's text starts with its key as five digits, so ordering by text is ordering by
-    // key first: a counting sort by key, then a sort by text within each key.
+    // key first: a counting sort by key, then a sort by text within each key. The keys are drawn
+    // twice from the one seed, to count and then to place, instead of being kept.
+    std::mt19937_64 generator(seed);
+    std::uniform_int_distribution<int> keys(1, kKeyCount);
+    std::vector<std::uint32_t> start(kKeyCount + 2, 0);
+    for (std::size_t i = 0; i < count; ++i)
+        start[std::size_t(keys(generator)) + 1] += 2;
     for (std::size_t k = 1; k < start.size(); ++k)
         start[k] += start[k - 1];
     struct Slot {
         std::uint64_t folded;
-        std::uint32_t text;
+        std::uint32_t entry;
     };
     std::vector<Slot> order(n);
-    std::vector<std::size_t> next(start.begin(), start.end() - 1);
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        std::size_t& at = next[std::size_t(keyOf[i])];
-        order[at++] = {folded[2 * i], std::uint32_t(2 * i)};
-        order[at++] = {folded[2 * i + 1], std::uint32_t(2 * i + 1)};
+    std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+    generator.seed(seed);
+    keys.reset();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::uint32_t& at = next[std::size_t(keys(generator))];
+        order[at++] = {foldedPrefix(words[i]), 2 * i};
+        order[at++] = {foldedPrefix(reversed[i]), 2 * i + 1};
+        pump.tick();
     }
+    std::vector<std::uint32_t>().swap(next);
 
-    // Few entries share a key, so a plain insertion sort (stable, no allocation) serves; the
-    // packed prefixes settle most comparisons without touching the texts.
+    // The packed prefixes settle most comparisons without touching the texts; equal texts keep
+    // the order of the file.
     const auto before = [&](const Slot& a, const Slot& b) {
         if (a.folded != b.folded && a.folded != kNoPrefix && b.folded != kNoPrefix)
             return a.folded < b.folded;
-        return QString::compare(texts[a.text], texts[b.text], Qt::CaseInsensitive) < 0;
+        const int byText = QString::compare(text(a.entry), text(b.entry), Qt::CaseInsensitive);
+        return byText != 0 ? byText < 0 : a.entry < b.entry;
     };
     for (std::size_t k = 1; k + 1 < start.size(); ++k) {
-        for (std::size_t i = start[k] + 1; i < start[k + 1]; ++i) {
-            for (std::size_t j = i; j > start[k] && before(order[j], order[j - 1]); --j)
-                std::swap(order[j - 1], order[j]);
-        }
+        std::sort(order.begin() + start[k], order.begin() + start[k + 1], before);
+        pump.tick();
     }
 
     std::vector<QString> entries(n);
-    for (std::size_t i = 0; i < n; ++i)
-        entries[i] = std::move(texts[order[i].text]);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t entry = order[i].entry;
+        entries[i] = std::move(entry % 2 ? reversed[entry / 2] : words[entry / 2]);
+        pump.tick();
+    }
     return entries;
 }
 
@@ -306,8 +338,8 @@ DictionaryLoadResult LoadDictionaryFile(const QString& path, clsSimpleArray& lis
     }
     file.close();
 
-    std::vector<QString> entries =
-        shuffledEntries(std::move(words), options.seed ? *options.seed : freshSeed());
+    std::vector<QString> entries = shuffledEntries(
+        std::move(words), options.seed ? *options.seed : freshSeed(), options.pumpEvents);
     list.AssignItems(std::move(entries));
     result.ok = true;
     result.wordCount = list.ListCount() / 2;

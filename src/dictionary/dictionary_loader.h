@@ -48,7 +48,9 @@ bool isValidUtf8(const char* data, std::size_t size);
 
 // The word list's entries for the given words: each word forwards and reversed with a
 // trailing "*", both under one random key, ordered by key and then by text with case ignored.
-std::vector<QString> shuffledEntries(std::vector<QString> words, std::uint64_t seed);
+// Time and memory linear in the number of words.
+std::vector<QString> shuffledEntries(std::vector<QString> words, std::uint64_t seed,
+                                     const std::function<void()>& pumpEvents = {});
 
 // A seed from the system's entropy mixed with the clock.
 std::uint64_t freshSeed();
