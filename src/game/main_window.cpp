@@ -21,9 +21,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLoggingCategory>
 #include <QMenuBar>
 
 namespace {
+
+// Silent unless turned on (QT_LOGGING_RULES="quintrel.startup.info=true"), so that the end of
+// the start-up can be timed from outside.
+Q_LOGGING_CATEGORY(lcStartup, "quintrel.startup", QtWarningMsg)
 
 int px(double twips) {
     return qRound(twips / board::kTwipsPerPixel);
@@ -276,6 +281,7 @@ void Form1::timer1Tick() {
     LoadDictionary(m_settings.DictionaryPath);
     m_state.SelectedWord = -1;
     QGuiApplication::restoreOverrideCursor();
+    qCInfo(lcStartup, "start-up done: %s", qPrintable(m_label2->text()));
 }
 
 void Form1::pumpEvents() {
