@@ -272,17 +272,23 @@ std::vector<QString> shuffledEntries(std::vector<QString> words, std::uint64_t s
     };
 
     // Every entry's text starts with its key as five digits, so ordering by text is ordering by
-    // key first: a counting sort by key, then a sort by text within each key. The keys are drawn
-    // twice from the one seed, to count and then to place, instead of being kept.
+    // key first: a counting sort by key, then a sort within each key by text. A short list counts
+    // keys in runs of a few, so that it does not pay for a hundred thousand keys. The keys are
+    // drawn twice from the one seed, to count and then to place, instead of being kept.
+    int shift = 0;
+    while ((std::size_t(kKeyCount) >> (shift + 1)) >= n && shift < 16)
+        ++shift;
+    const std::size_t buckets = (std::size_t(kKeyCount) >> shift) + 1;
     std::mt19937_64 generator(seed);
-    std::uniform_int_distribution<int> keys(1, kKeyCount);
-    std::vector<std::uint32_t> start(kKeyCount + 2, 0);
+    std::uniform_int_distribution<std::uint32_t> keys(1, kKeyCount);
+    std::vector<std::uint32_t> start(buckets + 1, 0);
     for (std::size_t i = 0; i < count; ++i)
-        start[std::size_t(keys(generator)) + 1] += 2;
-    for (std::size_t k = 1; k < start.size(); ++k)
-        start[k] += start[k - 1];
+        start[(keys(generator) >> shift) + 1] += 2;
+    for (std::size_t b = 1; b < start.size(); ++b)
+        start[b] += start[b - 1];
     struct Slot {
         std::uint64_t folded;
+        std::uint32_t key;
         std::uint32_t entry;
     };
     std::vector<Slot> order(n);
@@ -290,9 +296,10 @@ std::vector<QString> shuffledEntries(std::vector<QString> words, std::uint64_t s
     generator.seed(seed);
     keys.reset();
     for (std::uint32_t i = 0; i < count; ++i) {
-        std::uint32_t& at = next[std::size_t(keys(generator))];
-        order[at++] = {foldedPrefix(words[i]), 2 * i};
-        order[at++] = {foldedPrefix(reversed[i]), 2 * i + 1};
+        const std::uint32_t key = keys(generator);
+        std::uint32_t& at = next[key >> shift];
+        order[at++] = {foldedPrefix(words[i]), key, 2 * i};
+        order[at++] = {foldedPrefix(reversed[i]), key, 2 * i + 1};
         pump.tick();
     }
     std::vector<std::uint32_t>().swap(next);
@@ -300,13 +307,16 @@ std::vector<QString> shuffledEntries(std::vector<QString> words, std::uint64_t s
     // The packed prefixes settle most comparisons without touching the texts; equal texts keep
     // the order of the file.
     const auto before = [&](const Slot& a, const Slot& b) {
+        if (a.key != b.key)
+            return a.key < b.key;
         if (a.folded != b.folded && a.folded != kNoPrefix && b.folded != kNoPrefix)
             return a.folded < b.folded;
         const int byText = QString::compare(text(a.entry), text(b.entry), Qt::CaseInsensitive);
         return byText != 0 ? byText < 0 : a.entry < b.entry;
     };
-    for (std::size_t k = 1; k + 1 < start.size(); ++k) {
-        std::sort(order.begin() + start[k], order.begin() + start[k + 1], before);
+    for (std::size_t b = 0; b + 1 < start.size(); ++b) {
+        if (start[b + 1] - start[b] > 1)
+            std::sort(order.begin() + start[b], order.begin() + start[b + 1], before);
         pump.tick();
     }
 
