@@ -64,6 +64,13 @@ QString withSlash(const QString& folder) {
 
 Form1::Form1(const QString& programFolder, QWidget* parent)
     : QMainWindow(parent), m_appDir(withSlash(programFolder)) {
+    // Timer1 is enabled from the window's creation, so its interval runs while the window is
+    // built rather than after it.
+    m_timer1.setSingleShot(true);
+    m_timer1.setInterval(50);
+    connect(&m_timer1, &QTimer::timeout, this, &Form1::timer1Tick);
+    m_timer1.start();
+
     setWindowTitle(QStringLiteral("Quintrel  "));
     setWindowIcon(QIcon(QString::fromLatin1(kPicStar)));
     setMouseTracking(true);
@@ -79,9 +86,6 @@ Form1::Form1(const QString& programFolder, QWidget* parent)
     buildMenus();
     setFixedSize(sizeHint());
 
-    m_timer1.setSingleShot(true);
-    m_timer1.setInterval(50);
-    connect(&m_timer1, &QTimer::timeout, this, &Form1::timer1Tick);
     m_timer2.setInterval(500);
     connect(&m_timer2, &QTimer::timeout, this, &Form1::completionTick);
 
@@ -272,7 +276,7 @@ void Form1::startUp() {
         m_settings.DictionaryPath = m_appDir + QStringLiteral("english1.txt");
 
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    m_timer1.start();
+    // Timer1 already runs (enabled at the window's creation); enabling it again keeps its count.
 }
 
 void Form1::timer1Tick() {
