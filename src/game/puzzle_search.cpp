@@ -9,6 +9,11 @@ namespace {
 // Past this many remembered links the memory is worth more than the time they save.
 constexpr std::size_t kMaxDependents = std::size_t(1) << 24;
 
+constexpr std::uint32_t kNoFourthWord = UINT32_MAX;
+// A list that makes puzzles usually makes one within a few roots; past this many attempts in one
+// call, roots are first checked for a fourth word at all.
+constexpr int kAttemptsBeforeChecks = 32;
+
 constexpr std::uint64_t key2(char32_t a, char32_t b) {
     return std::uint64_t(a) << 21 | b;
 }
@@ -39,16 +44,13 @@ public:
     using Posting = typename Postings::mapped_type;
 
     explicit RecentPostings(Postings& postings) : m_postings(postings) {}
-    // The posting of key, or null when nothing fits it; fresh tells whether it was looked up.
-    Posting* find(std::uint64_t key, bool* fresh = nullptr) {
+    // The posting of key, or null when nothing fits it.
+    Posting* find(std::uint64_t key) {
         Slot& slot = m_slots[(key * 0x9E3779B97F4A7C15u) >> 58];
-        const bool miss = slot.key != key;
-        if (miss) {
+        if (slot.key != key) {
             const auto it = m_postings.find(key);
             slot = {key, it == m_postings.end() ? nullptr : &it->second};
         }
-        if (fresh)
-            *fresh = miss;
         return slot.posting;
     }
 
@@ -94,11 +96,44 @@ void PuzzleSearch::syncIndex(const clsSimpleArray& words) {
             ++posting->live;
         }
     }
+    m_fourthWordTables = false;
     m_taken.assign(n, 0);
     m_attempt = 0;
     forgetFailures();
     m_indexed = &words;
     m_revision = words.Revision();
+}
+
+// Built only when a call has made many attempts: a list that makes puzzles rarely needs them.
+void PuzzleSearch::buildFourthWordTables() {
+    m_thirdLetters.clear();
+    m_secondLetters.clear();
+    m_fourthLetters.clear();
+    for (std::size_t i = 0; i < m_letters.size(); ++i) {
+        if (!m_fits[i])
+            continue;
+        const Letters& l = m_letters[i];
+        m_thirdLetters.push_back(key3(l[1], l[0], l[2]));
+        m_secondLetters.push_back(key3(l[1], l[0], l[3]));
+        m_fourthLetters.push_back(key3(l[0], l[1], l[3]));
+    }
+    for (std::vector<std::uint64_t>* keys : {&m_thirdLetters, &m_secondLetters}) {
+        std::sort(keys->begin(), keys->end());
+        keys->erase(std::unique(keys->begin(), keys->end()), keys->end());
+    }
+    std::sort(m_fourthLetters.begin(), m_fourthLetters.end());
+    m_fourthLive.clear();
+    std::size_t distinct = 0;
+    for (std::size_t k = 0; k < m_fourthLetters.size(); ++k) {
+        if (distinct == 0 || m_fourthLetters[distinct - 1] != m_fourthLetters[k]) {
+            m_fourthLetters[distinct++] = m_fourthLetters[k];
+            m_fourthLive.push_back(0);
+        }
+        ++m_fourthLive.back();
+    }
+    m_fourthLetters.resize(distinct);
+    m_fourthWordChecks.clear();
+    m_fourthWordTables = true;
 }
 
 std::array<PuzzleSearch::Posting*, 4> PuzzleSearch::postingsOf(int id) {
@@ -111,7 +146,6 @@ void PuzzleSearch::forgetFailures() {
     m_failed.assign(m_letters.size(), 0);
     m_dependent.assign(m_letters.size(), {});
     m_dependentCount = 0;
-    m_deadEnds.clear();
 }
 
 void PuzzleSearch::remove(int id) {
@@ -120,19 +154,15 @@ void PuzzleSearch::remove(int id) {
         for (Posting* posting : postingsOf(id))
             --posting->live;
     }
+    if (m_fits[std::size_t(id)] && m_fourthWordTables) {
+        const Letters& l = m_letters[std::size_t(id)];
+        const auto at = std::lower_bound(m_fourthLetters.begin(), m_fourthLetters.end(),
+                                         key3(l[0], l[1], l[3]));
+        --m_fourthLive[std::size_t(at - m_fourthLetters.begin())];
+    }
     m_fits[std::size_t(id)] = 0;
     for (const int root : m_dependent[std::size_t(id)])
         m_failed[std::size_t(root)] = 0;
-    // Taking a third word away from a dead end only takes away what it was tried with, but
-    // without one of its second words the third words fall to the second words after it.
-    const char32_t second = m_letters[std::size_t(id)][1];
-    const auto first = m_deadEnds.lower_bound({second, 0});
-    const auto last = m_deadEnds.lower_bound({second + 1, 0});
-    for (auto it = first; it != last; ++it) {
-        for (const int root : it->second.roots)
-            m_failed[std::size_t(root)] = 0;
-    }
-    m_deadEnds.erase(first, last);
     m_dependentCount -= m_dependent[std::size_t(id)].size();
     std::vector<int>().swap(m_dependent[std::size_t(id)]);
 }
@@ -147,7 +177,6 @@ void PuzzleSearch::beginAttempt() {
     }
     ++m_attempt;
     m_returned.clear();
-    m_fourthTried.clear();
 }
 
 void PuzzleSearch::taken(int id) {
@@ -198,7 +227,7 @@ int PuzzleSearch::takeFifth(char32_t first, char32_t second, char32_t third, cha
     return -1;
 }
 
-PuzzleSearch::Outcome PuzzleSearch::attempt(int rootId, int position, Puzzle& puzzle) {
+bool PuzzleSearch::attempt(int rootId, int position, Puzzle& puzzle) {
     const Letters& R = m_letters[std::size_t(rootId)];
     std::array<char32_t, board::kPointCount> L{};
     L[1] = R[0];
@@ -213,7 +242,7 @@ PuzzleSearch::Outcome PuzzleSearch::attempt(int rootId, int position, Puzzle& pu
     while (!found) {
         e2 = take(seconds);
         if (e2 < 0)
-            return Outcome::NoFourthWord;
+            return false;
         L[0] = m_letters[std::size_t(e2)][0];
         L[5] = m_letters[std::size_t(e2)][2];
         L[8] = m_letters[std::size_t(e2)][3];
@@ -224,13 +253,9 @@ PuzzleSearch::Outcome PuzzleSearch::attempt(int rootId, int position, Puzzle& pu
                 break; // next second word
             L[6] = m_letters[std::size_t(e3)][2];
             L[9] = m_letters[std::size_t(e3)][3];
-            bool fresh = false;
-            e4 = take(fourthWords.find(key3(L[4], L[6], L[8]), &fresh));
-            if (e4 < 0) {
-                if (fresh) // else it is on the list already
-                    m_fourthTried.push_back(key2(L[6], L[8]));
+            e4 = take(fourthWords.find(key3(L[4], L[6], L[8])));
+            if (e4 < 0)
                 continue; // next third word
-            }
             L[7] = m_letters[std::size_t(e4)][2];
             found = true;
         }
@@ -239,23 +264,23 @@ PuzzleSearch::Outcome PuzzleSearch::attempt(int rootId, int position, Puzzle& pu
     const int backward = takeFifth(L[9], L[7], L[5], L[1]);
     const int e5 = forward >= 0 ? forward : backward;
     if (e5 < 0)
-        return Outcome::Failed;
+        return false;
 
     ScratchList scratch;
     for (int e : {rootId, e2, e3, e4, e5}) {
         const QString text = m_plain[std::size_t(e)];
         if (scratch.contains(text))
-            return Outcome::Failed;
+            return false;
         scratch.add(text);
     }
     const std::array<std::uint64_t, 3> decoys{key2(L[0], L[8]), key2(L[0], L[9]), key2(L[1], L[4])};
     for (const std::uint64_t decoy : decoys) {
         const int e = take(find(m_byEnds, decoy));
         if (e < 0)
-            return Outcome::Failed;
+            return false;
         const QString text = m_plain[std::size_t(e)];
         if (scratch.contains(text))
-            return Outcome::Failed;
+            return false;
         scratch.add(text + QLatin1Char('*'));
     }
 
@@ -267,42 +292,79 @@ PuzzleSearch::Outcome PuzzleSearch::attempt(int rootId, int position, Puzzle& pu
         puzzle.words[i] = firstCharacters(entry, 4);
         puzzle.decoyFlags[i] = entry.endsWith(QLatin1Char('*')) ? 1 : 0;
     }
-    return Outcome::Made;
-}
-
-// A dead end holds until one of its second words leaves the list (see remove), and a fourth-word
-// pattern that matched nothing still matches nothing, since entries only ever leave.
-bool PuzzleSearch::failsAtTheFourthWord(int rootId) {
-    const Letters& root = m_letters[std::size_t(rootId)];
-    const auto known = m_deadEnds.find({root[1], root[2]});
-    if (known == m_deadEnds.end())
-        return false;
-    DeadEnd& end = known->second;
-    if (!end.deadFourth.contains(root[3])) {
-        for (const std::uint64_t crossing : end.fourthKeys) {
-            const auto fourth = m_byFirstTwoLast.find(std::uint64_t(root[3]) << 42 | crossing);
-            if (fourth != m_byFirstTwoLast.end() && fourth->second.live > 0)
-                return false;
-        }
-        end.deadFourth.insert(root[3]);
-    }
-    m_failed[std::size_t(rootId)] = 1;
-    end.roots.push_back(rootId);
     return true;
 }
 
-void PuzzleSearch::rememberDeadEnd(int rootId) {
+// Whether some second and third word of the list, taken or not, give a fourth-word pattern that
+// an entry still fits. The second words are those of the root's second letter, the third words
+// those of its third letter that share a second word's first letter; of them only the letters
+// that the fourth word crosses matter.
+bool PuzzleSearch::mayFindAFourthWord(int rootId) {
+    if (!m_fourthWordTables)
+        buildFourthWordTables();
     const Letters& root = m_letters[std::size_t(rootId)];
-    const auto [known, added] = m_deadEnds.try_emplace({root[1], root[2]});
-    DeadEnd& end = known->second;
-    if (added) {
-        std::sort(m_fourthTried.begin(), m_fourthTried.end());
-        m_fourthTried.erase(std::unique(m_fourthTried.begin(), m_fourthTried.end()),
-                            m_fourthTried.end());
-        end.fourthKeys = m_fourthTried;
+    const auto [check, added] =
+        m_fourthWordChecks.try_emplace(key3(root[1], root[2], root[3]), 0);
+    if (!added && (check->second == kNoFourthWord || check->second == m_call))
+        return check->second != kNoFourthWord;
+
+    using Keys = std::vector<std::uint64_t>;
+    // The triples that begin with letter, as a range.
+    const auto startingWith = [](const Keys& keys, char32_t letter) {
+        return std::pair(std::lower_bound(keys.begin(), keys.end(), key3(letter, 0, 0)),
+                         std::lower_bound(keys.begin(), keys.end(), key3(letter + 1, 0, 0)));
+    };
+    constexpr std::uint64_t kLetter = (std::uint64_t(1) << 21) - 1;
+    const auto middle = [](std::uint64_t key) { return key >> 21 & kLetter; };
+    const auto [fourthsBegin, fourthsEnd] = startingWith(m_fourthLetters, root[3]);
+    // The fourth words still in the list, in a small open hash table for the many lookups.
+    int bits = 4;
+    while ((std::ptrdiff_t(1) << bits) < 2 * (fourthsEnd - fourthsBegin))
+        ++bits;
+    const std::size_t mask = (std::size_t(1) << bits) - 1;
+    const auto slotOf = [bits](std::uint64_t key) {
+        return std::size_t((key * 0x9E3779B97F4A7C15u) >> (64 - bits));
+    };
+    constexpr std::uint64_t kEmpty = ~std::uint64_t(0);
+    m_fourthSet.assign(mask + 1, kEmpty);
+    for (auto it = fourthsBegin; it != fourthsEnd; ++it) {
+        if (m_fourthLive[std::size_t(it - m_fourthLetters.begin())] == 0)
+            continue;
+        std::size_t slot = slotOf(*it);
+        while (m_fourthSet[slot] != kEmpty)
+            slot = (slot + 1) & mask;
+        m_fourthSet[slot] = *it;
     }
-    m_failed[std::size_t(rootId)] = 1;
-    end.roots.push_back(rootId);
+    auto [thirds, thirdsEnd] = startingWith(m_thirdLetters, root[2]);
+    auto [seconds, secondsEnd] = startingWith(m_secondLetters, root[1]);
+    bool possible = false;
+    // Both runs are sorted by the first letter of the words, so they are walked side by side.
+    while (!possible && thirds != thirdsEnd && seconds != secondsEnd) {
+        const std::uint64_t first = middle(*thirds);
+        if (middle(*seconds) < first) {
+            ++seconds;
+            continue;
+        }
+        if (first < middle(*seconds)) {
+            ++thirds;
+            continue;
+        }
+        auto sameSecond = seconds;
+        while (sameSecond != secondsEnd && middle(*sameSecond) == first)
+            ++sameSecond;
+        for (; !possible && thirds != thirdsEnd && middle(*thirds) == first; ++thirds) {
+            for (auto second = seconds; !possible && second != sameSecond; ++second) {
+                const std::uint64_t key =
+                    key3(root[3], char32_t(*thirds & kLetter), char32_t(*second & kLetter));
+                for (std::size_t slot = slotOf(key); m_fourthSet[slot] != kEmpty && !possible;
+                     slot = (slot + 1) & mask)
+                    possible = m_fourthSet[slot] == key;
+            }
+        }
+        seconds = sameSecond;
+    }
+    check->second = possible ? m_call : kNoFourthWord;
+    return possible;
 }
 
 void PuzzleSearch::rememberFailure(int rootId) {
@@ -317,27 +379,32 @@ void PuzzleSearch::rememberFailure(int rootId) {
 std::optional<Puzzle> PuzzleSearch::create(clsSimpleArray& words,
                                            const std::function<void()>& pumpEvents) {
     syncIndex(words);
+    // Nothing leaves the list within a call until it returns.
+    if (++m_call == kNoFourthWord)
+        m_call = 0;
     Throttle throttle(pumpEvents);
     int position = 0;
+    int attempts = 0;
     for (std::size_t id = 0; id < m_letters.size(); ++id) {
         if (!m_alive[id])
             continue;
         const int rootId = int(id);
-        if (m_fits[id] && !m_failed[id] && !failsAtTheFourthWord(rootId)) {
-            beginAttempt();
+        if (m_fits[id] && !m_failed[id]) {
             throttle.tick();
-            Puzzle puzzle;
-            const Outcome outcome = attempt(rootId, position, puzzle);
-            if (outcome == Outcome::Made) {
-                words.RemoveItem(position);
-                remove(rootId);
-                m_revision = words.Revision();
-                return puzzle;
-            }
-            if (outcome == Outcome::NoFourthWord)
-                rememberDeadEnd(rootId);
-            else
+            if (attempts >= kAttemptsBeforeChecks && !mayFindAFourthWord(rootId)) {
+                m_failed[id] = 1; // for good: entries only leave
+            } else {
+                beginAttempt();
+                ++attempts;
+                Puzzle puzzle;
+                if (attempt(rootId, position, puzzle)) {
+                    words.RemoveItem(position);
+                    remove(rootId);
+                    m_revision = words.Revision();
+                    return puzzle;
+                }
                 rememberFailure(rootId);
+            }
         }
         ++position;
     }

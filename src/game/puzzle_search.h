@@ -9,10 +9,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 // Tries the root words in list order. Crossing words are found by patterns of fixed letters
@@ -25,10 +23,9 @@
 //  - an attempt depends only on the root's letters and on the entries its patterns returned,
 //    so a root that failed stays failed across calls until one of the entries it was given
 //    leaves the list;
-//  - until a fourth word is found, the second and third words tried depend only on the root's
-//    second and third letters. Once that search has run dry for one root, another root with
-//    the same two letters fails at once when no fourth-word pattern it would try can match
-//    anything, whatever its other letters.
+//  - once a call has made many attempts, a root whose letters cannot give a fourth word with any second and
+//    third word of the whole list, taken or not, fails without one. Entries only leave, so
+//    that stays true; the answer is kept per second, third and fourth letter.
 // Letters that are wildcard characters in the word list's patterns (? * # [) are matched as
 // themselves.
 //
@@ -51,16 +48,6 @@ private:
     };
     using Postings = std::unordered_map<std::uint64_t, Posting>;
 
-    // The second and third words offered to roots of one second and third letter ran out
-    // without a fourth word.
-    struct DeadEnd {
-        std::vector<std::uint64_t> fourthKeys;   // the fourth-word patterns tried, (L6, L8)
-        std::unordered_set<char32_t> deadFourth; // fourth root letters none of them matches
-        std::vector<int> roots;                  // roots known to fail here
-    };
-
-    enum class Outcome { Made, NoFourthWord, Failed };
-
     void syncIndex(const clsSimpleArray& words);
     std::array<Posting*, 4> postingsOf(int id); // the four indexes an entry is listed in
     void remove(int id);
@@ -68,10 +55,10 @@ private:
     int take(Posting* fitting);
     int takeFifth(char32_t first, char32_t second, char32_t third, char32_t fourth);
     void taken(int id);
-    Outcome attempt(int rootId, int position, Puzzle& puzzle);
+    bool attempt(int rootId, int position, Puzzle& puzzle);
     void beginAttempt();
-    bool failsAtTheFourthWord(int rootId);
-    void rememberDeadEnd(int rootId);
+    void buildFourthWordTables();
+    bool mayFindAFourthWord(int rootId);
     void rememberFailure(int rootId);
     void forgetFailures();
 
@@ -89,10 +76,22 @@ private:
     std::vector<std::uint32_t> m_taken; // taken when it holds the current attempt number
     std::uint32_t m_attempt = 0;
 
+    // Letter triples of every entry, sorted, for telling whether a root may find a fourth word:
+    // (L2, L1, L3) of the third words, (L2, L1, L4) of the second words, and (L1, L2, L4) of the
+    // fourth words with the number of entries of each still in the list.
+    std::vector<std::uint64_t> m_thirdLetters;
+    std::vector<std::uint64_t> m_secondLetters;
+    std::vector<std::uint64_t> m_fourthLetters;
+    std::vector<std::uint32_t> m_fourthLive;
+    std::vector<std::uint64_t> m_fourthSet; // scratch of the check
+    bool m_fourthWordTables = false;        // the four above are built
+    // A root's second, third and fourth letters -> whether a fourth word may be found:
+    // kNoFourthWord for good, or the call in which one was found possible.
+    std::unordered_map<std::uint64_t, std::uint32_t> m_fourthWordChecks;
+    std::uint32_t m_call = 0;
+
     std::vector<int> m_returned;               // entries the current attempt was given
-    std::vector<std::uint64_t> m_fourthTried;  // fourth-word patterns it tried in vain, (L6, L8)
     std::vector<std::uint8_t> m_failed;        // root id known to fail
     std::vector<std::vector<int>> m_dependent; // entry id -> roots whose failure it was part of
     std::size_t m_dependentCount = 0;
-    std::map<std::pair<char32_t, char32_t>, DeadEnd> m_deadEnds; // by the root's L2 and L3
 };

@@ -10,6 +10,7 @@
 
 #include "message_script.h"
 #include "modal.h"
+#include "word_lists.h"
 
 #include <QApplication>
 #include <QFile>
@@ -401,6 +402,51 @@ private slots:
         QCOMPARE(QStringList(window.wordList().Items().begin(), window.wordList().Items().end()),
                  entries);
         QVERIFY(!window.pw(1)->text().isEmpty());
+    }
+
+    // A dictionary in which no puzzle exists, large enough for the search to take a while: the
+    // window keeps painting and shows the busy pointer while the search runs (the board is
+    // disabled just as long).
+    void aLongSearchKeepsTheWindowAlive() {
+        Fixture fixture(false);
+        QByteArray text;
+        for (const QString& word : wordsWithoutPuzzle(50000, 5, 100))
+            text += word.toUtf8() + "\r\n";
+        writeFile(fixture.path("english1.txt"), text);
+        MessageScript script;
+        Form1 window(fixture.dir.path());
+        window.show();
+        waitForStartUp(window);
+
+        QWidget* const board = window.Picture2();
+        struct PaintCounter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::Paint && !static_cast<QWidget*>(watched)->isEnabled())
+                    ++paints;
+                return false;
+            }
+        } counter;
+        board->installEventFilter(&counter);
+        int ticks = 0, busyTicks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&] {
+            if (board->isEnabled())
+                return;
+            ++ticks;
+            const QCursor* pointer = QGuiApplication::overrideCursor();
+            busyTicks += pointer && pointer->shape() == Qt::BusyCursor;
+            board->update();
+        });
+        ticker.start(5);
+        window.action("mnucreate")->trigger(); // returns once the message has been answered
+        ticker.stop();
+
+        QCOMPARE(script.texts.size(), 1);
+        QVERIFY(script.texts[0].startsWith(QStringLiteral("Unable to create a puzzle")));
+        QVERIFY2(ticks > 0, "no timer ran during the search");
+        QCOMPARE(busyTicks, ticks);
+        QVERIFY(counter.paints > 0);
     }
 
     void pointerFollowsTheTable() {

@@ -260,7 +260,7 @@ private slots:
 
     // The search lets the caller's events run while it works, so a window stays alive.
     void aTimerFiresDuringALongSearch() {
-        const std::vector<QString> entries = shuffledEntries(wordsWithoutPuzzle(15000, 3, 100), 1);
+        const std::vector<QString> entries = shuffledEntries(wordsWithoutPuzzle(50000, 3, 100), 1);
         clsSimpleArray list;
         list.AssignItems(entries);
         QTimer timer;
