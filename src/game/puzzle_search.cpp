@@ -13,6 +13,8 @@ constexpr std::uint32_t kNoFourthWord = UINT32_MAX;
 // A list that makes puzzles usually makes one within a few roots; past this many attempts in one
 // call, roots are first checked for a fourth word at all.
 constexpr int kAttemptsBeforeChecks = 32;
+// Letter sets for the check's first test cost 5 * letters^2 bits: 2.6 MB at this many letters.
+constexpr std::size_t kMaxNumberedLetters = 2048;
 
 constexpr std::uint64_t key2(char32_t a, char32_t b) {
     return std::uint64_t(a) << 21 | b;
@@ -39,18 +41,14 @@ private:
 
 // The indexes one attempt looked up, in a small table: the letters of second and third words
 // recur, so most lookups of an attempt are answered here.
-template <typename Postings> class RecentPostings {
+template <typename Postings, typename Posting> class RecentPostings {
 public:
-    using Posting = typename Postings::mapped_type;
-
     explicit RecentPostings(Postings& postings) : m_postings(postings) {}
     // The posting of key, or null when nothing fits it.
     Posting* find(std::uint64_t key) {
         Slot& slot = m_slots[(key * 0x9E3779B97F4A7C15u) >> 58];
-        if (slot.key != key) {
-            const auto it = m_postings.find(key);
-            slot = {key, it == m_postings.end() ? nullptr : &it->second};
-        }
+        if (slot.key != key)
+            slot = {key, m_postings.find(key)};
         return slot.posting;
     }
 
@@ -65,17 +63,39 @@ private:
 
 } // namespace
 
+void PuzzleSearch::Postings::build(std::vector<std::pair<std::uint64_t, int>>& keyed) {
+    std::sort(keyed.begin(), keyed.end());
+    m_ids.resize(keyed.size());
+    m_postings.clear();
+    m_slots.clear();
+    for (std::size_t k = 0; k < keyed.size(); ++k) {
+        if (k == 0 || keyed[k].first != keyed[k - 1].first) {
+            m_slots.emplace(keyed[k].first, std::uint32_t(m_postings.size()));
+            m_postings.push_back({m_ids.data() + k, 0, 0, 0, 0});
+        }
+        m_ids[k] = keyed[k].second;
+        Posting& posting = m_postings.back();
+        posting.live = ++posting.size;
+    }
+}
+
+PuzzleSearch::Posting* PuzzleSearch::Postings::find(std::uint64_t key) {
+    const auto it = m_slots.find(key);
+    return it == m_slots.end() ? nullptr : &m_postings[it->second];
+}
+
 void PuzzleSearch::syncIndex(const clsSimpleArray& words) {
     if (m_indexed == &words && m_revision == words.Revision())
         return;
     const std::vector<QString>& items = words.Items();
     const std::size_t n = items.size();
     m_letters.assign(n, Letters{});
-    m_plain.assign(n, QString());
+    m_entries = items;
     m_fits.assign(n, 0);
     m_alive.assign(n, 1);
-    for (Postings* postings : {&m_bySecond, &m_byFirstTwo, &m_byFirstTwoLast, &m_byEnds})
-        postings->clear();
+    std::array<std::vector<std::pair<std::uint64_t, int>>, 4> keyed;
+    for (auto& keys : keyed)
+        keys.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         const QString& item = items[i];
         int place = 0;
@@ -90,12 +110,14 @@ void PuzzleSearch::syncIndex(const clsSimpleArray& words) {
         if (place < 4)
             continue; // too short for any pattern
         m_fits[i] = 1;
-        m_plain[i] = plainText(item);
-        for (Posting* posting : postingsOf(int(i))) {
-            posting->ids.push_back(int(i));
-            ++posting->live;
-        }
+        const std::array<std::uint64_t, 4> keys = keysOf(m_letters[i]);
+        for (std::size_t k = 0; k < 4; ++k)
+            keyed[k].emplace_back(keys[k], int(i));
     }
+    m_bySecond.build(keyed[0]);
+    m_byFirstTwo.build(keyed[1]);
+    m_byFirstTwoLast.build(keyed[2]);
+    m_byEnds.build(keyed[3]);
     m_fourthWordTables = false;
     m_taken.assign(n, 0);
     m_attempt = 0;
@@ -133,13 +155,68 @@ void PuzzleSearch::buildFourthWordTables() {
     }
     m_fourthLetters.resize(distinct);
     m_fourthWordChecks.clear();
+    buildLetterSets();
     m_fourthWordTables = true;
 }
 
+void PuzzleSearch::buildLetterSets() {
+    m_letterNumbers.clear();
+    m_letterSets.clear();
+    m_setWords = 0;
+    for (std::size_t i = 0; i < m_letters.size(); ++i) {
+        if (!m_fits[i])
+            continue;
+        for (const char32_t c : m_letters[i]) {
+            m_letterNumbers.try_emplace(c, std::uint32_t(m_letterNumbers.size()));
+            if (m_letterNumbers.size() > kMaxNumberedLetters) {
+                m_letterNumbers.clear();
+                return;
+            }
+        }
+    }
+    const std::size_t letters = m_letterNumbers.size();
+    m_setWords = (letters + 63) / 64;
+    m_letterSets.assign(5 * letters * m_setWords, 0);
+    for (std::size_t i = 0; i < m_letters.size(); ++i) {
+        if (!m_fits[i])
+            continue;
+        std::array<std::uint32_t, 4> n{};
+        for (int place = 0; place < 4; ++place)
+            n[std::size_t(place)] = m_letterNumbers.at(m_letters[i][std::size_t(place)]);
+        const auto add = [&](LetterSet set, std::uint32_t row, std::uint32_t letter) {
+            m_letterSets[(set * letters + row) * m_setWords + letter / 64] |=
+                std::uint64_t(1) << (letter % 64);
+        };
+        add(FirstsBySecond, n[1], n[0]);
+        add(ThirdsBySecond, n[1], n[2]);
+        add(LastsBySecond, n[1], n[3]);
+        add(SecondsByFirst, n[0], n[1]);
+        add(LastsByFirst, n[0], n[3]);
+    }
+}
+
+// Whether two of the letter sets have a letter in common.
+bool PuzzleSearch::meet(LetterSet a, char32_t rowA, LetterSet b, char32_t rowB) const {
+    const std::size_t letters = m_letterNumbers.size();
+    const std::uint64_t* x =
+        &m_letterSets[(a * letters + m_letterNumbers.at(rowA)) * m_setWords];
+    const std::uint64_t* y =
+        &m_letterSets[(b * letters + m_letterNumbers.at(rowB)) * m_setWords];
+    for (std::size_t w = 0; w < m_setWords; ++w) {
+        if (x[w] & y[w])
+            return true;
+    }
+    return false;
+}
+
+std::array<std::uint64_t, 4> PuzzleSearch::keysOf(const Letters& l) {
+    return {l[1], key2(l[0], l[1]), key3(l[0], l[1], l[3]), key2(l[0], l[3])};
+}
+
 std::array<PuzzleSearch::Posting*, 4> PuzzleSearch::postingsOf(int id) {
-    const Letters& l = m_letters[std::size_t(id)];
-    return {&m_bySecond[l[1]], &m_byFirstTwo[key2(l[0], l[1])],
-            &m_byFirstTwoLast[key3(l[0], l[1], l[3])], &m_byEnds[key2(l[0], l[3])]};
+    const std::array<std::uint64_t, 4> keys = keysOf(m_letters[std::size_t(id)]);
+    return {m_bySecond.find(keys[0]), m_byFirstTwo.find(keys[1]), m_byFirstTwoLast.find(keys[2]),
+            m_byEnds.find(keys[3])};
 }
 
 void PuzzleSearch::forgetFailures() {
@@ -171,7 +248,7 @@ void PuzzleSearch::beginAttempt() {
     if (m_attempt == UINT32_MAX) {
         std::fill(m_taken.begin(), m_taken.end(), 0);
         for (Postings* postings : {&m_bySecond, &m_byFirstTwo, &m_byFirstTwoLast, &m_byEnds})
-            for (auto& [key, posting] : *postings)
+            for (Posting& posting : postings->all())
                 posting.attempt = 0;
         m_attempt = 0;
     }
@@ -184,11 +261,6 @@ void PuzzleSearch::taken(int id) {
     m_returned.push_back(id);
 }
 
-PuzzleSearch::Posting* PuzzleSearch::find(Postings& postings, std::uint64_t key) {
-    const auto it = postings.find(key);
-    return it == postings.end() ? nullptr : &it->second;
-}
-
 int PuzzleSearch::take(Posting* fitting) {
     if (!fitting)
         return -1;
@@ -198,7 +270,7 @@ int PuzzleSearch::take(Posting* fitting) {
         posting.next = 0;
     }
     // Entries before the cursor were taken already, and taken entries stay taken.
-    const std::size_t size = posting.ids.size();
+    const std::size_t size = posting.size;
     for (std::size_t k = posting.next; k < size; ++k) {
         const int id = posting.ids[k];
         if (!m_fits[std::size_t(id)] || m_taken[std::size_t(id)] == m_attempt)
@@ -214,10 +286,11 @@ int PuzzleSearch::take(Posting* fitting) {
 // The fifth word's pattern fixes all four letters; it shares the fourth word's index and so
 // must not use its cursor.
 int PuzzleSearch::takeFifth(char32_t first, char32_t second, char32_t third, char32_t fourth) {
-    const auto it = m_byFirstTwoLast.find(key3(first, second, fourth));
-    if (it == m_byFirstTwoLast.end())
+    const Posting* fitting = m_byFirstTwoLast.find(key3(first, second, fourth));
+    if (!fitting)
         return -1;
-    for (const int id : it->second.ids) {
+    for (std::uint32_t k = 0; k < fitting->size; ++k) {
+        const int id = fitting->ids[k];
         if (m_fits[std::size_t(id)] && m_taken[std::size_t(id)] != m_attempt &&
             m_letters[std::size_t(id)][2] == third) {
             taken(id);
@@ -237,8 +310,8 @@ bool PuzzleSearch::attempt(int rootId, int position, Puzzle& puzzle) {
 
     int e2 = -1, e3 = -1, e4 = -1;
     bool found = false;
-    Posting* const seconds = find(m_bySecond, L[2]);
-    RecentPostings thirdWords(m_byFirstTwo), fourthWords(m_byFirstTwoLast);
+    Posting* const seconds = m_bySecond.find(L[2]);
+    RecentPostings<Postings, Posting> thirdWords(m_byFirstTwo), fourthWords(m_byFirstTwoLast);
     while (!found) {
         e2 = take(seconds);
         if (e2 < 0)
@@ -268,17 +341,17 @@ bool PuzzleSearch::attempt(int rootId, int position, Puzzle& puzzle) {
 
     ScratchList scratch;
     for (int e : {rootId, e2, e3, e4, e5}) {
-        const QString text = m_plain[std::size_t(e)];
+        const QString text = plainText(m_entries[std::size_t(e)]);
         if (scratch.contains(text))
             return false;
         scratch.add(text);
     }
     const std::array<std::uint64_t, 3> decoys{key2(L[0], L[8]), key2(L[0], L[9]), key2(L[1], L[4])};
     for (const std::uint64_t decoy : decoys) {
-        const int e = take(find(m_byEnds, decoy));
+        const int e = take(m_byEnds.find(decoy));
         if (e < 0)
             return false;
-        const QString text = m_plain[std::size_t(e)];
+        const QString text = plainText(m_entries[std::size_t(e)]);
         if (scratch.contains(text))
             return false;
         scratch.add(text + QLatin1Char('*'));
@@ -303,6 +376,14 @@ bool PuzzleSearch::mayFindAFourthWord(int rootId) {
     if (!m_fourthWordTables)
         buildFourthWordTables();
     const Letters& root = m_letters[std::size_t(rootId)];
+    // First what each pair of the three words needs: a second and a third word of one first
+    // letter, a third word's third letter that starts some fourth word of the root's fourth
+    // letter, and a last letter that a second word and such a fourth word both end in.
+    if (m_setWords &&
+        !(meet(FirstsBySecond, root[1], FirstsBySecond, root[2]) &&
+          meet(ThirdsBySecond, root[2], SecondsByFirst, root[3]) &&
+          meet(LastsBySecond, root[1], LastsByFirst, root[3])))
+        return false;
     const auto [check, added] =
         m_fourthWordChecks.try_emplace(key3(root[1], root[2], root[3]), 0);
     if (!added && (check->second == kNoFourthWord || check->second == m_call))

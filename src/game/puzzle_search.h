@@ -41,23 +41,39 @@ public:
 private:
     using Letters = std::array<char32_t, 4>; // the first four characters of an entry
     struct Posting {
-        std::vector<int> ids; // entries that fit, in list order
+        const int* ids = nullptr; // entries that fit, in list order
+        std::uint32_t size = 0;
         std::uint32_t attempt = 0;
         std::uint32_t next = 0; // cursor into ids, valid in the attempt it was set in
         std::uint32_t live = 0; // ids still in the list
     };
-    using Postings = std::unordered_map<std::uint64_t, Posting>;
+    // The postings of one kind of pattern, built in one go, all ids in one array.
+    class Postings {
+    public:
+        // keyed: (key, entry id) of every entry that fits, ids ascending
+        void build(std::vector<std::pair<std::uint64_t, int>>& keyed);
+        Posting* find(std::uint64_t key); // null when none fit
+        std::vector<Posting>& all() { return m_postings; }
+
+    private:
+        std::unordered_map<std::uint64_t, std::uint32_t> m_slots;
+        std::vector<Posting> m_postings;
+        std::vector<int> m_ids;
+    };
+    enum LetterSet { FirstsBySecond, ThirdsBySecond, LastsBySecond, SecondsByFirst, LastsByFirst };
 
     void syncIndex(const clsSimpleArray& words);
-    std::array<Posting*, 4> postingsOf(int id); // the four indexes an entry is listed in
+    static std::array<std::uint64_t, 4> keysOf(const Letters& letters); // in the four indexes
+    std::array<Posting*, 4> postingsOf(int id);
     void remove(int id);
-    static Posting* find(Postings& postings, std::uint64_t key); // null when none fit
     int take(Posting* fitting);
     int takeFifth(char32_t first, char32_t second, char32_t third, char32_t fourth);
     void taken(int id);
     bool attempt(int rootId, int position, Puzzle& puzzle);
     void beginAttempt();
     void buildFourthWordTables();
+    void buildLetterSets();
+    bool meet(LetterSet a, char32_t rowA, LetterSet b, char32_t rowB) const;
     bool mayFindAFourthWord(int rootId);
     void rememberFailure(int rootId);
     void forgetFailures();
@@ -66,7 +82,7 @@ private:
     std::uint64_t m_revision = 0;
     // Per entry id: the list position when the index was built. Removed entries stay, dead.
     std::vector<Letters> m_letters;
-    std::vector<QString> m_plain;       // the dictionary word of each entry
+    std::vector<QString> m_entries;     // the text of each entry
     std::vector<std::uint8_t> m_fits;   // alive and at least four characters long
     std::vector<std::uint8_t> m_alive;  // still in the list
     Postings m_bySecond;                // ? L ? ?   the second word
@@ -84,7 +100,12 @@ private:
     std::vector<std::uint64_t> m_fourthLetters;
     std::vector<std::uint32_t> m_fourthLive;
     std::vector<std::uint64_t> m_fourthSet; // scratch of the check
-    bool m_fourthWordTables = false;        // the four above are built
+    // A quicker first test: the letters found beside each letter, by place, as bit sets over
+    // the list's letters numbered in turn; kept only while there are few enough letters.
+    std::unordered_map<char32_t, std::uint32_t> m_letterNumbers;
+    std::size_t m_setWords = 0; // 64-bit words a set, 0 when no sets are kept
+    std::vector<std::uint64_t> m_letterSets;
+    bool m_fourthWordTables = false; // the tables above are built
     // A root's second, third and fourth letters -> whether a fourth word may be found:
     // kNoFourthWord for good, or the call in which one was found possible.
     std::unordered_map<std::uint64_t, std::uint32_t> m_fourthWordChecks;

@@ -213,6 +213,8 @@ private slots:
         QTest::addColumn<int>("calls");
         QTest::newRow("no puzzle") << 300 << 8 << 0 << 2;
         QTest::newRow("no puzzle, hundreds of letters") << 500 << 100 << 0 << 2;
+        // Too many letters for the search's letter sets, so each root gets the full check.
+        QTest::newRow("no puzzle, thousands of letters") << 800 << 700 << 0 << 2;
         QTest::newRow("a few puzzles among dead ends") << 120 << 4 << 40 << 30;
         QTest::newRow("puzzles among many dead ends") << 160 << 8 << 60 << 20;
     }
