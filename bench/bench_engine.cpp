@@ -133,20 +133,26 @@ void BM_NoPuzzle_Indexed(benchmark::State& state) {
     noPuzzle(state, Indexed());
 }
 
-BENCHMARK(BM_NoPuzzle_Literal)->Args({1000, 8})->Iterations(1)->Unit(benchmark::kMillisecond);
+// The reference only where it finishes within a minute.
+BENCHMARK(BM_NoPuzzle_Literal)
+    ->Args({1000, 8})
+    ->Args({1000, 100})
+    ->Args({2000, 100})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NoPuzzle_Indexed)
     ->ArgsProduct({{1000, 2000, 5000, 10000, 20000, 50000}, {8}})
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 // Hundreds of different letters: too many letter pairs for what one root learns to help others.
 BENCHMARK(BM_NoPuzzle_Indexed)
-    ->ArgsProduct({{5000, 20000, 50000}, {100}})
+    ->ArgsProduct({{1000, 2000, 5000, 10000, 20000, 50000}, {100}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 // One iteration drains a dictionary: new puzzles one after another on the shrinking list until
 // the first failure, the point at which the game reloads.
-void BM_Drain_Indexed(benchmark::State& state) {
+template <typename Create> void drain(benchmark::State& state, Create create) {
     const std::vector<QString> words = dictionaryWords(int(state.range(0)));
     std::vector<double> ms;
     std::uint64_t seed = 0;
@@ -154,12 +160,12 @@ void BM_Drain_Indexed(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         clsSimpleArray list = loaded(words, ++seed);
-        PuzzleSearch search;
+        Create fresh = create;
         state.ResumeTiming();
         while (true) {
             QElapsedTimer clock;
             clock.start();
-            const bool made = search.create(list).has_value();
+            const bool made = fresh(list);
             ms.push_back(msSince(clock));
             if (!made)
                 break;
@@ -170,6 +176,10 @@ void BM_Drain_Indexed(benchmark::State& state) {
     reportCallTimes(state, ms);
     state.counters["puzzles"] = benchmark::Counter(puzzles, benchmark::Counter::kAvgIterations);
     state.counters["words"] = double(words.size());
+}
+
+void BM_Drain_Indexed(benchmark::State& state) {
+    drain(state, Indexed());
 }
 
 BENCHMARK(BM_Drain_Indexed)

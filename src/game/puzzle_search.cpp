@@ -63,20 +63,31 @@ private:
 
 } // namespace
 
-void PuzzleSearch::Postings::build(std::vector<std::pair<std::uint64_t, int>>& keyed) {
-    std::sort(keyed.begin(), keyed.end());
-    m_ids.resize(keyed.size());
-    m_postings.clear();
+void PuzzleSearch::Postings::build(const std::vector<std::pair<std::uint64_t, int>>& keyed) {
+    // Count the entries of each key, then place them; ids stay ascending within a key.
     m_slots.clear();
+    m_postings.clear();
+    std::vector<std::uint32_t> slotOf(keyed.size());
     for (std::size_t k = 0; k < keyed.size(); ++k) {
-        if (k == 0 || keyed[k].first != keyed[k - 1].first) {
-            m_slots.emplace(keyed[k].first, std::uint32_t(m_postings.size()));
-            m_postings.push_back({m_ids.data() + k, 0, 0, 0, 0});
-        }
-        m_ids[k] = keyed[k].second;
-        Posting& posting = m_postings.back();
-        posting.live = ++posting.size;
+        const auto [slot, added] =
+            m_slots.try_emplace(keyed[k].first, std::uint32_t(m_postings.size()));
+        if (added)
+            m_postings.emplace_back();
+        slotOf[k] = slot->second;
+        ++m_postings[slot->second].size;
     }
+    m_ids.resize(keyed.size());
+    std::vector<std::uint32_t> fill(m_postings.size());
+    std::uint32_t begin = 0;
+    for (std::size_t p = 0; p < m_postings.size(); ++p) {
+        Posting& posting = m_postings[p];
+        posting.ids = m_ids.data() + begin;
+        posting.live = posting.size;
+        fill[p] = begin;
+        begin += posting.size;
+    }
+    for (std::size_t k = 0; k < keyed.size(); ++k)
+        m_ids[fill[slotOf[k]]++] = keyed[k].second;
 }
 
 PuzzleSearch::Posting* PuzzleSearch::Postings::find(std::uint64_t key) {

@@ -51,7 +51,7 @@ private:
     class Postings {
     public:
         // keyed: (key, entry id) of every entry that fits, ids ascending
-        void build(std::vector<std::pair<std::uint64_t, int>>& keyed);
+        void build(const std::vector<std::pair<std::uint64_t, int>>& keyed);
         Posting* find(std::uint64_t key); // null when none fit
         std::vector<Posting>& all() { return m_postings; }
 
