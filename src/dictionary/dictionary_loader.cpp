@@ -1,6 +1,7 @@
 #include "dictionary/dictionary_loader.h"
 
-#include <QElapsedTimer>
+#include "dictionary/event_pump.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -19,32 +20,9 @@ constexpr qint64 kBlockSize = 1 << 16;
 constexpr int kMaxLineBytes = 16 + 3;
 constexpr int kKeyCount = 99998;
 
-// Calls the pump at most every few milliseconds, so a fast read is not slowed by it.
-class Pump {
-public:
-    explicit Pump(const std::function<void()>& pump) : m_pump(pump) { m_clock.start(); }
-    // After a line: the clock is read only every so many lines.
-    void tick() {
-        if ((++m_calls & 0x3FF) == 0)
-            block();
-    }
-    // After a block of bytes, which may hold no line end at all.
-    void block() {
-        if (m_pump && m_clock.elapsed() >= 15) {
-            m_pump();
-            m_clock.restart();
-        }
-    }
-
-private:
-    const std::function<void()>& m_pump;
-    QElapsedTimer m_clock;
-    unsigned m_calls = 0;
-};
-
 // Splits the device into lines at CR LF, LF or CR, handing each line of at most kMaxLineBytes
 // bytes to onLine; longer lines are passed as overlong without their bytes.
-template <typename OnLine> bool forEachLine(QIODevice& device, OnLine onLine, Pump& pump) {
+template <typename OnLine> bool forEachLine(QIODevice& device, OnLine onLine, EventPump& pump) {
     // The start of a line that runs on past the end of a block, and the length of all of it.
     std::array<char, kMaxLineBytes> carried;
     qsizetype carriedLength = 0;
@@ -64,7 +42,7 @@ template <typename OnLine> bool forEachLine(QIODevice& device, OnLine onLine, Pu
         block = device.read(kBlockSize);
         if (block.isEmpty())
             break;
-        pump.block();
+        pump.now();
         const char* at = block.constData();
         const char* const end = at + block.size();
         if (afterCr && *at == '\n')
@@ -90,7 +68,7 @@ template <typename OnLine> bool forEachLine(QIODevice& device, OnLine onLine, Pu
                 else if (*at == '\n')
                     ++at;
             }
-            pump.tick();
+            pump.step();
         }
     }
     if (carriedLength > 0)
@@ -204,7 +182,7 @@ bool readDictionaryWords(QIODevice& device, std::vector<QString>& words,
                          const std::function<void()>& pumpEvents) {
     if (!device.isOpen() || !device.isReadable())
         return false;
-    Pump pump(pumpEvents);
+    EventPump pump(pumpEvents);
 
     // First pass: the encoding is decided for the whole file, as an editor would.
     Utf8Validator validator;
@@ -215,7 +193,7 @@ bool readDictionaryWords(QIODevice& device, std::vector<QString>& words,
             break;
         if (!validator.feed(block.constData(), std::size_t(block.size())))
             break;
-        pump.block();
+        pump.now();
     }
     const bool utf8 = validator.finish() && device.atEnd();
     if (!device.seek(start))
@@ -258,14 +236,14 @@ std::uint64_t freshSeed() {
 
 std::vector<QString> shuffledEntries(std::vector<QString> words, std::uint64_t seed,
                                      const std::function<void()>& pumpEvents) {
-    Pump pump(pumpEvents);
+    EventPump pump(pumpEvents);
     const std::size_t count = words.size();
     const std::size_t n = 2 * count;
     // Entry 2i is word i as written, entry 2i + 1 the same word reversed.
     std::vector<QString> reversed(count);
     for (std::size_t i = 0; i < count; ++i) {
         reversed[i] = reversedEntry(words[i]);
-        pump.tick();
+        pump.step();
     }
     const auto text = [&](std::uint32_t entry) -> const QString& {
         return entry % 2 ? reversed[entry / 2] : words[entry / 2];
@@ -300,7 +278,7 @@ std::vector<QString> shuffledEntries(std::vector<QString> words, std::uint64_t s
         std::uint32_t& at = next[key >> shift];
         order[at++] = {foldedPrefix(words[i]), key, 2 * i};
         order[at++] = {foldedPrefix(reversed[i]), key, 2 * i + 1};
-        pump.tick();
+        pump.step();
     }
     std::vector<std::uint32_t>().swap(next);
 
@@ -317,14 +295,14 @@ std::vector<QString> shuffledEntries(std::vector<QString> words, std::uint64_t s
     for (std::size_t b = 0; b + 1 < start.size(); ++b) {
         if (start[b + 1] - start[b] > 1)
             std::sort(order.begin() + start[b], order.begin() + start[b + 1], before);
-        pump.tick();
+        pump.step();
     }
 
     std::vector<QString> entries(n);
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint32_t entry = order[i].entry;
         entries[i] = std::move(entry % 2 ? reversed[entry / 2] : words[entry / 2]);
-        pump.tick();
+        pump.step();
     }
     return entries;
 }

@@ -1,6 +1,6 @@
 #include "game/puzzle_search.h"
 
-#include <QElapsedTimer>
+#include "dictionary/event_pump.h"
 
 #include <algorithm>
 
@@ -22,22 +22,6 @@ constexpr std::uint64_t key2(char32_t a, char32_t b) {
 constexpr std::uint64_t key3(char32_t a, char32_t b, char32_t c) {
     return std::uint64_t(a) << 42 | std::uint64_t(b) << 21 | c;
 }
-
-// Lets the caller's pump run at most every few milliseconds.
-class Throttle {
-public:
-    explicit Throttle(const std::function<void()>& pump) : m_pump(pump) { m_clock.start(); }
-    void tick() {
-        if (m_pump && m_clock.elapsed() >= 15) {
-            m_pump();
-            m_clock.restart();
-        }
-    }
-
-private:
-    const std::function<void()>& m_pump;
-    QElapsedTimer m_clock;
-};
 
 // The indexes one attempt looked up, in a small table: the letters of second and third words
 // recur, so most lookups of an attempt are answered here.
@@ -195,8 +179,8 @@ void PuzzleSearch::buildLetterSets() {
         for (int place = 0; place < 4; ++place)
             n[std::size_t(place)] = m_letterNumbers.at(m_letters[i][std::size_t(place)]);
         const auto add = [&](LetterSet set, std::uint32_t row, std::uint32_t letter) {
-            m_letterSets[(set * letters + row) * m_setWords + letter / 64] |=
-                std::uint64_t(1) << (letter % 64);
+            m_letterSets[(set * letters + row) * m_setWords + letter / 64] |= std::uint64_t(1)
+                                                                              << (letter % 64);
         };
         add(FirstsBySecond, n[1], n[0]);
         add(ThirdsBySecond, n[1], n[2]);
@@ -209,10 +193,8 @@ void PuzzleSearch::buildLetterSets() {
 // Whether two of the letter sets have a letter in common.
 bool PuzzleSearch::meet(LetterSet a, char32_t rowA, LetterSet b, char32_t rowB) const {
     const std::size_t letters = m_letterNumbers.size();
-    const std::uint64_t* x =
-        &m_letterSets[(a * letters + m_letterNumbers.at(rowA)) * m_setWords];
-    const std::uint64_t* y =
-        &m_letterSets[(b * letters + m_letterNumbers.at(rowB)) * m_setWords];
+    const std::uint64_t* x = &m_letterSets[(a * letters + m_letterNumbers.at(rowA)) * m_setWords];
+    const std::uint64_t* y = &m_letterSets[(b * letters + m_letterNumbers.at(rowB)) * m_setWords];
     for (std::size_t w = 0; w < m_setWords; ++w) {
         if (x[w] & y[w])
             return true;
@@ -390,13 +372,11 @@ bool PuzzleSearch::mayFindAFourthWord(int rootId) {
     // First what each pair of the three words needs: a second and a third word of one first
     // letter, a third word's third letter that starts some fourth word of the root's fourth
     // letter, and a last letter that a second word and such a fourth word both end in.
-    if (m_setWords &&
-        !(meet(FirstsBySecond, root[1], FirstsBySecond, root[2]) &&
-          meet(ThirdsBySecond, root[2], SecondsByFirst, root[3]) &&
-          meet(LastsBySecond, root[1], LastsByFirst, root[3])))
+    if (m_setWords && !(meet(FirstsBySecond, root[1], FirstsBySecond, root[2]) &&
+                        meet(ThirdsBySecond, root[2], SecondsByFirst, root[3]) &&
+                        meet(LastsBySecond, root[1], LastsByFirst, root[3])))
         return false;
-    const auto [check, added] =
-        m_fourthWordChecks.try_emplace(key3(root[1], root[2], root[3]), 0);
+    const auto [check, added] = m_fourthWordChecks.try_emplace(key3(root[1], root[2], root[3]), 0);
     if (!added && (check->second == kNoFourthWord || check->second == m_call))
         return check->second != kNoFourthWord;
 
@@ -474,7 +454,7 @@ std::optional<Puzzle> PuzzleSearch::create(clsSimpleArray& words,
     // Nothing leaves the list within a call until it returns.
     if (++m_call == kNoFourthWord)
         m_call = 0;
-    Throttle throttle(pumpEvents);
+    EventPump pump(pumpEvents);
     int position = 0;
     int attempts = 0;
     for (std::size_t id = 0; id < m_letters.size(); ++id) {
@@ -482,7 +462,7 @@ std::optional<Puzzle> PuzzleSearch::create(clsSimpleArray& words,
             continue;
         const int rootId = int(id);
         if (m_fits[id] && !m_failed[id]) {
-            throttle.tick();
+            pump.now();
             if (attempts >= kAttemptsBeforeChecks && !mayFindAFourthWord(rootId)) {
                 m_failed[id] = 1; // for good: entries only leave
             } else {

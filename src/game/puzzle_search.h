@@ -23,9 +23,9 @@
 //  - an attempt depends only on the root's letters and on the entries its patterns returned,
 //    so a root that failed stays failed across calls until one of the entries it was given
 //    leaves the list;
-//  - once a call has made many attempts, a root whose letters cannot give a fourth word with any second and
-//    third word of the whole list, taken or not, fails without one. Entries only leave, so
-//    that stays true; the answer is kept per second, third and fourth letter.
+//  - once a call has made many attempts, a root whose letters cannot give a fourth word with
+//    any second and third word of the whole list, taken or not, fails without one. Entries
+//    only leave, so that stays true; the answer is kept per second, third and fourth letter.
 // Letters that are wildcard characters in the word list's patterns (? * # [) are matched as
 // themselves.
 //
