@@ -1,6 +1,7 @@
 #include "controls/about_form.h"
 
 #include "controls/box_control.h"
+#include "controls/twips.h"
 #include "resources/pictures.h"
 #include "settings/colours.h"
 
@@ -16,17 +17,10 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
-int px(double twips) {
-    return int(std::lround(twips / 15.0));
-}
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return {px(left), px(top), px(width), px(height)};
-}
+using twips::px;
 
 QFont arial(double points) {
     QFont font(QStringLiteral("Arial"));
@@ -85,7 +79,7 @@ AboutForm::AboutForm(QWidget* parent)
     setFixedSize(px(6150), px(2655));
 
     m_text = new QPlainTextEdit(this);
-    m_text->setGeometry(twipsRect(30, 30, 5505, 2220));
+    m_text->setGeometry(px(30, 30, 5505, 2220));
     m_text->setFont(arial(8.25));
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_text->setReadOnly(true);
@@ -97,17 +91,17 @@ AboutForm::AboutForm(QWidget* parent)
     m_text->viewport()->installEventFilter(this);
 
     m_image = new QLabel(this);
-    m_image->setGeometry(twipsRect(5616, 96, 480, 432));
+    m_image->setGeometry(px(5616, 96, 480, 432));
     m_image->setPixmap(starPixmap(m_image->size(), devicePixelRatioF()));
 
     m_ok = new BoxControl(this);
-    m_ok->setGeometry(twipsRect(5640, 1050, 450, 360));
+    m_ok->setGeometry(px(5640, 1050, 450, 360));
     m_ok->SetCaption(QStringLiteral("OK"));
     m_ok->SetFont(arial(7.5));
     connect(m_ok, &BoxControl::Click, this, &QWidget::hide);
 
     m_version = new QLabel(QStringLiteral("Version 1.0"), this);
-    m_version->setGeometry(twipsRect(30, 2310, 5520, 315));
+    m_version->setGeometry(px(30, 2310, 5520, 315));
     m_version->setAlignment(Qt::AlignCenter);
     m_version->setAutoFillBackground(true);
 }

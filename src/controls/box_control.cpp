@@ -1,5 +1,7 @@
 #include "controls/box_control.h"
 
+#include "controls/twips.h"
+
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,7 +11,7 @@
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
+constexpr double kTwipsPerPixel = twips::kPerPixel;
 constexpr double kEdgeInset = 20.0; // the dark edges sit this many twips inside the outer size
 constexpr double kPictureShift = 24.0;
 constexpr double kHiMetricPerInch = 2540.0;
@@ -18,10 +20,6 @@ constexpr double kPixelsPerInch = 96.0;
 // Measured sizes become whole twips first, a half going to the even neighbour.
 double wholeTwips(double twips) {
     return std::nearbyint(twips);
-}
-
-int toPixel(double twips) {
-    return int(std::lround(twips / kTwipsPerPixel));
 }
 
 int shiftState(Qt::KeyboardModifiers modifiers) {
@@ -133,7 +131,7 @@ void BoxControl::DrawBox(QPainter& painter) {
     }
 
     const auto line = [&painter](double x1, double y1, double x2, double y2) {
-        painter.drawLine(toPixel(x1), toPixel(y1), toPixel(x2), toPixel(y2));
+        painter.drawLine(twips::px(x1), twips::px(y1), twips::px(x2), twips::px(y2));
     };
     painter.setPen(QPen(Qt::white, 0));
     line(0, 0, 0, outerH);
@@ -144,7 +142,7 @@ void BoxControl::DrawBox(QPainter& painter) {
 
     if (!m_picture.isNull()) {
         const QPointF origin = pictureOrigin(area, m_picture.deviceIndependentSize());
-        painter.drawPixmap(QPoint(toPixel(origin.x()), toPixel(origin.y())), m_picture);
+        painter.drawPixmap(QPoint(twips::px(origin.x()), twips::px(origin.y())), m_picture);
     }
 }
 

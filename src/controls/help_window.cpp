@@ -1,5 +1,7 @@
 #include "controls/help_window.h"
 
+#include "controls/twips.h"
+
 #include "resources/pictures.h"
 #include "settings/colours.h"
 
@@ -15,22 +17,14 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kBrowserTop = 420;      // twips
 constexpr int kWidthAllowance = 120;  // twips the browser is narrower than the window
 constexpr int kHeightAllowance = 480; // twips below the browser, frame included
 
-int px(double twips) {
-    return int(std::lround(twips / kTwipsPerPixel));
-}
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return {px(left), px(top), px(width), px(height)};
-}
+using twips::px;
 
 QIcon starIcon() {
     QPixmap pixmap(64, 64);
@@ -43,7 +37,7 @@ QIcon starIcon() {
 
 QPushButton* makeButton(const QString& caption, int left, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
-    button->setGeometry(twipsRect(left, 30, 1095, 375));
+    button->setGeometry(px(left, 30, 1095, 375));
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);
     button->setFont(font);
@@ -71,7 +65,7 @@ Form4::Form4(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(m_exit, &QPushButton::clicked, this, &QWidget::hide);
 
     m_browser = new QTextBrowser(this);
-    m_browser->setGeometry(twipsRect(30, kBrowserTop, 7125, 5145));
+    m_browser->setGeometry(px(30, kBrowserTop, 7125, 5145));
 }
 
 void Form4::activate() {
@@ -117,7 +111,7 @@ bool Form4::event(QEvent* event) {
 
 void Form4::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const QSize outer = frameGeometry().size() * kTwipsPerPixel;
+    const QSize outer = frameGeometry().size() * twips::kPerPixel;
     const int width = outer.width() - kWidthAllowance;
     const int height = outer.height() - kHeightAllowance - kBrowserTop;
     // Too small a window leaves the browser at its last size rather than a negative one.

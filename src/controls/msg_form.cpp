@@ -1,6 +1,7 @@
 #include "controls/msg_form.h"
 
 #include "controls/box_control.h"
+#include "controls/twips.h"
 #include "resources/pictures.h"
 
 #include <QApplication>
@@ -13,11 +14,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <cmath>
-
 namespace {
-
-constexpr float kTwipsPerPixel = 15.0f;
 
 // Design positions and sizes, in twips.
 constexpr int kLabelLeft = 840;
@@ -32,12 +29,10 @@ constexpr int kButtonDesignTop = 2280;
 constexpr float kTextGap = 120.0f;
 constexpr float kBottomMargin = 600.0f;
 
-int px(float twips) {
-    return int(std::lround(twips / kTwipsPerPixel));
-}
+using twips::px;
 
-float twips(int pixels) {
-    return float(pixels) * kTwipsPerPixel;
+float toTwips(int pixels) {
+    return float(pixels * twips::kPerPixel);
 }
 
 // CR LF starts a new line; a lone CR or LF is taken the same way rather than drawn as a glyph.
@@ -147,18 +142,18 @@ int MsgForm::MsgboxA(const QString& s, const QString& typ, ColourValue BGCol, Co
 }
 
 void MsgForm::LayOutMessage(int index) {
-    float windowWidth = 2 * twips(m_label->x()) + twips(m_label->width());
-    const float buttonWidth = twips(m_cmd[0]->width());
+    float windowWidth = 2 * toTwips(m_label->x()) + toTwips(m_label->width());
+    const float buttonWidth = toTwips(m_cmd[0]->width());
     if (3 * buttonWidth > windowWidth)
         windowWidth = 3 * buttonWidth;
 
-    const float labelHeight = twips(textSize(m_label->text()).height()) + kTextGap;
+    const float labelHeight = toTwips(textSize(m_label->text()).height()) + kTextGap;
     m_label->resize(m_label->width(), px(labelHeight));
 
-    const float buttonTop = twips(m_label->y()) + labelHeight + kTextGap;
+    const float buttonTop = toTwips(m_label->y()) + labelHeight + kTextGap;
     for (BoxControl* button : m_cmd)
         button->move(button->x(), px(buttonTop));
-    const float windowHeight = twips(m_cmd[0]->y()) + twips(m_cmd[0]->height()) + kBottomMargin;
+    const float windowHeight = toTwips(m_cmd[0]->y()) + toTwips(m_cmd[0]->height()) + kBottomMargin;
 
     for (BoxControl* button : m_cmd)
         button->hide();

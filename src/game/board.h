@@ -1,6 +1,8 @@
 // The star board: point, line and target numbering shared by every game procedure.
 #pragma once
 
+#include "controls/twips.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -15,7 +17,7 @@ inline constexpr int kTargetCount = 10; // targets are numbered 1..10
 inline constexpr int kWordCount = 8;    // word labels are numbered 1..8
 
 // Geometry in twips, relative to the board picture Picture2 (or the window for the word labels).
-inline constexpr int kTwipsPerPixel = 15;
+inline constexpr int kTwipsPerPixel = twips::kPerPixel;
 inline constexpr QRect kBoardRect{30, 60, 5265, 4755}; // Picture2 inside Form1
 inline constexpr int kPointSize = 465;
 inline constexpr std::array<QPoint, kPointCount> kPointPos{{{2370, 240},

@@ -4,6 +4,7 @@
 #include "controls/box_control.h"
 #include "controls/help_window.h"
 #include "controls/msg_form.h"
+#include "controls/twips.h"
 #include "dictionary/dictionary_loader.h"
 #include "display/clipboard_copy.h"
 #include "display/print_command.h"
@@ -30,13 +31,7 @@ namespace {
 // the start-up can be timed from outside.
 Q_LOGGING_CATEGORY(lcStartup, "quintrel.startup", QtWarningMsg)
 
-int px(double twips) {
-    return qRound(twips / board::kTwipsPerPixel);
-}
-
-QRect pxRect(int left, int top, int width, int height) {
-    return QRect(px(left), px(top), px(width), px(height));
-}
+using twips::px;
 
 void paintBackground(QWidget* widget, ColourValue colour) {
     QPalette palette = widget->palette();
@@ -104,7 +99,7 @@ QString Form1::AllColPath() const {
 void Form1::buildBoard(QWidget* inner) {
     m_picture2 = new BoardPicture(inner);
     m_picture2->setObjectName(QStringLiteral("Picture2"));
-    m_picture2->setGeometry(pxRect(30, 60, 5265, 4755));
+    m_picture2->setGeometry(px(30, 60, 5265, 4755));
     m_picture2->setMouseTracking(true);
     m_picture2->installEventFilter(this);
 
@@ -153,13 +148,13 @@ void Form1::buildTray(QWidget* inner) {
 
     m_label2 = new QLabel(inner);
     m_label2->setObjectName(QStringLiteral("Label2"));
-    m_label2->setGeometry(pxRect(30, 5730, 3885, 345));
+    m_label2->setGeometry(px(30, 5730, 3885, 345));
     m_label2->setAutoFillBackground(true);
 
     auto makeButton = [&](const char* name, int left, const char* picture, const char* tip) {
         auto* button = new BoxControl(inner);
         button->setObjectName(QString::fromLatin1(name));
-        button->setGeometry(pxRect(left, 5730, 330, 330));
+        button->setGeometry(px(left, 5730, 330, 330));
         button->SetPicture(loadPicture(QString::fromLatin1(picture), devicePixelRatioF()));
         button->setToolTip(QString::fromLatin1(tip));
         return button;

@@ -1,5 +1,7 @@
 #include "settings/colour_picker.h"
 
+#include "controls/twips.h"
+
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,7 +10,7 @@
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
+constexpr double kTwipsPerPixel = twips::kPerPixel;
 
 // The point query's answer for a place with no colour; OleToRgb turns it into black.
 constexpr ColourValue kNoPointColour = 0xFFFFFFFFu;
@@ -25,29 +27,19 @@ constexpr double kDarkBottom = 1150;
 constexpr double kLightTop = 1175;
 constexpr double kLightBottom = 1375;
 
-struct TwipRect {
-    int left, top, width, height;
-};
-
-constexpr std::array<TwipRect, 3> kBarRects{
+constexpr std::array<QRect, 3> kBarRects{
     {{1050, 25, 250, 1126}, {1395, 25, 250, 1126}, {1725, 25, 250, 1126}}};
-constexpr std::array<TwipRect, 3> kSwatchRects{
+constexpr std::array<QRect, 3> kSwatchRects{
     {{1065, 1170, 225, 195}, {1395, 1170, 225, 195}, {1755, 1170, 225, 195}}};
-constexpr std::array<TwipRect, 3> kDegreeRects{
+constexpr std::array<QRect, 3> kDegreeRects{
     {{1050, 1380, 270, 210}, {1380, 1380, 285, 210}, {1725, 1380, 270, 210}}};
 constexpr std::array<ColourValue, 3> kDegreeInk{RGB(255, 0, 0), RGB(0, 192, 0), RGB(0, 0, 255)};
-constexpr TwipRect kLabel2Rect{60, 1380, 645, 165};
-constexpr TwipRect kLabel1Rect{788, 1380, 225, 195};
+constexpr QRect kLabel2Rect{60, 1380, 645, 165};
+constexpr QRect kLabel1Rect{788, 1380, 225, 195};
 constexpr int kWidth = 2055;
 constexpr int kHeight = 1635;
 
-int px(double twips) {
-    return int(std::lround(twips / kTwipsPerPixel));
-}
-
-QRect pxRect(const TwipRect& r) {
-    return {px(r.left), px(r.top), px(r.width), px(r.height)};
-}
+using twips::px;
 
 int channelOf(ColourValue colour, int channel) {
     return int((colour >> (8 * channel)) & 0xFF);
@@ -70,11 +62,11 @@ void setBackground(QLabel* label, ColourValue colour) {
     label->setPalette(palette);
 }
 
-QLabel* borderedLabel(QWidget* parent, const TwipRect& r) {
+QLabel* borderedLabel(QWidget* parent, const QRect& r) {
     auto* label = new QLabel(parent);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setAutoFillBackground(true);
-    label->setGeometry(pxRect(r));
+    label->setGeometry(px(r));
     return label;
 }
 
@@ -116,7 +108,7 @@ ColPik::ColPik(QWidget* parent) : QWidget(parent) {
     const QFont font = smallArial();
     for (int k = 0; k < 3; ++k) {
         auto* bar = new ChannelBar(this);
-        bar->setGeometry(pxRect(kBarRects[std::size_t(k)]));
+        bar->setGeometry(px(kBarRects[std::size_t(k)]));
         m_bars[std::size_t(k)] = bar;
 
         m_swatches[std::size_t(k)] = borderedLabel(this, kSwatchRects[std::size_t(k)]);
@@ -124,7 +116,7 @@ ColPik::ColPik(QWidget* parent) : QWidget(parent) {
         auto* degree = new QLabel(QStringLiteral("255"), this);
         degree->setFont(font);
         degree->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        degree->setGeometry(pxRect(kDegreeRects[std::size_t(k)]));
+        degree->setGeometry(px(kDegreeRects[std::size_t(k)]));
         QPalette palette = degree->palette();
         palette.setColor(QPalette::WindowText, toQColor(kDegreeInk[std::size_t(k)]));
         degree->setPalette(palette);
@@ -137,7 +129,7 @@ ColPik::ColPik(QWidget* parent) : QWidget(parent) {
     m_label2 = new QLabel(QStringLiteral("Selected"), this);
     m_label2->setFont(font);
     m_label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    m_label2->setGeometry(pxRect(kLabel2Rect));
+    m_label2->setGeometry(px(kLabel2Rect));
 
     m_selectedSwatch = borderedLabel(this, kLabel1Rect);
 

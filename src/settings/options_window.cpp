@@ -1,6 +1,7 @@
 #include "settings/options_window.h"
 
 #include "controls/box_control.h"
+#include "controls/twips.h"
 #include "settings/colour_picker.h"
 #include "settings/scheme_file.h"
 
@@ -20,44 +21,32 @@
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
-
-struct TwipRect {
-    int left, top, width, height;
-};
-
 // Everything left of the editor stands where the window has always had it; the editor column
 // is moved in from beyond the right edge to just beside the fonts frame.
 constexpr int kEditorShift = 1455;
 constexpr int kClientWidth = 6870 - kEditorShift + 2055 + 60;
 constexpr int kClientHeight = 3990;
 
-constexpr TwipRect kFrame1{60, 90, 2205, 3000};
-constexpr TwipRect kList1{75, 240, 2040, 2580};
-constexpr TwipRect kFrame2{2340, 90, 3000, 3855};
-constexpr TwipRect kList2{120, 240, 2775, 2790};
-constexpr TwipRect kLabel1{1230, 3180, 555, 525};
-constexpr TwipRect kCommand1{750, 3210, 1005, 330};
-constexpr TwipRect kCommand2{750, 3540, 1005, 330};
-constexpr TwipRect kColPik1{6870 - kEditorShift, 240, 2055, 1635};
-constexpr TwipRect kContrastV{6870 - kEditorShift, 1920, 2028, 228};
-constexpr TwipRect kShowSch{6900 - kEditorShift, 2310, 990, 330};
-constexpr TwipRect kRepSch{7890 - kEditorShift, 2310, 990, 330};
-constexpr TwipRect kDelSch{6900 - kEditorShift, 2670, 990, 330};
-constexpr TwipRect kAddSch{7890 - kEditorShift, 2670, 990, 330};
+constexpr QRect kFrame1{60, 90, 2205, 3000};
+constexpr QRect kList1{75, 240, 2040, 2580};
+constexpr QRect kFrame2{2340, 90, 3000, 3855};
+constexpr QRect kList2{120, 240, 2775, 2790};
+constexpr QRect kLabel1{1230, 3180, 555, 525};
+constexpr QRect kCommand1{750, 3210, 1005, 330};
+constexpr QRect kCommand2{750, 3540, 1005, 330};
+constexpr QRect kColPik1{6870 - kEditorShift, 240, 2055, 1635};
+constexpr QRect kContrastV{6870 - kEditorShift, 1920, 2028, 228};
+constexpr QRect kShowSch{6900 - kEditorShift, 2310, 990, 330};
+constexpr QRect kRepSch{7890 - kEditorShift, 2310, 990, 330};
+constexpr QRect kDelSch{6900 - kEditorShift, 2670, 990, 330};
+constexpr QRect kAddSch{7890 - kEditorShift, 2670, 990, 330};
 
 constexpr int kMinSampleSize = 8;
 constexpr int kMaxSampleSize = 32;
 
 const QString kNoContrastUpdate = QStringLiteral("X");
 
-int px(double twips) {
-    return int(std::lround(twips / kTwipsPerPixel));
-}
-
-QRect pxRect(const TwipRect& r) {
-    return {px(r.left), px(r.top), px(r.width), px(r.height)};
-}
+using twips::px;
 
 QFont fontOf(const QString& family, double points, bool bold = false) {
     QFont font(family);
@@ -99,22 +88,22 @@ QString displayText(QString text) {
 }
 
 BoxControl* boxButton(QWidget* parent, const char* name, const QString& caption, const QString& tip,
-                      const TwipRect& at) {
+                      const QRect& at) {
     auto* button = new BoxControl(parent);
     button->setObjectName(QLatin1String(name));
     button->SetCaption(caption);
     button->setToolTip(tip);
     button->SetFont(fontOf(QStringLiteral("Arial"), 7.5));
-    button->setGeometry(pxRect(at));
+    button->setGeometry(px(at));
     return button;
 }
 
-QListWidget* sortedList(QWidget* parent, const char* name, const TwipRect& at) {
+QListWidget* sortedList(QWidget* parent, const char* name, const QRect& at) {
     auto* list = new QListWidget(parent);
     list->setObjectName(QLatin1String(name));
     list->setFont(fontOf(QStringLiteral("Courier New"), 8.25));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setGeometry(pxRect(at));
+    list->setGeometry(px(at));
     return list;
 }
 
@@ -134,14 +123,14 @@ Form6::Form6(const QString& AppDir, StoredSettings& settings, QWidget* parent)
     m_frame1->setObjectName(QStringLiteral("Frame1"));
     m_frame1->setFont(frameFont);
     m_frame1->setAutoFillBackground(true);
-    m_frame1->setGeometry(pxRect(kFrame1));
+    m_frame1->setGeometry(px(kFrame1));
     m_list1 = sortedList(m_frame1, "List1", kList1);
 
     m_frame2 = new QGroupBox(QStringLiteral("Fonts"), this);
     m_frame2->setObjectName(QStringLiteral("Frame2"));
     m_frame2->setFont(frameFont);
     m_frame2->setAutoFillBackground(true);
-    m_frame2->setGeometry(pxRect(kFrame2));
+    m_frame2->setGeometry(px(kFrame2));
     m_list2 = sortedList(m_frame2, "List2", kList2);
 
     m_label1 = new QLabel(QStringLiteral("X"), m_frame2);
@@ -150,7 +139,7 @@ Form6::Form6(const QString& AppDir, StoredSettings& settings, QWidget* parent)
     m_label1->setToolTip(QStringLiteral("Left-Rightclick to set font size"));
     m_label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_label1->setAutoFillBackground(true);
-    m_label1->setGeometry(pxRect(kLabel1));
+    m_label1->setGeometry(px(kLabel1));
 
     m_command1 = boxButton(this, "Command1", QStringLiteral("Apply"),
                            QStringLiteral("Apply changes"), kCommand1);
@@ -159,7 +148,7 @@ Form6::Form6(const QString& AppDir, StoredSettings& settings, QWidget* parent)
 
     m_colPik1 = new ColPik(this);
     m_colPik1->setObjectName(QStringLiteral("ColPik1"));
-    m_colPik1->setGeometry(pxRect(kColPik1));
+    m_colPik1->setGeometry(px(kColPik1));
 
     m_contrastV = new QScrollBar(Qt::Horizontal, this);
     m_contrastV->setObjectName(QStringLiteral("ContrastV"));
@@ -171,7 +160,7 @@ Form6::Form6(const QString& AppDir, StoredSettings& settings, QWidget* parent)
     // Qt's scroll bars step backwards on the Right key by default; here Right raises the value.
     m_contrastV->setInvertedControls(false);
     m_contrastV->setFocusPolicy(Qt::StrongFocus);
-    m_contrastV->setGeometry(pxRect(kContrastV));
+    m_contrastV->setGeometry(px(kContrastV));
 
     m_showSch = boxButton(this, "ShowSch", QStringLiteral("View"),
                           QStringLiteral("View current color setting"), kShowSch);
