@@ -11,6 +11,7 @@
 
 #include "message_script.h"
 #include "modal.h"
+#include "test_files.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -38,20 +39,6 @@ const QString kUnable = QStringLiteral("Unable to create a puzzle\n"
                                        "Will reinstate the words used already ...\n"
                                        "Please try again");
 const QString kNoDictionary = QStringLiteral("No Dictioary Loaded");
-
-QString dataFile(const QString& name) {
-    return QDir(qEnvironmentVariable("QUINTREL_DATA_DIR")).filePath(name);
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 QStringList linesOf(const QByteArray& bytes) {
     QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
@@ -94,7 +81,7 @@ void waitForStartUp(Form1& window) {
 // The shipped scheme file with a block "hostile.col" after it: the xp.col colours with the
 // line of entry 2 replaced.
 QByteArray withHostileScheme(const QByteArray& entry2) {
-    const QByteArray shipped = readAll(dataFile(QStringLiteral("all.col")));
+    const QByteArray shipped = readBytes(dataFile(QStringLiteral("all.col")));
     QList<QByteArray> xp = shipped.split('\n').mid(0, kSchemeBlockLines);
     xp[0] = "hostile.col\r";
     xp[3] = entry2 + "\r";
@@ -103,8 +90,8 @@ QByteArray withHostileScheme(const QByteArray& entry2) {
 
 // What the table puts in the program folder in place of the shipped file, by kind.
 QByteArray hostileBytes(const QString& kind) {
-    const QByteArray words = readAll(dataFile(QStringLiteral("english1.txt")));
-    const QByteArray schemes = readAll(dataFile(QStringLiteral("all.col")));
+    const QByteArray words = readBytes(dataFile(QStringLiteral("english1.txt")));
+    const QByteArray schemes = readBytes(dataFile(QStringLiteral("all.col")));
     if (kind == QLatin1String("empty"))
         return {};
     if (kind == QLatin1String("binary")) {
@@ -160,7 +147,7 @@ QByteArray hostileBytes(const QString& kind) {
 // The 200 MB dictionary: the shipped words ten times over, each followed by a long line that is
 // no word, so that few lines are accepted from a very large file. Returns the accepted words.
 int writeLargeDictionary(const QString& path) {
-    const QList<QByteArray> words = readAll(dataFile(QStringLiteral("english1.txt"))).split('\n');
+    const QList<QByteArray> words = readBytes(dataFile(QStringLiteral("english1.txt"))).split('\n');
     const QByteArray filler = QByteArray("definition: ").repeated(837) + "\r\n"; // 10046 bytes
     QByteArray block;
     int count = 0;
@@ -184,7 +171,7 @@ int writeLargeDictionary(const QString& path) {
 // A field of /proc/self/status in kilobytes, -1 when it cannot be read.
 qint64 statusKb(const char* field) {
     const QByteArray name = QByteArray(field) + ':';
-    for (const QByteArray& line : readAll(QStringLiteral("/proc/self/status")).split('\n')) {
+    for (const QByteArray& line : readBytes(QStringLiteral("/proc/self/status")).split('\n')) {
         if (line.startsWith(name))
             return line.mid(name.size()).trimmed().split(' ').value(0).toLongLong();
     }
@@ -411,12 +398,12 @@ private slots:
         if (large)
             QCOMPARE(writeLargeDictionary(target), words);
         else
-            QVERIFY(writeFile(target, hostileBytes(kind)));
-        if (file == QLatin1String("all.col") && readAll(target).contains("hostile.col"))
-            QVERIFY(writeFile(folder.path("quintrel.cfg"),
-                              "x\r\nhostile.col\r\nenglish1.txt\r\nArial\r\n 18 \r\n"));
+            writeBytes(target, hostileBytes(kind));
+        if (file == QLatin1String("all.col") && readBytes(target).contains("hostile.col"))
+            writeBytes(folder.path("quintrel.cfg"),
+                       "x\r\nhostile.col\r\nenglish1.txt\r\nArial\r\n 18 \r\n");
         if (words < 0)
-            words = int(readAll(dataFile(QStringLiteral("english1.txt"))).count('\n'));
+            words = int(readBytes(dataFile(QStringLiteral("english1.txt"))).count('\n'));
 
         MessageScript script;
         // Counts the timer ticks the window let through while it was reading the dictionary:
@@ -474,7 +461,7 @@ private slots:
             QCOMPARE(SchCol[i], expected[i]);
 
         // Every file is whole: the configuration has its five lines, nothing else was left.
-        const QStringList cfgLines = linesOf(readAll(folder.path("quintrel.cfg")));
+        const QStringList cfgLines = linesOf(readBytes(folder.path("quintrel.cfg")));
         QCOMPARE(cfgLines.size(), 5);
         if (file == QLatin1String("quintrel.cfg") && scheme == QLatin1String("xp.col")) {
             QCOMPARE(cfgLines[1], QStringLiteral("xp.col")); // read as damaged, written afresh
@@ -530,7 +517,7 @@ private slots:
                   "make the write fail instead");
         Folder folder;
         const QString cfg = folder.path("quintrel.cfg");
-        QVERIFY(writeFile(cfg, "stamp\r\nsage.col\r\nenglish1.txt\r\nArial\r\n 18 \r\n"));
+        writeBytes(cfg, "stamp\r\nsage.col\r\nenglish1.txt\r\nArial\r\n 18 \r\n");
         MessageScript script({"Yes", "Ok"});
         Form1 window(folder.folder());
         window.show();
@@ -542,7 +529,7 @@ private slots:
             QVERIFY(QFile::remove(cfg));
             QVERIFY(QDir(folder.folder()).mkdir(QStringLiteral("quintrel.cfg")));
         }
-        const QByteArray before = readAll(cfg);
+        const QByteArray before = readBytes(cfg);
         const QStringList files = folderEntries(folder.folder());
         {
             std::optional<NoSpaceLeft> full;
@@ -561,7 +548,7 @@ private slots:
         if (fault == QLatin1String("folder in the way"))
             QVERIFY(QFileInfo(cfg).isDir());
         else
-            QCOMPARE(readAll(cfg), before);
+            QCOMPARE(readBytes(cfg), before);
     }
 
     void schemeEditorWriteFails_data() {
@@ -607,7 +594,7 @@ private slots:
         const Act first = edit == QLatin1String("add") ? typeName(QStringLiteral("Mine")) : yes;
         DialogScript dialogs({first, ok, first, ok});
 
-        const QByteArray before = readAll(allCol);
+        const QByteArray before = readBytes(allCol);
         QStringList filesBefore, filesAfterFault, listBefore, listAfterFault, listAfterRetry;
         QByteArray afterFault, afterRetry;
         SchemeTable written{};
@@ -631,13 +618,13 @@ private slots:
                     readOnly.emplace(folder.folder());
                 click(button);
             }
-            afterFault = readAll(allCol);
+            afterFault = readBytes(allCol);
             filesAfterFault = folderEntries(folder.folder());
             listAfterFault = itemTexts(form->List1());
             // The same edit once the folder can be written again.
             QDir(folder.folder()).rmdir(QStringLiteral("newall.cox"));
             click(button);
-            afterRetry = readAll(allCol);
+            afterRetry = readBytes(allCol);
             listAfterRetry = itemTexts(form->List1());
         });
         QVERIFY(opened);
@@ -676,7 +663,7 @@ private slots:
         QCOMPARE(linesOf(afterRetry), expected);
         QVERIFY(afterRetry.endsWith("\r\n"));
         if (edit != QLatin1String("add"))
-            QCOMPARE(readAll(cox), afterRetry);
+            QCOMPARE(readBytes(cox), afterRetry);
 
         click(window.cmdcreate());
         QTRY_VERIFY(!window.pw(1)->text().isEmpty());
@@ -716,7 +703,7 @@ private slots:
         QCOMPARE(script.texts, QStringList({"Colour Scheme: sage.col not found"}));
         QCOMPARE(window.settings().SchName, QStringLiteral("xp.col"));
         QCOMPARE(filesBeforeAdd, QStringList({"english1.txt", "quintrel.cfg"})); // nothing written
-        QCOMPARE(linesOf(readAll(allCol)), schemeBlockLines(QStringLiteral("mine.col"), added));
+        QCOMPARE(linesOf(readBytes(allCol)), schemeBlockLines(QStringLiteral("mine.col"), added));
         QCOMPARE(listAfterAdd, QStringList({"mine"}));
 
         click(window.cmdcreate());
@@ -734,7 +721,7 @@ private slots:
         Folder folder;
         const QString path = folder.path("english1.txt");
         if (failing)
-            QVERIFY(writeFile(path, "ABCD\r\nEFGH\r\nIJKL\r\n")); // too few for any puzzle
+            writeBytes(path, "ABCD\r\nEFGH\r\nIJKL\r\n"); // too few for any puzzle
         MessageScript script;
         Form1 window(folder.folder());
         window.show();

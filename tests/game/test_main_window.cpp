@@ -10,6 +10,7 @@
 
 #include "message_script.h"
 #include "modal.h"
+#include "test_files.h"
 #include "word_lists.h"
 
 #include <QApplication>
@@ -21,21 +22,6 @@
 #include <QtTest>
 
 namespace {
-
-QString dataFile(const QString& name) {
-    return QDir(qEnvironmentVariable("QUINTREL_DATA_DIR")).filePath(name);
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 struct Fixture {
     QTemporaryDir dir;
@@ -138,15 +124,15 @@ private slots:
                         setup != QLatin1String("no-all.col"));
         const QString cfg = fixture.path("quintrel.cfg");
         if (setup == QLatin1String("cfg-missing-dictionary"))
-            writeFile(cfg, "x\r\nxp.col\r\n" + fixture.path("gone.txt").toUtf8() +
-                               "\r\nArial\r\n 18 \r\n");
+            writeBytes(cfg, "x\r\nxp.col\r\n" + fixture.path("gone.txt").toUtf8() +
+                                "\r\nArial\r\n 18 \r\n");
         if (setup == QLatin1String("cfg-small-dictionary")) {
-            writeFile(fixture.path("small.txt"), "WORD\r\nSHIP\r\n");
-            writeFile(cfg, "x\r\nxp.col\r\n" + fixture.path("small.txt").toUtf8() +
-                               "\r\nArial\r\n 18 \r\n");
+            writeBytes(fixture.path("small.txt"), "WORD\r\nSHIP\r\n");
+            writeBytes(cfg, "x\r\nxp.col\r\n" + fixture.path("small.txt").toUtf8() +
+                                "\r\nArial\r\n 18 \r\n");
         }
         if (setup == QLatin1String("short-all.col"))
-            writeFile(fixture.path("all.col"), "xp.col\r\n1;1;1\r\n2;2;2\r\n");
+            writeBytes(fixture.path("all.col"), "xp.col\r\n1;1;1\r\n2;2;2\r\n");
         if (setup == QLatin1String("cfg-is-a-folder"))
             QDir(fixture.dir.path()).mkdir(QStringLiteral("quintrel.cfg"));
 
@@ -171,7 +157,7 @@ private slots:
         QVERIFY(contrast(background(window.pw(1)), ink) >= 3.0);
 
         if (setup.isEmpty()) {
-            const QList<QByteArray> lines = readAll(cfg).split('\n');
+            const QList<QByteArray> lines = readBytes(cfg).split('\n');
             QCOMPARE(lines.size(), 6); // five lines, each ending in CR LF
             QCOMPARE(lines[1], QByteArray("xp.col\r"));
             QCOMPARE(lines[2], QByteArray("english1.txt\r"));
@@ -190,14 +176,14 @@ private slots:
         QFETCH(bool, painted);
         Fixture fixture;
         // The xp block again under the scheme's own name.
-        QByteArray schemes = readAll(fixture.path("all.col"));
+        QByteArray schemes = readBytes(fixture.path("all.col"));
         const QList<QByteArray> lines = schemes.split('\n');
         schemes += scheme.toUtf8() + "\r\n";
         for (int i = 1; i <= 13; ++i)
             schemes += lines[i] + "\n";
-        writeFile(fixture.path("all.col"), schemes);
-        writeFile(fixture.path("quintrel.cfg"),
-                  "x\r\n" + scheme.toUtf8() + "\r\nenglish1.txt\r\nArial\r\n 18 \r\n");
+        writeBytes(fixture.path("all.col"), schemes);
+        writeBytes(fixture.path("quintrel.cfg"),
+                   "x\r\n" + scheme.toUtf8() + "\r\nenglish1.txt\r\nArial\r\n 18 \r\n");
         MessageScript script;
         Form1 window(fixture.dir.path());
         waitForStartUp(window);
@@ -208,7 +194,7 @@ private slots:
 
     void newPuzzleWithoutDictionary() {
         Fixture fixture(false);
-        writeFile(fixture.path("english1.txt"), "TOO LONG\r\nNO\r\n");
+        writeBytes(fixture.path("english1.txt"), "TOO LONG\r\nNO\r\n");
         MessageScript script;
         Form1 window(fixture.dir.path());
         waitForStartUp(window);
@@ -220,7 +206,7 @@ private slots:
 
     void newPuzzleFailureReloads() {
         Fixture fixture(false);
-        writeFile(fixture.path("english1.txt"), "ABCD\r\nEFGH\r\nIJKL\r\n");
+        writeBytes(fixture.path("english1.txt"), "ABCD\r\nEFGH\r\nIJKL\r\n");
         MessageScript script;
         Form1 window(fixture.dir.path());
         waitForStartUp(window);
@@ -347,7 +333,7 @@ private slots:
         QFETCH(QString, choice);
         QFETCH(QString, caption);
         Fixture fixture;
-        writeFile(fixture.path("Small.TXT"), "WORD\r\nSHIP\r\n");
+        writeBytes(fixture.path("Small.TXT"), "WORD\r\nSHIP\r\n");
         MessageScript script;
         Form1 window(fixture.dir.path());
         window.show();
@@ -412,7 +398,7 @@ private slots:
         QByteArray text;
         for (const QString& word : wordsWithoutPuzzle(50000, 5, 100))
             text += word.toUtf8() + "\r\n";
-        writeFile(fixture.path("english1.txt"), text);
+        writeBytes(fixture.path("english1.txt"), text);
         MessageScript script;
         Form1 window(fixture.dir.path());
         window.show();
@@ -520,7 +506,7 @@ private slots:
 
         window.action("cmdexitx")->trigger();
         QTRY_COMPARE(script.texts, QStringList({"Exit?"}));
-        const QList<QByteArray> lines = readAll(fixture.path("quintrel.cfg")).split('\n');
+        const QList<QByteArray> lines = readBytes(fixture.path("quintrel.cfg")).split('\n');
         QCOMPARE(lines[1], QByteArray("sage.col\r"));
         QCOMPARE(lines[3], font.toUtf8() + "\r");
     }
@@ -536,9 +522,9 @@ private slots:
         QFETCH(QString, how);
         QFETCH(bool, written);
         Fixture fixture;
-        writeFile(fixture.path("quintrel.cfg"),
-                  "stamp\r\nxp.col\r\nenglish1.txt\r\nArial\r\n 18 \r\n");
-        const QByteArray before = readAll(fixture.path("quintrel.cfg"));
+        writeBytes(fixture.path("quintrel.cfg"),
+                   "stamp\r\nxp.col\r\nenglish1.txt\r\nArial\r\n 18 \r\n");
+        const QByteArray before = readBytes(fixture.path("quintrel.cfg"));
         MessageScript script(how == QLatin1String("close") ? QStringList() : QStringList{how});
         Form1 window(fixture.dir.path());
         window.show();
@@ -550,7 +536,7 @@ private slots:
             window.action("cmdexitx")->trigger();
             QTRY_COMPARE(script.texts, QStringList({"Exit?"}));
         }
-        const QByteArray after = readAll(fixture.path("quintrel.cfg"));
+        const QByteArray after = readBytes(fixture.path("quintrel.cfg"));
         QCOMPARE(after != before, written);
         if (written)
             QVERIFY(after.endsWith(" 20 \r\n"));

@@ -5,6 +5,8 @@
 #include "game/game_state.h"
 #include "game/puzzle_search.h"
 
+#include "test_files.h"
+
 #include <QtTest>
 
 #include <random>
@@ -13,10 +15,6 @@ namespace {
 
 constexpr int kGames = 20000;
 constexpr std::uint64_t kSeed = 20101217;
-
-QString dataFile(const QString& name) {
-    return QDir(qEnvironmentVariable("QUINTREL_DATA_DIR")).filePath(name);
-}
 
 QString character(const QString& word, int j) {
     return firstCharacters(word, j).mid(firstCharacters(word, j - 1).size());

@@ -1,14 +1,14 @@
 // Helpers shared by the settings tests: fixture files and folders that refuse writes.
 #pragma once
 
+#include "test_files.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 class QObject;
 
-void writeBytes(const QString& path, const QByteArray& bytes);
-QByteArray readBytes(const QString& path);
 // The lines joined with CR LF after each, as the program writes them.
 QByteArray crlfLines(const QStringList& lines);
 
