@@ -1,10 +1,64 @@
 #include "platform/files.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 bool FileExists(const QString& path) {
     if (path.isEmpty())
         return false;
     const QFileInfo info(path);
     return info.isFile() && info.size() > 0;
+}
+
+RegularFileError openRegularFile(QFile& file, const QString& path, qint64 maxBytes) {
+    if (path.isEmpty())
+        return RegularFileError::Missing;
+    // Qt has no open that refuses to wait on a FIFO, so the descriptor is opened here with
+    // O_NONBLOCK and checked with fstat before Qt reads it; checking the name first and opening
+    // it afterwards would leave a moment in which a FIFO could take the file's place.
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return RegularFileError::Missing;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return RegularFileError::Missing;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return RegularFileError::NotRegular;
+    }
+    if (st.st_size > maxBytes) {
+        ::close(fd);
+        return RegularFileError::TooLarge;
+    }
+    // Regular files ignore O_NONBLOCK, but reads should look exactly like a plain open's.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags != -1)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    file.setFileName(path);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return RegularFileError::Missing;
+    }
+    return RegularFileError::None;
+}
+
+QString regularFileErrorText(RegularFileError error) {
+    switch (error) {
+    case RegularFileError::None:
+        return {};
+    case RegularFileError::Missing:
+        return QStringLiteral("The file cannot be opened.");
+    case RegularFileError::NotRegular:
+        return QStringLiteral("It is not a plain file.");
+    case RegularFileError::TooLarge:
+        return QStringLiteral("The file is too large.");
+    }
+    return {};
 }

@@ -2,6 +2,25 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
+
+class QFile;
 
 // True when the named file's length can be read and is not zero; never reports an error.
 bool FileExists(const QString& path);
+
+// Why a file was not opened by openRegularFile.
+enum class RegularFileError {
+    None,
+    Missing,    // nothing by that name, or it cannot be opened
+    NotRegular, // a folder, a device, a FIFO or a socket (after following links)
+    TooLarge,   // larger than the caller's limit
+};
+
+// Opens path for reading only when it is a regular file (after following links) of at most
+// maxBytes. A FIFO or a device is never waited on: the open does not block, and nothing that is
+// not a regular file is read. On success file holds the open file; otherwise it stays closed.
+RegularFileError openRegularFile(QFile& file, const QString& path, qint64 maxBytes);
+
+// A sentence for the player naming what was wrong; empty for None.
+QString regularFileErrorText(RegularFileError error);
