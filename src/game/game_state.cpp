@@ -7,7 +7,24 @@ QString characterAt(const QString& word, int j) {
     return firstCharacters(word, j).mid(firstCharacters(word, j - 1).size());
 }
 
+// Where each line's letters are read from when it is named, in the order of board::kLines.
+constexpr std::array<const char*, board::kLineCount> kLineNames{
+    "the line from the top point down to the left",
+    "the line from the top point down to the right",
+    "the line from the left point across to the right",
+    "the line from the left point down to the bottom right",
+    "the line from the right point down to the bottom left",
+};
+
 } // namespace
+
+QString wrongBoardMessage(const BoardVerdict& verdict) {
+    if (verdict.kind != BoardVerdict::Kind::Wrong || verdict.line < 0 ||
+        verdict.line >= board::kLineCount)
+        return {};
+    return QStringLiteral("Not yet: %1 reads %2.")
+        .arg(QLatin1String(kLineNames[std::size_t(verdict.line)]), verdict.reads);
+}
 
 void GameState::emptyWordCaptions() {
     for (int i = 1; i <= board::kWordCount; ++i)
@@ -16,9 +33,18 @@ void GameState::emptyWordCaptions() {
 
 void GameState::beginNewPuzzle() {
     Timer2 = false;
+    boardAnnounced = false;
+    // Whatever the search brings, nothing of the old board may stay placed or held: a failure
+    // leaves the tray empty, and a stale tag would bring an old word back onto it.
+    for (int k = 1; k <= board::kTargetCount; ++k)
+        targetTags[k] = 0;
+    SelectedWord = -1;
     for (int i = 1; i <= board::kWordCount; ++i) {
         words[i].caption.clear();
         words[i].tag = 0;
+        words[i].flat = false;
+        words[i].ink = WordLabel::Ink::Ink;
+        words[i].struck = false;
         words[i].enabled = false;
     }
 }
@@ -49,8 +75,16 @@ void GameState::failPuzzle() {
     for (int k = 1; k <= board::kPointCount; ++k) {
         points[k - 1].clear();
         SolutionLetters[k].clear();
+        targetTags[k] = 0;
     }
-    words[1].caption.clear();
+    for (int i = 1; i <= board::kWordCount; ++i) {
+        words[i].caption.clear();
+        words[i].tag = 0;
+        words[i].flat = false;
+    }
+    SelectedWord = -1;
+    Timer2 = false;
+    boardAnnounced = false;
 }
 
 // Every label three-dimensional in the offered look, placed ones in colour 2.
@@ -79,6 +113,7 @@ void GameState::placeSelected(int k) {
     words[s].ink = WordLabel::Ink::Board;
     words[s].tag = k;
     SelectedWord = -1;
+    boardAnnounced = false;
 }
 
 void GameState::clickTarget(int k) {
@@ -102,6 +137,7 @@ void GameState::clickTarget(int k) {
         words[w].tag = 0;
         words[w].ink = WordLabel::Ink::Ink;
         RedrawPlacedWords();
+        boardAnnounced = false;
         return;
     }
     if (SelectedWord == -1 || lineFree)
@@ -166,6 +202,7 @@ void GameState::resetEntries() {
         points[p].clear();
         targetTags[p + 1] = 0;
     }
+    boardAnnounced = false;
     Timer2 = true; // the board is playable again, so its completion must be noticed
 }
 
@@ -180,13 +217,50 @@ void GameState::ClearPuzzle() {
         words[i].flat = false;
     }
     SelectedWord = -1;
+    boardAnnounced = false;
 }
 
 bool GameState::completionDue() const {
-    if (!Timer2)
+    if (!Timer2 || boardAnnounced)
         return false;
     for (const QString& letter : points)
         if (letter.isEmpty())
             return false;
     return hasPuzzle();
+}
+
+BoardVerdict GameState::boardVerdict() const {
+    BoardVerdict verdict;
+    for (const QString& letter : points)
+        if (letter.isEmpty())
+            return verdict;
+    for (int l = 0; l < board::kLineCount; ++l) {
+        QString forwards, backwards;
+        for (int p : board::kLines[std::size_t(l)].points) {
+            forwards += points[std::size_t(p)];
+            backwards.prepend(points[std::size_t(p)]);
+        }
+        bool reads = false;
+        for (int i = 1; i <= board::kWordCount && !reads; ++i)
+            reads =
+                !WordTexts[i].isEmpty() && (WordTexts[i] == forwards || WordTexts[i] == backwards);
+        if (!reads) {
+            verdict.kind = BoardVerdict::Kind::Wrong;
+            verdict.line = l;
+            verdict.reads = forwards;
+            return verdict;
+        }
+    }
+    verdict.kind = BoardVerdict::Kind::Solved;
+    return verdict;
+}
+
+std::optional<BoardVerdict> GameState::takeCompletionAnnouncement() {
+    if (!completionDue())
+        return std::nullopt;
+    const BoardVerdict verdict = boardVerdict();
+    boardAnnounced = true;
+    if (verdict.kind == BoardVerdict::Kind::Solved)
+        Timer2 = false; // one message per completed board: the check is off until switched on
+    return verdict;
 }

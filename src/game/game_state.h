@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // One word label of the tray, pw(i).
 struct WordLabel {
@@ -22,6 +23,17 @@ struct WordLabel {
     bool operator==(const WordLabel&) const = default;
 };
 
+// What a full board amounts to when the completion check looks at it.
+struct BoardVerdict {
+    enum class Kind { NotFull, Solved, Wrong };
+    Kind kind = Kind::NotFull;
+    int line = -1; // Wrong: the first line that reads no offered word, either way (0..4)
+    QString reads; // Wrong: its letters, read from the end its description starts at
+};
+
+// "Not yet: the line from the top point down to the left reads TAEN."
+QString wrongBoardMessage(const BoardVerdict& verdict);
+
 // Everything the board, the tray and the completion timer hold, indexed as the game names them:
 // points 0..9, targets 1..10, words 1..8, solution letters 1..10 (index k is point k - 1).
 // Each rule does its steps in order; the window renders the whole state after each call.
@@ -36,6 +48,8 @@ public:
     std::array<QString, board::kPointCount + 1> SolutionLetters; // 1..10
     std::array<QString, board::kPointCount + 1> SavedEntries;    // 1..10
     bool Timer2 = false;                                         // the completion check is running
+    // The full board now on the star was already announced; any change of the board clears it.
+    bool boardAnnounced = false;
 
     bool hasPuzzle() const { return !words[1].caption.isEmpty(); }
 
@@ -61,6 +75,11 @@ public:
 
     // True when the completion check should announce a full board now.
     bool completionDue() const;
+    // Solved when every line reads one of the eight offered words, in either direction.
+    BoardVerdict boardVerdict() const;
+    // The completion check's tick: the verdict to announce, if one is due. The board counts as
+    // announced from now on; a solved board also switches the check off.
+    std::optional<BoardVerdict> takeCompletionAnnouncement();
 
 private:
     void placeSelected(int k);

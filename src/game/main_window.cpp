@@ -343,12 +343,15 @@ void Form1::newPuzzle() {
 }
 
 void Form1::completionTick() {
-    if (!m_state.completionDue())
+    // Taken before the box: the timer keeps ticking while it is open.
+    const std::optional<BoardVerdict> verdict = m_state.takeCompletionAnnouncement();
+    if (!verdict)
         return;
-    // Off before the box: the timer keeps ticking while it is open.
-    m_state.Timer2 = false;
     syncTimer2();
-    MsgboxA(QStringLiteral("All Done!"), QStringLiteral("vbhappy+vbok"));
+    if (verdict->kind == BoardVerdict::Kind::Solved)
+        MsgboxA(QStringLiteral("All Done!"), QStringLiteral("vbhappy+vbok"));
+    else
+        MsgboxA(wrongBoardMessage(*verdict), QStringLiteral("vbexclamation+vbok"));
     pumpEvents();
 }
 

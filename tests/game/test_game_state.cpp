@@ -20,6 +20,17 @@ Puzzle samplePuzzle() {
     return p;
 }
 
+// The same star with other decoys: BCDX agrees with every crossing of BCDE's line but leaves
+// the line 4-6-7-8 reading XGHA; AHGE is EGHA read backwards, a decoy that still solves.
+Puzzle puzzleWithLookalikes() {
+    Puzzle p = samplePuzzle();
+    const QStringList words{"ACFA", "ADGA", "AHGE", "AKLA", "BCDE", "BCDX", "BFHA", "EGHA"};
+    for (int i = 0; i < 8; ++i)
+        p.words[i] = words[i];
+    p.decoyFlags = {0, 0, 1, 1, 0, 1, 0, 0};
+    return p;
+}
+
 GameState playing() {
     GameState state;
     state.offerPuzzle(samplePuzzle());
@@ -343,7 +354,75 @@ private slots:
         place(s, 6, 5); // BFHA fills 7 and 9: every point has a letter
         QCOMPARE(letters(s), QStringLiteral("ABCDEFGHAA"));
         QVERIFY(s.completionDue());
-        s.Timer2 = false; // the check switches itself off before its message
+        const std::optional<BoardVerdict> verdict = s.takeCompletionAnnouncement();
+        QVERIFY(verdict);
+        QCOMPARE(int(verdict->kind), int(BoardVerdict::Kind::Solved));
+        QVERIFY(!s.Timer2); // the check switches itself off with its message
+        QVERIFY(!s.completionDue());
+    }
+
+    // Clicks on a board with the lookalike decoys, and what the completion check says of it.
+    void fullBoardVerdicts_data() {
+        QTest::addColumn<QString>("clicks");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        const int solved = int(BoardVerdict::Kind::Solved);
+        const int wrong = int(BoardVerdict::Kind::Wrong);
+        QTest::newRow("the solution") << "w5 t3 w1 t1 w2 t2 w7 t5" << solved << "";
+        QTest::newRow("a decoy on a line that agrees with every crossing")
+            << "w6 t3 w1 t1 w2 t2 w7 t5" << wrong
+            << "Not yet: the line from the right point down to the bottom left reads XGHA.";
+        QTest::newRow("a decoy that reads an offered word backwards")
+            << "w5 t3 w1 t1 w2 t2 w3 t9" << solved << "";
+        QTest::newRow("not full") << "w5 t3 w1 t1 w2 t2" << int(BoardVerdict::Kind::NotFull) << "";
+    }
+    void fullBoardVerdicts() {
+        QFETCH(QString, clicks);
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        GameState s;
+        s.offerPuzzle(puzzleWithLookalikes());
+        play(s, clicks);
+        QCOMPARE(int(s.boardVerdict().kind), kind);
+        QCOMPARE(wrongBoardMessage(s.boardVerdict()), message);
+        const std::optional<BoardVerdict> announced = s.takeCompletionAnnouncement();
+        QCOMPARE(announced.has_value(), kind != int(BoardVerdict::Kind::NotFull));
+        // Announced once: the next tick is silent; after a wrong board the check stays on.
+        QVERIFY(!s.takeCompletionAnnouncement());
+        QCOMPARE(s.Timer2, kind != int(BoardVerdict::Kind::Solved));
+    }
+
+    void aMendedBoardIsAnnouncedAgain() {
+        GameState s;
+        s.offerPuzzle(puzzleWithLookalikes());
+        play(s, QStringLiteral("w6 t3 w1 t1 w2 t2 w7 t5"));
+        QCOMPARE(int(s.takeCompletionAnnouncement()->kind), int(BoardVerdict::Kind::Wrong));
+        play(s, QStringLiteral("t3 w5 t3")); // the decoy taken back, the right word put down
+        const std::optional<BoardVerdict> verdict = s.takeCompletionAnnouncement();
+        QVERIFY(verdict);
+        QCOMPARE(int(verdict->kind), int(BoardVerdict::Kind::Solved));
+        // Showing and hiding the solution on the solved board switches the check back on, but
+        // the board was announced already.
+        play(s, QStringLiteral("S H"));
+        QVERIFY(s.Timer2);
+        QVERIFY(!s.takeCompletionAnnouncement());
+    }
+
+    // A new puzzle that cannot be made leaves nothing placed or held, so later clicks on the
+    // empty board cannot bring an old word back.
+    void aFailedPuzzleLeavesNothingBehind() {
+        GameState s = playing();
+        play(s, QStringLiteral("w5 t3 w1 t1 w2"));
+        s.beginNewPuzzle();
+        s.failPuzzle();
+        QCOMPARE(tags(s), QStringLiteral(".........."));
+        QCOMPARE(s.SelectedWord, -1);
+        QCOMPARE(looks(s), QStringLiteral("--------"));
+        play(s, QStringLiteral("t1 t3 t2 t5 w1 w2 t4"));
+        QCOMPARE(tags(s), QStringLiteral(".........."));
+        QCOMPARE(letters(s), QStringLiteral(".........."));
+        QCOMPARE(looks(s), QStringLiteral("--------"));
+        QCOMPARE(s.SelectedWord, -1);
         QVERIFY(!s.completionDue());
     }
 };

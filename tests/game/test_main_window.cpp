@@ -12,6 +12,7 @@
 #include "modal.h"
 #include "test_files.h"
 #include "word_lists.h"
+#include "wrong_board.h"
 
 #include <QApplication>
 #include <QFile>
@@ -221,6 +222,119 @@ private slots:
             QCOMPARE(window.pw(i)->text(), QString());
             QVERIFY(!window.pw(i)->isEnabled());
         }
+    }
+
+    // After a failed new puzzle, clicks on the old targets bring back neither a word nor its
+    // letters.
+    void aFailedPuzzleLeavesNothingToClick() {
+        Fixture fixture(false);
+        writeBytes(fixture.path("english1.txt"),
+                   "CHAT\r\nCOPS\r\nSHOO\r\nTYPO\r\nSAYS\r\nCOAT\r\nCATS\r\nOPUS\r\n");
+        MessageScript script;
+        Form1 window(fixture.dir.path());
+        waitForStartUp(window);
+        for (int tries = 0; tries < 20 && !window.state().hasPuzzle(); ++tries) {
+            click(window.cmdcreate());
+            QTRY_VERIFY(!window.state().words[1].caption.isEmpty() || !script.texts.isEmpty());
+            script.texts.clear();
+        }
+        QVERIFY(window.state().hasPuzzle());
+        // Two words placed and a third held, as a player leaves a board.
+        int placed = 0;
+        for (int i = 1; i <= 8 && placed < 2; ++i) {
+            for (int k = 1; k <= 10; ++k) {
+                click(window.pw(i));
+                click(window.wn(k));
+                if (window.state().words[i].tag) {
+                    ++placed;
+                    break;
+                }
+                if (window.state().SelectedWord != i)
+                    click(window.wn(k)); // took a word back: put it down again
+            }
+        }
+        QCOMPARE(placed, 2);
+        for (int i = 1; i <= 8; ++i) {
+            if (!window.state().words[i].tag) {
+                click(window.pw(i));
+                break;
+            }
+        }
+        QVERIFY(window.state().SelectedWord != -1);
+        while (window.state().hasPuzzle() || script.texts.isEmpty()) {
+            const qsizetype before = script.texts.size();
+            click(window.cmdcreate());
+            QTRY_VERIFY(window.state().hasPuzzle() || script.texts.size() > before);
+            if (!window.state().hasPuzzle())
+                break;
+        }
+        QTRY_VERIFY(script.texts.size() >= 1);
+        QVERIFY(script.texts.last().startsWith(QStringLiteral("Unable to create a puzzle")));
+        QTRY_VERIFY(window.startupDone());
+        for (int k = 1; k <= 10; ++k) {
+            click(window.wn(k));
+            for (int p = 0; p < 10; ++p)
+                QCOMPARE(window.Lts(p)->text(), QString());
+            for (int i = 1; i <= 8; ++i)
+                QCOMPARE(window.pw(i)->text(), QString());
+            QCOMPARE(window.state().SelectedWord, -1);
+        }
+    }
+
+    // A full board with a line that reads no offered word is told so, and not "All Done!";
+    // put right, it is.
+    void aWrongFullBoardIsNotDone() {
+        Fixture fixture;
+        MessageScript script;
+        Form1 window(fixture.dir.path());
+        waitForStartUp(window);
+        QStringList clicks;
+        Puzzle puzzle;
+        for (int tries = 0; tries < 50 && clicks.isEmpty(); ++tries) {
+            click(window.cmdcreate());
+            QTRY_VERIFY(window.state().hasPuzzle());
+            for (int i = 1; i <= 8; ++i) {
+                puzzle.words[std::size_t(i - 1)] = window.state().WordTexts[i];
+                puzzle.decoyFlags[std::size_t(i - 1)] = window.state().DecoyFlags[i];
+            }
+            WrongBoardFinder(puzzle).find(clicks);
+        }
+        QVERIFY(!clicks.isEmpty());
+        for (const QString& step : clicks) {
+            const int n = step.mid(1).toInt();
+            click(step[0] == u'w' ? window.pw(n) : window.wn(n));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!script.texts.isEmpty(), 1500);
+        QVERIFY2(script.texts.last().startsWith(QStringLiteral("Not yet: the line from ")),
+                 qPrintable(script.texts.last()));
+        QTest::qWait(1200);
+        QCOMPARE(script.texts.size(), 1); // once per full board
+        QVERIFY(window.Timer2().isActive());
+
+        // Everything off, then every solution word where its line reads: "All Done!", once,
+        // and not again when the solution is shown and hidden.
+        script.expect({"Yes"});
+        click(window.cmdreset());
+        QTRY_COMPARE(script.texts.size(), 2);
+        for (int i = 1; i <= 8; ++i) {
+            if (window.state().DecoyFlags[i])
+                continue;
+            for (int k = 1; k <= 10 && !window.state().words[i].tag; ++k) {
+                QString line;
+                for (int j = 1; j <= 4; ++j)
+                    line += window.state().SolutionLetters[board::targetPoint(k, j) + 1];
+                if (line == window.state().WordTexts[i] && !window.state().targetTags[k]) {
+                    click(window.pw(i));
+                    click(window.wn(k));
+                }
+            }
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(script.texts.size() == 3, 1500);
+        QCOMPARE(script.texts.last(), QStringLiteral("All Done!"));
+        QTest::mousePress(window.cmdshowsol(), Qt::LeftButton);
+        QTest::mouseRelease(window.cmdshowsol(), Qt::LeftButton);
+        QTest::qWait(1200);
+        QCOMPARE(script.texts.size(), 3);
     }
 
     void playingThroughTheMouse() {

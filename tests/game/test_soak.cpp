@@ -6,6 +6,7 @@
 #include "game/puzzle_search.h"
 
 #include "test_files.h"
+#include "wrong_board.h"
 
 #include <QtTest>
 
@@ -150,6 +151,8 @@ QString boardFault(const GameState& s) {
 struct Figures {
     int games = 0;
     int completed = 0;
+    int wrong = 0;    // full boards announced as not solved
+    int failures = 0; // new puzzles that could not be made
     int reloads = 0;
     qint64 moves = 0;
     qint64 checks = 0;
@@ -170,16 +173,22 @@ public:
         return loaded.ok && loaded.wordCount > 0;
     }
 
-    // One puzzle, reloading the dictionary once when it is used up.
-    std::optional<Puzzle> nextPuzzle() {
+    // One puzzle, reloading the dictionary once when it is used up. The request starts on the
+    // board of the game before, as in the window, and a failure leaves the empty board checked.
+    std::optional<Puzzle> nextPuzzle(QString& fault) {
         for (int tries = 0; tries < 2; ++tries) {
             const int before = m_words.ListCount();
+            m_state.beginNewPuzzle();
             std::optional<Puzzle> puzzle = m_search.create(m_words);
             if (puzzle) {
                 if (m_words.ListCount() != before - 1)
                     return std::nullopt;
                 return puzzle;
             }
+            m_state.failPuzzle();
+            ++figures.failures;
+            if (!failedBoardHolds(fault))
+                return std::nullopt;
             ++figures.reloads;
             if (!load())
                 return std::nullopt;
@@ -189,7 +198,6 @@ public:
 
     // A game: the puzzle offered, then a run of random moves, each followed by the checks.
     bool play(const Puzzle& puzzle, QString& fault) {
-        m_state.beginNewPuzzle();
         m_state.offerPuzzle(puzzle);
         ++figures.games;
         fault = offeredFault(m_state);
@@ -217,10 +225,17 @@ private:
         fault = boardFault(m_state);
         if (!fault.isEmpty())
             return false;
-        // The completion timer, as the window runs it: one announcement, then the check is off.
-        if (m_state.completionDue()) {
-            ++figures.completed;
-            m_state.Timer2 = false;
+        // The completion timer, as the window runs it: one announcement per full board; a
+        // solved one switches the check off.
+        if (const std::optional<BoardVerdict> verdict = m_state.takeCompletionAnnouncement()) {
+            const bool solved = verdict->kind == BoardVerdict::Kind::Solved;
+            ++(solved ? figures.completed : figures.wrong);
+            if (solved == m_state.Timer2 || m_state.completionDue()) {
+                fault = QStringLiteral("the check after announcing a board: on %1, due %2")
+                            .arg(m_state.Timer2)
+                            .arg(m_state.completionDue());
+                return false;
+            }
         }
         return true;
     }
@@ -284,6 +299,38 @@ private:
         if (free && agrees && m_state.words[i].tag != k) {
             fault = QStringLiteral("word %1 refused at its own target %2").arg(i).arg(k);
             return false;
+        }
+        return true;
+    }
+
+    // After a failed request the tray is empty and nothing is placed or held; clicks on the
+    // empty board and tray change nothing.
+    bool failedBoardHolds(QString& fault) {
+        for (int m = 0; m < 40; ++m) {
+            if (pick(0, 1))
+                m_state.clickWord(pick(1, board::kWordCount));
+            else
+                m_state.clickTarget(pick(1, board::kTargetCount));
+            ++figures.moves;
+            ++figures.checks;
+            for (int i = 1; i <= board::kWordCount; ++i) {
+                if (!m_state.words[i].caption.isEmpty() || m_state.words[i].tag) {
+                    fault = QStringLiteral("word %1 back after a failed puzzle").arg(i);
+                    return false;
+                }
+            }
+            for (int k = 1; k <= board::kTargetCount; ++k) {
+                if (m_state.targetTags[k] || !m_state.points[k - 1].isEmpty()) {
+                    fault = QStringLiteral("target %1 or point %2 used after a failed puzzle")
+                                .arg(k)
+                                .arg(k - 1);
+                    return false;
+                }
+            }
+            if (m_state.SelectedWord != -1 || m_state.completionDue()) {
+                fault = QStringLiteral("a word held or a board due after a failed puzzle");
+                return false;
+            }
         }
         return true;
     }
@@ -364,8 +411,9 @@ private slots:
         QVERIFY(soak.load());
         QString fault;
         for (int game = 0; game < kGames; ++game) {
-            const std::optional<Puzzle> puzzle = soak.nextPuzzle();
-            QVERIFY2(puzzle, qPrintable(QStringLiteral("no puzzle for game %1").arg(game)));
+            const std::optional<Puzzle> puzzle = soak.nextPuzzle(fault);
+            QVERIFY2(puzzle,
+                     qPrintable(QStringLiteral("no puzzle for game %1: %2").arg(game).arg(fault)));
             QVERIFY2(soak.play(*puzzle, fault),
                      qPrintable(QStringLiteral("game %1, after %2 moves in all: %3 (%4)")
                                     .arg(game)
@@ -373,12 +421,51 @@ private slots:
                                     .arg(fault, formatPuzzleLine(puzzle))));
         }
         const Figures& f = soak.figures;
-        qInfo("games %d, completed boards %d, dictionary reloads %d, moves %lld, invariant "
-              "checks %lld",
-              f.games, f.completed, f.reloads, f.moves, f.checks);
+        qInfo("games %d, solved boards %d, wrong full boards %d, failed puzzles %d, dictionary "
+              "reloads %d, moves %lld, invariant checks %lld",
+              f.games, f.completed, f.wrong, f.failures, f.reloads, f.moves, f.checks);
         QCOMPARE(f.games, kGames);
         QVERIFY(f.reloads > 0); // the dictionary ran out and came back
         QVERIFY(f.completed > 0);
+        QCOMPARE(f.failures, f.reloads);
+    }
+
+    // Generated puzzles that can be filled wrongly: each such fill, played through the rules,
+    // is told apart from a solved board, and the share is reported.
+    void wrongFullBoardsAreNotSolved() {
+        Soak soak;
+        QVERIFY(soak.load());
+        constexpr int kPuzzles = 1000;
+        int wrongly = 0;
+        QString fault;
+        for (int n = 0; n < kPuzzles; ++n) {
+            const std::optional<Puzzle> puzzle = soak.nextPuzzle(fault);
+            QVERIFY2(puzzle, qPrintable(fault));
+            QStringList clicks;
+            if (!WrongBoardFinder(*puzzle).find(clicks))
+                continue;
+            ++wrongly;
+            GameState s;
+            s.offerPuzzle(*puzzle);
+            for (const QString& click : clicks) {
+                if (click[0] == u'w')
+                    s.clickWord(click.mid(1).toInt());
+                else
+                    s.clickTarget(click.mid(1).toInt());
+            }
+            const BoardVerdict verdict = s.boardVerdict();
+            QVERIFY2(
+                verdict.kind == BoardVerdict::Kind::Wrong,
+                qPrintable(clicks.join(u' ') + QStringLiteral(" on ") + formatPuzzleLine(puzzle)));
+            QVERIFY(
+                wrongBoardMessage(verdict).startsWith(QStringLiteral("Not yet: the line from ")));
+            const std::optional<BoardVerdict> announced = s.takeCompletionAnnouncement();
+            QVERIFY(announced && announced->kind == BoardVerdict::Kind::Wrong);
+            QVERIFY(s.Timer2);
+        }
+        qInfo("%d of %d generated puzzles (%.1f%%) can be filled wrongly", wrongly, kPuzzles,
+              100.0 * wrongly / kPuzzles);
+        QVERIFY(wrongly > 0);
     }
 };
 
