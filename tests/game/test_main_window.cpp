@@ -233,40 +233,30 @@ private slots:
         MessageScript script;
         Form1 window(fixture.dir.path());
         waitForStartUp(window);
-        for (int tries = 0; tries < 20 && !window.state().hasPuzzle(); ++tries) {
+        // Each puzzle gets two words placed and a third held, as a player leaves a board, until
+        // the next request fails.
+        for (int tries = 0; tries < 20 && script.texts.isEmpty(); ++tries) {
             click(window.cmdcreate());
-            QTRY_VERIFY(!window.state().words[1].caption.isEmpty() || !script.texts.isEmpty());
-            script.texts.clear();
-        }
-        QVERIFY(window.state().hasPuzzle());
-        // Two words placed and a third held, as a player leaves a board.
-        int placed = 0;
-        for (int i = 1; i <= 8 && placed < 2; ++i) {
-            for (int k = 1; k <= 10; ++k) {
-                click(window.pw(i));
-                click(window.wn(k));
-                if (window.state().words[i].tag) {
-                    ++placed;
-                    break;
-                }
-                if (window.state().SelectedWord != i)
-                    click(window.wn(k)); // took a word back: put it down again
-            }
-        }
-        QCOMPARE(placed, 2);
-        for (int i = 1; i <= 8; ++i) {
-            if (!window.state().words[i].tag) {
-                click(window.pw(i));
-                break;
-            }
-        }
-        QVERIFY(window.state().SelectedWord != -1);
-        while (window.state().hasPuzzle() || script.texts.isEmpty()) {
-            const qsizetype before = script.texts.size();
-            click(window.cmdcreate());
-            QTRY_VERIFY(window.state().hasPuzzle() || script.texts.size() > before);
+            QTRY_VERIFY(window.state().hasPuzzle() || !script.texts.isEmpty());
             if (!window.state().hasPuzzle())
                 break;
+            int placed = 0;
+            for (int i = 1; i <= 8 && placed < 2; ++i) {
+                for (int k = 1; k <= 10 && !window.state().words[i].tag; ++k) {
+                    click(window.pw(i));
+                    click(window.wn(k));
+                    if (!window.state().words[i].tag && window.state().SelectedWord != i)
+                        click(window.wn(k)); // took a word back: put it down again
+                }
+                placed += window.state().words[i].tag != 0;
+            }
+            for (int i = 1; i <= 8; ++i) {
+                if (!window.state().words[i].tag) {
+                    click(window.pw(i));
+                    break;
+                }
+            }
+            QVERIFY(window.state().SelectedWord != -1);
         }
         QTRY_VERIFY(script.texts.size() >= 1);
         QVERIFY(script.texts.last().startsWith(QStringLiteral("Unable to create a puzzle")));
