@@ -1,7 +1,13 @@
 #include "game/board_widgets.h"
 
+#include "controls/box_control.h"
 #include "game/board.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QDrag>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -11,7 +17,35 @@ QPointF pixels(QPoint twips) {
     return QPointF(twips) / board::kTwipsPerPixel;
 }
 
+QAccessibleInterface* boardAccessible(const QString& className, QObject* object) {
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("BoardLabel")) {
+        const auto* label = static_cast<BoardLabel*>(widget);
+        return new QAccessibleWidget(widget, label->kind() == BoardLabel::Kind::Point
+                                                 ? QAccessible::StaticText
+                                                 : QAccessible::Button);
+    }
+    if (className == QLatin1String("BoxControl"))
+        return new QAccessibleWidget(widget, QAccessible::Button);
+    return nullptr;
+}
+
 } // namespace
+
+QMimeData* wordDragData(const QString& moveText, const QString& word) {
+    auto* data = new QMimeData;
+    data->setData(QString::fromLatin1(kWordDragFormat), moveText.toUtf8());
+    data->setText(word);
+    return data;
+}
+
+QString wordDragMove(const QMimeData* data) {
+    if (!data || !data->hasFormat(QString::fromLatin1(kWordDragFormat)))
+        return {};
+    return QString::fromUtf8(data->data(QString::fromLatin1(kWordDragFormat)));
+}
 
 BoardPicture::BoardPicture(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
@@ -30,13 +64,95 @@ void BoardPicture::paintEvent(QPaintEvent*) {
         painter.drawLine(pixels(line.from), pixels(line.to));
 }
 
-BoardLabel::BoardLabel(QWidget* parent) : QLabel(parent) {
+BoardLabel::BoardLabel(Kind kind, QWidget* parent) : QLabel(parent), m_kind(kind) {
     setAlignment(Qt::AlignCenter);
     setMouseTracking(true);
+    if (kind != Kind::Point) {
+        setFocusPolicy(Qt::StrongFocus);
+        setAcceptDrops(true);
+    }
+}
+
+void BoardLabel::setFocusColours(const QColor& ring, const QColor& dashes) {
+    m_ring = ring;
+    m_dashes = dashes;
+    update();
+}
+
+void BoardLabel::setDragSource(std::function<QString()> moveText) {
+    m_dragSource = std::move(moveText);
+}
+
+void BoardLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    const QRectF ring = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    painter.setPen(QPen(m_ring, 3));
+    painter.drawRect(ring);
+    QPen dashes(m_dashes, 1, Qt::DashLine);
+    painter.setPen(dashes);
+    painter.drawRect(ring);
+}
+
+void BoardLabel::mousePressEvent(QMouseEvent* event) {
+    QLabel::mousePressEvent(event);
+    m_pressed = event->button() == Qt::LeftButton;
+    m_dragged = false;
+    m_pressAt = event->position().toPoint();
+}
+
+void BoardLabel::mouseMoveEvent(QMouseEvent* event) {
+    QLabel::mouseMoveEvent(event);
+    if (!m_pressed || !(event->buttons() & Qt::LeftButton) || !m_dragSource)
+        return;
+    if ((event->position().toPoint() - m_pressAt).manhattanLength() <
+        QApplication::startDragDistance())
+        return;
+    const QString move = m_dragSource();
+    if (move.isEmpty())
+        return;
+    m_pressed = false;
+    m_dragged = true;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(wordDragData(move, text()));
+    // The word itself follows the pointer.
+    QPixmap picture(size() * devicePixelRatioF());
+    picture.setDevicePixelRatio(devicePixelRatioF());
+    picture.fill(Qt::transparent);
+    render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    drag->setPixmap(picture);
+    drag->setHotSpot(m_pressAt);
+    drag->exec(Qt::MoveAction);
 }
 
 void BoardLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
-    if (rect().contains(event->position().toPoint()))
+    const bool dragged = m_dragged;
+    m_pressed = false;
+    m_dragged = false;
+    if (!dragged && rect().contains(event->position().toPoint()))
         emit released();
+}
+
+void BoardLabel::dragEnterEvent(QDragEnterEvent* event) {
+    if (!wordDragMove(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void BoardLabel::dropEvent(QDropEvent* event) {
+    const QString move = wordDragMove(event->mimeData());
+    if (move.isEmpty())
+        return;
+    event->acceptProposedAction();
+    emit dropped(move);
+}
+
+void installBoardAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(boardAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }

@@ -1,9 +1,22 @@
-// The board's pieces as widgets: the picture that draws the star's lines, and labels that
-// report a release of any mouse button over them.
+// The board's pieces as widgets: the picture that draws the star's lines, and labels for the
+// points, targets and tray words that report releases, keys, drags and drops.
 #pragma once
 
+#include <QColor>
 #include <QLabel>
+#include <QPoint>
+#include <QString>
 #include <QWidget>
+
+#include <functional>
+
+class QMimeData;
+
+// The drag payload of a word: a move's text form ("w3" from the tray, "l7" off target 7).
+inline constexpr char kWordDragFormat[] = "application/x-quintrel-word";
+QMimeData* wordDragData(const QString& moveText, const QString& word);
+// The move text a drag carries; empty when it is not one of ours.
+QString wordDragMove(const QMimeData* data);
 
 // Picture2: the board background with the five lines of the star.
 class BoardPicture : public QWidget {
@@ -23,11 +36,38 @@ private:
 class BoardLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit BoardLabel(QWidget* parent = nullptr);
+    enum class Kind { Point, Target, Word };
+    explicit BoardLabel(Kind kind, QWidget* parent = nullptr);
+
+    Kind kind() const { return m_kind; }
+    // The focus mark's two colours: a solid ring and a dashed one over it, so that one of
+    // them stands out on any background.
+    void setFocusColours(const QColor& ring, const QColor& dashes);
+    // What a drag from this label carries (a move's text and the word it shows); none when
+    // the function is empty or gives an empty text.
+    void setDragSource(std::function<QString()> moveText);
 
 signals:
-    void released(); // any mouse button let go over the label
+    void released(); // any mouse button let go over the label, when no drag took place
+    void dropped(const QString& moveText);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    Kind m_kind;
+    QColor m_ring{Qt::black};
+    QColor m_dashes{Qt::white};
+    std::function<QString()> m_dragSource;
+    QPoint m_pressAt;
+    bool m_pressed = false;
+    bool m_dragged = false;
 };
+
+// Gives the board's labels and box buttons the roles a screen reader expects.
+void installBoardAccessibility();

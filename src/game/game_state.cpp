@@ -26,224 +26,374 @@ QString wrongBoardMessage(const BoardVerdict& verdict) {
         .arg(QLatin1String(kLineNames[std::size_t(verdict.line)]), verdict.reads);
 }
 
+bool Position::isEmpty() const {
+    for (int tag : targetTags)
+        if (tag != 0)
+            return false;
+    return true;
+}
+
+BoardView deriveView(const PuzzleWords& puzzle, const Position& position, const PlayState& play) {
+    BoardView view;
+    for (int k = 1; k <= board::kTargetCount; ++k) {
+        const int w = position.targetTags[std::size_t(k)];
+        if (w == 0)
+            continue;
+        // Targets in index order, later ones writing last; placed words agree where they meet.
+        for (int j = 1; j <= 4; ++j)
+            view.points[std::size_t(board::targetPoint(k, j))] =
+                characterAt(puzzle.WordTexts[std::size_t(w)], j);
+        view.words[std::size_t(w)].target = k;
+    }
+    if (play.solutionShown) {
+        for (int p = 0; p < board::kPointCount; ++p)
+            view.points[std::size_t(p)] = puzzle.SolutionLetters[std::size_t(p + 1)];
+    }
+    for (int i = 1; i <= board::kWordCount; ++i) {
+        WordLook& look = view.words[std::size_t(i)];
+        look.caption = play.trayShown ? puzzle.WordTexts[std::size_t(i)] : QString();
+        look.held = play.SelectedWord == i;
+        look.struck = play.solutionShown && puzzle.DecoyFlags[std::size_t(i)] == 1;
+        look.enabled = play.trayEnabled;
+    }
+    return view;
+}
+
+bool GameState::hasPuzzle() const {
+    return m_play.trayShown && !m_puzzle.WordTexts[1].isEmpty();
+}
+
+std::array<QString, board::kPointCount> GameState::placedLetters() const {
+    PlayState hidden = m_play;
+    hidden.solutionShown = false;
+    return deriveView(m_puzzle, m_position, hidden).points;
+}
+
+int GameState::targetOf(int i) const {
+    for (int k = 1; k <= board::kTargetCount; ++k)
+        if (m_position.targetTags[std::size_t(k)] == i)
+            return k;
+    return 0;
+}
+
+void GameState::startHistory() {
+    m_history.assign(1, m_position);
+    m_cursor = 0;
+}
+
+void GameState::record() {
+    m_play.boardAnnounced = false;
+    if (m_history[m_cursor] == m_position)
+        return;
+    m_history.resize(m_cursor + 1);
+    m_history.push_back(m_position);
+    m_cursor = m_history.size() - 1;
+}
+
+bool GameState::restoreHistory(const std::vector<Position>& history, std::size_t cursor) {
+    if (history.empty() || cursor >= history.size() || !hasPuzzle())
+        return false;
+    for (const Position& position : history) {
+        // Each word once, on a line whose letters agree with the other words there.
+        std::array<int, board::kWordCount + 1> standing{};
+        std::array<QString, board::kPointCount> letters;
+        for (int k = 1; k <= board::kTargetCount; ++k) {
+            const int w = position.targetTags[std::size_t(k)];
+            if (w == 0)
+                continue;
+            if (w < 1 || w > board::kWordCount || ++standing[std::size_t(w)] > 1)
+                return false;
+            for (int j = 1; j <= 4; ++j) {
+                QString& letter = letters[std::size_t(board::targetPoint(k, j))];
+                const QString mine = characterAt(m_puzzle.WordTexts[std::size_t(w)], j);
+                if (!letter.isEmpty() && letter != mine)
+                    return false;
+                letter = mine;
+            }
+        }
+    }
+    m_history = history;
+    m_cursor = cursor;
+    m_position = history[cursor];
+    m_play.SelectedWord = -1;
+    m_play.boardAnnounced = false;
+    return true;
+}
+
 void GameState::emptyWordCaptions() {
-    for (int i = 1; i <= board::kWordCount; ++i)
-        words[i].caption.clear();
+    m_play.trayShown = false;
 }
 
 void GameState::beginNewPuzzle() {
-    Timer2 = false;
-    boardAnnounced = false;
+    m_play.Timer2 = false;
+    m_play.boardAnnounced = false;
+    m_play.solutionShown = false;
     // Whatever the search brings, nothing of the old board may stay placed or held: a failure
     // leaves the tray empty, and a stale tag would bring an old word back onto it.
-    for (int k = 1; k <= board::kTargetCount; ++k)
-        targetTags[k] = 0;
-    SelectedWord = -1;
-    for (int i = 1; i <= board::kWordCount; ++i) {
-        words[i].caption.clear();
-        words[i].tag = 0;
-        words[i].flat = false;
-        words[i].ink = WordLabel::Ink::Ink;
-        words[i].struck = false;
-        words[i].enabled = false;
-    }
+    m_position = Position{};
+    m_play.SelectedWord = -1;
+    m_play.trayShown = false;
+    m_play.trayEnabled = false;
+    startHistory();
 }
 
 void GameState::offerPuzzle(const Puzzle& puzzle) {
     for (int k = 1; k <= board::kPointCount; ++k)
-        SolutionLetters[k] = puzzle.letters[k - 1];
+        m_puzzle.SolutionLetters[std::size_t(k)] = puzzle.letters[std::size_t(k - 1)];
     for (int i = 1; i <= board::kWordCount; ++i) {
-        WordLabel& label = words[i];
-        label.caption = puzzle.words[i - 1];
-        WordTexts[i] = label.caption;
-        label.flat = false;
-        label.ink = WordLabel::Ink::Ink;
-        label.tag = 0;
-        label.enabled = true;
-        label.struck = false;
-        DecoyFlags[i] = puzzle.decoyFlags[i - 1];
+        m_puzzle.WordTexts[std::size_t(i)] = puzzle.words[std::size_t(i - 1)];
+        m_puzzle.DecoyFlags[std::size_t(i)] = puzzle.decoyFlags[std::size_t(i - 1)];
     }
-    for (int k = 1; k <= board::kTargetCount; ++k) {
-        points[k - 1].clear();
-        targetTags[k] = 0;
-    }
-    SelectedWord = -1;
-    Timer2 = true; // so that a player who never looks at the solution still hears "All Done!"
+    m_position = Position{};
+    m_play = PlayState{};
+    m_play.trayShown = true;
+    m_play.Timer2 =
+        true; // so that a player who never looks at the solution still hears "All Done!"
+    startHistory();
 }
 
 void GameState::failPuzzle() {
-    for (int k = 1; k <= board::kPointCount; ++k) {
-        points[k - 1].clear();
-        SolutionLetters[k].clear();
-        targetTags[k] = 0;
-    }
-    for (int i = 1; i <= board::kWordCount; ++i) {
-        words[i].caption.clear();
-        words[i].tag = 0;
-        words[i].flat = false;
-    }
-    SelectedWord = -1;
-    Timer2 = false;
-    boardAnnounced = false;
-}
-
-// Every label three-dimensional in the offered look, placed ones in colour 2.
-void GameState::restoreTrayLooks() {
-    for (int j = 1; j <= board::kWordCount; ++j) {
-        words[j].flat = false;
-        words[j].ink = words[j].tag ? WordLabel::Ink::Board : WordLabel::Ink::Ink;
-    }
-}
-
-void GameState::clickWord(int i) {
-    if (words[i].caption.isEmpty() || words[i].tag != 0 || !words[i].enabled)
-        return;
-    restoreTrayLooks();
-    SelectedWord = i;
-    words[i].flat = true;
-}
-
-void GameState::placeSelected(int k) {
-    const int s = SelectedWord;
-    const QString word = words[s].caption;
-    targetTags[k] = s;
-    for (int j = 1; j <= 4; ++j)
-        points[board::targetPoint(k, j)] = characterAt(word, j);
-    words[s].flat = false;
-    words[s].ink = WordLabel::Ink::Board;
-    words[s].tag = k;
-    SelectedWord = -1;
-    boardAnnounced = false;
-}
-
-void GameState::clickTarget(int k) {
-    bool lineFree = true;
-    for (int j = 1; j <= 4; ++j)
-        lineFree = lineFree && points[board::targetPoint(k, j)].isEmpty();
-
-    if (lineFree && SelectedWord != -1) {
-        placeSelected(k);
-        return;
-    }
-    if (targetTags[k] != 0) {
-        const int w = targetTags[k];
-        words[w].caption = WordTexts[w];
-        targetTags[k] = 0;
-        for (int j = 1; j <= 4; ++j)
-            points[board::targetPoint(k, j)].clear();
-        SelectedWord = w;
-        restoreTrayLooks();
-        words[w].flat = false;
-        words[w].tag = 0;
-        words[w].ink = WordLabel::Ink::Ink;
-        RedrawPlacedWords();
-        boardAnnounced = false;
-        return;
-    }
-    if (SelectedWord == -1 || lineFree)
-        return;
-    const QString word = words[SelectedWord].caption;
-    for (int j = 1; j <= 4; ++j) {
-        const QString& letter = points[board::targetPoint(k, j)];
-        if (!letter.isEmpty() && letter != characterAt(word, j))
-            return;
-    }
-    placeSelected(k);
-}
-
-void GameState::RedrawPlacedWords() {
-    for (int k = 1; k <= board::kTargetCount; ++k) {
-        const int w = targetTags[k];
-        if (w == 0)
-            continue;
-        for (int j = 1; j <= 4; ++j)
-            points[board::targetPoint(k, j)] = characterAt(words[w].caption, j);
-    }
-}
-
-void GameState::showSolution() {
-    if (!hasPuzzle())
-        return;
-    Timer2 = false;
-    for (int p = 0; p < board::kPointCount; ++p) {
-        SavedEntries[p + 1] = points[p];
-        points[p] = SolutionLetters[p + 1];
-    }
-    for (int i = 1; i <= board::kWordCount; ++i)
-        words[i].struck = DecoyFlags[i] == 1;
-}
-
-void GameState::hideSolution() {
-    if (!hasPuzzle())
-        return;
-    for (int p = 0; p < board::kPointCount; ++p)
-        points[p] = SavedEntries[p + 1];
-    for (int i = 1; i <= board::kWordCount; ++i) {
-        words[i].flat = false;
-        words[i].struck = false;
-        if (words[i].tag)
-            words[i].ink = WordLabel::Ink::Board;
-    }
-    Timer2 = true;
-}
-
-void GameState::resetEntries() {
-    Timer2 = false;
-    for (int i = 1; i <= board::kWordCount; ++i) {
-        WordLabel& label = words[i];
-        label.flat = false;
-        label.tag = 0;
-        label.ink = WordLabel::Ink::Ink;
-        label.enabled = true;
-        label.caption = WordTexts[i];
-    }
-    SelectedWord = -1;
-    for (int p = 0; p < board::kPointCount; ++p) {
-        points[p].clear();
-        targetTags[p + 1] = 0;
-    }
-    boardAnnounced = false;
-    Timer2 = true; // the board is playable again, so its completion must be noticed
+    for (int k = 1; k <= board::kPointCount; ++k)
+        m_puzzle.SolutionLetters[std::size_t(k)].clear();
+    m_position = Position{};
+    m_play.SelectedWord = -1;
+    m_play.trayShown = false;
+    m_play.solutionShown = false;
+    m_play.Timer2 = false;
+    m_play.boardAnnounced = false;
+    startHistory();
 }
 
 void GameState::ClearPuzzle() {
-    for (int p = 0; p < board::kPointCount; ++p) {
-        points[p].clear();
-        targetTags[p + 1] = 0;
+    m_position = Position{};
+    m_play.trayShown = false;
+    m_play.SelectedWord = -1;
+    m_play.solutionShown = false;
+    m_play.boardAnnounced = false;
+    startHistory();
+}
+
+MoveOutcome GameState::apply(const Move& move) {
+    using Kind = Move::Kind;
+    // While the solution is shown the board is not the player's: only the release counts.
+    if (m_play.solutionShown && move.kind != Kind::HideSolution)
+        return {};
+    switch (move.kind) {
+    case Kind::PickWord:
+        return pickWord(move.word);
+    case Kind::ClickTarget:
+        return clickTarget(move.target);
+    case Kind::DropWord: {
+        if (pickWord(move.word).kind != MoveOutcome::Kind::Picked)
+            return {};
+        return clickTarget(move.target);
     }
+    case Kind::LiftWord:
+        return liftWord(move.target);
+    case Kind::Release:
+        if (m_play.SelectedWord == -1)
+            return {};
+        m_play.SelectedWord = -1;
+        return {MoveOutcome::Kind::Released};
+    case Kind::ShowSolution:
+        if (!hasPuzzle())
+            return {};
+        m_play.Timer2 = false;
+        m_play.solutionShown = true;
+        m_play.assisted = true;
+        return {MoveOutcome::Kind::SolutionShown};
+    case Kind::HideSolution:
+        if (!hasPuzzle())
+            return {};
+        m_play.solutionShown = false;
+        m_play.Timer2 = true;
+        return {MoveOutcome::Kind::SolutionHidden};
+    case Kind::Reset:
+        return reset();
+    case Kind::Undo:
+        return stepHistory(-1);
+    case Kind::Redo:
+        return stepHistory(+1);
+    case Kind::Hint:
+        return hint();
+    }
+    return {};
+}
+
+MoveOutcome GameState::pickWord(int i) {
+    if (i < 1 || i > board::kWordCount || !m_play.trayShown || !m_play.trayEnabled ||
+        m_puzzle.WordTexts[std::size_t(i)].isEmpty() || targetOf(i) != 0)
+        return {};
+    m_play.SelectedWord = i;
+    return {MoveOutcome::Kind::Picked, i};
+}
+
+void GameState::place(int k) {
+    m_position.targetTags[std::size_t(k)] = m_play.SelectedWord;
+    m_play.SelectedWord = -1;
+    record();
+}
+
+MoveOutcome GameState::clickTarget(int k) {
+    if (k < 1 || k > board::kTargetCount)
+        return {};
+    const std::array<QString, board::kPointCount> letters = placedLetters();
+    bool lineFree = true;
+    for (int j = 1; j <= 4; ++j)
+        lineFree = lineFree && letters[std::size_t(board::targetPoint(k, j))].isEmpty();
+
+    const int held = m_play.SelectedWord;
+    if (lineFree && held != -1) {
+        place(k);
+        return {MoveOutcome::Kind::Placed, held, k};
+    }
+    if (const int w = m_position.targetTags[std::size_t(k)]; w != 0) {
+        // Taken back and held, so that the next click on a target puts it down again.
+        m_position.targetTags[std::size_t(k)] = 0;
+        m_play.SelectedWord = w;
+        record();
+        return {MoveOutcome::Kind::TookBack, w, k};
+    }
+    if (held == -1 || lineFree)
+        return {};
+    const QString& word = m_puzzle.WordTexts[std::size_t(held)];
+    for (int j = 1; j <= 4; ++j) {
+        const int p = board::targetPoint(k, j);
+        const QString& letter = letters[std::size_t(p)];
+        if (!letter.isEmpty() && letter != characterAt(word, j))
+            return {MoveOutcome::Kind::Refused, held, k, p};
+    }
+    place(k);
+    return {MoveOutcome::Kind::Placed, held, k};
+}
+
+MoveOutcome GameState::liftWord(int k) {
+    if (k < 1 || k > board::kTargetCount || !m_play.trayEnabled)
+        return {};
+    const int w = m_position.targetTags[std::size_t(k)];
+    if (w == 0)
+        return {};
+    m_position.targetTags[std::size_t(k)] = 0;
+    m_play.SelectedWord = -1;
+    record();
+    return {MoveOutcome::Kind::TookBack, w, k};
+}
+
+MoveOutcome GameState::reset() {
+    // Whatever WordTexts holds comes back, puzzle or not, and the check starts again: the board
+    // is playable, so its completion must be noticed.
+    m_play.trayShown = true;
+    m_play.trayEnabled = true;
+    m_play.SelectedWord = -1;
+    m_position = Position{};
+    record();
+    m_play.Timer2 = true;
+    return {MoveOutcome::Kind::Reset};
+}
+
+MoveOutcome GameState::stepHistory(int step) {
+    if (step < 0 ? !canUndo() : !canRedo())
+        return {};
+    m_cursor = std::size_t(qsizetype(m_cursor) + step);
+    m_position = m_history[m_cursor];
+    // A held word may stand on the board again; holding nothing is always sound.
+    m_play.SelectedWord = -1;
+    m_play.boardAnnounced = false;
+    return {step < 0 ? MoveOutcome::Kind::Undone : MoveOutcome::Kind::Redone};
+}
+
+int GameState::homeTarget(int i) const {
+    if (i < 1 || i > board::kWordCount || m_puzzle.DecoyFlags[std::size_t(i)] != 0)
+        return 0;
+    for (int k = 1; k <= board::kTargetCount; ++k) {
+        QString line;
+        for (int j = 1; j <= 4; ++j)
+            line += m_puzzle.SolutionLetters[std::size_t(board::targetPoint(k, j) + 1)];
+        if (line == m_puzzle.WordTexts[std::size_t(i)])
+            return k;
+    }
+    return 0;
+}
+
+MoveOutcome GameState::hint() {
+    if (!hasPuzzle() || !m_play.trayEnabled)
+        return {};
     for (int i = 1; i <= board::kWordCount; ++i) {
-        words[i].tag = 0;
-        words[i].caption.clear();
-        words[i].flat = false;
+        const int home = homeTarget(i);
+        if (home == 0 || targetOf(i) == home)
+            continue;
+        // Off the board: the word itself, wherever it stands, and every word that disagrees
+        // with the solution on the home line or stands on that line.
+        for (int k = 1; k <= board::kTargetCount; ++k) {
+            const int w = m_position.targetTags[std::size_t(k)];
+            if (w == 0)
+                continue;
+            bool blocks = w == i || k == board::oppositeTarget(home) || k == home;
+            for (int j = 1; j <= 4 && !blocks; ++j) {
+                const int p = board::targetPoint(k, j);
+                const bool onHomeLine = [&] {
+                    for (int h = 1; h <= 4; ++h)
+                        if (board::targetPoint(home, h) == p)
+                            return true;
+                    return false;
+                }();
+                blocks = onHomeLine && characterAt(m_puzzle.WordTexts[std::size_t(w)], j) !=
+                                           m_puzzle.SolutionLetters[std::size_t(p + 1)];
+            }
+            if (blocks)
+                m_position.targetTags[std::size_t(k)] = 0;
+        }
+        m_position.targetTags[std::size_t(home)] = i;
+        m_play.SelectedWord = -1;
+        m_play.assisted = true;
+        record();
+        return {MoveOutcome::Kind::Hinted, i, home};
     }
-    SelectedWord = -1;
-    boardAnnounced = false;
+    return {};
+}
+
+LinePreview GameState::preview(int k) const {
+    LinePreview preview;
+    const int held = m_play.SelectedWord;
+    if (held < 1 || k < 1 || k > board::kTargetCount || m_play.solutionShown)
+        return preview;
+    const std::array<QString, board::kPointCount> letters = placedLetters();
+    const QString& word = m_puzzle.WordTexts[std::size_t(held)];
+    for (int j = 1; j <= 4; ++j) {
+        LinePreview::Point& point = preview.points[std::size_t(j - 1)];
+        point.point = board::targetPoint(k, j);
+        point.letter = characterAt(word, j);
+        const QString& there = letters[std::size_t(point.point)];
+        point.empty = there.isEmpty();
+        point.clash = !point.empty && there != point.letter;
+    }
+    preview.valid = true;
+    return preview;
 }
 
 bool GameState::completionDue() const {
-    if (!Timer2 || boardAnnounced)
+    if (!m_play.Timer2 || m_play.boardAnnounced || m_play.solutionShown || !hasPuzzle())
         return false;
-    for (const QString& letter : points)
-        if (letter.isEmpty())
-            return false;
-    return hasPuzzle();
+    return boardVerdict().kind != BoardVerdict::Kind::NotFull;
 }
 
 BoardVerdict GameState::boardVerdict() const {
     BoardVerdict verdict;
-    for (const QString& letter : points)
+    const std::array<QString, board::kPointCount> letters = placedLetters();
+    for (const QString& letter : letters)
         if (letter.isEmpty())
             return verdict;
     for (int l = 0; l < board::kLineCount; ++l) {
         QString forwards, backwards;
         for (int p : board::kLines[std::size_t(l)].points) {
-            forwards += points[std::size_t(p)];
-            backwards.prepend(points[std::size_t(p)]);
+            forwards += letters[std::size_t(p)];
+            backwards.prepend(letters[std::size_t(p)]);
         }
         bool reads = false;
-        for (int i = 1; i <= board::kWordCount && !reads; ++i)
-            reads =
-                !WordTexts[i].isEmpty() && (WordTexts[i] == forwards || WordTexts[i] == backwards);
+        for (int i = 1; i <= board::kWordCount && !reads; ++i) {
+            const QString& word = m_puzzle.WordTexts[std::size_t(i)];
+            reads = !word.isEmpty() && (word == forwards || word == backwards);
+        }
         if (!reads) {
             verdict.kind = BoardVerdict::Kind::Wrong;
             verdict.line = l;
@@ -259,8 +409,9 @@ std::optional<BoardVerdict> GameState::takeCompletionAnnouncement() {
     if (!completionDue())
         return std::nullopt;
     const BoardVerdict verdict = boardVerdict();
-    boardAnnounced = true;
+    m_play.boardAnnounced = true;
     if (verdict.kind == BoardVerdict::Kind::Solved)
-        Timer2 = false; // one message per completed board: the check is off until switched on
+        m_play.Timer2 =
+            false; // one message per completed board: the check is off until switched on
     return verdict;
 }

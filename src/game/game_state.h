@@ -1,26 +1,103 @@
-// The game state the main window shows, and the rules that change it.
+// The game the main window shows, split by lifetime, and the rules that change it.
 #pragma once
 
 #include "game/board.h"
+#include "game/move.h"
 #include "game/puzzle.h"
 
 #include <QString>
 
 #include <array>
 #include <optional>
+#include <vector>
 
-// One word label of the tray, pw(i).
-struct WordLabel {
-    enum class Ink { Ink, Board }; // InkCol, or colour 2 (the board background: placed)
+// The puzzle: fixed while it is played. Indexed as the game names them: words 1..8, solution
+// letters 1..10 (index k is point k - 1).
+struct PuzzleWords {
+    std::array<QString, board::kWordCount + 1> WordTexts;
+    std::array<int, board::kWordCount + 1> DecoyFlags{};
+    std::array<QString, board::kPointCount + 1> SolutionLetters;
 
+    bool operator==(const PuzzleWords&) const = default;
+};
+
+// The position: which word stands on which target. This is what undo restores.
+struct Position {
+    std::array<int, board::kTargetCount + 1> targetTags{}; // wn(1..10) tags; 0 = empty
+
+    bool isEmpty() const;
+    bool operator==(const Position&) const = default;
+};
+
+// The play state: what the player holds and sees now, which undo leaves alone.
+struct PlayState {
+    int SelectedWord = -1;
+    bool trayShown = false;     // the tray shows WordTexts; empty otherwise
+    bool trayEnabled = true;    // false while a puzzle is made, and after a failed attempt
+    bool solutionShown = false; // the show-solution button is held
+    bool Timer2 = false;        // the completion check is running
+    // The full board now on the star was already announced; any change of the board clears it.
+    bool boardAnnounced = false;
+    bool assisted = false; // the solution was shown or a hint used in this puzzle
+
+    bool operator==(const PlayState&) const = default;
+};
+
+// One word label as the window paints it.
+struct WordLook {
     QString caption;
-    int tag = 0;       // the target it stands on (1..10), 0 while free
-    bool flat = false; // the selected look
-    Ink ink = Ink::Ink;
+    int target = 0;      // the target it stands on (1..10), 0 while free
+    bool held = false;   // the word the player holds
     bool struck = false; // a decoy while the solution is shown
-    bool enabled = true; // false while a puzzle is being made, or after a failed attempt
+    bool enabled = true;
 
-    bool operator==(const WordLabel&) const = default;
+    bool placed() const { return target != 0; }
+    bool operator==(const WordLook&) const = default;
+};
+
+// Everything the window paints, derived from the three parts of the game.
+struct BoardView {
+    std::array<QString, board::kPointCount> points;    // Lts(0..9) captions
+    std::array<WordLook, board::kWordCount + 1> words; // pw(1..8)
+
+    bool operator==(const BoardView&) const = default;
+};
+
+BoardView deriveView(const PuzzleWords& puzzle, const Position& position, const PlayState& play);
+
+// What the held word would do at one target: the letters it would put along the line, and
+// where they disagree with the board.
+struct LinePreview {
+    struct Point {
+        int point = 0;
+        QString letter;     // the held word's letter for this point
+        bool empty = false; // nothing on the board there yet
+        bool clash = false; // the board holds another letter there
+    };
+    std::array<Point, 4> points{};
+    bool valid = false; // a word is held and the preview means something
+};
+
+// What a move did, for feedback and announcements.
+struct MoveOutcome {
+    enum class Kind {
+        Nothing,
+        Picked,
+        Placed,
+        TookBack,
+        Refused,
+        Released,
+        SolutionShown,
+        SolutionHidden,
+        Reset,
+        Undone,
+        Redone,
+        Hinted,
+    };
+    Kind kind = Kind::Nothing;
+    int word = 0;
+    int target = 0;
+    int clashPoint = -1; // Refused: the first point whose letter disagrees
 };
 
 // What a full board amounts to when the completion check looks at it.
@@ -34,44 +111,41 @@ struct BoardVerdict {
 // "Not yet: the line from the top point down to the left reads TAEN."
 QString wrongBoardMessage(const BoardVerdict& verdict);
 
-// Everything the board, the tray and the completion timer hold, indexed as the game names them:
-// points 0..9, targets 1..10, words 1..8, solution letters 1..10 (index k is point k - 1).
-// Each rule does its steps in order; the window renders the whole state after each call.
+// The game: puzzle, position and play state, an undo history of positions, and the rules.
 class GameState {
 public:
-    std::array<QString, board::kPointCount> points;        // Lts(0..9) captions
-    std::array<int, board::kTargetCount + 1> targetTags{}; // wn(1..10) tags; 0 = empty
-    std::array<WordLabel, board::kWordCount + 1> words;    // pw(1..8)
-    int SelectedWord = -1;
-    std::array<QString, board::kWordCount + 1> WordTexts;        // 1..8
-    std::array<int, board::kWordCount + 1> DecoyFlags{};         // 1..8
-    std::array<QString, board::kPointCount + 1> SolutionLetters; // 1..10
-    std::array<QString, board::kPointCount + 1> SavedEntries;    // 1..10
-    bool Timer2 = false;                                         // the completion check is running
-    // The full board now on the star was already announced; any change of the board clears it.
-    bool boardAnnounced = false;
+    const PuzzleWords& puzzle() const { return m_puzzle; }
+    const Position& position() const { return m_position; }
+    const PlayState& play() const { return m_play; }
+    BoardView view() const { return deriveView(m_puzzle, m_position, m_play); }
+    int SelectedWord() const { return m_play.SelectedWord; }
+    bool Timer2() const { return m_play.Timer2; }
+    bool hasPuzzle() const;
 
-    bool hasPuzzle() const { return !words[1].caption.isEmpty(); }
+    // The one way the player changes the game.
+    MoveOutcome apply(const Move& move);
 
-    // The first tick of the start-up timer empties the tray.
-    void emptyWordCaptions();
-    // A new puzzle is requested: the check stops and the tray is emptied and locked.
+    // The life of a puzzle, driven by the program rather than the player.
+    void emptyWordCaptions(); // the first tick of the start-up timer
+    // A new puzzle is requested: the check stops, the tray is emptied and locked, nothing
+    // stays placed or held.
     void beginNewPuzzle();
     // CreatePuzzle's outcome: the eight words offered (and the completion check started), or
     // the board and solution emptied.
     void offerPuzzle(const Puzzle& puzzle);
     void failPuzzle();
-
-    void clickWord(int i);
-    void clickTarget(int k);
-    void RedrawPlacedWords();
-
-    void showSolution();
-    void hideSolution();
-    // After the player confirmed: every word back in the tray, the completion check started.
-    void resetEntries();
     // A new dictionary was loaded: no puzzle remains.
     void ClearPuzzle();
+    // The completion check switched off, as choosing a dictionary does.
+    void stopCompletionCheck() { m_play.Timer2 = false; }
+
+    bool canUndo() const { return m_cursor > 0; }
+    bool canRedo() const { return m_cursor + 1 < m_history.size(); }
+    const std::vector<Position>& history() const { return m_history; }
+    std::size_t historyCursor() const { return m_cursor; }
+    // Puts back a saved game: the history and where in it the game stood. False, with nothing
+    // changed, when the history does not fit the puzzle on the board.
+    bool restoreHistory(const std::vector<Position>& history, std::size_t cursor);
 
     // True when the completion check should announce a full board now.
     bool completionDue() const;
@@ -81,7 +155,28 @@ public:
     // announced from now on; a solved board also switches the check off.
     std::optional<BoardVerdict> takeCompletionAnnouncement();
 
+    // The held word along target k's line; not valid when nothing is held.
+    LinePreview preview(int k) const;
+    // The target a solution word reads from along its line, 0 for a decoy or none.
+    int homeTarget(int i) const;
+
 private:
-    void placeSelected(int k);
-    void restoreTrayLooks();
+    MoveOutcome pickWord(int i);
+    MoveOutcome clickTarget(int k);
+    MoveOutcome liftWord(int k);
+    MoveOutcome reset();
+    MoveOutcome hint();
+    MoveOutcome stepHistory(int step);
+    void place(int k);
+    int targetOf(int i) const;
+    std::array<QString, board::kPointCount> placedLetters() const;
+    // After the position changed under the player's hand: a new history entry, redo dropped.
+    void record();
+    void startHistory();
+
+    PuzzleWords m_puzzle;
+    Position m_position;
+    PlayState m_play;
+    std::vector<Position> m_history{Position{}};
+    std::size_t m_cursor = 0;
 };

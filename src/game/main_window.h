@@ -59,10 +59,16 @@ public:
     bool LoadDictionary(const QString& path);
     void newPuzzle();
     void exitProgram();
+    // The one way the player's input changes the game: clicks, keys and drops all come here.
+    void play(const Move& move);
+    // The last text given to screen readers.
+    QString lastAnnouncement() const { return m_lastAnnouncement; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void buildBoard(QWidget* inner);
@@ -73,6 +79,16 @@ private:
     void completionTick();
     void SetMenuCol(ColourValue colour);
     void render();
+    void renderAccessibleNames(const BoardView& view);
+    void feedback(const MoveOutcome& outcome);
+    void announce(const QString& text);
+    void flashTick();
+    void setPreviewTarget(int k);
+    bool boardKey(BoardLabel* label, QKeyEvent* event);
+    bool solutionKey(QKeyEvent* event, bool pressed);
+    void pickByTyping(const QString& letters);
+    void focusWord(int i);
+    void focusTarget(int k);
     void syncTimer2();
     void pumpEvents();
     void showSolution();
@@ -101,4 +117,18 @@ private:
     Form6* m_form6 = nullptr; // one instance, hidden between showings
     QTimer m_timer1;
     QTimer m_timer2;
+
+    // Window-only state: what the pointer or the keyboard points at, a refused letter's
+    // flash, the letters typed to pick a word.
+    int m_previewTarget = 0;
+    int m_flashPoint = -1;
+    int m_flashesLeft = 0;
+    QTimer m_flashTimer;
+    QString m_typed;
+    qint64 m_typedAt = 0;
+    bool m_solutionKeyDown = false;
+    QLabel* m_announcer = nullptr;
+    QString m_lastAnnouncement;
+    QAction* m_undo = nullptr;
+    QAction* m_redo = nullptr;
 };

@@ -39,61 +39,49 @@ GameState playing() {
 
 QString letters(const GameState& s) {
     QString out;
-    for (const QString& letter : s.points)
+    for (const QString& letter : s.view().points)
         out += letter.isEmpty() ? QStringLiteral(".") : letter;
     return out;
 }
 
-void place(GameState& s, int word, int target) {
-    s.clickWord(word);
-    s.clickTarget(target);
+void apply(GameState& s, const QString& text) {
+    const std::optional<Move> move = Move::parse(text);
+    QVERIFY2(move, qPrintable(text));
+    s.apply(*move);
 }
 
-// Clicks and commands written as "w5 t3 S H R C": word label 5, target 3, show and hide the
-// solution, reset (answered Yes), clear the puzzle.
-void play(GameState& s, const QString& clicks) {
-    for (const QString& step : clicks.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const int n = step.mid(1).toInt();
-        switch (step[0].unicode()) {
-        case 'w':
-            s.clickWord(n);
-            break;
-        case 't':
-            s.clickTarget(n);
-            break;
-        case 'S':
-            s.showSolution();
-            break;
-        case 'H':
-            s.hideSolution();
-            break;
-        case 'R':
-            s.resetEntries();
-            break;
-        case 'C':
+void place(GameState& s, int word, int target) {
+    s.apply(Move::pickWord(word));
+    s.apply(Move::clickTarget(target));
+}
+
+// Moves in their text form ("w5 t3 S H R U Y", see Move), and "C" for clearing the puzzle,
+// which a new dictionary does.
+void play(GameState& s, const QString& moves) {
+    for (const QString& step : moves.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (step == QLatin1String("C"))
             s.ClearPuzzle();
-            break;
-        }
+        else
+            apply(s, step);
     }
 }
 
 // Target tags of 1..10, a digit each, "." for none.
 QString tags(const GameState& s) {
     QString out;
-    for (int k = 1; k <= 10; ++k)
-        out += s.targetTags[k] ? QString::number(s.targetTags[k]) : QStringLiteral(".");
+    for (int k = 1; k <= 10; ++k) {
+        const int w = s.position().targetTags[k];
+        out += w ? QString::number(w) : QStringLiteral(".");
+    }
     return out;
 }
 
-// One letter per word label: - empty, o offered, s selected, p placed; upper case when struck.
+// One letter per word label: - empty, o offered, s held, p placed; upper case when struck.
 QString looks(const GameState& s) {
     QString out;
     for (int i = 1; i <= 8; ++i) {
-        const WordLabel& w = s.words[i];
-        QChar c = w.caption.isEmpty()              ? u'-'
-                  : w.flat                         ? u's'
-                  : w.ink == WordLabel::Ink::Board ? u'p'
-                                                   : u'o';
+        const WordLook& w = s.view().words[i];
+        QChar c = w.caption.isEmpty() ? u'-' : w.held ? u's' : w.placed() ? u'p' : u'o';
         out += w.struck ? c.toUpper() : c;
     }
     return out;
@@ -107,17 +95,17 @@ private slots:
     void offeringSetsEverythingTogether() {
         GameState s;
         s.beginNewPuzzle();
-        QVERIFY(!s.Timer2);
-        QVERIFY(!s.words[1].enabled);
+        QVERIFY(!s.Timer2());
+        QVERIFY(!s.view().words[1].enabled);
         s.offerPuzzle(samplePuzzle());
-        QCOMPARE(s.WordTexts[5], QStringLiteral("BCDE"));
-        QCOMPARE(s.words[5].caption, QStringLiteral("BCDE"));
-        QCOMPARE(s.SolutionLetters[1], QStringLiteral("A")); // index 1 is point 0
-        QCOMPARE(s.SolutionLetters[10], QStringLiteral("A"));
-        QCOMPARE(s.DecoyFlags[7], 1);
+        QCOMPARE(s.puzzle().WordTexts[5], QStringLiteral("BCDE"));
+        QCOMPARE(s.view().words[5].caption, QStringLiteral("BCDE"));
+        QCOMPARE(s.puzzle().SolutionLetters[1], QStringLiteral("A")); // index 1 is point 0
+        QCOMPARE(s.puzzle().SolutionLetters[10], QStringLiteral("A"));
+        QCOMPARE(s.puzzle().DecoyFlags[7], 1);
         QCOMPARE(letters(s), QStringLiteral(".........."));
-        QCOMPARE(s.SelectedWord, -1);
-        QVERIFY(s.Timer2);
+        QCOMPARE(s.SelectedWord(), -1);
+        QVERIFY(s.Timer2());
     }
 
     void bothEndsOfALineMirror_data() {
@@ -133,10 +121,10 @@ private slots:
         GameState s = playing();
         place(s, 5, target);
         QCOMPARE(letters(s), expected);
-        QCOMPARE(s.targetTags[target], 5);
-        QCOMPARE(s.words[5].tag, target);
-        QCOMPARE(s.words[5].ink, WordLabel::Ink::Board);
-        QCOMPARE(s.SelectedWord, -1);
+        QCOMPARE(s.position().targetTags[target], 5);
+        QCOMPARE(s.view().words[5].target, target);
+        QCOMPARE(s.view().words[5].placed(), true);
+        QCOMPARE(s.SelectedWord(), -1);
     }
 
     void clickSequences_data() {
@@ -158,10 +146,10 @@ private slots:
             << "ABCDEF..A."
             << "1.5......."
             << "psoopooo" << 2;
-        QTest::newRow("take-back of a crossing word") << "w5 t3 w1 t1 t1"
-                                                      << ".BCDE....."
-                                                      << "..5......."
-                                                      << "oooopooo" << 1;
+        QTest::newRow("take-back of a crossing word: held") << "w5 t3 w1 t1 t1"
+                                                            << ".BCDE....."
+                                                            << "..5......."
+                                                            << "sooopooo" << 1;
         QTest::newRow("both ends of one line") << "w5 t3 w5 t4"
                                                << ".BCDE....."
                                                << "..5......."
@@ -169,7 +157,7 @@ private slots:
         QTest::newRow("take-back while another word is held") << "w5 t3 w8 t3"
                                                               << ".........."
                                                               << ".........."
-                                                              << "oooooooo" << 5;
+                                                              << "oooosooo" << 5;
         QTest::newRow("a held word put down where it was taken") << "w5 t3 t3 t3"
                                                                  << ".BCDE....."
                                                                  << "..5......."
@@ -178,10 +166,11 @@ private slots:
                                             << "ABCDEFGHAA"
                                             << "..5......."
                                             << "osOOpoOo" << 2;
-        QTest::newRow("the solution hidden: empty points come back empty") << "w5 t3 w2 S H"
-                                                                           << ".BCDE....."
-                                                                           << "..5......."
-                                                                           << "oooopooo" << 2;
+        QTest::newRow("the solution hidden: empty points come back empty, the word still held")
+            << "w5 t3 w2 S H"
+            << ".BCDE....."
+            << "..5......."
+            << "osoopooo" << 2;
         QTest::newRow("reset") << "w5 t3 w1 t1 w2 R"
                                << ".........."
                                << ".........."
@@ -210,16 +199,16 @@ private slots:
         QCOMPARE(::letters(s), letters);
         QCOMPARE(::tags(s), tags);
         QCOMPARE(::looks(s), looks);
-        QCOMPARE(s.SelectedWord, selected);
+        QCOMPARE(s.SelectedWord(), selected);
     }
 
     void selectingShowsOneFlatLabel() {
         GameState s = playing();
-        s.clickWord(2);
-        s.clickWord(6);
-        QCOMPARE(s.SelectedWord, 6);
+        s.apply(Move::pickWord(2));
+        s.apply(Move::pickWord(6));
+        QCOMPARE(s.SelectedWord(), 6);
         for (int i = 1; i <= 8; ++i)
-            QCOMPARE(s.words[i].flat, i == 6);
+            QCOMPARE(s.view().words[i].held, i == 6);
     }
 
     void crossingLettersMustAgree() {
@@ -229,15 +218,15 @@ private slots:
         QCOMPARE(letters(s), QStringLiteral("ABCDEF..A."));
         const GameState before = [&] {
             GameState copy = s;
-            copy.clickWord(2);
+            copy.apply(Move::pickWord(2));
             return copy;
         }();
-        s.clickWord(2);
-        s.clickTarget(7); // ADGA read 8-5-2-0 puts D on 5 where F stands: refused
+        s.apply(Move::pickWord(2));
+        s.apply(Move::clickTarget(7)); // ADGA read 8-5-2-0 puts D on 5 where F stands: refused
         QCOMPARE(letters(s), letters(before));
-        QCOMPARE(s.SelectedWord, 2);
-        QVERIFY(s.words[2].flat);
-        QCOMPARE(s.targetTags[7], 0);
+        QCOMPARE(s.SelectedWord(), 2);
+        QVERIFY(s.view().words[2].held);
+        QCOMPARE(s.position().targetTags[7], 0);
     }
 
     void caseCountsInCrossingLetters() {
@@ -247,24 +236,24 @@ private slots:
         s.offerPuzzle(lower);
         place(s, 5, 3);
         place(s, 1, 1);
-        QCOMPARE(s.targetTags[1], 0); // "c" is not "C"
-        QCOMPARE(s.SelectedWord, 1);
+        QCOMPARE(s.position().targetTags[1], 0); // "c" is not "C"
+        QCOMPARE(s.SelectedWord(), 1);
     }
 
     void takingBackRestoresCrossingLetters() {
         GameState s = playing();
         place(s, 5, 3); // BCDE
         place(s, 1, 1); // ACFA shares point 2
-        s.clickWord(3);
-        s.clickTarget(1); // takes ACFA back although AKLA was held
+        s.apply(Move::pickWord(3));
+        s.apply(Move::clickTarget(1)); // takes ACFA back although AKLA was held
         QCOMPARE(letters(s), QStringLiteral(".BCDE....."));
-        QCOMPARE(s.SelectedWord, 1);
-        QCOMPARE(s.targetTags[1], 0);
-        QCOMPARE(s.words[1].tag, 0);
-        QVERIFY(!s.words[1].flat); // held with the offered look
-        QVERIFY(!s.words[3].flat);
-        QCOMPARE(s.words[5].ink, WordLabel::Ink::Board);
-        s.clickTarget(1); // a second click places it again
+        QCOMPARE(s.SelectedWord(), 1);
+        QCOMPARE(s.position().targetTags[1], 0);
+        QCOMPARE(s.view().words[1].target, 0);
+        QVERIFY(s.view().words[1].held); // the word now held looks held
+        QVERIFY(!s.view().words[3].held);
+        QCOMPARE(s.view().words[5].placed(), true);
+        s.apply(Move::clickTarget(1)); // a second click places it again
         QCOMPARE(letters(s), QStringLiteral("ABCDEF..A."));
     }
 
@@ -280,69 +269,69 @@ private slots:
         GameState s = playing();
         place(s, 5, 3);
         const QString before = letters(s);
-        const auto looks = s.words;
+        const BoardView looks = s.view();
         if (word)
-            s.clickWord(word);
+            s.apply(Move::pickWord(word));
         if (target)
-            s.clickTarget(target);
+            s.apply(Move::clickTarget(target));
         QCOMPARE(letters(s), before);
-        QVERIFY(s.words == looks);
-        QCOMPARE(s.SelectedWord, -1);
+        QVERIFY(s.view() == looks);
+        QCOMPARE(s.SelectedWord(), -1);
     }
 
     void emptyTrayIgnoresClicks() {
         GameState s = playing();
         s.ClearPuzzle();
-        s.clickWord(1);
-        s.clickTarget(1);
-        QCOMPARE(s.SelectedWord, -1);
+        s.apply(Move::pickWord(1));
+        s.apply(Move::clickTarget(1));
+        QCOMPARE(s.SelectedWord(), -1);
         QCOMPARE(letters(s), QStringLiteral(".........."));
-        QCOMPARE(s.WordTexts[1], QStringLiteral("ACFA")); // kept for nothing, as before
+        QCOMPARE(s.puzzle().WordTexts[1], QStringLiteral("ACFA")); // kept for nothing, as before
     }
 
     void solutionShowsAndRestores() {
         GameState s = playing();
         place(s, 5, 3);
-        s.clickWord(2);
-        s.showSolution();
-        QVERIFY(!s.Timer2);
+        s.apply(Move::pickWord(2));
+        s.apply(Move::of(Move::Kind::ShowSolution));
+        QVERIFY(!s.Timer2());
         QCOMPARE(letters(s), QStringLiteral("ABCDEFGHAA"));
         for (int i = 1; i <= 8; ++i)
-            QCOMPARE(s.words[i].struck, s.DecoyFlags[i] == 1);
-        s.hideSolution();
+            QCOMPARE(s.view().words[i].struck, s.puzzle().DecoyFlags[i] == 1);
+        s.apply(Move::of(Move::Kind::HideSolution));
         QCOMPARE(letters(s), QStringLiteral(".BCDE....."));
         for (int i = 1; i <= 8; ++i) {
-            QVERIFY(!s.words[i].struck);
-            QVERIFY(!s.words[i].flat);
+            QVERIFY(!s.view().words[i].struck);
+            QCOMPARE(s.view().words[i].held, i == 2);
         }
-        QCOMPARE(s.SelectedWord, 2); // still held, without the flat border
-        QVERIFY(s.Timer2);
+        QCOMPARE(s.SelectedWord(), 2); // still held, and looking it
+        QVERIFY(s.Timer2());
     }
 
     void solutionWithoutPuzzleDoesNothing() {
         GameState s;
-        s.showSolution();
-        s.hideSolution();
+        s.apply(Move::of(Move::Kind::ShowSolution));
+        s.apply(Move::of(Move::Kind::HideSolution));
         QCOMPARE(letters(s), QStringLiteral(".........."));
-        QVERIFY(!s.Timer2);
+        QVERIFY(!s.Timer2());
     }
 
     void resetPutsEveryWordBack() {
         GameState s = playing();
         place(s, 5, 3);
         place(s, 1, 1);
-        s.clickWord(2);
-        s.resetEntries();
+        s.apply(Move::pickWord(2));
+        s.apply(Move::of(Move::Kind::Reset));
         QCOMPARE(letters(s), QStringLiteral(".........."));
-        QCOMPARE(s.SelectedWord, -1);
+        QCOMPARE(s.SelectedWord(), -1);
         for (int i = 1; i <= 8; ++i) {
-            QCOMPARE(s.words[i].tag, 0);
-            QCOMPARE(s.words[i].ink, WordLabel::Ink::Ink);
-            QVERIFY(!s.words[i].flat);
-            QCOMPARE(s.words[i].caption, s.WordTexts[i]);
+            QCOMPARE(s.view().words[i].target, 0);
+            QCOMPARE(s.view().words[i].placed(), false);
+            QVERIFY(!s.view().words[i].held);
+            QCOMPARE(s.view().words[i].caption, s.puzzle().WordTexts[i]);
         }
         for (int k = 1; k <= 10; ++k)
-            QCOMPARE(s.targetTags[k], 0);
+            QCOMPARE(s.position().targetTags[k], 0);
     }
 
     void fourLinesCompleteTheBoard() {
@@ -357,7 +346,7 @@ private slots:
         const std::optional<BoardVerdict> verdict = s.takeCompletionAnnouncement();
         QVERIFY(verdict);
         QCOMPARE(int(verdict->kind), int(BoardVerdict::Kind::Solved));
-        QVERIFY(!s.Timer2); // the check switches itself off with its message
+        QVERIFY(!s.Timer2()); // the check switches itself off with its message
         QVERIFY(!s.completionDue());
     }
 
@@ -389,7 +378,7 @@ private slots:
         QCOMPARE(announced.has_value(), kind != int(BoardVerdict::Kind::NotFull));
         // Announced once: the next tick is silent; after a wrong board the check stays on.
         QVERIFY(!s.takeCompletionAnnouncement());
-        QCOMPARE(s.Timer2, kind != int(BoardVerdict::Kind::Solved));
+        QCOMPARE(s.Timer2(), kind != int(BoardVerdict::Kind::Solved));
     }
 
     void aMendedBoardIsAnnouncedAgain() {
@@ -404,7 +393,7 @@ private slots:
         // Showing and hiding the solution on the solved board switches the check back on, but
         // the board was announced already.
         play(s, QStringLiteral("S H"));
-        QVERIFY(s.Timer2);
+        QVERIFY(s.Timer2());
         QVERIFY(!s.takeCompletionAnnouncement());
     }
 
@@ -416,14 +405,164 @@ private slots:
         s.beginNewPuzzle();
         s.failPuzzle();
         QCOMPARE(tags(s), QStringLiteral(".........."));
-        QCOMPARE(s.SelectedWord, -1);
+        QCOMPARE(s.SelectedWord(), -1);
         QCOMPARE(looks(s), QStringLiteral("--------"));
         play(s, QStringLiteral("t1 t3 t2 t5 w1 w2 t4"));
         QCOMPARE(tags(s), QStringLiteral(".........."));
         QCOMPARE(letters(s), QStringLiteral(".........."));
         QCOMPARE(looks(s), QStringLiteral("--------"));
-        QCOMPARE(s.SelectedWord, -1);
+        QCOMPARE(s.SelectedWord(), -1);
         QVERIFY(!s.completionDue());
+    }
+
+    void movesReadAndWriteAsText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        for (const char* good :
+             {"w1", "w8", "t1", "t10", "d3>7", "l10", "e", "S", "H", "R", "U", "Y", "h"})
+            QTest::newRow(good) << QString::fromLatin1(good) << true;
+        for (const char* bad : {"", "w0", "w9", "t11", "t", "w", "d3", "d3>", "d9>1", "w1x", "t007",
+                                "SS", "x", "w-1", "d3>7>1", "W1"})
+            QTest::newRow(*bad ? bad : "empty") << QString::fromLatin1(bad) << false;
+    }
+    void movesReadAndWriteAsText() {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        const std::optional<Move> move = Move::parse(text);
+        QCOMPARE(move.has_value(), valid);
+        if (move)
+            QCOMPARE(move->format(), text);
+        QCOMPARE(parseMoves(QStringLiteral("w1 ") + text + QStringLiteral(" t2")).has_value(),
+                 valid || text.isEmpty());
+    }
+
+    // Moves, then the board, the target tags, what is held, and whether undo and redo can act.
+    void undoAndRedo_data() {
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QString>("tags");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("undo");
+        QTest::addColumn<bool>("redo");
+        QTest::newRow("nothing to undo") << ""
+                                         << ".........." << -1 << false << false;
+        QTest::newRow("picking is no move to undo") << "w5"
+                                                    << ".........." << 5 << false << false;
+        QTest::newRow("a placement") << "w5 t3"
+                                     << "..5......." << -1 << true << false;
+        QTest::newRow("undone") << "w5 t3 U"
+                                << ".........." << -1 << false << true;
+        QTest::newRow("redone") << "w5 t3 U Y"
+                                << "..5......." << -1 << true << false;
+        QTest::newRow("a take-back undone: the word stands again, nothing held")
+            << "w5 t3 t3 U"
+            << "..5......." << -1 << true << true;
+        QTest::newRow("a refusal is no move") << "w5 t3 w1 t1 w2 t7 U"
+                                              << "..5......." << -1 << true << true;
+        QTest::newRow("a reset undone") << "w5 t3 w1 t1 R U"
+                                        << "1.5......." << -1 << true << true;
+        QTest::newRow("undo across a reset") << "w5 t3 w1 t1 R U U"
+                                             << "..5......." << -1 << true << true;
+        QTest::newRow("a reset of an empty board is no move")
+            << "w5 t3 U R U"
+            << ".........." << -1 << false << true;
+        QTest::newRow("a new move drops the redo tail") << "w5 t3 w1 t1 U w2 t2 Y"
+                                                        << ".25......." << -1 << true << false;
+        QTest::newRow("a held word is put down by undo") << "w5 t3 w1 U"
+                                                         << ".........." << -1 << false << true;
+        QTest::newRow("drag onto a target, as a click there")
+            << "d5>3"
+            << "..5......." << -1 << true << false;
+        QTest::newRow("drag off the board: nothing held") << "d5>3 l3"
+                                                          << ".........." << -1 << true << false;
+        QTest::newRow("the held word put down") << "w5 e"
+                                                << ".........." << -1 << false << false;
+        QTest::newRow("moves while the solution shows do nothing")
+            << "w5 S t3 U R H"
+            << ".........." << 5 << false << false;
+        QTest::newRow("a hint places a solution word") << "h"
+                                                       << "1........." << -1 << true << false;
+        QTest::newRow("a hint takes back what blocks it") << "w3 t1 h"
+                                                          << "1........." << -1 << true << false;
+        QTest::newRow("a hint undone") << "h U"
+                                       << ".........." << -1 << false << true;
+    }
+    void undoAndRedo() {
+        QFETCH(QString, moves);
+        QFETCH(QString, tags);
+        QFETCH(int, selected);
+        QFETCH(bool, undo);
+        QFETCH(bool, redo);
+        GameState s = playing();
+        play(s, moves);
+        QCOMPARE(::tags(s), tags);
+        QCOMPARE(s.SelectedWord(), selected);
+        QCOMPARE(s.canUndo(), undo);
+        QCOMPARE(s.canRedo(), redo);
+        // Every position in the history is one the rules could reach: letters agree.
+        for (const Position& position : s.history()) {
+            GameState replay = playing();
+            QVERIFY(replay.restoreHistory({position}, 0));
+        }
+    }
+
+    void aNewPuzzleStartsANewHistory() {
+        GameState s = playing();
+        play(s, QStringLiteral("w5 t3 w1 t1 U"));
+        QVERIFY(s.canUndo() && s.canRedo());
+        s.beginNewPuzzle();
+        s.offerPuzzle(samplePuzzle());
+        QVERIFY(!s.canUndo() && !s.canRedo());
+        play(s, QStringLiteral("w5 t3"));
+        s.ClearPuzzle();
+        QVERIFY(!s.canUndo() && !s.canRedo());
+    }
+
+    void hintsAreAssisted() {
+        GameState s = playing();
+        QVERIFY(!s.play().assisted);
+        for (int n = 0; n < 5; ++n)
+            QCOMPARE(int(s.apply(Move::of(Move::Kind::Hint)).kind), int(MoveOutcome::Kind::Hinted));
+        QCOMPARE(letters(s), QStringLiteral("ABCDEFGHAA"));
+        QCOMPARE(int(s.boardVerdict().kind), int(BoardVerdict::Kind::Solved));
+        QCOMPARE(int(s.apply(Move::of(Move::Kind::Hint)).kind), int(MoveOutcome::Kind::Nothing));
+        QVERIFY(s.play().assisted);
+    }
+
+    // The held word along a line: its letters where the board is empty, clashes marked.
+    void previewShowsTheHeldWord() {
+        GameState s = playing();
+        QVERIFY(!s.preview(3).valid);           // nothing held
+        play(s, QStringLiteral("w5 t3 w2"));    // BCDE on 1-2-3-4, ADGA held
+        const LinePreview along = s.preview(7); // 8-5-2-0: A D G A over ...C.
+        QVERIFY(along.valid);
+        QStringList seen;
+        for (const LinePreview::Point& p : along.points)
+            seen << QStringLiteral("%1%2%3").arg(p.point).arg(p.letter).arg(
+                p.clash   ? QStringLiteral("!")
+                : p.empty ? QStringLiteral("_")
+                          : QString());
+        QCOMPARE(seen, QStringList({"8A_", "5D_", "2G!", "0A_"}));
+        const MoveOutcome refused = s.apply(Move::clickTarget(7));
+        QCOMPARE(int(refused.kind), int(MoveOutcome::Kind::Refused));
+        QCOMPARE(refused.clashPoint, 2);
+    }
+
+    void aSavedHistoryMustFitThePuzzle() {
+        GameState s = playing();
+        Position wrong;
+        wrong.targetTags[3] = 5; // BCDE on 1-2-3-4
+        wrong.targetTags[1] = 3; // AKLA on 0-2-5-8 puts K on point 2, where C stands
+        QVERIFY(!s.restoreHistory({Position{}, wrong}, 1));
+        Position twice;
+        twice.targetTags[3] = 5;
+        twice.targetTags[4] = 5;
+        QVERIFY(!s.restoreHistory({twice}, 0));
+        QVERIFY(!s.restoreHistory({Position{}}, 1));
+        Position right;
+        right.targetTags[3] = 5;
+        QVERIFY(s.restoreHistory({Position{}, right}, 1));
+        QCOMPARE(tags(s), QStringLiteral("..5......."));
+        QVERIFY(s.canUndo());
     }
 };
 

@@ -86,9 +86,40 @@ private slots:
         for (QAction* a : window.menuBar()->actions())
             for (QAction* item : a->menu()->actions())
                 menus << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        // The File and Puzzle menus as they always were, the Edit menu between them.
         QCOMPARE(menus, QStringList({"Options", "Load a Dictionary", "-", "Help", "About", "-",
-                                     "Exit", "-", "Cancel", "Create", "Print", "-",
+                                     "Exit", "-", "Cancel", "Undo", "Redo", "Create", "Print", "-",
                                      "Copy to Clipboard", "-", "Cancel"}));
+        QStringList titles;
+        for (QAction* a : window.menuBar()->actions())
+            titles << a->text();
+        QCOMPARE(titles, QStringList({"File", "Edit", "Puzzle"}));
+    }
+
+    void shortcutsOnTheCommands_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("new puzzle") << "mnucreate" << QKeySequence(QKeySequence::New);
+        QTest::newRow("load a dictionary") << "mnudict" << QKeySequence(QKeySequence::Open);
+        QTest::newRow("print") << "mnuprint" << QKeySequence(QKeySequence::Print);
+        QTest::newRow("copy the puzzle") << "mnu2clip0" << QKeySequence(QKeySequence::Copy);
+        QTest::newRow("copy the solution")
+            << "mnu2clip1" << QKeySequence(QStringLiteral("Ctrl+Shift+C"));
+        QTest::newRow("help") << "mnuhelp" << QKeySequence(Qt::Key_F1);
+        QTest::newRow("exit") << "cmdexitx" << QKeySequence(QStringLiteral("Ctrl+Q"));
+        QTest::newRow("options") << "mnucolsch" << QKeySequence(QStringLiteral("Ctrl+,"));
+        QTest::newRow("undo") << "mnuundo" << QKeySequence(QKeySequence::Undo);
+        QTest::newRow("redo") << "mnuredo" << QKeySequence(QKeySequence::Redo);
+    }
+    void shortcutsOnTheCommands() {
+        QFETCH(QString, action);
+        QFETCH(QKeySequence, keys);
+        Fixture fixture;
+        Form1 window(fixture.dir.path());
+        QAction* a = window.action(qPrintable(action));
+        QVERIFY(a);
+        QVERIFY2(a->shortcuts().contains(keys),
+                 qPrintable(QKeySequence::listToString(a->shortcuts())));
     }
 
     void startUp_data() {
@@ -242,21 +273,22 @@ private slots:
                 break;
             int placed = 0;
             for (int i = 1; i <= 8 && placed < 2; ++i) {
-                for (int k = 1; k <= 10 && !window.state().words[i].tag; ++k) {
+                for (int k = 1; k <= 10 && !window.state().view().words[i].target; ++k) {
                     click(window.pw(i));
                     click(window.wn(k));
-                    if (!window.state().words[i].tag && window.state().SelectedWord != i)
+                    if (!window.state().view().words[i].target &&
+                        window.state().SelectedWord() != i)
                         click(window.wn(k)); // took a word back: put it down again
                 }
-                placed += window.state().words[i].tag != 0;
+                placed += window.state().view().words[i].target != 0;
             }
             for (int i = 1; i <= 8; ++i) {
-                if (!window.state().words[i].tag) {
+                if (!window.state().view().words[i].target) {
                     click(window.pw(i));
                     break;
                 }
             }
-            QVERIFY(window.state().SelectedWord != -1);
+            QVERIFY(window.state().SelectedWord() != -1);
         }
         QTRY_VERIFY(script.texts.size() >= 1);
         QVERIFY(script.texts.last().startsWith(QStringLiteral("Unable to create a puzzle")));
@@ -267,7 +299,7 @@ private slots:
                 QCOMPARE(window.Lts(p)->text(), QString());
             for (int i = 1; i <= 8; ++i)
                 QCOMPARE(window.pw(i)->text(), QString());
-            QCOMPARE(window.state().SelectedWord, -1);
+            QCOMPARE(window.state().SelectedWord(), -1);
         }
     }
 
@@ -284,8 +316,8 @@ private slots:
             click(window.cmdcreate());
             QTRY_VERIFY(window.state().hasPuzzle());
             for (int i = 1; i <= 8; ++i) {
-                puzzle.words[std::size_t(i - 1)] = window.state().WordTexts[i];
-                puzzle.decoyFlags[std::size_t(i - 1)] = window.state().DecoyFlags[i];
+                puzzle.words[std::size_t(i - 1)] = window.state().puzzle().WordTexts[i];
+                puzzle.decoyFlags[std::size_t(i - 1)] = window.state().puzzle().DecoyFlags[i];
             }
             WrongBoardFinder(puzzle).find(clicks);
         }
@@ -307,13 +339,14 @@ private slots:
         click(window.cmdreset());
         QTRY_COMPARE(script.texts.size(), 2);
         for (int i = 1; i <= 8; ++i) {
-            if (window.state().DecoyFlags[i])
+            if (window.state().puzzle().DecoyFlags[i])
                 continue;
-            for (int k = 1; k <= 10 && !window.state().words[i].tag; ++k) {
+            for (int k = 1; k <= 10 && !window.state().view().words[i].target; ++k) {
                 QString line;
                 for (int j = 1; j <= 4; ++j)
-                    line += window.state().SolutionLetters[board::targetPoint(k, j) + 1];
-                if (line == window.state().WordTexts[i] && !window.state().targetTags[k]) {
+                    line += window.state().puzzle().SolutionLetters[board::targetPoint(k, j) + 1];
+                if (line == window.state().puzzle().WordTexts[i] &&
+                    !window.state().position().targetTags[k]) {
                     click(window.pw(i));
                     click(window.wn(k));
                 }
@@ -376,34 +409,35 @@ private slots:
             struck += window.pw(i)->font().strikeOut();
         QCOMPARE(struck, 3);
         QTest::mouseRelease(window.cmdshowsol(), Qt::LeftButton);
-        QCOMPARE(window.Lts(0)->text(), window.state().points[0]);
+        QCOMPARE(window.Lts(0)->text(), window.state().view().points[0]);
         QCOMPARE(window.Lts(2)->text(), along.mid(1, 1));
 
         // Take the word back, then drop every solution word at the target its line reads from:
         // a full star gets "All Done!" once.
         click(window.wn(3));
-        QCOMPARE(window.state().SelectedWord, 2);
+        QCOMPARE(window.state().SelectedWord(), 2);
         for (int i = 1; i <= 8; ++i) {
-            if (window.state().DecoyFlags[i])
+            if (window.state().puzzle().DecoyFlags[i])
                 continue;
             for (int k = 1; k <= 10; ++k) {
                 QString line;
                 for (int j = 1; j <= 4; ++j)
-                    line += window.state().SolutionLetters[board::targetPoint(k, j) + 1];
-                if (line == window.state().WordTexts[i] && !window.state().targetTags[k] &&
-                    !window.state().words[i].tag) {
+                    line += window.state().puzzle().SolutionLetters[board::targetPoint(k, j) + 1];
+                if (line == window.state().puzzle().WordTexts[i] &&
+                    !window.state().position().targetTags[k] &&
+                    !window.state().view().words[i].target) {
                     click(window.pw(i));
                     click(window.wn(k));
                 }
             }
-            QVERIFY(window.state().words[i].tag);
+            QVERIFY(window.state().view().words[i].target);
         }
         QTRY_VERIFY_WITH_TIMEOUT(script.texts.contains(QStringLiteral("All Done!")), 1500);
         // A take-back and the same word put down again: the check is off, no second message.
         // Words 1 and 2 may both be decoys, which stay in the tray: take the first word placed.
         int k = 0;
         for (int i = 1; i <= 8 && !k; ++i)
-            k = window.state().words[i].tag;
+            k = window.state().view().words[i].target;
         QVERIFY(k);
         click(window.wn(k));
         click(window.wn(k));

@@ -21,8 +21,32 @@ QString character(const QString& word, int j) {
     return firstCharacters(word, j).mid(firstCharacters(word, j - 1).size());
 }
 
+// The game as the window shows it, under the names the window's controls had.
+struct Seen {
+    std::array<QString, board::kPointCount> points;
+    std::array<int, board::kTargetCount + 1> targetTags{};
+    std::array<WordLook, board::kWordCount + 1> words;
+    int SelectedWord = -1;
+    std::array<QString, board::kWordCount + 1> WordTexts;
+    std::array<int, board::kWordCount + 1> DecoyFlags{};
+    std::array<QString, board::kPointCount + 1> SolutionLetters;
+    bool Timer2 = false;
+};
+
+Seen seen(const GameState& game) {
+    const BoardView view = game.view();
+    return {view.points,
+            game.position().targetTags,
+            view.words,
+            game.SelectedWord(),
+            game.puzzle().WordTexts,
+            game.puzzle().DecoyFlags,
+            game.puzzle().SolutionLetters,
+            game.Timer2()};
+}
+
 // The solution letters along target k's line, read from that target.
-QString solutionFrom(const GameState& s, int k) {
+QString solutionFrom(const Seen& s, int k) {
     QString line;
     for (int j = 1; j <= 4; ++j)
         line += s.SolutionLetters[board::targetPoint(k, j) + 1];
@@ -30,7 +54,7 @@ QString solutionFrom(const GameState& s, int k) {
 }
 
 // The target from which solution word i reads along its line; 0 for a decoy.
-int homeTarget(const GameState& s, int i) {
+int homeTarget(const Seen& s, int i) {
     if (s.DecoyFlags[i])
         return 0;
     for (int k = 1; k <= board::kTargetCount; ++k) {
@@ -41,7 +65,7 @@ int homeTarget(const GameState& s, int i) {
 }
 
 // What a freshly offered puzzle must hold; empty when it does.
-QString offeredFault(const GameState& s) {
+QString offeredFault(const Seen& s) {
     for (int k = 1; k <= board::kPointCount; ++k) {
         if (s.SolutionLetters[k].size() != 1)
             return QStringLiteral("solution letter %1 is '%2'").arg(k).arg(s.SolutionLetters[k]);
@@ -49,7 +73,7 @@ QString offeredFault(const GameState& s) {
     QStringList solution;
     int decoys = 0;
     for (int i = 1; i <= board::kWordCount; ++i) {
-        if (s.words[i].caption != s.WordTexts[i] || !s.words[i].enabled || s.words[i].tag)
+        if (s.words[i].caption != s.WordTexts[i] || !s.words[i].enabled || s.words[i].target)
             return QStringLiteral("word %1 not offered as %2").arg(i).arg(s.WordTexts[i]);
         if (s.DecoyFlags[i] != 0 && s.DecoyFlags[i] != 1)
             return QStringLiteral("decoy flag %1 is %2").arg(i).arg(s.DecoyFlags[i]);
@@ -86,7 +110,7 @@ QString offeredFault(const GameState& s) {
 
 // The board during play: tags agree both ways, a word stands at most once, every placed word's
 // letters stand on its points, and no letter stands where no placed word put it.
-QString boardFault(const GameState& s) {
+QString boardFault(const Seen& s) {
     std::array<bool, board::kPointCount> covered{};
     std::array<int, board::kWordCount + 1> standing{};
     for (int k = 1; k <= board::kTargetCount; ++k) {
@@ -95,11 +119,11 @@ QString boardFault(const GameState& s) {
             continue;
         if (w < 1 || w > board::kWordCount)
             return QStringLiteral("target %1 holds word %2").arg(k).arg(w);
-        if (s.words[w].tag != k)
+        if (s.words[w].target != k)
             return QStringLiteral("target %1 holds word %2, whose tag is %3")
                 .arg(k)
                 .arg(w)
-                .arg(s.words[w].tag);
+                .arg(s.words[w].target);
         if (++standing[w] > 1)
             return QStringLiteral("word %1 stands twice").arg(w);
         for (int j = 1; j <= 4; ++j) {
@@ -115,21 +139,20 @@ QString boardFault(const GameState& s) {
         }
     }
     for (int i = 1; i <= board::kWordCount; ++i) {
-        const WordLabel& word = s.words[i];
-        if (word.tag != 0 && (word.tag > board::kTargetCount || s.targetTags[word.tag] != i))
+        const WordLook& word = s.words[i];
+        if (word.target != 0 &&
+            (word.target > board::kTargetCount || s.targetTags[word.target] != i))
             return QStringLiteral("word %1 tagged %2, which holds %3")
                 .arg(i)
-                .arg(word.tag)
-                .arg(word.tag <= board::kTargetCount ? s.targetTags[word.tag] : -1);
+                .arg(word.target)
+                .arg(word.target <= board::kTargetCount ? s.targetTags[word.target] : -1);
         if (word.caption != s.WordTexts[i])
             return QStringLiteral("word %1 shows '%2'").arg(i).arg(word.caption);
-        if ((word.ink == WordLabel::Ink::Board) != (word.tag != 0))
-            return QStringLiteral("word %1 has the placed look: %2, placed: %3")
+        if (word.held != (s.SelectedWord == i))
+            return QStringLiteral("word %1 looks held: %2, %3 is")
                 .arg(i)
-                .arg(word.ink == WordLabel::Ink::Board)
-                .arg(word.tag);
-        if (word.flat && s.SelectedWord != i)
-            return QStringLiteral("word %1 looks selected, %2 is").arg(i).arg(s.SelectedWord);
+                .arg(word.held)
+                .arg(s.SelectedWord);
         if (word.struck)
             return QStringLiteral("word %1 struck through outside the solution").arg(i);
     }
@@ -142,7 +165,7 @@ QString boardFault(const GameState& s) {
     if (s.SelectedWord != -1) {
         if (s.SelectedWord < 1 || s.SelectedWord > board::kWordCount)
             return QStringLiteral("selected word %1").arg(s.SelectedWord);
-        if (s.words[s.SelectedWord].tag != 0)
+        if (s.words[s.SelectedWord].target != 0)
             return QStringLiteral("selected word %1 stands on the board").arg(s.SelectedWord);
     }
     return {};
@@ -153,6 +176,7 @@ struct Figures {
     int completed = 0;
     int wrong = 0;    // full boards announced as not solved
     int failures = 0; // new puzzles that could not be made
+    qint64 undos = 0;
     int reloads = 0;
     qint64 moves = 0;
     qint64 checks = 0;
@@ -186,6 +210,7 @@ public:
                 return puzzle;
             }
             m_state.failPuzzle();
+            newHistory();
             ++figures.failures;
             if (!failedBoardHolds(fault))
                 return std::nullopt;
@@ -199,8 +224,9 @@ public:
     // A game: the puzzle offered, then a run of random moves, each followed by the checks.
     bool play(const Puzzle& puzzle, QString& fault) {
         m_state.offerPuzzle(puzzle);
+        newHistory();
         ++figures.games;
-        fault = offeredFault(m_state);
+        fault = offeredFault(seen(m_state));
         ++figures.checks;
         if (!fault.isEmpty())
             return false;
@@ -222,7 +248,7 @@ private:
     bool checked(QString& fault) {
         ++figures.moves;
         ++figures.checks;
-        fault = boardFault(m_state);
+        fault = boardFault(seen(m_state));
         if (!fault.isEmpty())
             return false;
         // The completion timer, as the window runs it: one announcement per full board; a
@@ -230,9 +256,9 @@ private:
         if (const std::optional<BoardVerdict> verdict = m_state.takeCompletionAnnouncement()) {
             const bool solved = verdict->kind == BoardVerdict::Kind::Solved;
             ++(solved ? figures.completed : figures.wrong);
-            if (solved == m_state.Timer2 || m_state.completionDue()) {
+            if (solved == m_state.Timer2() || m_state.completionDue()) {
                 fault = QStringLiteral("the check after announcing a board: on %1, due %2")
-                            .arg(m_state.Timer2)
+                            .arg(m_state.Timer2())
                             .arg(m_state.completionDue());
                 return false;
             }
@@ -243,27 +269,29 @@ private:
     bool move(QString& fault) {
         const int roll = pick(0, 99);
         if (roll < 30) {
-            m_state.clickWord(pick(1, board::kWordCount));
+            act(Move::pickWord(pick(1, board::kWordCount)));
         } else if (roll < 60) {
-            m_state.clickTarget(pick(1, board::kTargetCount));
+            act(Move::clickTarget(pick(1, board::kTargetCount)));
         } else if (roll < 78) {
             return placeHome(pick(1, board::kWordCount), fault);
         } else if (roll < 88) {
             std::vector<int> placed;
             for (int k = 1; k <= board::kTargetCount; ++k) {
-                if (m_state.targetTags[k])
+                if (seen(m_state).targetTags[k])
                     placed.push_back(k);
             }
             if (!placed.empty())
-                m_state.clickTarget(placed[std::size_t(pick(0, int(placed.size()) - 1))]);
-        } else if (roll < 96) {
+                act(Move::clickTarget(placed[std::size_t(pick(0, int(placed.size()) - 1))]));
+        } else if (roll < 91) {
             return showAndHide(fault);
+        } else if (roll < 96) {
+            return undoOrRedo(pick(0, 2) ? Move::Kind::Undo : Move::Kind::Redo, fault);
         } else {
-            m_state.resetEntries();
+            act(Move::of(Move::Kind::Reset));
             if (!checked(fault))
                 return false;
             for (int p = 0; p < board::kPointCount; ++p) {
-                if (!m_state.points[p].isEmpty() || m_state.targetTags[p + 1] != 0) {
+                if (!seen(m_state).points[p].isEmpty() || seen(m_state).targetTags[p + 1] != 0) {
                     fault =
                         QStringLiteral("the reset left point %1 or target %2").arg(p).arg(p + 1);
                     return false;
@@ -277,26 +305,27 @@ private:
     // A solution word picked and dropped where it reads along its line: it must stand there
     // unless a letter already on the line disagrees.
     bool placeHome(int i, QString& fault) {
-        const int k = homeTarget(m_state, i);
+        const int k = homeTarget(seen(m_state), i);
         if (k < 0) {
-            fault = QStringLiteral("solution word %1 fits no line").arg(m_state.WordTexts[i]);
+            fault = QStringLiteral("solution word %1 fits no line").arg(seen(m_state).WordTexts[i]);
             return false;
         }
-        m_state.clickWord(i);
+        act(Move::pickWord(i));
         if (!checked(fault))
             return false;
         if (k == 0)
             return true;
-        const bool free = m_state.words[i].tag == 0 && m_state.targetTags[k] == 0;
+        const Seen v = seen(m_state);
+        const bool free = v.words[i].target == 0 && v.targetTags[k] == 0;
         bool agrees = true;
         for (int j = 1; j <= 4; ++j) {
-            const QString& letter = m_state.points[board::targetPoint(k, j)];
-            agrees = agrees && (letter.isEmpty() || letter == character(m_state.WordTexts[i], j));
+            const QString& letter = v.points[board::targetPoint(k, j)];
+            agrees = agrees && (letter.isEmpty() || letter == character(v.WordTexts[i], j));
         }
-        m_state.clickTarget(k);
+        act(Move::clickTarget(k));
         if (!checked(fault))
             return false;
-        if (free && agrees && m_state.words[i].tag != k) {
+        if (free && agrees && seen(m_state).words[i].target != k) {
             fault = QStringLiteral("word %1 refused at its own target %2").arg(i).arg(k);
             return false;
         }
@@ -308,26 +337,26 @@ private:
     bool failedBoardHolds(QString& fault) {
         for (int m = 0; m < 40; ++m) {
             if (pick(0, 1))
-                m_state.clickWord(pick(1, board::kWordCount));
+                act(Move::pickWord(pick(1, board::kWordCount)));
             else
-                m_state.clickTarget(pick(1, board::kTargetCount));
+                act(Move::clickTarget(pick(1, board::kTargetCount)));
             ++figures.moves;
             ++figures.checks;
             for (int i = 1; i <= board::kWordCount; ++i) {
-                if (!m_state.words[i].caption.isEmpty() || m_state.words[i].tag) {
+                if (!seen(m_state).words[i].caption.isEmpty() || seen(m_state).words[i].target) {
                     fault = QStringLiteral("word %1 back after a failed puzzle").arg(i);
                     return false;
                 }
             }
             for (int k = 1; k <= board::kTargetCount; ++k) {
-                if (m_state.targetTags[k] || !m_state.points[k - 1].isEmpty()) {
+                if (seen(m_state).targetTags[k] || !seen(m_state).points[k - 1].isEmpty()) {
                     fault = QStringLiteral("target %1 or point %2 used after a failed puzzle")
                                 .arg(k)
                                 .arg(k - 1);
                     return false;
                 }
             }
-            if (m_state.SelectedWord != -1 || m_state.completionDue()) {
+            if (m_state.SelectedWord() != -1 || m_state.completionDue()) {
                 fault = QStringLiteral("a word held or a board due after a failed puzzle");
                 return false;
             }
@@ -335,22 +364,65 @@ private:
         return true;
     }
 
+    // A move as the window makes it; the soak's own record of positions follows every change,
+    // for undo and redo to be checked against.
+    MoveOutcome act(const Move& move) {
+        const Position before = m_state.position();
+        const MoveOutcome outcome = m_state.apply(move);
+        if (move.kind != Move::Kind::Undo && move.kind != Move::Kind::Redo &&
+            m_state.position() != before) {
+            m_positions.resize(m_cursor + 1);
+            m_positions.push_back(m_state.position());
+            m_cursor = m_positions.size() - 1;
+        }
+        return outcome;
+    }
+
+    void newHistory() {
+        m_positions.assign(1, m_state.position());
+        m_cursor = 0;
+    }
+
+    bool undoOrRedo(Move::Kind kind, QString& fault) {
+        const bool undo = kind == Move::Kind::Undo;
+        const bool possible = undo ? m_cursor > 0 : m_cursor + 1 < m_positions.size();
+        if (possible != (undo ? m_state.canUndo() : m_state.canRedo())) {
+            fault = QStringLiteral("%1 possible: %2, the game says otherwise")
+                        .arg(undo ? QStringLiteral("undo") : QStringLiteral("redo"))
+                        .arg(possible);
+            return false;
+        }
+        const Position before = m_state.position();
+        act(Move::of(kind));
+        if (possible)
+            m_cursor = undo ? m_cursor - 1 : m_cursor + 1;
+        const Position& expected = possible ? m_positions[m_cursor] : before;
+        if (m_state.position() != expected) {
+            fault = QStringLiteral("%1 did not bring back the position it should")
+                        .arg(undo ? QStringLiteral("undo") : QStringLiteral("redo"));
+            return false;
+        }
+        ++figures.undos;
+        return checked(fault);
+    }
+
     bool showAndHide(QString& fault) {
-        const GameState before = m_state;
-        m_state.showSolution();
+        const Seen before = seen(m_state);
+        act(Move::of(Move::Kind::ShowSolution));
         ++figures.moves;
         ++figures.checks;
         for (int p = 0; p < board::kPointCount; ++p) {
-            if (m_state.points[p] != m_state.SolutionLetters[p + 1]) {
+            if (seen(m_state).points[p] != seen(m_state).SolutionLetters[p + 1]) {
                 fault = QStringLiteral("point %1 shows '%2' with the solution")
                             .arg(p)
-                            .arg(m_state.points[p]);
+                            .arg(seen(m_state).points[p]);
                 return false;
             }
         }
         for (int i = 1; i <= board::kWordCount; ++i) {
-            if (m_state.words[i].struck != (m_state.DecoyFlags[i] == 1)) {
-                fault = QStringLiteral("word %1 struck: %2").arg(i).arg(m_state.words[i].struck);
+            if (seen(m_state).words[i].struck != (seen(m_state).DecoyFlags[i] == 1)) {
+                fault =
+                    QStringLiteral("word %1 struck: %2").arg(i).arg(seen(m_state).words[i].struck);
                 return false;
             }
         }
@@ -358,9 +430,10 @@ private:
             fault = QStringLiteral("the shown solution counts as done");
             return false;
         }
-        m_state.hideSolution();
-        if (m_state.points != before.points || m_state.targetTags != before.targetTags ||
-            m_state.SelectedWord != before.SelectedWord) {
+        act(Move::of(Move::Kind::HideSolution));
+        if (seen(m_state).points != before.points ||
+            seen(m_state).targetTags != before.targetTags ||
+            m_state.SelectedWord() != before.SelectedWord) {
             fault = QStringLiteral("hiding the solution did not restore the board");
             return false;
         }
@@ -368,7 +441,13 @@ private:
     }
 
     bool solve(QString& fault) {
-        m_state.resetEntries();
+        // Often from a hint or two, which are moves like any other.
+        for (int hints = pick(0, 2); hints > 0; --hints) {
+            act(Move::of(Move::Kind::Hint));
+            if (!checked(fault))
+                return false;
+        }
+        act(Move::of(Move::Kind::Reset));
         if (!checked(fault))
             return false;
         for (int i = 1; i <= board::kWordCount; ++i) {
@@ -376,25 +455,27 @@ private:
                 return false;
         }
         for (int i = 1; i <= board::kWordCount; ++i) {
-            if (!m_state.DecoyFlags[i] && m_state.words[i].tag == 0) {
+            if (!seen(m_state).DecoyFlags[i] && seen(m_state).words[i].target == 0) {
                 fault = QStringLiteral("solution word %1 not on the board").arg(i);
                 return false;
             }
         }
         for (int p = 0; p < board::kPointCount; ++p) {
-            if (m_state.points[p] != m_state.SolutionLetters[p + 1]) {
+            if (seen(m_state).points[p] != seen(m_state).SolutionLetters[p + 1]) {
                 fault = QStringLiteral("the solved board differs from the solution at %1").arg(p);
                 return false;
             }
         }
         // Announced once the board was full; the check is off now.
-        if (m_state.Timer2 || m_state.completionDue()) {
+        if (m_state.Timer2() || m_state.completionDue()) {
             fault = QStringLiteral("the solved board was not announced");
             return false;
         }
         return true;
     }
 
+    std::vector<Position> m_positions{Position{}};
+    std::size_t m_cursor = 0;
     std::mt19937 m_random;
     clsSimpleArray m_words;
     PuzzleSearch m_search;
@@ -422,8 +503,8 @@ private slots:
         }
         const Figures& f = soak.figures;
         qInfo("games %d, solved boards %d, wrong full boards %d, failed puzzles %d, dictionary "
-              "reloads %d, moves %lld, invariant checks %lld",
-              f.games, f.completed, f.wrong, f.failures, f.reloads, f.moves, f.checks);
+              "reloads %d, moves %lld (undo and redo %lld), invariant checks %lld",
+              f.games, f.completed, f.wrong, f.failures, f.reloads, f.moves, f.undos, f.checks);
         QCOMPARE(f.games, kGames);
         QVERIFY(f.reloads > 0); // the dictionary ran out and came back
         QVERIFY(f.completed > 0);
@@ -447,12 +528,8 @@ private slots:
             ++wrongly;
             GameState s;
             s.offerPuzzle(*puzzle);
-            for (const QString& click : clicks) {
-                if (click[0] == u'w')
-                    s.clickWord(click.mid(1).toInt());
-                else
-                    s.clickTarget(click.mid(1).toInt());
-            }
+            for (const QString& click : clicks)
+                s.apply(*Move::parse(click));
             const BoardVerdict verdict = s.boardVerdict();
             QVERIFY2(
                 verdict.kind == BoardVerdict::Kind::Wrong,
@@ -461,7 +538,7 @@ private slots:
                 wrongBoardMessage(verdict).startsWith(QStringLiteral("Not yet: the line from ")));
             const std::optional<BoardVerdict> announced = s.takeCompletionAnnouncement();
             QVERIFY(announced && announced->kind == BoardVerdict::Kind::Wrong);
-            QVERIFY(s.Timer2);
+            QVERIFY(s.Timer2());
         }
         qInfo("%d of %d generated puzzles (%.1f%%) can be filled wrongly", wrongly, kPuzzles,
               100.0 * wrongly / kPuzzles);
