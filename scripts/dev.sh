@@ -9,7 +9,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${QUINTREL_BUILD_DIR:-$here/build}
 jobs=$(nproc 2>/dev/null || echo 2)
 
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberation2
+packages=(cmake g++ make pkg-config python3 qt6-base-dev qt6-base-private-dev qt6-svg-dev libqt6svg6
+          fonts-liberation2
           fonts-liberation libbenchmark-dev xvfb xauth xdotool imagemagick)
 # For the fuzz targets (scripts/fuzz.sh): clang, its sanitizer runtimes, the symbolizer.
 check_packages=(clang libclang-rt-14-dev llvm-14)

@@ -445,10 +445,10 @@ void Form1::completionTick() {
     if (!verdict)
         return;
     syncTimer2();
-    if (verdict->kind == BoardVerdict::Kind::Solved)
-        MsgboxA(QStringLiteral("All Done!"), QStringLiteral("vbhappy+vbok"));
-    else
-        MsgboxA(wrongBoardMessage(*verdict), QStringLiteral("vbexclamation+vbok"));
+    const bool solved = verdict->kind == BoardVerdict::Kind::Solved;
+    const QString text = solved ? QStringLiteral("All Done!") : wrongBoardMessage(*verdict);
+    announce(text);
+    MsgboxA(text, solved ? QStringLiteral("vbhappy+vbok") : QStringLiteral("vbexclamation+vbok"));
     pumpEvents();
 }
 

@@ -80,7 +80,7 @@ QString tags(const GameState& s) {
 QString looks(const GameState& s) {
     QString out;
     for (int i = 1; i <= 8; ++i) {
-        const WordLook& w = s.view().words[i];
+        const WordLook w = s.view().words[i];
         QChar c = w.caption.isEmpty() ? u'-' : w.held ? u's' : w.placed() ? u'p' : u'o';
         out += w.struck ? c.toUpper() : c;
     }

@@ -1,0 +1,15 @@
+// Test helper: turns Qt's accessibility on without a screen reader, so that the events the
+// program sends reach an update handler installed by the test.
+#pragma once
+
+#include <QAccessible>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+inline void activateAccessibility(QAccessible::UpdateHandler handler) {
+    QAccessible::installUpdateHandler(handler);
+    if (QPlatformAccessibility* platform =
+            QGuiApplicationPrivate::platformIntegration()->accessibility())
+        platform->setActive(true);
+}
