@@ -266,6 +266,62 @@ private slots:
         QFAIL("no word clashes anywhere on this board");
     }
 
+    // The focus mark, the held word and a preview with a clash, in two schemes; saved as
+    // pictures in the folder QUINTREL_SHOTS names, when it is set.
+    void looksInTwoSchemes_data() {
+        QTest::addColumn<QString>("scheme");
+        QTest::newRow("xp") << "xp.col";
+        QTest::newRow("slate") << "slate.col";
+    }
+    void looksInTwoSchemes() {
+        QFETCH(QString, scheme);
+        Fixture fixture;
+        QFile cfg(fixture.dir.filePath(QStringLiteral("quintrel.cfg")));
+        QVERIFY(cfg.open(QIODevice::WriteOnly));
+        cfg.write(
+            QStringLiteral("x\r\n%1\r\nenglish1.txt\r\nArial\r\n 18\r\n").arg(scheme).toUtf8());
+        cfg.close();
+        Form1 window(fixture.dir.path());
+        startWithPuzzle(window);
+        const auto [first, k] = solution(window).first();
+        window.play(Move::pickWord(first));
+        window.play(Move::clickTarget(k));
+        // A held word and a target where it clashes, found among the others.
+        for (int i = 1; i <= 8; ++i) {
+            for (int t = 1; t <= 10; ++t) {
+                if (window.state().view().words[i].placed() ||
+                    window.state().position().targetTags[t])
+                    continue;
+                GameState probe = window.state();
+                probe.apply(Move::pickWord(i));
+                const LinePreview preview = probe.preview(t);
+                if (std::none_of(preview.points.begin(), preview.points.end(),
+                                 [](const auto& p) { return p.clash; }))
+                    continue;
+                window.pw(i)->setFocus();
+                key(Qt::Key_Space);
+                // The held word's colours are the other words' turned round.
+                int other = 1;
+                while (other == i || window.state().view().words[other].placed())
+                    ++other;
+                const QPalette held = window.pw(i)->palette();
+                const QPalette offered = window.pw(other)->palette();
+                QCOMPARE(held.color(QPalette::Window),
+                         offered.color(QPalette::Active, QPalette::WindowText));
+                QCOMPARE(held.color(QPalette::Active, QPalette::WindowText),
+                         offered.color(QPalette::Window));
+                window.wn(t)->setFocus();
+                const QString shots = qEnvironmentVariable("QUINTREL_SHOTS");
+                if (!shots.isEmpty())
+                    QVERIFY(window.grab().save(
+                        QStringLiteral("%1/%2.png")
+                            .arg(shots, QString(scheme).remove(QStringLiteral(".col")))));
+                return;
+            }
+        }
+        QFAIL("no word clashes anywhere on this board");
+    }
+
     // Names and roles of every piece, the focus order, and what is announced.
     void screenReaders() {
         Fixture fixture;
