@@ -2,11 +2,15 @@
 
 #include "controls/twips.h"
 
+#include "platform/files.h"
 #include "resources/pictures.h"
 #include "settings/colours.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QPainter>
 #include <QPointer>
@@ -25,6 +29,9 @@ constexpr int kWidthAllowance = 120;  // twips the browser is narrower than the 
 constexpr int kHeightAllowance = 480; // twips below the browser, frame included
 
 using twips::px;
+
+// The help page and its pictures; anything larger is taken as not there.
+constexpr qint64 kMaxHelpFileBytes = qint64(16) << 20;
 
 QIcon starIcon() {
     QPixmap pixmap(64, 64);
@@ -51,6 +58,42 @@ bool inPage(const QTextBrowser* browser) {
 
 } // namespace
 
+// Reads the page and its pictures only as regular files of the page's own folder, so a link to a
+// device, a FIFO or a huge file cannot stall or exhaust the program. What is refused comes back
+// as an empty resource: a null answer would make the document open the file itself.
+class HelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    void setFolder(const QString& folder) { m_folder = QDir::cleanPath(folder); }
+
+    QVariant loadResource(int /*type*/, const QUrl& name) override {
+        // The document decodes data: addresses itself, from the page already read.
+        if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0)
+            return {};
+        return readInFolder(name.isRelative() ? source().resolved(name) : name);
+    }
+
+private:
+    QByteArray readInFolder(const QUrl& url) const {
+        if (m_folder.isEmpty() || !url.isLocalFile())
+            return {};
+        const QString path = QDir::cleanPath(url.toLocalFile());
+        if (!path.startsWith(m_folder + QLatin1Char('/')))
+            return {};
+        QFile file;
+        if (openRegularFile(file, path, kMaxHelpFileBytes) != RegularFileError::None)
+            return {};
+        // The file may have grown since it was measured.
+        QByteArray bytes = file.read(kMaxHelpFileBytes + 1);
+        if (bytes.size() > kMaxHelpFileBytes)
+            return {};
+        return bytes;
+    }
+
+    QString m_folder;
+};
+
 Form4::Form4(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Quintrel Help"));
     setWindowIcon(starIcon());
@@ -64,8 +107,12 @@ Form4::Form4(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(m_forward, &QPushButton::clicked, this, &Form4::goForward);
     connect(m_exit, &QPushButton::clicked, this, &QWidget::hide);
 
-    m_browser = new QTextBrowser(this);
+    m_browser = new HelpBrowser(this);
     m_browser->setGeometry(px(30, kBrowserTop, 7125, 5145));
+}
+
+QTextBrowser* Form4::WebBrowser1() const {
+    return m_browser;
 }
 
 void Form4::activate() {
@@ -73,6 +120,7 @@ void Form4::activate() {
     if (m_pagePath.isEmpty())
         return;
     const QUrl page = QUrl::fromLocalFile(m_pagePath);
+    m_browser->setFolder(QFileInfo(m_pagePath).absolutePath());
     m_browser->setSource(page);
     // Coming back to the same page reads it again and shows it from its top.
     m_browser->reload();

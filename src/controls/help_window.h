@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+class HelpBrowser;
 class QPushButton;
 class QTextBrowser;
 
@@ -19,7 +20,7 @@ public:
     QPushButton* Command1() const { return m_back; }
     QPushButton* Command2() const { return m_forward; }
     QPushButton* Command3() const { return m_exit; }
-    QTextBrowser* WebBrowser1() const { return m_browser; }
+    QTextBrowser* WebBrowser1() const;
 
     // Shows the page from its top and paints the window in the current scheme.
     void activate();
@@ -42,7 +43,7 @@ private:
     QPushButton* m_back = nullptr;
     QPushButton* m_forward = nullptr;
     QPushButton* m_exit = nullptr;
-    QTextBrowser* m_browser = nullptr;
+    HelpBrowser* m_browser = nullptr;
     bool m_placed = false; // centred on its screen at the first showing only
     bool m_unloaded = false;
 };
