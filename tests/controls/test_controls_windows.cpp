@@ -1,14 +1,20 @@
+#include "controls/app_setup.h"
 #include "controls/box_control.h"
 #include "controls/msg_form.h"
+#include "dictionary/error_log.h"
+#include "dictionary/simple_array.h"
 #include "resources/pictures.h"
 
 #include "modal.h"
+#include "test_files.h"
 
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -85,6 +91,8 @@ private slots:
     void coloursPersist();
     void nestedCallLeavesTheOpenBoxAlone();
     void startupLookAndFrame();
+
+    void indexErrorReachesThePlayer();
 };
 
 void TestControlsWindows::initTestCase() {
@@ -472,6 +480,35 @@ void TestControlsWindows::startupLookAndFrame() {
     QCOMPARE(MsgboxA(QStringLiteral("Quintrel")), 1);
     QVERIFY(modal.answered());
     applyMsgFormStartupLook();
+}
+
+// The program's own set-up routes the word list's error reports to a box the player sees.
+void TestControlsWindows::indexErrorReachesThePlayer() {
+    QTemporaryDir dir;
+    errorlog::setLogFolder(dir.path());
+    setUpApplication();
+    QCOMPARE(QApplication::applicationName(), QStringLiteral("Quintrel"));
+
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
+    QString text;
+    ModalAnswer modal([&](QWidget* window) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        QVERIFY(box);
+        icon = box->icon();
+        title = box->windowTitle();
+        text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    clsSimpleArray list;
+    QCOMPARE(list.List(5), QString());
+    QVERIFY(modal.answered());
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(title, QStringLiteral("Quintrel - ERROR"));
+    QVERIFY2(text.endsWith(QLatin1String("Function: Get List")), qPrintable(text));
+    QVERIFY(text.contains(QLatin1String("The selected index number exceeds")));
+    QVERIFY(readBytes(dir.filePath("ErrorLog.txt")).contains("Get List"));
+    errorlog::setShowHook({});
 }
 
 QTEST_MAIN(TestControlsWindows)
