@@ -1,5 +1,6 @@
 #include "controls/help_window.h"
 
+#include "controls/on_screen.h"
 #include "controls/twips.h"
 
 #include "platform/files.h"
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -173,13 +175,29 @@ void Form4::resizeEvent(QResizeEvent* event) {
 
 // A window shown again may already count as active and get no activation of its own.
 void Form4::showEvent(QShowEvent* event) {
-    if (!m_placed) {
-        m_placed = true;
-        if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - rect().center());
-    }
+    if (!event->spontaneous())
+        placeOnOwnerScreen();
     activate();
     QWidget::showEvent(event);
+    // The window system tells the frame's size only once the window is up.
+    QTimer::singleShot(0, this, [this] { keepOnOwnerScreen(this, m_owner); });
+}
+
+// Centred on the owner's screen the first time, and never larger than it; afterwards the window
+// stays where the player put it as long as it is wholly on that screen.
+void Form4::placeOnOwnerScreen() {
+    const QRect area = ownerArea(m_owner);
+    if (area.isEmpty())
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    const QSize fitting = size().boundedTo(area.size() - frame);
+    if (fitting != size())
+        resize(fitting);
+    if (!m_placed) {
+        m_placed = true;
+        move(area.center() - frameGeometry().center() + pos());
+    }
+    keepOnOwnerScreen(this, m_owner);
 }
 
 void Form4::closeEvent(QCloseEvent* event) {
@@ -200,8 +218,9 @@ Form4* helpWindow() {
 void mnuhelp(QWidget* owner, const QString& AppDir) {
     Form4* form = helpWindow();
     form->SetPagePath(AppDir + QStringLiteral("quintrel.htm"));
+    form->SetOwner(owner);
     if (owner && !form->isVisible())
-        form->setScreen(owner->screen());
+        form->setScreen(ownerScreen(owner));
     form->show();
     form->raise();
     form->activateWindow();

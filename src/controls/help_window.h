@@ -1,6 +1,7 @@
 // Form4, the help window: the help page of the program folder in a browser with Back and Forward.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -16,6 +17,9 @@ public:
     // The full path of the page; it is loaded afresh every time the window becomes active.
     QString PagePath() const { return m_pagePath; }
     void SetPagePath(const QString& path) { m_pagePath = path; }
+
+    // The window whose screen the help window is kept on.
+    void SetOwner(QWidget* owner) { m_owner = owner; }
 
     QPushButton* Command1() const { return m_back; }
     QPushButton* Command2() const { return m_forward; }
@@ -38,8 +42,10 @@ private:
     void applyColours();
     void goBack();
     void goForward();
+    void placeOnOwnerScreen();
 
     QString m_pagePath;
+    QPointer<QWidget> m_owner;
     QPushButton* m_back = nullptr;
     QPushButton* m_forward = nullptr;
     QPushButton* m_exit = nullptr;
