@@ -13,12 +13,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImage>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QSvgRenderer>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 
@@ -60,6 +63,16 @@ bool inPage(const QTextBrowser* browser) {
 
 } // namespace
 
+// What stands in for a picture that is refused or cannot be read.
+QImage missingPicture() {
+    QImage picture = QApplication::style()->standardIcon(QStyle::SP_FileIcon).pixmap(16).toImage();
+    if (picture.isNull()) {
+        picture = QImage(16, 16, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+    }
+    return picture;
+}
+
 // Reads the page and its pictures only as regular files of the page's own folder, so a link to a
 // device, a FIFO or a huge file cannot stall or exhaust the program. What is refused comes back
 // as an empty resource: a null answer would make the document open the file itself.
@@ -69,11 +82,19 @@ public:
 
     void setFolder(const QString& folder) { m_folder = QDir::cleanPath(folder); }
 
-    QVariant loadResource(int /*type*/, const QUrl& name) override {
+    QVariant loadResource(int type, const QUrl& name) override {
         // The document decodes data: addresses itself, from the page already read.
         if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0)
             return {};
-        return readInFolder(name.isRelative() ? source().resolved(name) : name);
+        const QByteArray bytes = readInFolder(name.isRelative() ? source().resolved(name) : name);
+        if (type != QTextDocument::ImageResource)
+            return bytes;
+        // A picture that cannot be shown still answers with a picture: otherwise the document
+        // would try to open the name itself, from the current folder and without any checks.
+        QImage picture;
+        if (!bytes.isEmpty())
+            picture.loadFromData(bytes);
+        return picture.isNull() ? missingPicture() : picture;
     }
 
 private:

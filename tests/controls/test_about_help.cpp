@@ -391,12 +391,21 @@ void TestAboutHelp::helpPictures() {
     make(Made::Page, folder + "/quintrel.htm",
          QStringLiteral("<html><body><p>Pictures</p><img src=\"%1\"></body></html>").arg(src));
 
+    // Started from its own folder, as the game usually is: a relative name is found from there too.
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder));
     Form4* form = openHelp(folder + QLatin1Char('/'));
     QTextBrowser* browser = form->WebBrowser1();
     QTRY_VERIFY(!browser->document()->isEmpty());
-    browser->grab(); // lays the page out, which loads its pictures
-    const QVariant picture = browser->document()->resource(QTextDocument::ImageResource, QUrl(src));
-    QCOMPARE(!picture.value<QImage>().isNull() || !picture.value<QPixmap>().isNull(), shown);
+    const QImage page = browser->grab().toImage(); // lays the page out, which loads its pictures
+    QVERIFY(QDir::setCurrent(before));
+
+    int red = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x)
+            red += page.pixelColor(x, y) == QColor(Qt::red) ? 1 : 0;
+    }
+    QCOMPARE(red == 20 * 20, shown);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
