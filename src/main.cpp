@@ -1,11 +1,11 @@
+#include "controls/app_setup.h"
 #include "game/main_window.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quintrel"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    setUpApplication();
     Form1 window(QApplication::applicationDirPath());
     window.show();
     return QApplication::exec();

@@ -1,6 +1,7 @@
 #include "settings/options_window.h"
 
 #include "controls/box_control.h"
+#include "controls/on_screen.h"
 #include "controls/twips.h"
 #include "settings/colour_picker.h"
 #include "settings/scheme_file.h"
@@ -14,8 +15,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <cmath>
 
@@ -216,8 +217,12 @@ void Form6::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    // Centred on the screen of the main window, and wholly on it, also once the frame is known.
+    const QRect area = ownerArea(parentWidget());
+    if (!area.isEmpty())
+        move(area.center() - frameGeometry().center() + pos());
+    keepOnOwnerScreen(this, parentWidget());
+    QTimer::singleShot(0, this, [this] { keepOnOwnerScreen(this, parentWidget()); });
     Activation();
 }
 
