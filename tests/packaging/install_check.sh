@@ -55,15 +55,17 @@ appstreamcli validate --no-net --pedantic "$metainfo" >"$work/as.txt" 2>&1 ||
 appstreamcli validate-tree --no-net --pedantic "$work/root" >"$work/as.txt" 2>&1 ||
     fail "appstreamcli validate-tree: $(cat "$work/as.txt")"
 
-# The menu entry's command, found on the installed PATH, opens a window. The home folder is a
-# fresh one, so nothing of the caller's leaks in.
+# The menu entry's command, found on the installed PATH, opens a window on the X server, whatever
+# platform the tests around it use. The home folder is a fresh one, so nothing of the caller's
+# leaks in.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 command=${exec_line%% *}
 [ -x "$prefix/bin/$command" ] || fail "Exec=$exec_line names no installed program"
 if [ -x "$prefix/bin/$command" ]; then
     mkdir "$work/home"
     cat >"$work/start.sh" <<SCRIPT
-HOME='$work/home' XDG_RUNTIME_DIR='$work/home' PATH='$prefix/bin':\$PATH $exec_line 2>/dev/null &
+HOME='$work/home' XDG_RUNTIME_DIR='$work/home' PATH='$prefix/bin':\$PATH QT_QPA_PLATFORM=xcb \\
+    $exec_line 2>/dev/null &
 pid=\$!
 timeout 30 xdotool search --sync --onlyvisible --name '^Quintrel' >/dev/null
 status=\$?
