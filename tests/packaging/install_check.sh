@@ -63,6 +63,11 @@ command=${exec_line%% *}
 [ -x "$prefix/bin/$command" ] || fail "Exec=$exec_line names no installed program"
 if [ -x "$prefix/bin/$command" ]; then
     mkdir "$work/home"
+    # Under the sanitizer build: libxkbcommon-x11 calls strndup on a length-bounded name, which is
+    # sound, but strict string checks take it for an overflow before the game's first window.
+    if [ -n "${ASAN_OPTIONS:-}" ]; then
+        export ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0
+    fi
     cat >"$work/start.sh" <<SCRIPT
 HOME='$work/home' XDG_RUNTIME_DIR='$work/home' PATH='$prefix/bin':\$PATH QT_QPA_PLATFORM=xcb \\
     $exec_line 2>/dev/null &
