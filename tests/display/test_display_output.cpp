@@ -243,8 +243,12 @@ private:
 void TestDisplayOutput::initTestCase() {
     QVERIFY(m_dir.isValid());
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        // dev.sh installs them, so in CI their absence is a broken setup, not a reason to skip.
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            QFAIL("pdftoppm and pdftotext (poppler-utils) are missing");
         return; // the page tests skip themselves
+    }
 
     const QString pdf = m_dir.filePath(QStringLiteral("printed.pdf"));
     QPrinter printer(QPrinter::HighResolution);
