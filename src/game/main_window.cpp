@@ -289,6 +289,9 @@ void Form1::buildMenus() {
     connect(m_undo, &QAction::triggered, this, [this] { play(Move::of(Move::Kind::Undo)); });
     m_redo = add(edit, "mnuredo", QStringLiteral("Redo"), standard(QKeySequence::Redo));
     connect(m_redo, &QAction::triggered, this, [this] { play(Move::of(Move::Kind::Redo)); });
+    edit->addSeparator();
+    connect(add(edit, "mnuhint", QStringLiteral("Hint"), {QKeySequence(QStringLiteral("Ctrl+H"))}),
+            &QAction::triggered, this, [this] { play(Move::of(Move::Kind::Hint)); });
 
     QMenu* puzzle = menuBar()->addMenu(QStringLiteral("Puzzle"));
     puzzle->setObjectName(QStringLiteral("mnudictx"));

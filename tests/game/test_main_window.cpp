@@ -88,8 +88,8 @@ private slots:
                 menus << (item->isSeparator() ? QStringLiteral("-") : item->text());
         // The File and Puzzle menus as they always were, the Edit menu between them.
         QCOMPARE(menus, QStringList({"Options", "Load a Dictionary", "-", "Help", "About", "-",
-                                     "Exit", "-", "Cancel", "Undo", "Redo", "Create", "Print", "-",
-                                     "Copy to Clipboard", "-", "Cancel"}));
+                                     "Exit", "-", "Cancel", "Undo", "Redo", "-", "Hint", "Create",
+                                     "Print", "-", "Copy to Clipboard", "-", "Cancel"}));
         QStringList titles;
         for (QAction* a : window.menuBar()->actions())
             titles << a->text();
@@ -110,6 +110,7 @@ private slots:
         QTest::newRow("options") << "mnucolsch" << QKeySequence(QStringLiteral("Ctrl+,"));
         QTest::newRow("undo") << "mnuundo" << QKeySequence(QKeySequence::Undo);
         QTest::newRow("redo") << "mnuredo" << QKeySequence(QKeySequence::Redo);
+        QTest::newRow("hint") << "mnuhint" << QKeySequence(QStringLiteral("Ctrl+H"));
     }
     void shortcutsOnTheCommands() {
         QFETCH(QString, action);
