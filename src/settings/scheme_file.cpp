@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include <sys/stat.h>
@@ -77,7 +78,7 @@ ColourValue fromQColor(const QColor& c) {
     return RGB(c.red(), c.green(), c.blue());
 }
 
-// The scheme file as bytes with its lines marked, so that an edit splices the one block it
+// The scheme file as bytes with its headers marked, so that an edit splices the one block it
 // changes into the bytes and leaves every other byte as it was, whatever the encoding.
 struct SchemeText {
     struct Line {
@@ -88,16 +89,28 @@ struct SchemeText {
     QByteArray bytes;
     bool utf8 = true;     // else Latin-1, as decodeText reads it
     bool faithful = true; // false for UTF-16 or UTF-32, which the lines here do not see
-    QList<Line> lines;
-    QHash<QByteArray, qsizetype> firstHeader; // a header's bytes to its first line
-    QStringList names;                        // one per header, file order
+    QHash<QByteArray, Line> firstHeader; // a header's bytes to its first line
+    QStringList names;                   // one per header, file order
 
-    QByteArrayView raw(qsizetype line) const {
-        const Line& l = lines.at(line);
+    // The line starting at begin; nothing past the last line.
+    std::optional<Line> lineAt(qsizetype begin) const {
+        const qsizetype n = bytes.size();
+        if (begin >= n)
+            return std::nullopt;
+        const char* data = bytes.constData();
+        const void* lf = std::memchr(data + begin, '\n', size_t(n - begin));
+        const qsizetype lfAt = lf ? static_cast<const char*>(lf) - data : n;
+        const void* cr = std::memchr(data + begin, '\r', size_t(lfAt - begin));
+        if (!cr)
+            return Line{begin, lfAt, std::min(lfAt + 1, n)};
+        const qsizetype crAt = static_cast<const char*>(cr) - data;
+        return Line{begin, crAt, crAt + 1 < n && data[crAt + 1] == '\n' ? crAt + 2 : crAt + 1};
+    }
+    QByteArrayView raw(const Line& l) const {
         return QByteArrayView(bytes).sliced(l.begin, l.end - l.begin);
     }
-    QString text(qsizetype line) const {
-        const QByteArrayView v = raw(line);
+    QString text(const Line& l) const {
+        const QByteArrayView v = raw(l);
         return utf8 ? QString::fromUtf8(v) : QString::fromLatin1(v);
     }
     // The text in the file's encoding; nothing when the encoding cannot hold it.
@@ -110,10 +123,23 @@ struct SchemeText {
         }
         return s.toLatin1();
     }
-    // The first line of the block headed key, or -1.
-    qsizetype headerLine(const QString& key) const {
+    // The header line of the block headed key.
+    std::optional<Line> headerLine(const QString& key) const {
         const std::optional<QByteArray> k = encoded(key);
-        return k ? firstHeader.value(*k, -1) : -1;
+        const auto it = k ? firstHeader.constFind(*k) : firstHeader.cend();
+        return it == firstHeader.cend() ? std::nullopt : std::optional(*it);
+    }
+    // The header and the 13 colour lines after it; nothing when the block is cut short.
+    std::optional<std::array<Line, kSchemeBlockLines>> block(const Line& header) const {
+        std::array<Line, kSchemeBlockLines> lines;
+        lines[0] = header;
+        for (int i = 1; i < kSchemeBlockLines; ++i) {
+            const std::optional<Line> l = lineAt(lines[i - 1].next);
+            if (!l)
+                return std::nullopt;
+            lines[i] = *l;
+        }
+        return lines;
     }
 };
 
@@ -129,27 +155,16 @@ SchemeText parsedSchemeText(QByteArray bytes) {
                    all.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)));
     t.utf8 = all.isValidUtf8();
     qsizetype begin = t.utf8 && all.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    const char* data = t.bytes.constData();
-    const qsizetype n = t.bytes.size();
-    while (begin < n) {
-        qsizetype i = begin;
-        while (i < n && data[i] != '\r' && data[i] != '\n')
-            ++i;
-        const qsizetype next = i < n && data[i] == '\r' && i + 1 < n && data[i + 1] == '\n'
-                                   ? i + 2
-                                   : std::min(i + 1, n);
-        t.lines.append({begin, i, next});
-        begin = next;
-    }
-    for (qsizetype line = 0; line < t.lines.size(); ++line) {
-        const QByteArrayView header = t.raw(line);
+    while (const std::optional<SchemeText::Line> line = t.lineAt(begin)) {
+        begin = line->next;
+        const QByteArrayView header = t.raw(*line);
         if (!isHeader(header))
             continue;
         const QByteArray key = header.toByteArray();
         if (t.firstHeader.contains(key))
             continue;
-        t.firstHeader.insert(key, line);
-        t.names.append(t.text(line).chopped(4));
+        t.firstHeader.insert(key, *line);
+        t.names.append(t.text(*line).chopped(4));
     }
     return t;
 }
@@ -211,6 +226,17 @@ const std::optional<SchemeText>& cachedSchemeText(const QString& path) {
     return cache.text;
 }
 
+// The file as it is now, for an edit holding the lock: what was read before serves when the
+// file has not changed since; otherwise it is read again.
+std::optional<SchemeText> currentSchemeText(const QString& path) {
+    const SchemeCache& cache = schemeCache();
+    const FileStamp now = stampOf(path);
+    if (cache.path == path && cache.text && now.present && now == cache.stamp)
+        return cache.text;
+    FileStamp stamp;
+    return freshSchemeText(path, stamp);
+}
+
 void rememberSchemeText(const QString& path, SchemeText text) {
     SchemeCache& cache = schemeCache();
     cache.path = path;
@@ -227,35 +253,33 @@ QByteArray blockBytes(const SchemeText& file, const QStringList& block) {
     return out;
 }
 
-// The bytes of the block headed at line with the new lines in its place (or none), and the
-// block's other 13 lines dropped; nothing when the block is cut short.
-std::optional<QByteArray> spliced(const SchemeText& file, qsizetype line, const QByteArray& block) {
-    const qsizetype last = line + kSchemeBlockLines - 1;
-    if (last >= file.lines.size())
+// The bytes with the block headed by header replaced by block (or dropped when it is empty);
+// nothing when the block is cut short.
+std::optional<QByteArray> spliced(const SchemeText& file, const SchemeText::Line& header,
+                                  const QByteArray& block) {
+    const auto lines = file.block(header);
+    if (!lines)
         return std::nullopt;
-    const qsizetype begin = file.lines.at(line).begin;
-    const qsizetype end = file.lines.at(last).next;
-    return file.bytes.first(begin) + block + file.bytes.sliced(end);
+    return file.bytes.first(header.begin) + block + file.bytes.sliced(lines->back().next);
 }
 
 SchemeEditResult rewriteScheme(const QString& AllColPath, const QString& key,
                                const std::optional<QStringList>& colourLines, const QString& done) {
     const FileEditLock lock(AllColPath);
-    FileStamp stamp;
     const std::optional<SchemeText> file =
-        lock.locked() ? freshSchemeText(AllColPath, stamp) : std::nullopt;
+        lock.locked() ? currentSchemeText(AllColPath) : std::nullopt;
     if (!file)
         return {false, updateErrorMessage(key)};
     if (!file->faithful)
         return {false, updateErrorMessage(key) + unfaithfulMessage()};
-    const qsizetype line = file->headerLine(key);
-    if (line < 0)
+    const std::optional<SchemeText::Line> header = file->headerLine(key);
+    if (!header)
         return {false, notFoundMessage(QStringLiteral("Color Scheme: "), key)};
     // The header keeps its own bytes; only the colours are new.
     QByteArray block;
     if (colourLines)
-        block = file->raw(line).toByteArray() + "\r\n" + blockBytes(*file, *colourLines);
-    const std::optional<QByteArray> out = spliced(*file, line, block);
+        block = file->raw(*header).toByteArray() + "\r\n" + blockBytes(*file, *colourLines);
+    const std::optional<QByteArray> out = spliced(*file, *header, block);
     if (!out || !writeFileBytes(newAllCoxPath(AllColPath), *out) ||
         !writeFileBytes(AllColPath, *out))
         return {false, updateErrorMessage(key)};
@@ -378,21 +402,21 @@ std::optional<qint64> colourFieldValue(const QString& field) {
 SchemeLoadResult LoadColScheme(const QString& AllColPath, const QString& name,
                                SchemeTable& SchCol) {
     const std::optional<SchemeText>& file = cachedSchemeText(AllColPath);
-    const qsizetype start = file ? file->headerLine(name) : -1;
+    std::optional<SchemeText::Line> line = file ? file->headerLine(name) : std::nullopt;
     const SchemeLoadResult failed{false, notFoundMessage(QStringLiteral("Colour Scheme: "), name)};
-    if (start < 0)
+    if (!line)
         return failed;
     Channels c;
     for (int i = 0; i < kStoredSchemeColours; ++i) {
-        const qsizetype at = start + 1 + i;
-        if (at >= file->lines.size())
+        line = file->lineAt(line->next);
+        if (!line)
             return failed;
         if (i == kMenuEntry) {
             c = {lightenChannel(c.r), lightenChannel(c.g), lightenChannel(c.b)};
         } else if (i == kShadeEntry) {
             c = {darkenChannel(c.r), darkenChannel(c.g), darkenChannel(c.b)};
         } else {
-            const std::optional<Channels> read = colourLine(file->text(at));
+            const std::optional<Channels> read = colourLine(file->text(*line));
             if (!read)
                 return failed;
             c = *read;
@@ -411,16 +435,15 @@ SchemePreviewResult ReadScheme(const QString& AllColPath, const QString& name,
         return {true, SchCol[kBackgroundEntry], {}};
     }
     const std::optional<SchemeText>& file = cachedSchemeText(AllColPath);
-    const qsizetype start = file ? file->headerLine(name) : -1;
+    std::optional<SchemeText::Line> line = file ? file->headerLine(name) : std::nullopt;
     const SchemePreviewResult failed{false, 0,
                                      notFoundMessage(QStringLiteral("Color Scheme: "), name)};
-    if (start < 0)
+    if (!line)
         return failed;
     SchemePreviewResult result{true, 0, {}};
     for (int i = 0; i < kStoredSchemeColours; ++i) {
-        const qsizetype at = start + 1 + i;
-        const std::optional<Channels> c =
-            at < file->lines.size() ? colourLine(file->text(at)) : std::nullopt;
+        line = file->lineAt(line->next);
+        const std::optional<Channels> c = line ? colourLine(file->text(*line)) : std::nullopt;
         if (!c)
             return failed;
         SchCol[i] = composeRgb(c->r, c->g, c->b);
@@ -476,10 +499,9 @@ SchemeEditResult AddScheme(const QString& AllColPath, const QString& typed,
     if (!lock.locked())
         return {false, addErrorMessage(key)};
     // A missing file is started afresh; one that is there but unreadable must not be replaced.
-    FileStamp stamp;
     const std::optional<SchemeText> file = pathIsFree(AllColPath)
                                                ? std::optional(parsedSchemeText({}))
-                                               : freshSchemeText(AllColPath, stamp);
+                                               : currentSchemeText(AllColPath);
     if (!file)
         return {false, addErrorMessage(key)};
     if (!file->faithful)

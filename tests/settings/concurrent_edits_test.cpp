@@ -63,9 +63,8 @@ void ConcurrentEditsTest::lockLeftByADeadCopyIsTakenOver() {
     QVERIFY(dead.waitForFinished());
     const qint64 deadPid = dead.processId() > 0 ? dead.processId() : 999'999;
     // The format QLockFile writes: the owner's process id, its name and its host.
-    writeBytes(path + QStringLiteral(".lock"),
-               QByteArray::number(deadPid) + "\nscheme_adder\n" +
-                   QSysInfo::machineHostName().toUtf8() + "\n");
+    writeBytes(path + QStringLiteral(".lock"), QByteArray::number(deadPid) + "\nscheme_adder\n" +
+                                                   QSysInfo::machineHostName().toUtf8() + "\n");
     SchemeTable t{};
     MakeScheme(RGB(10, 20, 30), 100, t);
     const SchemeEditResult added = AddScheme(path, "After", t);
