@@ -367,7 +367,7 @@ void Form1::startUp() {
 
     // A configured dictionary that still exists is kept; a missing one falls back. A bare
     // name is a file of the program folder, never of whatever folder we were started from.
-    m_settings.DictionaryPath = QDir(m_appDir).absoluteFilePath(m_settings.DictionaryPath);
+    m_settings.DictionaryPath = dictionaryPathIn(m_appDir, m_settings.DictionaryPath);
     if (!FileExists(m_settings.DictionaryPath))
         m_settings.DictionaryPath = m_appDir + QStringLiteral("english1.txt");
 
@@ -490,6 +490,13 @@ void Form1::chooseDictionary() {
     if (!LoadDictionary(chosen))
         return;
     m_settings.DictionaryPath = chosen;
+    if (!storableInCfgLine(chosen)) {
+        MsgboxA(QStringLiteral("Dictionary file:\r\n%1\r\nis used now, but its name holds a line "
+                               "break and will not be remembered at the next start")
+                    .arg(QDir::toNativeSeparators(chosen)),
+                QStringLiteral("vbok+vbinformation"));
+        pumpEvents();
+    }
     m_state.ClearPuzzle();
     m_state.stopCompletionCheck();
     render();

@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -208,9 +209,21 @@ void Form6::fillFontList() {
 }
 
 void Form6::fillSchemeList() {
+    // Sorted once and put in at once: a list of many thousand schemes is refilled after every
+    // edit, and inserting entry by entry would take seconds.
+    QStringList names = schemeNames(m_allColPath);
+    QList<std::pair<QString, QString>> keyed;
+    keyed.reserve(names.size());
+    for (QString& name : names)
+        keyed.append({name.toCaseFolded(), std::move(name)});
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList sorted;
+    sorted.reserve(keyed.size());
+    for (auto& [folded, name] : keyed)
+        sorted.append(std::move(name));
     m_list1->clear();
-    for (const QString& name : schemeNames(m_allColPath))
-        addSorted(m_list1, name);
+    m_list1->addItems(sorted);
 }
 
 void Form6::showEvent(QShowEvent* event) {
@@ -278,10 +291,9 @@ void Form6::Preview() {
     SchemeTable& SchCol = sharedColours().SchCol;
     const QString key = schemeListText() + QStringLiteral(".col");
     const SchemePreviewResult preview = ReadScheme(m_allColPath, key, SchCol);
-    if (!preview.ok) {
+    // A scheme that cannot be shown changes nothing that Exit stores; only Apply does.
+    if (!preview.ok)
         showMessage(preview.message);
-        m_settings.SchName = QStringLiteral("default.col");
-    }
     m_colPik1->SetSchemeColor(preview.base);
     // Moving the bar back to 100 derives the scheme again from the picker's colour.
     m_contrastV->setValue(100);

@@ -201,7 +201,7 @@ private slots:
         QTest::addColumn<QString>("scheme");
         QTest::addColumn<bool>("painted");
         QTest::newRow("xp.col") << "xp.col" << true;
-        QTest::newRow("default.col") << "Default.COL" << false;
+        QTest::newRow("default.col") << "DEFAULT.col" << false;
         QTest::newRow("a name holding default") << "mydefault.col" << false;
     }
     void menuColourUnlessTheSchemeSaysDefault() {
