@@ -57,7 +57,7 @@ public:
     // A header line, then one line per key: the names percent-encoded ("-" when empty), the
     // counts, the best time or "-", the times.
     QStringList toLines() const;
-    // Nothing unless the lines are exactly what toLines() writes for some statistics.
+    // Nothing unless every line is one that toLines() writes, in any order, no key twice.
     static std::optional<Statistics> fromLines(const QStringList& lines);
 
     // Through a temporary file renamed over the old one; creates the folder. False on failure,

@@ -256,6 +256,15 @@ private slots:
         QCOMPARE(Statistics::load(path), expected);
     }
 
+    void keysInAnyOrderAreRead() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("statistics.txt"));
+        writeBytes(path, "Quintrel statistics 1\r\nb - 1 0 0 0 0 -\r\na - 2 0 0 0 0 -\r\n");
+        const Statistics read = Statistics::load(path);
+        QCOMPARE(read.of({QStringLiteral("a"), QString()}).started, 2);
+        QCOMPARE(read.of({QStringLiteral("b"), QString()}).started, 1);
+    }
+
     void onlyRegularFilesOfASaneSizeAreRead() {
         QTemporaryDir dir;
         QCOMPARE(Statistics::load(dir.path()), Statistics()); // a folder
