@@ -1,7 +1,7 @@
-// quintrel-grade DICTIONARY [COUNT [SEED]]: makes COUNT puzzles (1000 unless given) from a dictionary
-// file and prints each one's board counts, score and grade, then the share of each grade, so the
-// grades can be checked against a word list. The word order is the daily puzzle's shuffle, seeded
-// SEED (1 unless given) and then one more at every reload, so runs repeat.
+// quintrel-grade DICTIONARY [COUNT [SEED]]: makes COUNT puzzles (1000 unless given) from a
+// dictionary file and prints each one's board counts, score and grade, then the share of each
+// grade, so the grades can be checked against a word list. The word order is the daily puzzle's
+// shuffle, seeded SEED (1 unless given) and then one more at every reload, so runs repeat.
 #include "dictionary/dictionary_loader.h"
 #include "dictionary/simple_array.h"
 #include "game/daily_puzzle.h"
@@ -74,8 +74,8 @@ int main(int argc, char* argv[]) {
         const Grade grade = gradeOfScore(score);
         ++shares[grade];
         std::printf("%s partial %d dead %d full %d solved %d wrong %d decoys %d score %d %s\n",
-                    qPrintable(formatPuzzleLine(puzzle)), c.partialBoards, c.deadEnds,
-                    c.fullBoards, c.solvedBoards, c.wrongBoards, c.fittingDecoys, score,
+                    qPrintable(formatPuzzleLine(puzzle)), c.partialBoards, c.deadEnds, c.fullBoards,
+                    c.solvedBoards, c.wrongBoards, c.fittingDecoys, score,
                     qPrintable(gradeName(grade)));
         ++i;
     }
