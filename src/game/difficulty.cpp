@@ -139,7 +139,10 @@ void Counter::visit(const Set& fits, int last, unsigned lines, bool dead) {
     fits.above(last).forEach([&](int n) {
         const unsigned grown = lines | (1u << m_lineOf[n % board::kTargetCount]);
         if (std::popcount(grown) >= 4) {
-            recordFull(n);
+            // A second word on a line changes no letter, so the boards of one word a line
+            // show every lettering.
+            if (m_stack.size() == 3)
+                recordFull(n);
             return;
         }
         const Set next = fits & m_agrees[n];
@@ -161,8 +164,13 @@ bool Counter::canFill(const Set& fits, unsigned lines, int fromLine, int needed)
     for (int l = fromLine; l < board::kLineCount; ++l) {
         if (lines & (1u << l))
             continue;
+        const Set here = fits & m_onLine[l];
+        if (here.empty())
+            continue;
+        if (needed == 1)
+            return true;
         bool found = false;
-        (fits & m_onLine[l]).forEach([&](int n) {
+        here.forEach([&](int n) {
             found = found || canFill(fits & m_agrees[n], lines | (1u << l), l + 1, needed - 1);
         });
         if (found)
