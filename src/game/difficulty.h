@@ -28,7 +28,9 @@
 //  - fittingDecoys: decoys that agree with the solution at three or more points of some line,
 //    read either way, so that with the three solution words that cross the line there on the
 //    board, the decoy still drops onto it and fills the board.
-// Words that are not four characters long cannot stand anywhere. Letters compare exactly.
+// Words that are not four characters long cannot stand anywhere. Letters compare exactly. The
+// star's turns and mirror images are boards of their own, as the player sees them, so the counts
+// of most puzzles are multiples of ten (the solution alone shows ten solved letterings).
 struct DifficultyCounts {
     int partialBoards = 0;
     int deadEnds = 0;
@@ -43,7 +45,8 @@ struct DifficultyCounts {
 DifficultyCounts countBoards(const Puzzle& puzzle);
 
 // Higher is harder: dead ends + 10 x wrong full boards + 100 x fitting decoys. A wrong full board
-// looks solved and a fitting decoy leads to one, so each weighs as much as many dead ends.
+// looks solved, and a fitting decoy fills the board beside three right words, so each weighs as
+// much as many dead ends.
 int difficultyScore(const DifficultyCounts& counts);
 
 // Any is a choice of the player, never a measured grade.
