@@ -86,14 +86,16 @@ private slots:
         for (QAction* a : window.menuBar()->actions())
             for (QAction* item : a->menu()->actions())
                 menus << (item->isSeparator() ? QStringLiteral("-") : item->text());
-        // The File and Puzzle menus as they always were, the Edit menu between them.
+        // The File and Puzzle menus as they always were, the Edit and Play menus between them.
         QCOMPARE(menus, QStringList({"Options", "Load a Dictionary", "-", "Help", "About", "-",
-                                     "Exit", "-", "Cancel", "Undo", "Redo", "-", "Hint", "Create",
-                                     "Print", "-", "Copy to Clipboard", "-", "Cancel"}));
+                                     "Exit", "-", "Cancel", "Undo", "Redo", "-", "Hint",
+                                     "Today's Puzzle", "Play a Puzzle Code...", "Copy Puzzle Code",
+                                     "-", "Difficulty", "-", "Statistics...", "Create", "Print",
+                                     "-", "Copy to Clipboard", "-", "Cancel"}));
         QStringList titles;
         for (QAction* a : window.menuBar()->actions())
             titles << a->text();
-        QCOMPARE(titles, QStringList({"File", "Edit", "Puzzle"}));
+        QCOMPARE(titles, QStringList({"File", "Edit", "Play", "Puzzle"}));
     }
 
     void shortcutsOnTheCommands_data() {
