@@ -129,20 +129,30 @@ inline std::optional<RenderedPage> renderPdf(const QString& pdf, QPointF marginP
 }
 
 // Every word and solution letter stands where it belongs, and the page holds no other text than
-// the two footers.
-inline void checkWordsAndLetters(const RenderedPage& page, const PuzzleSheet& sheet) {
-    QList<QPair<QString, QPointF>> expected;
+// the two footers. A page that went through a print queue has its fonts embedded anew, and the
+// top of a text's box then follows the new font's declared ascent, a fixed part of the font size:
+// fontSlackTwips lets the 16-point words sit up to that much lower or higher, as the first word
+// does, and the rest in proportion to their size. The ink checks below still hold the letters to
+// their place.
+inline void checkWordsAndLetters(const RenderedPage& page, const PuzzleSheet& sheet,
+                                 double fontSlackTwips = 0) {
+    struct Text {
+        QString text;
+        QPointF pos;
+        double points;
+    };
+    QList<Text> expected;
     for (const int blockY : {600, 8600}) {
         for (int i = 0; i < board::kWordCount; ++i) {
             const QPointF pos = QPointF(2000, blockY) + kPrintLayout.firstWord +
                                 QPointF((i % 4) * 1200, (i / 4) * 300);
-            expected.append({sheet.WordTexts[std::size_t(i)], pos});
+            expected.append({sheet.WordTexts[std::size_t(i)], pos, kPrintLayout.wordPoints});
         }
     }
     for (int p = 0; p < board::kPointCount; ++p) {
         const QPointF pos = QPointF(2000, 8600) + QPointF(board::kPointPos[std::size_t(p)]) * 1.4 -
                             QPointF(250, 250);
-        expected.append({sheet.SolutionLetters[std::size_t(p)], pos});
+        expected.append({sheet.SolutionLetters[std::size_t(p)], pos, kPrintLayout.letterPoints});
     }
 
     QList<QPair<QString, QPointF>> found;
@@ -152,15 +162,25 @@ inline void checkWordsAndLetters(const RenderedPage& page, const PuzzleSheet& sh
             found.append(word);
     }
     QCOMPARE(found.size(), expected.size());
-    for (const auto& want : expected) {
-        const auto match = std::find_if(found.begin(), found.end(), [&](const auto& got) {
-            const QPointF d = got.second - want.second;
-            return got.first == want.first && std::abs(d.x()) < 10 && std::abs(d.y()) < 10;
+    double shiftPerPoint = 0;
+    if (fontSlackTwips > 0) {
+        const auto first = std::find_if(found.begin(), found.end(), [&](const auto& got) {
+            return got.first == expected.first().text;
         });
-        QVERIFY2(match != found.end(), qPrintable(QStringLiteral("%1 at %2, %3")
-                                                      .arg(want.first)
-                                                      .arg(want.second.x())
-                                                      .arg(want.second.y())));
+        QVERIFY(first != found.end());
+        const double shift = first->second.y() - expected.first().pos.y();
+        QVERIFY2(std::abs(shift) <= fontSlackTwips, qPrintable(QString::number(shift)));
+        shiftPerPoint = shift / expected.first().points;
+    }
+    for (const Text& want : expected) {
+        const auto match = std::find_if(found.begin(), found.end(), [&](const auto& got) {
+            const QPointF d = got.second - want.pos - QPointF(0, shiftPerPoint * want.points);
+            return got.first == want.text && std::abs(d.x()) < 10 && std::abs(d.y()) < 10;
+        });
+        QVERIFY2(
+            match != found.end(),
+            qPrintable(
+                QStringLiteral("%1 at %2, %3").arg(want.text).arg(want.pos.x()).arg(want.pos.y())));
     }
 }
 
