@@ -11,12 +11,14 @@ build=${QUINTREL_BUILD_DIR:-$here/build}
 jobs=$(nproc 2>/dev/null || echo 2)
 
 packages=(cmake g++ make pkg-config python3 qt6-base-dev qt6-base-private-dev qt6-svg-dev libqt6svg6
-          fonts-liberation2
+          libcups2-dev fonts-liberation2
           fonts-liberation libbenchmark-dev libx11-dev librsvg2-bin xvfb xauth xdotool imagemagick)
-# What the tests run: poppler-utils reads the printed page back; desktop-file-utils and appstream
-# validate the installed menu entry and metainfo; for the fuzz targets (scripts/fuzz.sh) clang,
-# its sanitizer runtimes and the symbolizer.
-check_packages=(poppler-utils desktop-file-utils appstream clang libclang-rt-14-dev llvm-14)
+# What the tests run: poppler-utils reads the printed page back; cups and its PDF printer give the
+# print test a queue of its own; desktop-file-utils and appstream validate the installed menu entry
+# and metainfo; for the fuzz targets (scripts/fuzz.sh) clang, its sanitizer runtimes and the
+# symbolizer.
+check_packages=(poppler-utils cups printer-driver-cups-pdf desktop-file-utils appstream clang
+                libclang-rt-14-dev llvm-14)
 # CPack's Debian generator finds the shared-library dependencies with dpkg-shlibdeps and file.
 package_packages=(dpkg-dev file lintian)
 
