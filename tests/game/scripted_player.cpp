@@ -1,0 +1,72 @@
+// Plays a game in the real main window until it is killed: a new puzzle, then moves at random.
+// Before each move it prints "next <position>", the position the move will save, and after it
+// "saved <position>"; a position is the ten target tags as digits.
+//   scripted_player <program folder> <seed>
+#include "game/main_window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <cstdio>
+#include <random>
+
+namespace {
+
+constexpr qint64 kLifetimeMs = 20'000; // ends a player whose test has gone away
+
+QByteArray digits(const Position& position) {
+    QByteArray out;
+    for (int k = 1; k <= board::kTargetCount; ++k)
+        out += char('0' + position.targetTags[std::size_t(k)]);
+    return out;
+}
+
+void say(const char* what, const Position& position) {
+    std::printf("%s %s\n", what, digits(position).constData());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc != 3)
+        return 2;
+    Form1 window(QString::fromLocal8Bit(argv[1]));
+    std::mt19937 random(std::uint32_t(std::strtoul(argv[2], nullptr, 10)));
+    auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    QElapsedTimer life;
+    life.start();
+
+    QTimer step;
+    QObject::connect(&step, &QTimer::timeout, [&] {
+        if (life.elapsed() > kLifetimeMs)
+            QCoreApplication::exit(1);
+        if (!window.startupDone())
+            return;
+        if (!window.state().hasPuzzle()) {
+            window.newPuzzle();
+            if (window.state().hasPuzzle())
+                say("saved", window.state().position());
+            return;
+        }
+        const int roll = pick(0, 9);
+        const Move move = roll < 6   ? Move::dropWord(pick(1, 8), pick(1, 10))
+                          : roll < 8 ? Move::liftWord(pick(1, 10))
+                                     : Move::of(roll == 8 ? Move::Kind::Undo : Move::Kind::Redo);
+        GameState next = window.state();
+        next.apply(move);
+        // A solved game is not kept, so the player stops short of a full board.
+        if (next.boardVerdict().kind != BoardVerdict::Kind::NotFull ||
+            next.position() == window.state().position())
+            return;
+        say("next", next.position());
+        window.play(move);
+        say("saved", window.state().position());
+    });
+    step.start(0);
+    return QApplication::exec();
+}
