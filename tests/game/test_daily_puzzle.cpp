@@ -1,6 +1,7 @@
 // Today's puzzle: fixed by the date alone, the same on every machine, another one the next day.
 #include "dictionary/dictionary_loader.h"
 #include "game/daily_puzzle.h"
+#include "game/puzzle_code.h"
 #include "game/difficulty.h"
 #include "test_files.h"
 
@@ -46,12 +47,16 @@ private slots:
     void dateGivesItsPuzzle_data() {
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QString>("puzzle");
+        QTest::addColumn<QString>("code"); // what a friend types to play the same star
         QTest::newRow("2024-01-01")
-            << QDate(2024, 1, 1) << "323 TDNAWEELLF DRAW* FEAT FELT* FLED LENT TOIL* WAND WELL";
+            << QDate(2024, 1, 1) << "323 TDNAWEELLF DRAW* FEAT FELT* FLED LENT TOIL* WAND WELL"
+            << "104H6TWTZCTE5S44VDTZ3A41GMEVY";
         QTest::newRow("2025-06-15")
-            << QDate(2025, 6, 15) << "127 BSUMSNOOTB BARB* BELT* BOMB BUNT SNOB SOOT SOWS* SUMS";
+            << QDate(2025, 6, 15) << "127 BSUMSNOOTB BARB* BELT* BOMB BUNT SNOB SOOT SOWS* SUMS"
+            << "100D8ZP1FKF1FWFSBGZ4Y7DDGND6T";
         QTest::newRow("2030-12-31")
-            << QDate(2030, 12, 31) << "350 YSDEWIARTS SHOW* SIRS SWAY* TIDY TINY* WART WEDS YEAS";
+            << QDate(2030, 12, 31) << "350 YSDEWIARTS SHOW* SIRS SWAY* TIDY TINY* WART WEDS YEAS"
+            << "102TT610JYZAW3C9Z569MTD9QQ824";
     }
     void dateGivesItsPuzzle() {
         QFETCH(QDate, date);
@@ -59,8 +64,13 @@ private slots:
         const std::optional<Puzzle> daily =
             dailyPuzzleFromFile(date, dataFile(QStringLiteral("english1.txt")));
         QVERIFY(daily);
+        QFETCH(QString, code);
         QCOMPARE(formatPuzzleLine(daily), puzzle);
         QCOMPARE(gradeOf(*daily), Grade::Medium);
+        QCOMPARE(encodePuzzleCode(*daily), code);
+        Puzzle shared = *daily;
+        shared.rootPosition = -1;
+        QCOMPARE(decodePuzzleCode(code).puzzle, std::optional<Puzzle>(shared));
     }
 
     // A year of days: no day offers the star of the day before.
