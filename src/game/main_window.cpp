@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -133,6 +134,15 @@ Form1::Form1(const QString& programFolder, QWidget* parent)
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("status"));
     statusBar()->addWidget(m_status, 1);
+    m_codeLabel = new QLabel(this);
+    m_codeLabel->setObjectName(QStringLiteral("statusCode"));
+    m_codeLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_codeLabel->setToolTip(
+        QStringLiteral("The puzzle's code: anyone can play this puzzle from it"));
+    QFont codeFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    codeFont.setPointSizeF(codeFont.pointSizeF() * 0.8);
+    m_codeLabel->setFont(codeFont);
+    statusBar()->addPermanentWidget(m_codeLabel);
     statusBar()->setSizeGripEnabled(false);
     // A copy whose folder can be written keeps the player's files beside it, as it always has.
     setUserDataFolder(m_appDir);
@@ -846,15 +856,14 @@ void Form1::askForCode() {
 QString Form1::statusText() const {
     if (!m_state.hasPuzzle() || m_code.isEmpty())
         return {};
-    const QString kind = m_isDaily ? QStringLiteral("Today's puzzle, ") +
-                                         QLocale().toString(m_dailyDate, QLocale::ShortFormat)
-                                   : gradeName(m_puzzleGrade);
-    QString text = QStringLiteral("%1  \u00b7  %2  \u00b7  %3")
-                       .arg(m_code, kind, formatElapsed(m_clock.elapsedMs()));
+    const QString kind =
+        m_isDaily ? QStringLiteral("Daily ") + QLocale().toString(m_dailyDate, QLocale::ShortFormat)
+                  : gradeName(m_puzzleGrade);
+    QString text = QStringLiteral("%1 \u00b7 %2").arg(kind, formatElapsed(m_clock.elapsedMs()));
     if (m_finished)
-        text += QStringLiteral("  \u00b7  solved");
+        text += QStringLiteral(" \u00b7 solved");
     else if (m_state.play().assisted)
-        text += QStringLiteral("  \u00b7  helped");
+        text += QStringLiteral(" \u00b7 helped");
     return text;
 }
 
@@ -862,6 +871,7 @@ void Form1::updateStatus() {
     if (!m_status)
         return;
     m_status->setText(statusText());
+    m_codeLabel->setText(m_state.hasPuzzle() ? m_code : QString());
     m_copyCode->setEnabled(!m_code.isEmpty() && m_state.hasPuzzle());
     const bool ticking = m_clock.isRunning();
     if (ticking && !m_statusTimer.isActive())

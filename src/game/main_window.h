@@ -193,5 +193,6 @@ private:
     Statistics m_statistics;
     DailyRecord m_daily;
     QLabel* m_status = nullptr;
+    QLabel* m_codeLabel = nullptr;
     QTimer m_statusTimer;
 };

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -81,7 +82,7 @@ private slots:
         QVERIFY(window.state().canUndo());
         QVERIFY(window.state().play().assisted); // the hint is remembered
         QVERIFY(window.clock().elapsedMs() >= elapsed);
-        QVERIFY(window.statusText().startsWith(code));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("statusCode"))->text(), code);
     }
 
     void aSolvedGameDoesNotComeBack() {
