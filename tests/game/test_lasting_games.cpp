@@ -6,13 +6,16 @@
 #include "game/saved_game.h"
 
 #include "message_script.h"
+#include "modal.h"
 #include "test_files.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -259,6 +262,38 @@ private slots:
         QVERIFY(!window.clock().isRunning());
         window.show();
         QVERIFY(window.clock().isRunning());
+    }
+
+    // The statistics window shows what was counted; its reset asks first and, answered Yes,
+    // starts afresh, on disk too.
+    void statisticsWindow() {
+        Fixture fixture;
+        MessageScript script({"No", "Yes"});
+        Form1 window(fixture.dir.path());
+        waitForStartUp(window);
+        window.newPuzzle();
+        window.newPuzzle(); // the first is left unsolved
+        QString before, afterNo, afterYes;
+        ModalAnswer answer([&](QWidget* dialog) {
+            auto* text = dialog->findChild<QPlainTextEdit*>(QStringLiteral("statisticsText"));
+            auto* reset = dialog->findChild<QPushButton*>(QStringLiteral("statisticsReset"));
+            before = text->toPlainText();
+            reset->click();
+            afterNo = text->toPlainText();
+            reset->click();
+            afterYes = text->toPlainText();
+            dialog->close();
+        });
+        window.action("mnustats")->trigger();
+        QVERIFY(answer.answered());
+        QVERIFY2(before.contains(QStringLiteral("started 2, solved 0")) ||
+                     before.contains(QStringLiteral("started 1, solved 0")),
+                 qPrintable(before));
+        QCOMPARE(afterNo, before);
+        QVERIFY(afterYes.contains(QStringLiteral("No puzzles played yet.")));
+        QCOMPARE(script.texts, QStringList({"Reset all statistics?", "Reset all statistics?"}));
+        QVERIFY(
+            Statistics::load(fixture.dir.filePath(QStringLiteral("statistics.txt"))).all().empty());
     }
 
     // A grade chosen, and the new puzzle is of that grade.
