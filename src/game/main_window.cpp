@@ -1027,20 +1027,25 @@ void Form1::render() {
     syncTimer2();
 }
 
+// Screen readers hear of a name only when it changed.
+static void setName(QWidget* widget, const QString& name) {
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
+}
+
 void Form1::renderAccessibleNames(const BoardView& view) {
     for (int p = 0; p < board::kPointCount; ++p) {
         const QString& letter = view.points[std::size_t(p)];
-        m_lts[std::size_t(p)]->setAccessibleName(
-            letter.isEmpty() ? QStringLiteral("Point %1, empty").arg(p + 1)
-                             : QStringLiteral("Point %1, letter %2").arg(p + 1).arg(letter));
+        setName(m_lts[std::size_t(p)],
+                letter.isEmpty() ? QStringLiteral("Point %1, empty").arg(p + 1)
+                                 : QStringLiteral("Point %1, letter %2").arg(p + 1).arg(letter));
     }
     for (int k = 1; k <= board::kTargetCount; ++k) {
         const int w = m_state.position().targetTags[std::size_t(k)];
         const QString holds = w ? QStringLiteral("holds %1").arg(view.words[std::size_t(w)].caption)
                                 : QStringLiteral("empty");
-        m_wn[std::size_t(k)]->setAccessibleName(
-            QStringLiteral("Target: %1, %2")
-                .arg(QLatin1String(kTargetNames[std::size_t(k)]), holds));
+        setName(m_wn[std::size_t(k)], QStringLiteral("Target: %1, %2")
+                                          .arg(QLatin1String(kTargetNames[std::size_t(k)]), holds));
     }
     for (int i = 1; i <= board::kWordCount; ++i) {
         const WordLook& word = view.words[std::size_t(i)];
@@ -1054,7 +1059,7 @@ void Form1::renderAccessibleNames(const BoardView& view) {
                                                           : QStringLiteral("offered"));
         if (word.struck)
             name += QStringLiteral(", decoy");
-        m_pw[std::size_t(i)]->setAccessibleName(name);
+        setName(m_pw[std::size_t(i)], name);
     }
 }
 
