@@ -86,10 +86,12 @@ private slots:
         for (QAction* a : window.menuBar()->actions())
             for (QAction* item : a->menu()->actions())
                 menus << (item->isSeparator() ? QStringLiteral("-") : item->text());
-        // The File and Puzzle menus as they always were, the Edit menu between them.
-        QCOMPARE(menus, QStringList({"Options", "Load a Dictionary", "-", "Help", "About", "-",
-                                     "Exit", "-", "Cancel", "Undo", "Redo", "Create", "Print", "-",
-                                     "Copy to Clipboard", "-", "Cancel"}));
+        // The File and Puzzle menus as they always were, the desktop's colours a choice beside
+        // the options, the Edit menu between them.
+        QCOMPARE(menus,
+                 QStringList({"Options", "Follow the Desktop Colours", "Load a Dictionary", "-",
+                              "Help", "About", "-", "Exit", "-", "Cancel", "Undo", "Redo", "Create",
+                              "Print", "-", "Copy to Clipboard", "-", "Cancel"}));
         QStringList titles;
         for (QAction* a : window.menuBar()->actions())
             titles << a->text();
@@ -389,14 +391,19 @@ private slots:
         hover(window.pw(7));
         QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
 
-        // Drop it: its letters appear along the line, its label takes the board colour.
+        // Drop it: its letters appear along the line, its label takes the placed look: fainter
+        // than an offered word, still readable on the button face.
         click(window.wn(3));
         QString along;
         for (int p : {1, 2, 3, 4})
             along += window.Lts(p)->text();
         QCOMPARE(along, window.pw(2)->text());
-        QCOMPARE(window.pw(2)->palette().color(QPalette::Active, QPalette::WindowText),
-                 background(window.Picture2()));
+        const QColor placed = window.pw(2)->palette().color(QPalette::Active, QPalette::WindowText);
+        const QColor offeredText =
+            window.pw(3)->palette().color(QPalette::Active, QPalette::WindowText);
+        const QColor face = background(window.pw(2));
+        QVERIFY(contrast(placed, face) >= 3.0);
+        QVERIFY(contrast(placed, face) < contrast(offeredText, face) * 0.75);
 
         // Holding the solution button shows the solution and strikes the decoys.
         QTest::mousePress(window.cmdshowsol(), Qt::LeftButton);
