@@ -3,8 +3,9 @@
 # under a virtual X server.
 #   bench/startup.sh BUILD_DIR [RUNS]        (RUNS of each program, default 20)
 #
-# Start-up is the time from launch until the main window is mapped (xdotool) and the dictionary
-# is loaded. The game says when it has loaded the dictionary on its log category
+# Start-up is the time from launch until the main window is mapped and the dictionary is loaded.
+# The map is seen by bench_wait_window, which waits for the X server's map event instead of asking
+# the server again and again. The game says when it has loaded the dictionary on its log category
 # "quintrel.startup", which is silent unless QT_LOGGING_RULES turns it on; the line is stamped
 # the moment it arrives. The bare window's start-up is the time until it is mapped. Peak memory
 # is the maximum resident set size reported by /usr/bin/time -v, with each program left running
@@ -14,7 +15,7 @@ set -euo pipefail
 
 build=$(cd "${1:?usage: bench/startup.sh BUILD_DIR [RUNS]}" && pwd)
 runs=${2:-20}
-for program in quintrel bench_bare_window; do
+for program in quintrel bench_bare_window bench_wait_window; do
     [ -x "$build/$program" ] || { echo "no $build/$program; build it first" >&2; exit 1; }
 done
 if [ -z "${DISPLAY:-}" ]; then
@@ -41,30 +42,35 @@ fi
 launch() {
     local title=$1 wait_loaded=$2
     shift 2
-    rm -f "$work/log" "$work/loaded" "$work/time" "$work/stderr"
-    mkfifo "$work/log"
+    rm -f "$work/log" "$work/loaded" "$work/mapped" "$work/time" "$work/stderr"
+    mkfifo "$work/log" "$work/loaded" "$work/mapped"
+    # Opened both ways so that neither end waits for the other to open.
+    exec {loaded_fd}<>"$work/loaded"
     # Stamps the line the moment it comes: a shell blocked on read answers at once.
     (while IFS= read -r line; do
-        [[ $line == *"start-up done"* ]] && echo "${EPOCHREALTIME/[.,]/}" > "$work/loaded"
+        [[ $line == *"start-up done"* ]] && echo "${EPOCHREALTIME/[.,]/}" >&"$loaded_fd"
         echo "$line" >> "$work/stderr"
     done < "$work/log") &
-    local reader=$! start=${EPOCHREALTIME/[.,]/} mapped="" loaded=0 window pid
+    local reader=$!
+    "$build/bench_wait_window" "$title" 20 > "$work/mapped" &
+    local waiter=$! ready="" mapped="" window="" pid="" loaded=0
+    exec {mapped_fd}<"$work/mapped"
+    read -r ready <&"$mapped_fd" || { echo "bench_wait_window did not start" >&2; exit 1; }
+    local start=${EPOCHREALTIME/[.,]/}
     QT_LOGGING_RULES="quintrel.startup.info=true" \
         /usr/bin/time -v -o "$work/time" "$@" 2>"$work/log" >/dev/null &
     local timer=$!
-    while [ -z "$mapped" ] || { [ "$wait_loaded" = yes ] && [ ! -s "$work/loaded" ]; }; do
-        if [ -z "$mapped" ] && window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null); then
-            mapped=${EPOCHREALTIME/[.,]/}
-        fi
-        if ((${EPOCHREALTIME/[.,]/} - start > 20000000)); then
-            echo "$* did not start within 20 s" >&2
-            cat "$work/stderr" >&2 || true
-            exit 1
-        fi
-    done
-    [ "$wait_loaded" = yes ] && loaded=$(cat "$work/loaded")
+    if ! read -r mapped window pid <&"$mapped_fd" ||
+        { [ "$wait_loaded" = yes ] && ! read -r -t 20 loaded <&"$loaded_fd"; }; then
+        echo "$* did not start within 20 s" >&2
+        cat "$work/stderr" >&2 || true
+        exit 1
+    fi
+    exec {mapped_fd}<&- {loaded_fd}<&-
+    wait "$waiter" || true
+    # The window names its process; a window that names none would make kill hit a whole group.
+    [ "${pid:-0}" -gt 0 ] || { echo "$* named no process" >&2; exit 1; }
     sleep 0.5
-    pid=$(xdotool getwindowpid "${window%%$'\n'*}")
     kill "$pid"
     wait "$timer" || true
     wait "$reader" || true
@@ -78,10 +84,15 @@ bare() { launch '^Bare window$' no "$build/bench_bare_window" "$width" "$height"
 menu() { launch '^Bare window$' no "$build/bench_bare_window" "$width" "$height" menu; }
 
 # The bare windows get the game window's size, as the X server sees it.
+mkfifo "$work/first"
+"$build/bench_wait_window" '^Quintrel  $' 20 > "$work/first" &
+exec {first_fd}<"$work/first"
+read -r ready <&"$first_fd"
 "$work/game/quintrel" 2>/dev/null &
 warm=$!
-until window=$(xdotool search --onlyvisible --name '^Quintrel  $' 2>/dev/null); do :; done
-eval "$(xdotool getwindowgeometry --shell "${window%%$'\n'*}")"
+read -r _ window _ <&"$first_fd" || { echo "the game did not start within 20 s" >&2; exit 1; }
+exec {first_fd}<&-
+eval "$(xdotool getwindowgeometry --shell "$window")"
 width=$WIDTH height=$HEIGHT
 kill "$warm"
 wait "$warm" || true

@@ -20,15 +20,6 @@ QString expectedField(const QString& line) {
     return m.hasCaptured(1) ? m.captured(1) : m.captured(2);
 }
 
-bool plainSizeInRange(const QString& line) {
-    static const QRegularExpression plain(QStringLiteral("^[ \\t]*\\+?0*(\\d{1,3})[ \\t]*$"));
-    const QRegularExpressionMatch m = plain.match(line);
-    if (!m.hasMatch())
-        return false;
-    const int size = m.captured(1).toInt();
-    return size >= kMinBoardFontSize && size <= kMaxBoardFontSize;
-}
-
 QString describe(const StoredSettings& s) {
     return QStringLiteral("[%1] [%2] [%3] %4")
         .arg(s.SchName, s.DictionaryPath, s.BoardFontName)
@@ -36,7 +27,8 @@ QString describe(const StoredSettings& s) {
 }
 
 QString expectedDictionary(const QString& AppDir, const QString& path) {
-    return FileExists(path) ? path : AppDir + QStringLiteral("english1.txt");
+    const QString resolved = dictionaryPathIn(AppDir, path);
+    return FileExists(resolved) ? resolved : AppDir + QStringLiteral("english1.txt");
 }
 
 void checkOnlyTheFile(const QString& AppDir) {
@@ -68,10 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(settings.BoardFontSize >= kMinBoardFontSize &&
                        settings.BoardFontSize <= kMaxBoardFontSize,
                    describe(settings));
-        FUZZ_CHECK(lines.at(4).contains(QString::number(settings.BoardFontSize)),
+        // An unreadable size gives the default size alone.
+        FUZZ_CHECK(settings.BoardFontSize == fontSizeField(lines.at(4)).value_or(18),
                    describe(settings));
     } else {
-        FUZZ_CHECK(lines.size() < 5 || !plainSizeInRange(lines.at(4)), lines.join(u'|'));
+        FUZZ_CHECK(lines.size() < 5, lines.join(u'|'));
         FUZZ_CHECK(settings.SchName == QLatin1String("xp.col") &&
                        settings.DictionaryPath == QLatin1String("english1.txt") &&
                        settings.BoardFontName == QLatin1String("Arial") &&

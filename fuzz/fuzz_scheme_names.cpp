@@ -1,9 +1,7 @@
-// The scheme name list on any file: the text before the first ".col" of every line holding it;
-// and adding a scheme to any file keeps every line it held.
+// The scheme name list on any file: every line ending in ".col", without that ending, each name
+// once; and adding a scheme to any file keeps every byte it held.
 #include "fuzz_support.h"
 #include "settings/scheme_file.h"
-
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -12,15 +10,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString path = fuzzFolder() + QStringLiteral("all.col");
     writeFuzzFile(path, bytes);
 
-    static const QRegularExpression named(QStringLiteral("^(.*?)\\.col"),
-                                          QRegularExpression::DotMatchesEverythingOption);
     const QStringList lines = plainLines(plainDecoded(bytes));
     QStringList expected;
     for (const QString& line : lines) {
-        const QRegularExpressionMatch m = named.match(line);
-        if (m.hasMatch())
-            expected.append(m.captured(1));
+        if (line.size() > 4 && line.endsWith(QLatin1String(".col")) &&
+            !expected.contains(line.chopped(4)))
+            expected.append(line.chopped(4));
     }
+    const bool wide = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+                      bytes.startsWith(QByteArray("\0\0\xFE\xFF", 4));
 
     const QStringList names = schemeNames(path);
     FUZZ_CHECK(names == expected, QStringLiteral("%1 names, expected %2: %3 / %4")
@@ -30,23 +28,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A name the file already holds (any case) is refused and changes nothing; any other is
     // appended as a whole block after the lines that were there.
-    const QString name = lines.isEmpty() || size % 3 == 0 ? QStringLiteral("Fuzzed")
-                                                          : lines.first().left(20).toUpper();
+    QString name = lines.isEmpty() || size % 3 == 0 ? QStringLiteral("Fuzzed")
+                                                    : lines.first().left(20).toUpper();
+    // Add drops one ".col" ending, in any case; the scheme is known under what is left.
+    QString listed = name;
+    if (listed.endsWith(QLatin1String(".col"), Qt::CaseInsensitive))
+        listed.chop(4);
     SchemeTable table{};
     MakeScheme(RGB(200, 180, 140), int(size % 400) - 100, table);
     const bool known = std::any_of(expected.begin(), expected.end(), [&](const QString& n) {
-        return n.compare(name, Qt::CaseInsensitive) == 0;
+        return n.compare(listed, Qt::CaseInsensitive) == 0;
     });
     const SchemeEditResult added = AddScheme(path, name, table);
-    if (known || name.isEmpty()) {
+    const bool latin1Misfit = !QByteArrayView(bytes).isValidUtf8() &&
+                              std::any_of(listed.cbegin(), listed.cend(),
+                                          [](QChar c) { return c.toLower().unicode() > 0xFF; });
+    if (known || listed.isEmpty() || wide || latin1Misfit) {
         FUZZ_CHECK(!added.ok && readFuzzFile(path) == bytes,
                    name + QLatin1String(": ") + added.message);
         return 0;
     }
     FUZZ_CHECK(added.ok, name + QLatin1String(": ") + added.message);
-    const QStringList after = plainLines(plainDecoded(readFuzzFile(path)));
+    const QByteArray afterBytes = readFuzzFile(path);
+    FUZZ_CHECK(afterBytes.startsWith(bytes), name + QLatin1String(": bytes changed"));
+    const QStringList after = plainLines(plainDecoded(afterBytes));
     FUZZ_CHECK(after.mid(0, lines.size()) == lines, name + QLatin1String(": lines changed"));
-    QStringList block{name.toLower() + QStringLiteral(".col")};
+    QStringList block{listed.toLower() + QStringLiteral(".col")};
     for (int i = 0; i < kStoredSchemeColours; ++i) {
         block.append(QStringLiteral(" %1; %2; %3")
                          .arg(table[i] & 0xFF)
@@ -55,7 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(after.mid(lines.size()) == block,
                name + QLatin1String(": block not appended whole"));
-    FUZZ_CHECK(schemeNames(path) == names + QStringList{name.toLower().section(".col", 0, 0)},
-               name);
+    FUZZ_CHECK(schemeNames(path) == names + QStringList{listed.toLower()}, name);
     return 0;
 }

@@ -108,8 +108,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString path = fuzzFolder() + QStringLiteral("all.col");
     writeFuzzFile(path, bytes);
 
-    // The block as stored: the lines after the first line equal to the key.
-    const qsizetype start = lines.indexOf(name);
+    // The block as stored: the lines after the first header equal to the key; only a line
+    // ending in ".col" is a header.
+    const bool header = name.size() > 4 && name.endsWith(QLatin1String(".col"));
+    const qsizetype start = header ? lines.indexOf(name) : -1;
     std::optional<Channels> stored[kStoredSchemeColours];
     int readable = 0; // leading colour lines that can be read
     if (start >= 0) {

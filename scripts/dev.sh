@@ -2,6 +2,7 @@
 # Sets up a Debian 12 machine for Quintrel, builds it, then plays or tests.
 #   bash scripts/dev.sh play    build and start the game
 #   bash scripts/dev.sh test    build and run every test headless (installing the fuzz tools too)
+#   bash scripts/dev.sh package build the Debian package in the build folder and run lintian on it
 # Packages are installed only when missing; as a normal user apt runs through sudo.
 set -euo pipefail
 
@@ -10,10 +11,16 @@ build=${QUINTREL_BUILD_DIR:-$here/build}
 jobs=$(nproc 2>/dev/null || echo 2)
 
 packages=(cmake g++ make pkg-config python3 qt6-base-dev qt6-base-private-dev qt6-svg-dev libqt6svg6
-          fonts-liberation2
-          fonts-liberation libbenchmark-dev xvfb xauth xdotool imagemagick)
-# For the fuzz targets (scripts/fuzz.sh): clang, its sanitizer runtimes, the symbolizer.
-check_packages=(clang libclang-rt-14-dev llvm-14)
+          libcups2-dev fonts-liberation2
+          fonts-liberation libbenchmark-dev libx11-dev librsvg2-bin xvfb xauth xdotool imagemagick)
+# What the tests run: poppler-utils reads the printed page back; cups and its PDF printer give the
+# print test a queue of its own; desktop-file-utils and appstream validate the installed menu entry
+# and metainfo; for the fuzz targets (scripts/fuzz.sh) clang, its sanitizer runtimes and the
+# symbolizer.
+check_packages=(poppler-utils cups printer-driver-cups-pdf desktop-file-utils appstream clang
+                libclang-rt-14-dev llvm-14)
+# CPack's Debian generator finds the shared-library dependencies with dpkg-shlibdeps and file.
+package_packages=(dpkg-dev file lintian)
 
 install_missing() {
     local missing=()
@@ -44,10 +51,26 @@ play)
 test)
     install_missing "${packages[@]}" "${check_packages[@]}"
     configure_and_build
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$jobs"
+    # The JUnit file keeps every test's whole output, so the skipped cases can be listed after.
+    status=0
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$jobs" \
+        --output-junit "$build/ctest-results.xml" --test-output-size-passed 100000000 \
+        --test-output-size-failed 100000000 || status=$?
+    skipped=$(grep -E '^SKIP +: ' "$build/ctest-results.xml" || true)
+    echo "Skipped test cases: $(grep -c . <<<"$skipped" || true)"
+    [ -n "$skipped" ] && sed 's/^/  /' <<<"$skipped"
+    exit "$status"
+    ;;
+package)
+    install_missing "${packages[@]}" "${package_packages[@]}"
+    configure_and_build
+    (cd "$build" && cpack -G DEB)
+    deb=$(ls -t "$build"/quintrel_*.deb | head -n 1)
+    echo "Package: $deb"
+    lintian --info "$deb" || true
     ;;
 *)
-    echo "usage: $0 play|test" >&2
+    echo "usage: $0 play|test|package" >&2
     exit 2
     ;;
 esac

@@ -11,7 +11,7 @@ build=${QUINTREL_FUZZ_BUILD_DIR:-$here/build-fuzz}
 jobs=$(nproc 2>/dev/null || echo 2)
 seconds=${FUZZ_SECONDS:-60}
 targets=(${FUZZ_TARGETS:-fuzz_wildcard fuzz_dictionary fuzz_config fuzz_schemes fuzz_scheme_names
-         fuzz_message_type})
+         fuzz_message_type fuzz_puzzle_code fuzz_statistics fuzz_saved_game})
 
 if ! command -v clang++ >/dev/null; then
     echo "fuzz: clang++ is missing; bash scripts/dev.sh test installs it" >&2

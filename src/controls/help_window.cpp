@@ -1,19 +1,28 @@
 #include "controls/help_window.h"
 
+#include "controls/on_screen.h"
 #include "controls/twips.h"
 
+#include "platform/files.h"
 #include "resources/pictures.h"
 #include "settings/colours.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
+#include <QImage>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QSvgRenderer>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -25,6 +34,9 @@ constexpr int kWidthAllowance = 120;  // twips the browser is narrower than the 
 constexpr int kHeightAllowance = 480; // twips below the browser, frame included
 
 using twips::px;
+
+// The help page and its pictures; anything larger is taken as not there.
+constexpr qint64 kMaxHelpFileBytes = qint64(16) << 20;
 
 QIcon starIcon() {
     QPixmap pixmap(64, 64);
@@ -51,6 +63,60 @@ bool inPage(const QTextBrowser* browser) {
 
 } // namespace
 
+// What stands in for a picture that is refused or cannot be read.
+QImage missingPicture() {
+    QImage picture = QApplication::style()->standardIcon(QStyle::SP_FileIcon).pixmap(16).toImage();
+    if (picture.isNull()) {
+        picture = QImage(16, 16, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+    }
+    return picture;
+}
+
+// Reads the page and its pictures only as regular files of the page's own folder, so a link to a
+// device, a FIFO or a huge file cannot stall or exhaust the program. What is refused comes back
+// as an empty resource: a null answer would make the document open the file itself.
+class HelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    void setFolder(const QString& folder) { m_folder = QDir::cleanPath(folder); }
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        // The document decodes data: addresses itself, from the page already read.
+        if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0)
+            return {};
+        const QByteArray bytes = readInFolder(name.isRelative() ? source().resolved(name) : name);
+        if (type != QTextDocument::ImageResource)
+            return bytes;
+        // A picture that cannot be shown still answers with a picture: otherwise the document
+        // would try to open the name itself, from the current folder and without any checks.
+        QImage picture;
+        if (!bytes.isEmpty())
+            picture.loadFromData(bytes);
+        return picture.isNull() ? missingPicture() : picture;
+    }
+
+private:
+    QByteArray readInFolder(const QUrl& url) const {
+        if (m_folder.isEmpty() || !url.isLocalFile())
+            return {};
+        const QString path = QDir::cleanPath(url.toLocalFile());
+        if (!path.startsWith(m_folder + QLatin1Char('/')))
+            return {};
+        QFile file;
+        if (openRegularFile(file, path, kMaxHelpFileBytes) != RegularFileError::None)
+            return {};
+        // The file may have grown since it was measured.
+        QByteArray bytes = file.read(kMaxHelpFileBytes + 1);
+        if (bytes.size() > kMaxHelpFileBytes)
+            return {};
+        return bytes;
+    }
+
+    QString m_folder;
+};
+
 Form4::Form4(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Quintrel Help"));
     setWindowIcon(starIcon());
@@ -64,8 +130,12 @@ Form4::Form4(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(m_forward, &QPushButton::clicked, this, &Form4::goForward);
     connect(m_exit, &QPushButton::clicked, this, &QWidget::hide);
 
-    m_browser = new QTextBrowser(this);
+    m_browser = new HelpBrowser(this);
     m_browser->setGeometry(px(30, kBrowserTop, 7125, 5145));
+}
+
+QTextBrowser* Form4::WebBrowser1() const {
+    return m_browser;
 }
 
 void Form4::activate() {
@@ -73,6 +143,7 @@ void Form4::activate() {
     if (m_pagePath.isEmpty())
         return;
     const QUrl page = QUrl::fromLocalFile(m_pagePath);
+    m_browser->setFolder(QFileInfo(m_pagePath).absolutePath());
     m_browser->setSource(page);
     // Coming back to the same page reads it again and shows it from its top.
     m_browser->reload();
@@ -125,13 +196,29 @@ void Form4::resizeEvent(QResizeEvent* event) {
 
 // A window shown again may already count as active and get no activation of its own.
 void Form4::showEvent(QShowEvent* event) {
-    if (!m_placed) {
-        m_placed = true;
-        if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - rect().center());
-    }
+    if (!event->spontaneous())
+        placeOnOwnerScreen();
     activate();
     QWidget::showEvent(event);
+    // The window system tells the frame's size only once the window is up.
+    QTimer::singleShot(0, this, [this] { keepOnOwnerScreen(this, m_owner); });
+}
+
+// Centred on the owner's screen the first time, and never larger than it; afterwards the window
+// stays where the player put it as long as it is wholly on that screen.
+void Form4::placeOnOwnerScreen() {
+    const QRect area = ownerArea(m_owner);
+    if (area.isEmpty())
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    const QSize fitting = size().boundedTo(area.size() - frame);
+    if (fitting != size())
+        resize(fitting);
+    if (!m_placed) {
+        m_placed = true;
+        move(area.center() - frameGeometry().center() + pos());
+    }
+    keepOnOwnerScreen(this, m_owner);
 }
 
 void Form4::closeEvent(QCloseEvent* event) {
@@ -152,8 +239,9 @@ Form4* helpWindow() {
 void mnuhelp(QWidget* owner, const QString& AppDir) {
     Form4* form = helpWindow();
     form->SetPagePath(AppDir + QStringLiteral("quintrel.htm"));
+    form->SetOwner(owner);
     if (owner && !form->isVisible())
-        form->setScreen(owner->screen());
+        form->setScreen(ownerScreen(owner));
     form->show();
     form->raise();
     form->activateWindow();

@@ -1,9 +1,11 @@
 // Form4, the help window: the help page of the program folder in a browser with Back and Forward.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
+class HelpBrowser;
 class QPushButton;
 class QTextBrowser;
 
@@ -16,10 +18,13 @@ public:
     QString PagePath() const { return m_pagePath; }
     void SetPagePath(const QString& path) { m_pagePath = path; }
 
+    // The window whose screen the help window is kept on.
+    void SetOwner(QWidget* owner) { m_owner = owner; }
+
     QPushButton* Command1() const { return m_back; }
     QPushButton* Command2() const { return m_forward; }
     QPushButton* Command3() const { return m_exit; }
-    QTextBrowser* WebBrowser1() const { return m_browser; }
+    QTextBrowser* WebBrowser1() const;
 
     // Shows the page from its top and paints the window in the current scheme.
     void activate();
@@ -37,12 +42,14 @@ private:
     void applyColours();
     void goBack();
     void goForward();
+    void placeOnOwnerScreen();
 
     QString m_pagePath;
+    QPointer<QWidget> m_owner;
     QPushButton* m_back = nullptr;
     QPushButton* m_forward = nullptr;
     QPushButton* m_exit = nullptr;
-    QTextBrowser* m_browser = nullptr;
+    HelpBrowser* m_browser = nullptr;
     bool m_placed = false; // centred on its screen at the first showing only
     bool m_unloaded = false;
 };

@@ -1,6 +1,7 @@
 #include "controls/msg_form.h"
 
 #include "controls/box_control.h"
+#include "controls/on_screen.h"
 #include "controls/twips.h"
 #include "resources/pictures.h"
 
@@ -11,8 +12,11 @@
 #include <QLabel>
 #include <QPalette>
 #include <QScreen>
+#include <QStringList>
 #include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,12 +39,95 @@ float toTwips(int pixels) {
     return float(pixels * twips::kPerPixel);
 }
 
+// Measuring is costly on huge texts; no screen shows more characters than this on one line, or
+// than this many lines.
+constexpr qsizetype kMaxMeasuredChars = 4096;
+constexpr qsizetype kMaxMeasuredLines = 512;
+
+const QString kEllipsis = QStringLiteral("\u2026");
+
 // CR LF starts a new line; a lone CR or LF is taken the same way rather than drawn as a glyph.
 QString labelText(const QString& s) {
     QString text = s;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
+}
+
+// A cut that does not fall between the two halves of a surrogate pair.
+qsizetype safeCut(const QString& text, qsizetype at) {
+    if (at > 0 && at < text.size() && text.at(at).isLowSurrogate())
+        return at - 1;
+    return at;
+}
+
+// The start and the end of text with an ellipsis between them, at most about keep characters.
+QString cutMiddle(const QString& text, qsizetype keep) {
+    if (text.size() <= keep)
+        return text;
+    const qsizetype head = safeCut(text, keep / 2);
+    const qsizetype tail = safeCut(text, text.size() - keep / 2);
+    return text.left(head) + kEllipsis + text.mid(tail);
+}
+
+template <typename List>
+List cutMiddleLines(const List& lines, qsizetype keep, const QString& gap) {
+    if (lines.size() <= keep)
+        return lines;
+    if (keep < 3)
+        return lines.mid(0, keep);
+    const qsizetype head = std::max<qsizetype>(1, (keep - 1) / 2);
+    const qsizetype tail = std::max<qsizetype>(0, keep - 1 - head);
+    List kept = lines.mid(0, head);
+    kept << gap;
+    kept << lines.mid(lines.size() - tail);
+    return kept;
+}
+
+// One line broken at blanks into rows no wider than maxWidth; a word wider than that on its own
+// is shortened in its middle.
+QStringList wrapLine(const QString& line, const QFontMetrics& metrics, int maxWidth) {
+    const QString measured = cutMiddle(line, kMaxMeasuredChars);
+    if (metrics.horizontalAdvance(measured) <= maxWidth)
+        return {measured};
+    QStringList rows;
+    QString row;
+    for (QString word : measured.split(QLatin1Char(' '))) {
+        if (metrics.horizontalAdvance(word) > maxWidth)
+            word = metrics.elidedText(word, Qt::ElideMiddle, maxWidth);
+        const QString longer = row.isEmpty() ? word : row + QLatin1Char(' ') + word;
+        if (row.isEmpty() || metrics.horizontalAdvance(longer) <= maxWidth) {
+            row = longer;
+        } else {
+            rows << row;
+            row = word;
+        }
+    }
+    rows << row;
+    return rows;
+}
+
+// The message as it fits in maxWidth by maxHeight pixels: long lines wrapped, long words and
+// too many lines shortened in the middle, so that the start and the end both stay readable.
+QString fitText(const QString& text, const QFontMetrics& metrics, QSize room) {
+    const QStringList lines =
+        cutMiddleLines(text.split(QLatin1Char('\n')), kMaxMeasuredLines, kEllipsis);
+    QStringList rows;
+    for (const QString& line : lines)
+        rows << wrapLine(line, metrics, std::max(1, room.width()));
+    const qsizetype fit =
+        std::max<qsizetype>(1, 1 + (room.height() - metrics.height()) / metrics.lineSpacing());
+    return cutMiddleLines(rows, fit, kEllipsis).join(QLatin1Char('\n'));
+}
+
+// The window the box belongs to: an open modal window (such as the options window) before the
+// window that merely has the focus, so the box never opens beneath a window that blocks input.
+QWidget* boxOwner(const QWidget* box) {
+    for (QWidget* candidate : {QApplication::activeModalWidget(), QApplication::activeWindow()}) {
+        if (candidate && candidate != box && candidate->isVisible())
+            return candidate;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -108,7 +195,8 @@ int MsgForm::MsgboxA(const QString& s, const QString& typ, ColourValue BGCol, Co
     for (BoxControl* button : m_cmd)
         button->SetBackColor(m_buttonColor);
 
-    m_label->setText(labelText(s));
+    m_owner = boxOwner(this);
+    m_label->setText(fitText(labelText(s), QFontMetrics(font()), textRoom()));
     QPalette palette = m_label->palette();
     palette.setColor(QPalette::Window, toQColor(m_backColor));
     palette.setColor(QPalette::WindowText, toQColor(m_foreColor));
@@ -132,10 +220,6 @@ int MsgForm::MsgboxA(const QString& s, const QString& typ, ColourValue BGCol, Co
     }
 
     LayOutMessage(m_lastButton);
-
-    m_owner = QApplication::activeWindow();
-    if (m_owner == this)
-        m_owner = nullptr;
     centreOverOwner();
     exec();
     return m_answer;
@@ -187,18 +271,27 @@ void MsgForm::applyOuterSize() {
     setFixedSize(inner.expandedTo(QSize(1, 1)));
 }
 
+// The text's share of the owner's screen: the rest of the window's outer size is its margins,
+// the gap and the buttons.
+QSize MsgForm::textRoom() const {
+    const QRect area = ownerArea(m_owner);
+    const float otherHeight = kLabelTop + 2 * kTextGap + kButtonHeight + kBottomMargin;
+    // A pixel each way for the rounding of measured widths and twips.
+    return {area.width() - 2 * px(kLabelLeft) - 2, area.height() - px(otherHeight) - 2};
+}
+
 void MsgForm::centreOverOwner() {
-    QRect over;
-    if (m_owner) {
-        over = m_owner->window()->frameGeometry();
-        if (!windowHandle())
-            winId();
-        windowHandle()->setTransientParent(m_owner->window()->windowHandle());
-    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        over = screen->availableGeometry();
-    }
-    if (over.isValid())
-        move(over.center() - QPoint(m_outerSize.width() / 2, m_outerSize.height() / 2));
+    if (!windowHandle())
+        winId();
+    QWidget* ownerWindow = m_owner ? m_owner->window() : nullptr;
+    windowHandle()->setTransientParent(ownerWindow ? ownerWindow->windowHandle() : nullptr);
+    const QRect area = ownerArea(ownerWindow);
+    const QRect over = ownerWindow ? ownerWindow->frameGeometry() : area;
+    if (!over.isValid())
+        return;
+    const QRect centred(over.center() - QPoint(m_outerSize.width() / 2, m_outerSize.height() / 2),
+                        m_outerSize);
+    move(fitInto(centred, area).topLeft());
 }
 
 void MsgForm::showEvent(QShowEvent* event) {
@@ -244,12 +337,14 @@ int MsgboxA(const QString& s, const QString& typ, ColourValue BGCol, ColourValue
 void applyMsgFormStartupLook(ColourValue listColour) {
     MsgForm* form = msgForm();
     form->SetBackColor(listColour);
-    form->SetButtonColor(listColour);
+    // Until a scheme is applied the box takes the system's own pairs: window text on the window
+    // colour and a button face that stands out from it, readable in light and dark palettes.
+    form->SetButtonColor(kSystemButtonFace);
     QFont font = form->font();
     font.setPointSize(9);
     font.setFamily(QStringLiteral("Arial"));
     font.setBold(false);
     form->setFont(font);
-    form->SetForeColor(RGB(0, 0, 0));
+    form->SetForeColor(kSystemWindowText);
     form->setWindowTitle(QStringLiteral("Quintrel"));
 }

@@ -18,6 +18,9 @@ class QLabel;
 inline constexpr ColourValue kKeepColour = 0xFFFFFFFFu;
 // The system window background, the colour of the main window's hidden list box.
 inline constexpr ColourValue kSystemWindowColour = 0x80000005u;
+// The system colours written on that background and used for button faces.
+inline constexpr ColourValue kSystemWindowText = 0x80000008u;
+inline constexpr ColourValue kSystemButtonFace = 0x8000000Fu;
 
 class MsgForm : public QDialog {
     Q_OBJECT
@@ -57,6 +60,7 @@ private:
     void applyOuterSize();
     void centreOverOwner();
     QSize textSize(const QString& text) const;
+    QSize textRoom() const;
 
     QLabel* m_label = nullptr;
     std::array<QLabel*, kMessageIconCount> m_icons{};
@@ -79,5 +83,6 @@ int MsgboxA(const QString& s, const QString& typ = QString(), ColourValue BGCol 
             ColourValue cmdcol = kKeepColour);
 
 // The look the message box has from start-up on: listColour (the main window's list box
-// background) for the window and its buttons, Arial 9, black text, the title "Quintrel".
+// background) for the window, system button faces and window text, Arial 9, the title
+// "Quintrel".
 void applyMsgFormStartupLook(ColourValue listColour = kSystemWindowColour);

@@ -5,14 +5,177 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cups/cups.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
+
+// A page the queue has not printed after this long stays there, and the player is told so.
+constexpr int kJobWaitMs = 120'000;
+constexpr int kJobPollMs = 200;
+
+struct IppDelete {
+    void operator()(ipp_t* ipp) const { ippDelete(ipp); }
+};
+using IppReply = std::unique_ptr<ipp_t, IppDelete>;
+
+// The print server's answer about one printer or job; empty when it gave none.
+IppReply askServer(ipp_op_t operation, const char* uriName, const char* resource,
+                   const std::vector<const char*>& wanted) {
+    char uri[HTTP_MAX_URI];
+    httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                    resource);
+    ipp_t* request = ippNewRequest(operation);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, uriName, nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                  int(wanted.size()), nullptr, wanted.data());
+    IppReply reply(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
+    if (cupsLastError() > IPP_STATUS_OK_CONFLICTING)
+        return nullptr;
+    return reply;
+}
+
+int intOf(ipp_t* reply, const char* name, int fallback) {
+    ipp_attribute_t* attribute = ippFindAttribute(reply, name, IPP_TAG_ENUM);
+    return attribute ? ippGetInteger(attribute, 0) : fallback;
+}
+
+QString textOf(ipp_t* reply, const char* name) {
+    ipp_attribute_t* attribute = ippFindAttribute(reply, name, IPP_TAG_ZERO);
+    const char* text = attribute ? ippGetString(attribute, 0, nullptr) : nullptr;
+    return text ? QString::fromUtf8(text).trimmed() : QString();
+}
+
+// "line" followed by the server's own words, when it has any.
+QString withDetail(const QString& line, const QString& detail) {
+    return detail.isEmpty() ? line : line + QStringLiteral("\r\n") + detail;
+}
+
+struct QueueReport {
+    PrintOutcome outcome;
+    QString message; // for the player, unless the page printed
+};
+
+QueueReport notPrinted(const QString& printer, const QString& why) {
+    return {PrintOutcome::Failed,
+            withDetail(QStringLiteral("The page could not be printed on ") + printer, why)};
+}
+
+// Watches job on queue until the server reports it printed or ended, or the printer cannot go
+// on with it. Window events other than the player's run meanwhile, under the busy pointer.
+QueueReport followJob(const QString& printer, const QByteArray& queue, int job) {
+    const QByteArray jobResource = "/jobs/" + QByteArray::number(job);
+    const QByteArray printerResource = "/printers/" + queue;
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        const IppReply status =
+            askServer(IPP_OP_GET_JOB_ATTRIBUTES, "job-uri", jobResource.constData(),
+                      {"job-state", "job-state-reasons", "job-printer-state-message"});
+        if (!status)
+            return notPrinted(printer, QStringLiteral("The print server no longer answers: ") +
+                                           QString::fromUtf8(cupsLastErrorString()));
+        const int state = intOf(status.get(), "job-state", IPP_JSTATE_PENDING);
+        const QString jobMessage = textOf(status.get(), "job-printer-state-message");
+        switch (state) {
+        case IPP_JSTATE_COMPLETED:
+            return {PrintOutcome::Printed, {}};
+        case IPP_JSTATE_CANCELED:
+            return notPrinted(printer, QStringLiteral("The job was cancelled."));
+        case IPP_JSTATE_ABORTED:
+            return notPrinted(printer,
+                              withDetail(QStringLiteral("The job was aborted."), jobMessage));
+        case IPP_JSTATE_HELD:
+            return {PrintOutcome::Queued,
+                    QStringLiteral("The page is held in the queue of ") + printer};
+        default:
+            break;
+        }
+        if (state != IPP_JSTATE_PROCESSING) {
+            // A stopped printer keeps the page until someone starts it again, which the player
+            // should not wait for here.
+            const IppReply queueStatus =
+                askServer(IPP_OP_GET_PRINTER_ATTRIBUTES, "printer-uri", printerResource.constData(),
+                          {"printer-state", "printer-state-message"});
+            const bool stopped =
+                state == IPP_JSTATE_STOPPED ||
+                (queueStatus && intOf(queueStatus.get(), "printer-state", 0) == IPP_PSTATE_STOPPED);
+            if (stopped) {
+                const QString why =
+                    queueStatus ? textOf(queueStatus.get(), "printer-state-message") : QString();
+                return {PrintOutcome::Queued,
+                        withDetail(QStringLiteral("The page waits in the queue of ") + printer +
+                                       QStringLiteral(", which is stopped."),
+                                   why)};
+            }
+        }
+        if (clock.elapsed() > kJobWaitMs)
+            return {PrintOutcome::Queued,
+                    QStringLiteral("The page still waits in the queue of ") + printer};
+        QEventLoop pause;
+        QTimer::singleShot(kJobPollMs, &pause, &QEventLoop::quit);
+        pause.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+// Sends the PDF file to the printer's queue as the lp command would, with the printer's saved
+// settings, then follows the job. The toolkit's own printing cannot be used here: it takes a
+// refused job for a printed one.
+QueueReport printOnQueue(const QString& printer, const QString& pdf) {
+    // The toolkit names a queue's saved instance "queue/instance".
+    const QByteArray name = printer.toUtf8();
+    const qsizetype slash = name.indexOf('/');
+    const QByteArray queue = slash < 0 ? name : name.left(slash);
+    const QByteArray instance = slash < 0 ? QByteArray() : name.mid(slash + 1);
+
+    cups_option_t* options = nullptr;
+    int count = 0;
+    if (cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
+                                             instance.isEmpty() ? nullptr : instance.constData())) {
+        for (int i = 0; i < dest->num_options; ++i)
+            count = cupsAddOption(dest->options[i].name, dest->options[i].value, count, &options);
+        cupsFreeDests(1, dest);
+    }
+    count = cupsAddOption("document-format", CUPS_FORMAT_PDF, count, &options);
+    const int job =
+        cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.constData(), QFile::encodeName(pdf).constData(),
+                       "Quintrel puzzle", count, options);
+    cupsFreeOptions(count, options);
+    if (job == 0)
+        return notPrinted(printer, QString::fromUtf8(cupsLastErrorString()));
+
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    const QueueReport report = followJob(printer, queue, job);
+    QGuiApplication::restoreOverrideCursor();
+    return report;
+}
+
+// The page as a PDF file laid out for target's paper and printable area.
+bool writePagePdf(const QString& path, const QPrinter& target, const PuzzleSheet& sheet) {
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(path);
+    pdf.setDocName(QStringLiteral("Quintrel puzzle"));
+    if (!pdf.setPageLayout(target.pageLayout()))
+        return false;
+    return PrintSheetOn(pdf, sheet) && QFileInfo(path).size() > 0;
+}
 
 QString askPdfPath(QWidget* owner) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -89,11 +252,21 @@ PrintOutcome mnuprint(QWidget* owner, const PuzzleSheet& sheet) {
     QPrinterInfo target = QPrinterInfo::defaultPrinter();
     if (target.isNull())
         target = QPrinterInfo::printerInfo(printers.constFirst());
-    QPrinter printer(target, QPrinter::HighResolution);
-    if (!PrintSheetOn(printer, sheet)) {
-        MsgboxA(QStringLiteral("The page could not be printed on ") + printer.printerName(),
-                QStringLiteral("vbcritical+vbok"));
-        return PrintOutcome::Failed;
+    const QPrinter printer(target, QPrinter::HighResolution);
+    const QString name = target.printerName();
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
+    const QueueReport report =
+        folder.isValid() && writePagePdf(pdf, printer, sheet)
+            ? printOnQueue(name, pdf)
+            : notPrinted(name, QStringLiteral("The page could not be made."));
+    if (report.outcome == PrintOutcome::Failed) {
+        MsgboxA(report.message, QStringLiteral("vbcritical+vbok"));
+        return report.outcome;
+    }
+    if (report.outcome == PrintOutcome::Queued) {
+        MsgboxA(report.message, QStringLiteral("vbexclamation+vbok"));
+        return report.outcome;
     }
     MsgboxA(QStringLiteral("Printed"), QStringLiteral("vbok+vbinformation"));
     QCoreApplication::processEvents();

@@ -147,6 +147,9 @@ public:
     // changed, when the history does not fit the puzzle on the board.
     bool restoreHistory(const std::vector<Position>& history, std::size_t cursor);
 
+    // A restored game that was helped before it was saved stays helped.
+    void markAssisted() { m_play.assisted = true; }
+
     // True when the completion check should announce a full board now.
     bool completionDue() const;
     // Solved when every line reads one of the eight offered words, in either direction.

@@ -11,6 +11,9 @@
 #include "display/print_command.h"
 #include "display/puzzle_sheet.h"
 #include "game/board_widgets.h"
+#include "game/daily_puzzle.h"
+#include "game/puzzle_code.h"
+#include "game/saved_game.h"
 #include "platform/file_dialog.h"
 #include "platform/files.h"
 #include "resources/pictures.h"
@@ -19,22 +22,33 @@
 #include "settings/scheme_file.h"
 
 #include <QAccessible>
+#include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QIcon>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QStatusBar>
 #include <QStyleHints>
 #include <QSvgRenderer>
+#include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
 namespace {
@@ -153,12 +167,21 @@ Form1::Form1(const QString& programFolder, QWidget* parent)
     buildBoard(inner);
     buildTray(inner);
     buildMenus();
+    // The puzzle's code, grade and time, out of the board's way.
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("status"));
+    statusBar()->addWidget(m_status, 1);
+    statusBar()->setSizeGripEnabled(false);
+    // A copy whose folder can be written keeps the player's files beside it, as it always has.
+    setUserDataFolder(m_appDir);
     m_label2Points = m_label2->font().pointSizeF();
     restoreWindowSize();
     layoutBoard();
 
     m_timer2.setInterval(500);
     connect(&m_timer2, &QTimer::timeout, this, &Form1::completionTick);
+    m_statusTimer.setInterval(500);
+    connect(&m_statusTimer, &QTimer::timeout, this, &Form1::updateStatus);
     m_flashTimer.setInterval(110);
     connect(&m_flashTimer, &QTimer::timeout, this, &Form1::flashTick);
 
@@ -342,13 +365,6 @@ void Form1::applyDesktopScheme() {
     reloadAndApplyScheme();
 }
 
-void Form1::changeEvent(QEvent* event) {
-    // A palette change under a window that follows the desktop swaps light and dark schemes.
-    if (event->type() == QEvent::ApplicationPaletteChange && m_window.followDesktop)
-        applyDesktopScheme();
-    QMainWindow::changeEvent(event);
-}
-
 void Form1::buildMenus() {
     auto add = [this](QMenu* menu, const char* name, const QString& text,
                       const QList<QKeySequence>& keys = {}) {
@@ -398,6 +414,37 @@ void Form1::buildMenus() {
     connect(m_undo, &QAction::triggered, this, [this] { play(Move::of(Move::Kind::Undo)); });
     m_redo = add(edit, "mnuredo", QStringLiteral("Redo"), standard(QKeySequence::Redo));
     connect(m_redo, &QAction::triggered, this, [this] { play(Move::of(Move::Kind::Redo)); });
+    edit->addSeparator();
+    connect(add(edit, "mnuhint", QStringLiteral("Hint"), {QKeySequence(QStringLiteral("Ctrl+H"))}),
+            &QAction::triggered, this, [this] { play(Move::of(Move::Kind::Hint)); });
+
+    QMenu* playMenu = menuBar()->addMenu(QStringLiteral("Play"));
+    playMenu->setObjectName(QStringLiteral("mnuplay"));
+    connect(add(playMenu, "mnutoday", QStringLiteral("Today's Puzzle"),
+                {QKeySequence(QStringLiteral("Ctrl+T"))}),
+            &QAction::triggered, this, [this] { playTodaysPuzzle(QDate::currentDate()); });
+    connect(add(playMenu, "mnuplaycode", QStringLiteral("Play a Puzzle Code..."),
+                {QKeySequence(QStringLiteral("Ctrl+Shift+V"))}),
+            &QAction::triggered, this, &Form1::askForCode);
+    m_copyCode = add(playMenu, "mnucopycode", QStringLiteral("Copy Puzzle Code"),
+                     {QKeySequence(QStringLiteral("Ctrl+Shift+K"))});
+    connect(m_copyCode, &QAction::triggered, this, &Form1::copyPuzzleCode);
+    playMenu->addSeparator();
+    QMenu* difficulty = playMenu->addMenu(QStringLiteral("Difficulty"));
+    difficulty->setObjectName(QStringLiteral("mnudifficulty"));
+    m_grades = new QActionGroup(this);
+    for (Grade grade : {Grade::Any, Grade::Easy, Grade::Medium, Grade::Hard}) {
+        QAction* a = difficulty->addAction(gradeName(grade));
+        a->setObjectName(QStringLiteral("mnugrade") + gradeName(grade));
+        a->setCheckable(true);
+        a->setChecked(grade == m_grade);
+        a->setData(int(grade));
+        m_grades->addAction(a);
+        connect(a, &QAction::triggered, this, [this, grade] { chooseGrade(grade); });
+    }
+    playMenu->addSeparator();
+    connect(add(playMenu, "mnustats", QStringLiteral("Statistics...")), &QAction::triggered, this,
+            &Form1::showStatistics);
 
     QMenu* puzzle = menuBar()->addMenu(QStringLiteral("Puzzle"));
     puzzle->setObjectName(QStringLiteral("mnudictx"));
@@ -475,7 +522,7 @@ void Form1::startUp() {
 
     // A configured dictionary that still exists is kept; a missing one falls back. A bare
     // name is a file of the program folder, never of whatever folder we were started from.
-    m_settings.DictionaryPath = QDir(m_appDir).absoluteFilePath(m_settings.DictionaryPath);
+    m_settings.DictionaryPath = dictionaryPathIn(m_appDir, m_settings.DictionaryPath);
     if (!FileExists(m_settings.DictionaryPath))
         m_settings.DictionaryPath = m_appDir + QStringLiteral("english1.txt");
 
@@ -488,6 +535,11 @@ void Form1::timer1Tick() {
     render();
     LoadDictionary(m_settings.DictionaryPath);
     QGuiApplication::restoreOverrideCursor();
+    // A code from the command line comes first; otherwise an unfinished game comes back.
+    if (!m_startupCode.isEmpty())
+        playCode(m_startupCode);
+    else
+        resumeGame();
     qCInfo(lcStartup, "start-up done: %s", qPrintable(m_label2->text()));
 }
 
@@ -526,16 +578,23 @@ void Form1::newPuzzle() {
     }
     m_busy = true;
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    abandonGame();
     m_state.beginNewPuzzle();
     render();
     m_picture2->setEnabled(false);
-    const std::optional<Puzzle> puzzle = m_search.create(m_wordList, [this] { pumpEvents(); });
-    if (puzzle)
-        m_state.offerPuzzle(*puzzle);
-    else
-        m_state.failPuzzle();
+    const std::optional<Puzzle> puzzle =
+        createGraded(m_search, m_wordList, m_grade, [this] { pumpEvents(); });
     m_picture2->setEnabled(true);
-    render();
+    if (puzzle) {
+        offer(*puzzle, Origin::Search, true);
+    } else {
+        m_state.failPuzzle();
+        dropSavedGame();
+        m_code.clear();
+        m_clock.clear();
+        render();
+        updateStatus();
+    }
     m_busy = false;
     QGuiApplication::restoreOverrideCursor();
     if (!puzzle) {
@@ -557,6 +616,8 @@ void Form1::completionTick() {
         return;
     syncTimer2();
     const bool solved = verdict->kind == BoardVerdict::Kind::Solved;
+    if (solved)
+        finishGame();
     const QString text = solved ? QStringLiteral("All Done!") : wrongBoardMessage(*verdict);
     announce(text);
     MsgboxA(text, solved ? QStringLiteral("vbhappy+vbok") : QStringLiteral("vbexclamation+vbok"));
@@ -598,6 +659,17 @@ void Form1::chooseDictionary() {
     if (!LoadDictionary(chosen))
         return;
     m_settings.DictionaryPath = chosen;
+    if (!storableInCfgLine(chosen)) {
+        MsgboxA(QStringLiteral("Dictionary file:\r\n%1\r\nis used now, but its name holds a line "
+                               "break and will not be remembered at the next start")
+                    .arg(QDir::toNativeSeparators(chosen)),
+                QStringLiteral("vbok+vbinformation"));
+        pumpEvents();
+    }
+    abandonGame();
+    dropSavedGame();
+    m_code.clear();
+    m_clock.clear();
     m_state.ClearPuzzle();
     m_state.stopCompletionCheck();
     render();
@@ -705,8 +777,293 @@ void Form1::play(const Move& move) {
     if (m_busy)
         return;
     const MoveOutcome outcome = m_state.apply(move);
+    m_clock.setHeld(GameClock::SolutionShown, m_state.play().solutionShown);
     render();
     feedback(outcome);
+    if (outcome.kind != MoveOutcome::Kind::Nothing)
+        saveGame();
+    updateStatus();
+}
+
+void Form1::setUserDataFolder(const QString& folder) {
+    m_userData = folder;
+    m_statistics = Statistics::load(QDir(folder).filePath(QStringLiteral("statistics.txt")));
+    m_daily = DailyRecord::load(QDir(folder).filePath(QStringLiteral("daily.txt")));
+}
+
+StatisticsKey Form1::statisticsKey() const {
+    // Shared codes come from no dictionary of ours; today's puzzle from the shipped list.
+    QString dictionary;
+    if (m_isDaily)
+        dictionary = QStringLiteral("english1.txt");
+    else if (m_fromSearch)
+        dictionary = statisticsDictionaryName(m_settings.DictionaryPath);
+    return {dictionary, gradeName(m_puzzleGrade)};
+}
+
+void Form1::saveStatistics() {
+    m_statistics.save(QDir(m_userData).filePath(QStringLiteral("statistics.txt")));
+}
+
+void Form1::offer(const Puzzle& puzzle, Origin origin, bool counted) {
+    m_state.offerPuzzle(puzzle);
+    m_code = encodePuzzleCode(puzzle);
+    m_puzzleGrade = gradeOf(puzzle);
+    m_isDaily = origin == Origin::Daily;
+    m_fromSearch = origin == Origin::Search;
+    m_finished = false;
+    m_clock.start();
+    if (counted) {
+        m_statistics.recordStarted(statisticsKey());
+        saveStatistics();
+    }
+    render();
+    saveGame();
+    updateStatus();
+}
+
+// A game left before it was solved counts against the streak.
+void Form1::abandonGame() {
+    if (!m_state.hasPuzzle() || m_finished || m_code.isEmpty())
+        return;
+    m_statistics.recordAbandoned(statisticsKey());
+    saveStatistics();
+}
+
+void Form1::finishGame() {
+    if (m_finished || m_code.isEmpty())
+        return;
+    m_finished = true;
+    m_clock.finish();
+    m_statistics.recordSolved(statisticsKey(), m_clock.elapsedMs(), m_state.play().assisted);
+    saveStatistics();
+    if (m_isDaily) {
+        m_daily.recordSolved(m_dailyDate);
+        m_daily.save(QDir(m_userData).filePath(QStringLiteral("daily.txt")));
+    }
+    dropSavedGame();
+    updateStatus();
+}
+
+void Form1::saveGame() {
+    if (!m_state.hasPuzzle() || m_finished || m_code.isEmpty())
+        return;
+    SavedGame game;
+    game.code = m_code;
+    game.dictionary = m_fromSearch ? m_settings.DictionaryPath : QString();
+    game.grade = m_isDaily ? QStringLiteral("daily ") + m_dailyDate.toString(Qt::ISODate)
+                           : gradeName(m_puzzleGrade);
+    game.history = m_state.history();
+    game.cursor = m_state.historyCursor();
+    game.elapsedMs = m_clock.elapsedMs();
+    game.assisted = m_state.play().assisted;
+    writeSavedGame(savedGamePath(m_userData), game);
+}
+
+void Form1::dropSavedGame() {
+    removeSavedGame(savedGamePath(m_userData));
+}
+
+// Puts back the game that was being played when the program last ended; a damaged or foreign
+// file is passed over without a word.
+bool Form1::resumeGame() {
+    const std::optional<SavedGame> saved = readSavedGame(savedGamePath(m_userData));
+    if (!saved)
+        return false;
+    const PuzzleCodeResult decoded = decodePuzzleCode(saved->code);
+    if (!decoded.puzzle)
+        return false;
+    const bool daily = saved->grade.startsWith(QStringLiteral("daily "));
+    m_dailyDate = daily ? QDate::fromString(saved->grade.mid(6), Qt::ISODate) : QDate();
+    const Origin origin = daily && m_dailyDate.isValid()                   ? Origin::Daily
+                          : saved->dictionary.isEmpty()                    ? Origin::Code
+                          : saved->dictionary == m_settings.DictionaryPath ? Origin::Search
+                                                                           : Origin::Code;
+    m_state.beginNewPuzzle();
+    offer(*decoded.puzzle, origin, false);
+    if (m_state.restoreHistory(saved->history, saved->cursor) && saved->assisted)
+        m_state.markAssisted();
+    m_clock.start(saved->elapsedMs);
+    render();
+    saveGame();
+    updateStatus();
+    return true;
+}
+
+bool Form1::playCode(const QString& code) {
+    if (m_busy)
+        return false;
+    const PuzzleCodeResult decoded = decodePuzzleCode(code);
+    if (!decoded.puzzle) {
+        MsgboxA(decoded.message, QStringLiteral("vbcritical+vbok"));
+        pumpEvents();
+        return false;
+    }
+    abandonGame();
+    m_state.beginNewPuzzle();
+    offer(*decoded.puzzle, Origin::Code, true);
+    return true;
+}
+
+void Form1::playTodaysPuzzle(const QDate& today) {
+    if (m_busy)
+        return;
+    if (m_daily.isSolved(today)) {
+        MsgboxA(QStringLiteral("Today's puzzle is solved already.\r\nThe next one comes "
+                               "tomorrow; your daily streak is %1.")
+                    .arg(m_daily.streak(today)),
+                QStringLiteral("vbhappy+vbok"));
+        pumpEvents();
+        return;
+    }
+    if (m_isDaily && m_dailyDate == today && m_state.hasPuzzle() && !m_finished)
+        return; // on the board already
+    const std::optional<Puzzle> puzzle =
+        dailyPuzzleFromFile(today, m_appDir + QStringLiteral("english1.txt"));
+    if (!puzzle) {
+        MsgboxA(QStringLiteral("Today's puzzle is made from the word list english1.txt, "
+                               "which could not be read."),
+                QStringLiteral("vbcritical+vbok"));
+        pumpEvents();
+        return;
+    }
+    abandonGame();
+    m_state.beginNewPuzzle();
+    m_dailyDate = today;
+    offer(*puzzle, Origin::Daily, true);
+}
+
+void Form1::chooseGrade(Grade grade) {
+    m_grade = grade;
+    for (QAction* a : m_grades->actions())
+        a->setChecked(a->data().toInt() == int(grade));
+}
+
+void Form1::copyPuzzleCode() {
+    if (!m_code.isEmpty() && m_state.hasPuzzle())
+        QGuiApplication::clipboard()->setText(m_code);
+}
+
+void Form1::askForCode() {
+    if (m_busy)
+        return;
+    bool ok = false;
+    const QString code =
+        QInputDialog::getText(this, QStringLiteral("Play a Puzzle Code"),
+                              QStringLiteral("The puzzle's code:"), QLineEdit::Normal, {}, &ok);
+    if (ok && !code.trimmed().isEmpty())
+        playCode(code);
+}
+
+QString Form1::statusText() const {
+    if (!m_state.hasPuzzle() || m_code.isEmpty())
+        return {};
+    const QString kind = m_isDaily ? QStringLiteral("Today's puzzle, ") +
+                                         QLocale().toString(m_dailyDate, QLocale::ShortFormat)
+                                   : gradeName(m_puzzleGrade);
+    QString text = QStringLiteral("%1  \u00b7  %2  \u00b7  %3")
+                       .arg(m_code, kind, formatElapsed(m_clock.elapsedMs()));
+    if (m_finished)
+        text += QStringLiteral("  \u00b7  solved");
+    else if (m_state.play().assisted)
+        text += QStringLiteral("  \u00b7  helped");
+    return text;
+}
+
+void Form1::updateStatus() {
+    if (!m_status)
+        return;
+    m_status->setText(statusText());
+    m_copyCode->setEnabled(!m_code.isEmpty() && m_state.hasPuzzle());
+    const bool ticking = m_clock.isRunning();
+    if (ticking && !m_statusTimer.isActive())
+        m_statusTimer.start();
+    else if (!ticking && m_statusTimer.isActive())
+        m_statusTimer.stop();
+}
+
+QString Form1::statisticsText() const {
+    QStringList lines;
+    const QDate today = QDate::currentDate();
+    lines << QStringLiteral("Today's puzzle: %1 days solved, streak %2, longest %3")
+                 .arg(m_daily.daysSolved())
+                 .arg(m_daily.streak(today))
+                 .arg(m_daily.longestStreak());
+    for (const auto& [key, s] : m_statistics.all()) {
+        const QString where =
+            key.dictionary.isEmpty() ? QStringLiteral("Puzzle codes") : key.dictionary;
+        const std::optional<qint64> median = s.medianMs();
+        lines
+            << QString()
+            << QStringLiteral("%1, %2").arg(where,
+                                            key.grade.isEmpty() ? gradeName(Grade::Any) : key.grade)
+            << QStringLiteral("  started %1, solved %2, without help %3")
+                   .arg(s.started)
+                   .arg(s.solved)
+                   .arg(s.solvedUnassisted)
+            << QStringLiteral("  best %1, median %2")
+                   .arg(s.bestMs ? formatElapsed(*s.bestMs) : QStringLiteral("-"),
+                        median ? formatElapsed(*median) : QStringLiteral("-"))
+            << QStringLiteral("  streak %1, longest %2").arg(s.currentStreak).arg(s.longestStreak);
+    }
+    if (m_statistics.all().empty())
+        lines << QString() << QStringLiteral("No puzzles played yet.");
+    return lines.join(u'\n');
+}
+
+void Form1::showStatistics() {
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("statisticsWindow"));
+    dialog.setWindowTitle(QStringLiteral("Statistics"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* text = new QPlainTextEdit(&dialog);
+    text->setObjectName(QStringLiteral("statisticsText"));
+    text->setReadOnly(true);
+    text->setPlainText(statisticsText());
+    layout->addWidget(text);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    QPushButton* reset =
+        buttons->addButton(QStringLiteral("Reset..."), QDialogButtonBox::ResetRole);
+    reset->setObjectName(QStringLiteral("statisticsReset"));
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    connect(reset, &QPushButton::clicked, &dialog, [this, text] {
+        const int answer = MsgboxA(QStringLiteral("Reset all statistics?"),
+                                   QStringLiteral("vbQuestion + vbYesNo"));
+        pumpEvents();
+        if (answer != kAnswerYes)
+            return;
+        m_statistics.clear();
+        m_daily.clear();
+        saveStatistics();
+        m_daily.save(QDir(m_userData).filePath(QStringLiteral("daily.txt")));
+        text->setPlainText(statisticsText());
+    });
+    layout->addWidget(buttons);
+    dialog.resize(460, 340);
+    dialog.exec();
+}
+
+void Form1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // A palette change under a window that follows the desktop swaps light and dark schemes.
+    if (event->type() == QEvent::ApplicationPaletteChange && m_window.followDesktop)
+        applyDesktopScheme();
+    if (event->type() == QEvent::WindowStateChange) {
+        m_clock.setHeld(GameClock::WindowHidden, isMinimized());
+        updateStatus();
+    }
+}
+
+void Form1::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    m_clock.setHeld(GameClock::WindowHidden, true);
+    updateStatus();
+}
+
+void Form1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    m_clock.setHeld(GameClock::WindowHidden, isMinimized());
+    updateStatus();
 }
 
 void Form1::render() {

@@ -4,12 +4,17 @@
 
 #include "dictionary/simple_array.h"
 #include "game/board_geometry.h"
+#include "game/daily_record.h"
+#include "game/difficulty.h"
+#include "game/game_clock.h"
 #include "game/game_state.h"
 #include "game/puzzle_search.h"
+#include "game/statistics.h"
 #include "game/window_settings.h"
 #include "settings/colours.h"
 #include "settings/config_file.h"
 
+#include <QDate>
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
@@ -21,6 +26,7 @@ class BoardPicture;
 class BoxControl;
 class Form6;
 class QAction;
+class QActionGroup;
 class QLabel;
 class QMenu;
 struct PuzzleSheet;
@@ -66,12 +72,34 @@ public:
     // The last text given to screen readers.
     QString lastAnnouncement() const { return m_lastAnnouncement; }
 
+    // A puzzle to start with instead of a saved game, from the command line.
+    void setStartupPuzzleCode(const QString& code) { m_startupCode = code; }
+    // Where the game in progress, the statistics and the daily record are kept.
+    void setUserDataFolder(const QString& folder);
+    QString userDataFolder() const { return m_userData; }
+    // The current puzzle's code; empty without a puzzle.
+    QString puzzleCode() const { return m_code; }
+    Grade puzzleGrade() const { return m_puzzleGrade; }
+    Grade chosenGrade() const { return m_grade; }
+    void chooseGrade(Grade grade);
+    const GameClock& clock() const { return m_clock; }
+    const Statistics& statistics() const { return m_statistics; }
+    const DailyRecord& dailyRecord() const { return m_daily; }
+    // Plays the puzzle a code holds; false, with the player told why and nothing changed, for a
+    // code that is mistyped, damaged or no star.
+    bool playCode(const QString& code);
+    void playTodaysPuzzle(const QDate& today);
+    // What the status line shows.
+    QString statusText() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildBoard(QWidget* inner);
@@ -87,6 +115,22 @@ private:
     void completionTick();
     void SetMenuCol(ColourValue colour);
     void render();
+    // Where the puzzle on the board came from.
+    enum class Origin { Search, Code, Daily };
+    // A puzzle on the board; counted when it is new rather than a saved game put back.
+    void offer(const Puzzle& puzzle, Origin origin, bool counted);
+    void saveStatistics();
+    void abandonGame();
+    void finishGame();
+    void saveGame();
+    bool resumeGame();
+    void dropSavedGame();
+    StatisticsKey statisticsKey() const;
+    void updateStatus();
+    void copyPuzzleCode();
+    void askForCode();
+    void showStatistics();
+    QString statisticsText() const;
     void renderAccessibleNames(const BoardView& view);
     void feedback(const MoveOutcome& outcome);
     void announce(const QString& text);
@@ -142,4 +186,22 @@ private:
     QString m_lastAnnouncement;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
+    QAction* m_copyCode = nullptr;
+    QActionGroup* m_grades = nullptr;
+
+    // The game's life beyond the board: its code, grade, clock, and what is kept of it.
+    QString m_userData;
+    QString m_startupCode;
+    QString m_code;
+    Grade m_grade = Grade::Any;
+    Grade m_puzzleGrade = Grade::Any;
+    bool m_isDaily = false;
+    bool m_fromSearch = false;
+    QDate m_dailyDate;
+    bool m_finished = false; // solved: not saved, not resumed
+    GameClock m_clock;
+    Statistics m_statistics;
+    DailyRecord m_daily;
+    QLabel* m_status = nullptr;
+    QTimer m_statusTimer;
 };

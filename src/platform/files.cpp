@@ -21,7 +21,8 @@ RegularFileError openRegularFile(QFile& file, const QString& path, qint64 maxByt
     // O_NONBLOCK and checked with fstat before Qt reads it; checking the name first and opening
     // it afterwards would leave a moment in which a FIFO could take the file's place.
     const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // O_NOCTTY: a terminal named here must not become the program's controlling terminal.
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return RegularFileError::Missing;
     struct stat st {};

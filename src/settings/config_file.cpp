@@ -1,9 +1,12 @@
 #include "settings/config_file.h"
 
 #include "platform/files.h"
+#include "settings/scheme_file.h"
 #include "settings/text_lines.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QRegularExpression>
 
 #include <optional>
 
@@ -15,7 +18,35 @@ bool isBlank(QChar c) {
     return c == u' ' || c == u'\t';
 }
 
-// The font size line: one whole number with optional blanks around it.
+QString numberWithSignPlace(qint32 n) {
+    return n < 0 ? QString::number(n) : QStringLiteral(" ") + QString::number(n);
+}
+
+const QString kDefaultSchName = QStringLiteral("xp.col");
+const QString kDefaultDictionary = QStringLiteral("english1.txt");
+const QString kDefaultFontName = QStringLiteral("Arial");
+
+// The settings the five lines hold; nothing when there are fewer lines.
+std::optional<StoredSettings> parsedSettings(const QString& AppDir,
+                                             const std::optional<QStringList>& lines) {
+    if (!lines || lines->size() < kCfgLineCount)
+        return std::nullopt;
+    StoredSettings settings;
+    settings.SchName = lines->at(1);
+    settings.DictionaryPath = dictionaryPathIn(AppDir, lines->at(2));
+    if (!FileExists(settings.DictionaryPath))
+        settings.DictionaryPath = AppDir + kDefaultDictionary;
+    settings.BoardFontName = inputField(lines->at(3));
+    settings.BoardFontSize = fontSizeField(lines->at(4)).value_or(kDefaultBoardFontSize);
+    return settings;
+}
+
+} // namespace
+
+QString dictionaryPathIn(const QString& AppDir, const QString& name) {
+    return name.isEmpty() ? name : QDir(AppDir).absoluteFilePath(name);
+}
+
 std::optional<qint32> fontSizeField(const QString& line) {
     qsizetype begin = 0;
     qsizetype end = line.size();
@@ -23,18 +54,21 @@ std::optional<qint32> fontSizeField(const QString& line) {
         ++begin;
     while (end > begin && isBlank(line.at(end - 1)))
         --end;
-    bool ok = false;
-    const int size = line.mid(begin, end - begin).toInt(&ok);
-    if (!ok || size < kMinBoardFontSize || size > kMaxBoardFontSize)
+    const QString field = line.mid(begin, end - begin);
+    // Only a whole number or a decimal fraction: a blank, a NUL or any other character inside
+    // makes the field unreadable instead of cutting it short.
+    static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
+    if (!number.match(field).hasMatch())
         return std::nullopt;
-    return size;
+    const std::optional<qint64> size = colourFieldValue(field);
+    if (!size || *size < kMinBoardFontSize || *size > kMaxBoardFontSize)
+        return std::nullopt;
+    return qint32(*size);
 }
 
-QString numberWithSignPlace(qint32 n) {
-    return n < 0 ? QString::number(n) : QStringLiteral(" ") + QString::number(n);
+bool storableInCfgLine(const QString& value) {
+    return !value.contains(u'\r') && !value.contains(u'\n');
 }
-
-} // namespace
 
 QString cfgFilePath(const QString& AppDir) {
     return AppDir + QStringLiteral("quintrel.cfg");
@@ -52,42 +86,60 @@ QString inputField(const QString& line) {
     return comma < 0 ? line.mid(i) : line.mid(i, comma - i);
 }
 
+namespace {
+
+// Writes the settings; a value that would break its line keeps what the old file held there.
+bool writeCfgLines(const QString& path, const StoredSettings& settings,
+                   const std::optional<QStringList>& old) {
+    const bool oldWhole = old && old->size() >= kCfgLineCount;
+    const auto kept = [&](const QString& value, int line, const QString& fallback) {
+        if (storableInCfgLine(value))
+            return value;
+        return oldWhole ? old->at(line) : fallback;
+    };
+    const QStringList lines{
+        QDateTime::currentDateTime().toString(QStringLiteral("MM-dd-yyyy HH:mm:ss")),
+        kept(settings.SchName, 1, kDefaultSchName),
+        kept(settings.DictionaryPath, 2, kDefaultDictionary),
+        kept(settings.BoardFontName, 3, kDefaultFontName),
+        numberWithSignPlace(settings.BoardFontSize) + QStringLiteral(" "),
+    };
+    return writeTextLines(path, lines);
+}
+
+} // namespace
+
 CfgReadOutcome ReadcfgFile(const QString& AppDir, StoredSettings& settings) {
-    const std::optional<QStringList> lines = readTextLines(cfgFilePath(AppDir));
-    if (lines && lines->size() >= kCfgLineCount) {
-        if (const std::optional<qint32> size = fontSizeField(lines->at(4))) {
-            settings.SchName = lines->at(1);
-            settings.DictionaryPath = lines->at(2);
-            if (!FileExists(settings.DictionaryPath))
-                settings.DictionaryPath = AppDir + QStringLiteral("english1.txt");
-            settings.BoardFontName = inputField(lines->at(3));
-            settings.BoardFontSize = *size;
-            return CfgReadOutcome::Read;
-        }
+    const QString path = cfgFilePath(AppDir);
+    if (const auto read = parsedSettings(AppDir, readTextLines(path, kCfgFileLimit))) {
+        settings = *read;
+        return CfgReadOutcome::Read;
     }
 
     StoredSettings defaults;
-    defaults.SchName = QStringLiteral("xp.col");
-    defaults.DictionaryPath = QStringLiteral("english1.txt");
+    defaults.SchName = kDefaultSchName;
+    defaults.DictionaryPath = kDefaultDictionary;
     // The fresh file keeps the size held so far; memory takes the default.
     StoredSettings fresh = defaults;
     fresh.BoardFontSize = settings.BoardFontSize;
     settings = defaults;
     // A folder we cannot write to must not stop the start-up; the defaults serve this run.
-    return SavecfgFile(AppDir, fresh).ok ? CfgReadOutcome::DefaultsWritten
-                                         : CfgReadOutcome::DefaultsNotWritten;
+    FileEditLock lock(path);
+    if (!lock.locked())
+        return CfgReadOutcome::DefaultsNotWritten;
+    // Another copy may have written the file while we waited for the lock.
+    if (const auto read = parsedSettings(AppDir, readTextLines(path, kCfgFileLimit))) {
+        settings = *read;
+        return CfgReadOutcome::Read;
+    }
+    return writeCfgLines(path, fresh, std::nullopt) ? CfgReadOutcome::DefaultsWritten
+                                                    : CfgReadOutcome::DefaultsNotWritten;
 }
 
 CfgSaveResult SavecfgFile(const QString& AppDir, const StoredSettings& settings) {
     const QString path = cfgFilePath(AppDir);
-    const QStringList lines{
-        QDateTime::currentDateTime().toString(QStringLiteral("MM-dd-yyyy HH:mm:ss")),
-        settings.SchName,
-        settings.DictionaryPath,
-        settings.BoardFontName,
-        numberWithSignPlace(settings.BoardFontSize) + QStringLiteral(" "),
-    };
-    if (writeTextLines(path, lines))
+    FileEditLock lock(path);
+    if (lock.locked() && writeCfgLines(path, settings, readTextLines(path, kCfgFileLimit)))
         return {true, {}};
     return {false, QStringLiteral("Configuration file:\r\n") + path +
                        QStringLiteral("\r\ncould not be accessed, options not saved")};

@@ -4,16 +4,19 @@
 #include <QString>
 #include <QtGlobal>
 
-// Sizes outside this range are read as a damaged file: the letters would not fit the board or
-// would vanish, so the whole file falls back to the defaults like any other read error.
+#include <optional>
+
+// A stored size outside this range would not fit the board or would vanish: it is read as
+// unreadable, and the default size takes its place while the other settings are kept.
 inline constexpr int kMinBoardFontSize = 1;
 inline constexpr int kMaxBoardFontSize = 72;
+inline constexpr int kDefaultBoardFontSize = 18;
 
 struct StoredSettings {
     QString SchName;        // current scheme key, e.g. "xp.col"
     QString DictionaryPath; // dictionary file, in the case the player chose
     QString BoardFontName = QStringLiteral("Arial");
-    qint32 BoardFontSize = 18;
+    qint32 BoardFontSize = kDefaultBoardFontSize;
 };
 
 enum class CfgReadOutcome {
@@ -25,8 +28,21 @@ enum class CfgReadOutcome {
 // AppDir + "quintrel.cfg"; AppDir ends in "/".
 QString cfgFilePath(const QString& AppDir);
 
-// Fills settings from the file. On any read error the defaults ("xp.col", "english1.txt",
-// "Arial", 18) replace them and a fresh file is written; neither case shows anything.
+// The dictionary a stored name stands for: a bare or relative name is a file of the program
+// folder, never of the folder the program was started from. Empty stays empty.
+QString dictionaryPathIn(const QString& AppDir, const QString& name);
+
+// The font size line: one number with optional blanks and tabs around it, taken to the nearest
+// whole number (halves to even) as the scheme file's numbers are; nothing when the field holds
+// anything else or the size lies outside kMinBoardFontSize..kMaxBoardFontSize.
+std::optional<qint32> fontSizeField(const QString& line);
+
+// False for a value that would not stay on its own line of the file (it holds a line break).
+bool storableInCfgLine(const QString& value);
+
+// Fills settings from the file. A size that cannot be read gives the default size alone. On any
+// read error the defaults ("xp.col", "english1.txt", "Arial", 18) replace them and a fresh file is
+// written; neither case shows anything.
 CfgReadOutcome ReadcfgFile(const QString& AppDir, StoredSettings& settings);
 
 struct CfgSaveResult {
@@ -34,7 +50,9 @@ struct CfgSaveResult {
     QString message; // what to tell the player when the file could not be written
 };
 
-// Writes the five lines: time stamp, scheme, dictionary, font name, font size.
+// Writes the five lines: time stamp, scheme, dictionary, font name, font size. A value that
+// cannot be stored in its line leaves the file's old value of that line (or the default) in
+// place; the other lines are written as usual.
 CfgSaveResult SavecfgFile(const QString& AppDir, const StoredSettings& settings);
 
 // The value of one input field: leading blanks skipped, ended by a comma or the end of the

@@ -1,6 +1,7 @@
 #include "settings/options_window.h"
 
 #include "controls/box_control.h"
+#include "controls/on_screen.h"
 #include "controls/twips.h"
 #include "settings/colour_picker.h"
 #include "settings/scheme_file.h"
@@ -14,9 +15,10 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -207,17 +209,33 @@ void Form6::fillFontList() {
 }
 
 void Form6::fillSchemeList() {
+    // Sorted once and put in at once: a list of many thousand schemes is refilled after every
+    // edit, and inserting entry by entry would take seconds.
+    QStringList names = schemeNames(m_allColPath);
+    QList<std::pair<QString, QString>> keyed;
+    keyed.reserve(names.size());
+    for (QString& name : names)
+        keyed.append({name.toCaseFolded(), std::move(name)});
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList sorted;
+    sorted.reserve(keyed.size());
+    for (auto& [folded, name] : keyed)
+        sorted.append(std::move(name));
     m_list1->clear();
-    for (const QString& name : schemeNames(m_allColPath))
-        addSorted(m_list1, name);
+    m_list1->addItems(sorted);
 }
 
 void Form6::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    // Centred on the screen of the main window, and wholly on it, also once the frame is known.
+    const QRect area = ownerArea(parentWidget());
+    if (!area.isEmpty())
+        move(area.center() - frameGeometry().center() + pos());
+    keepOnOwnerScreen(this, parentWidget());
+    QTimer::singleShot(0, this, [this] { keepOnOwnerScreen(this, parentWidget()); });
     Activation();
 }
 
@@ -273,10 +291,9 @@ void Form6::Preview() {
     SchemeTable& SchCol = sharedColours().SchCol;
     const QString key = schemeListText() + QStringLiteral(".col");
     const SchemePreviewResult preview = ReadScheme(m_allColPath, key, SchCol);
-    if (!preview.ok) {
+    // A scheme that cannot be shown changes nothing that Exit stores; only Apply does.
+    if (!preview.ok)
         showMessage(preview.message);
-        m_settings.SchName = QStringLiteral("default.col");
-    }
     m_colPik1->SetSchemeColor(preview.base);
     // Moving the bar back to 100 derives the scheme again from the picker's colour.
     m_contrastV->setValue(100);

@@ -2,14 +2,19 @@
 
 #include "settings/text_lines.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPalette>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -33,14 +38,13 @@ QString keyOf(const QString& name) {
     return name.toLower() + QStringLiteral(".col");
 }
 
-QStringList namesOf(const QStringList& lines) {
-    QStringList names;
-    for (const QString& line : lines) {
-        const qsizetype at = line.indexOf(QLatin1String(".col"));
-        if (at >= 0)
-            names.append(line.left(at));
-    }
-    return names;
+bool storableInLine(const QString& s) {
+    return !s.contains(u'\r') && !s.contains(u'\n');
+}
+
+QString unfaithfulMessage() {
+    return QStringLiteral("\r\nThe scheme file is not plain 8-bit or UTF-8 text, so the game "
+                          "cannot rewrite it without changing it; it was left as it was.");
 }
 
 // The menu shade: 32 lighter; a channel that would pass 256 turns back to 254.
@@ -70,49 +74,225 @@ std::optional<Channels> colourLine(const QString& line) {
     return Channels{*r, *g, *b};
 }
 
-// The start of the block headed key: the first line equal to it, or -1.
-qsizetype blockStart(const std::optional<QStringList>& lines, const QString& key) {
-    return lines ? lines->indexOf(key) : -1;
-}
-
 ColourValue fromQColor(const QColor& c) {
     return RGB(c.red(), c.green(), c.blue());
 }
 
-// The file's content with the block of key replaced by block (or dropped when block is empty);
-// nothing when a block of key is cut short.
-std::optional<QStringList> rewritten(const QStringList& lines, const QString& key,
-                                     const QStringList& block) {
-    QStringList out;
-    out.reserve(lines.size() + block.size());
-    for (qsizetype i = 0; i < lines.size();) {
-        if (lines.at(i) != key) {
-            out.append(lines.at(i++));
-            continue;
-        }
-        if (i + kSchemeBlockLines > lines.size())
+// The scheme file as bytes with its headers marked, so that an edit splices the one block it
+// changes into the bytes and leaves every other byte as it was, whatever the encoding.
+struct SchemeText {
+    struct Line {
+        qsizetype begin = 0; // first byte
+        qsizetype end = 0;   // one past the last byte, before the line end
+        qsizetype next = 0;  // where the next line starts
+    };
+    QByteArray bytes;
+    bool utf8 = true;     // else Latin-1, as decodeText reads it
+    bool faithful = true; // false for UTF-16 or UTF-32, which the lines here do not see
+    QHash<QByteArray, Line> firstHeader; // a header's bytes to its first line
+    QStringList names;                   // one per header, file order
+
+    // The line starting at begin; nothing past the last line.
+    std::optional<Line> lineAt(qsizetype begin) const {
+        const qsizetype n = bytes.size();
+        if (begin >= n)
             return std::nullopt;
-        out.append(block);
-        i += kSchemeBlockLines;
+        const char* data = bytes.constData();
+        const void* lf = std::memchr(data + begin, '\n', size_t(n - begin));
+        const qsizetype lfAt = lf ? static_cast<const char*>(lf) - data : n;
+        const void* cr = std::memchr(data + begin, '\r', size_t(lfAt - begin));
+        if (!cr)
+            return Line{begin, lfAt, std::min(lfAt + 1, n)};
+        const qsizetype crAt = static_cast<const char*>(cr) - data;
+        return Line{begin, crAt, crAt + 1 < n && data[crAt + 1] == '\n' ? crAt + 2 : crAt + 1};
+    }
+    QByteArrayView raw(const Line& l) const {
+        return QByteArrayView(bytes).sliced(l.begin, l.end - l.begin);
+    }
+    QString text(const Line& l) const {
+        const QByteArrayView v = raw(l);
+        return utf8 ? QString::fromUtf8(v) : QString::fromLatin1(v);
+    }
+    // The text in the file's encoding; nothing when the encoding cannot hold it.
+    std::optional<QByteArray> encoded(const QString& s) const {
+        if (utf8)
+            return s.toUtf8();
+        for (const QChar c : s) {
+            if (c.unicode() > 0xFF)
+                return std::nullopt;
+        }
+        return s.toLatin1();
+    }
+    // The header line of the block headed key.
+    std::optional<Line> headerLine(const QString& key) const {
+        const std::optional<QByteArray> k = encoded(key);
+        const auto it = k ? firstHeader.constFind(*k) : firstHeader.cend();
+        return it == firstHeader.cend() ? std::nullopt : std::optional(*it);
+    }
+    // The header and the 13 colour lines after it; nothing when the block is cut short.
+    std::optional<std::array<Line, kSchemeBlockLines>> block(const Line& header) const {
+        std::array<Line, kSchemeBlockLines> lines;
+        lines[0] = header;
+        for (int i = 1; i < kSchemeBlockLines; ++i) {
+            const std::optional<Line> l = lineAt(lines[i - 1].next);
+            if (!l)
+                return std::nullopt;
+            lines[i] = *l;
+        }
+        return lines;
+    }
+};
+
+bool isHeader(QByteArrayView line) {
+    return line.size() > 4 && line.endsWith(".col");
+}
+
+SchemeText parsedSchemeText(QByteArray bytes) {
+    SchemeText t;
+    t.bytes = std::move(bytes);
+    const QByteArrayView all(t.bytes);
+    t.faithful = !(all.startsWith("\xFF\xFE") || all.startsWith("\xFE\xFF") ||
+                   all.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)));
+    t.utf8 = all.isValidUtf8();
+    qsizetype begin = t.utf8 && all.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (const std::optional<SchemeText::Line> line = t.lineAt(begin)) {
+        begin = line->next;
+        const QByteArrayView header = t.raw(*line);
+        if (!isHeader(header))
+            continue;
+        const QByteArray key = header.toByteArray();
+        if (t.firstHeader.contains(key))
+            continue;
+        t.firstHeader.insert(key, *line);
+        t.names.append(t.text(*line).chopped(4));
+    }
+    return t;
+}
+
+struct FileStamp {
+    bool present = false;
+    qint64 size = 0;
+    qint64 mtimeNs = 0;
+    qint64 ctimeNs = 0;
+    quint64 inode = 0;
+    quint64 device = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+FileStamp stampOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {true,
+            qint64(st.st_size),
+            qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+            qint64(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec,
+            quint64(st.st_ino),
+            quint64(st.st_dev)};
+}
+
+// The file as read now; nothing when it is not a regular file within the limit.
+std::optional<SchemeText> freshSchemeText(const QString& path, FileStamp& stamp) {
+    stamp = stampOf(path);
+    std::optional<QByteArray> bytes = readRegularFile(path, kSchemeFileLimit);
+    if (!bytes)
+        return std::nullopt;
+    // A file changed while it was read is read again by the next look, not trusted now.
+    if (stampOf(path) != stamp)
+        stamp = {};
+    return parsedSchemeText(std::move(*bytes));
+}
+
+// The last scheme file read, kept until the file on disk changes: the options window and the
+// main window look into it on every click, and a large file must not be read each time.
+struct SchemeCache {
+    QString path;
+    FileStamp stamp;
+    std::optional<SchemeText> text;
+};
+
+SchemeCache& schemeCache() {
+    static SchemeCache cache;
+    return cache;
+}
+
+const std::optional<SchemeText>& cachedSchemeText(const QString& path) {
+    SchemeCache& cache = schemeCache();
+    const FileStamp now = stampOf(path);
+    if (cache.path != path || !now.present || !cache.stamp.present || now != cache.stamp) {
+        cache.path = path;
+        cache.text = freshSchemeText(path, cache.stamp);
+    }
+    return cache.text;
+}
+
+// The file as it is now, for an edit holding the lock: what was read before serves when the
+// file has not changed since; otherwise it is read again.
+std::optional<SchemeText> currentSchemeText(const QString& path) {
+    const SchemeCache& cache = schemeCache();
+    const FileStamp now = stampOf(path);
+    if (cache.path == path && cache.text && now.present && now == cache.stamp)
+        return cache.text;
+    FileStamp stamp;
+    return freshSchemeText(path, stamp);
+}
+
+void rememberSchemeText(const QString& path, SchemeText text) {
+    SchemeCache& cache = schemeCache();
+    cache.path = path;
+    cache.stamp = stampOf(path);
+    cache.text = std::move(text);
+}
+
+QByteArray blockBytes(const SchemeText& file, const QStringList& block) {
+    QByteArray out;
+    for (const QString& line : block) {
+        out += file.encoded(line).value_or(QByteArray());
+        out += "\r\n";
     }
     return out;
 }
 
-// Writes the finished copy to newall.cox, then puts the same content in place of the scheme
-// file in one rename, so a failure at any point leaves all.col as it was.
-bool replaceFileContent(const QString& AllColPath, const QStringList& lines) {
-    return writeTextLines(newAllCoxPath(AllColPath), lines) && writeTextLines(AllColPath, lines);
+// The bytes with the block headed by header replaced by block (or dropped when it is empty);
+// nothing when the block is cut short.
+std::optional<QByteArray> spliced(const SchemeText& file, const SchemeText::Line& header,
+                                  const QByteArray& block) {
+    const auto lines = file.block(header);
+    if (!lines)
+        return std::nullopt;
+    return file.bytes.first(header.begin) + block + file.bytes.sliced(lines->back().next);
 }
 
 SchemeEditResult rewriteScheme(const QString& AllColPath, const QString& key,
-                               const QStringList& block, const QString& done) {
-    const std::optional<QStringList> lines = readTextLines(AllColPath);
-    if (!lines)
+                               const std::optional<QStringList>& colourLines, const QString& done) {
+    const FileEditLock lock(AllColPath);
+    const std::optional<SchemeText> file =
+        lock.locked() ? currentSchemeText(AllColPath) : std::nullopt;
+    if (!file)
         return {false, updateErrorMessage(key)};
-    const std::optional<QStringList> out = rewritten(*lines, key, block);
-    if (!out || !replaceFileContent(AllColPath, *out))
+    if (!file->faithful)
+        return {false, updateErrorMessage(key) + unfaithfulMessage()};
+    const std::optional<SchemeText::Line> header = file->headerLine(key);
+    if (!header)
+        return {false, notFoundMessage(QStringLiteral("Color Scheme: "), key)};
+    // The header keeps its own bytes; only the colours are new.
+    QByteArray block;
+    if (colourLines)
+        block = file->raw(*header).toByteArray() + "\r\n" + blockBytes(*file, *colourLines);
+    const std::optional<QByteArray> out = spliced(*file, *header, block);
+    if (!out || !writeFileBytes(newAllCoxPath(AllColPath), *out) ||
+        !writeFileBytes(AllColPath, *out))
         return {false, updateErrorMessage(key)};
+    rememberSchemeText(AllColPath, parsedSchemeText(*out));
     return {true, QStringLiteral("Color Scheme: ") + key + done};
+}
+
+// The name typed for a new scheme without a ".col" the player may have added (any case): the
+// key adds its own.
+QString withoutColEnding(QString name) {
+    if (name.endsWith(QLatin1String(".col"), Qt::CaseInsensitive))
+        name.chop(4);
+    return name;
 }
 
 } // namespace
@@ -126,7 +306,8 @@ QString newAllCoxPath(const QString& AllColPath) {
 }
 
 QStringList schemeNames(const QString& AllColPath) {
-    return namesOf(readTextLines(AllColPath).value_or(QStringList{}));
+    const std::optional<SchemeText>& file = cachedSchemeText(AllColPath);
+    return file ? file->names : QStringList{};
 }
 
 // Colours are signed 32-bit values to the channel split: a system colour is negative and so
@@ -220,22 +401,22 @@ std::optional<qint64> colourFieldValue(const QString& field) {
 
 SchemeLoadResult LoadColScheme(const QString& AllColPath, const QString& name,
                                SchemeTable& SchCol) {
-    const std::optional<QStringList> lines = readTextLines(AllColPath);
-    const qsizetype start = blockStart(lines, name);
+    const std::optional<SchemeText>& file = cachedSchemeText(AllColPath);
+    std::optional<SchemeText::Line> line = file ? file->headerLine(name) : std::nullopt;
     const SchemeLoadResult failed{false, notFoundMessage(QStringLiteral("Colour Scheme: "), name)};
-    if (start < 0)
+    if (!line)
         return failed;
     Channels c;
     for (int i = 0; i < kStoredSchemeColours; ++i) {
-        const qsizetype at = start + 1 + i;
-        if (at >= lines->size())
+        line = file->lineAt(line->next);
+        if (!line)
             return failed;
         if (i == kMenuEntry) {
             c = {lightenChannel(c.r), lightenChannel(c.g), lightenChannel(c.b)};
         } else if (i == kShadeEntry) {
             c = {darkenChannel(c.r), darkenChannel(c.g), darkenChannel(c.b)};
         } else {
-            const std::optional<Channels> read = colourLine(lines->at(at));
+            const std::optional<Channels> read = colourLine(file->text(*line));
             if (!read)
                 return failed;
             c = *read;
@@ -253,17 +434,16 @@ SchemePreviewResult ReadScheme(const QString& AllColPath, const QString& name,
         SchCol[kMenuEntry] = 0;
         return {true, SchCol[kBackgroundEntry], {}};
     }
-    const std::optional<QStringList> lines = readTextLines(AllColPath);
-    const qsizetype start = blockStart(lines, name);
+    const std::optional<SchemeText>& file = cachedSchemeText(AllColPath);
+    std::optional<SchemeText::Line> line = file ? file->headerLine(name) : std::nullopt;
     const SchemePreviewResult failed{false, 0,
                                      notFoundMessage(QStringLiteral("Color Scheme: "), name)};
-    if (start < 0)
+    if (!line)
         return failed;
     SchemePreviewResult result{true, 0, {}};
     for (int i = 0; i < kStoredSchemeColours; ++i) {
-        const qsizetype at = start + 1 + i;
-        const std::optional<Channels> c =
-            at < lines->size() ? colourLine(lines->at(at)) : std::nullopt;
+        line = file->lineAt(line->next);
+        const std::optional<Channels> c = line ? colourLine(file->text(*line)) : std::nullopt;
         if (!c)
             return failed;
         SchCol[i] = composeRgb(c->r, c->g, c->b);
@@ -307,24 +487,41 @@ QStringList schemeBlockLines(const QString& key, const SchemeTable& SchCol) {
     return block;
 }
 
-SchemeEditResult AddScheme(const QString& AllColPath, const QString& name,
+SchemeEditResult AddScheme(const QString& AllColPath, const QString& typed,
                            const SchemeTable& SchCol) {
+    const QString name = withoutColEnding(typed);
     if (name.isEmpty())
         return {};
     const QString key = keyOf(name);
-    // A missing file is started afresh; one that is there but unreadable must not be replaced.
-    std::optional<QStringList> lines =
-        QFileInfo::exists(AllColPath) ? readTextLines(AllColPath) : QStringList{};
-    if (!lines)
+    if (!storableInLine(name))
         return {false, addErrorMessage(key)};
-    for (const QString& existing : namesOf(*lines)) {
+    const FileEditLock lock(AllColPath);
+    if (!lock.locked())
+        return {false, addErrorMessage(key)};
+    // A missing file is started afresh; one that is there but unreadable must not be replaced.
+    const std::optional<SchemeText> file = pathIsFree(AllColPath)
+                                               ? std::optional(parsedSchemeText({}))
+                                               : currentSchemeText(AllColPath);
+    if (!file)
+        return {false, addErrorMessage(key)};
+    if (!file->faithful)
+        return {false, addErrorMessage(key) + unfaithfulMessage()};
+    for (const QString& existing : file->names) {
         if (existing.compare(name, Qt::CaseInsensitive) == 0)
             return {false,
                     QStringLiteral("Color Scheme: ") + name + QStringLiteral(" already exists")};
     }
-    lines->append(schemeBlockLines(key, SchCol));
-    if (!writeTextLines(AllColPath, *lines))
+    if (!file->encoded(key))
+        return {false,
+                addErrorMessage(key) +
+                    QStringLiteral("\r\nThe scheme file's characters cannot hold this name.")};
+    QByteArray out = file->bytes;
+    if (!out.isEmpty() && !out.endsWith('\n') && !out.endsWith('\r'))
+        out += "\r\n";
+    out += blockBytes(*file, schemeBlockLines(key, SchCol));
+    if (!writeFileBytes(AllColPath, out))
         return {false, addErrorMessage(key)};
+    rememberSchemeText(AllColPath, parsedSchemeText(std::move(out)));
     return {true, QStringLiteral("Color Scheme: ") + name + QStringLiteral(" added")};
 }
 
@@ -332,8 +529,8 @@ SchemeEditResult ReplaceScheme(const QString& AllColPath, const QString& name,
                                const SchemeTable& SchCol) {
     if (name.isEmpty())
         return {false, QStringLiteral("Select a color scheme to replace")};
-    const QString key = keyOf(name);
-    return rewriteScheme(AllColPath, key, schemeBlockLines(key, SchCol),
+    const QString key = name + QStringLiteral(".col");
+    return rewriteScheme(AllColPath, key, schemeBlockLines(key, SchCol).mid(1),
                          QStringLiteral(" replaced"));
 }
 
@@ -341,10 +538,10 @@ SchemeEditResult DeleteScheme(const QString& AllColPath, const QString& name,
                               const QString& SchName) {
     if (name.isEmpty())
         return {false, QStringLiteral("Select a color scheme to delete")};
-    const QString key = keyOf(name);
-    if (key == SchName.toLower())
+    const QString key = name + QStringLiteral(".col");
+    if (key == SchName)
         return {false, QStringLiteral("Cannot delete currently active Color Scheme")};
-    return rewriteScheme(AllColPath, key, {}, QStringLiteral(" deleted"));
+    return rewriteScheme(AllColPath, key, std::nullopt, QStringLiteral(" deleted"));
 }
 
 StartupSchemeResult loadStartupScheme(const QString& AllColPath, QString& SchName,

@@ -20,8 +20,15 @@ QString allColPath(const QString& AppDir);
 // The rewrite's copy "newall.cox", next to the scheme file; it is left on disk.
 QString newAllCoxPath(const QString& AllColPath);
 
-// From every line holding ".col", the text before the first ".col", in file order.
-// Empty when the file cannot be read.
+// One rule names every scheme: a header is a line ending in ".col", the scheme's name is the
+// header without that ending, and the name's key (name + ".col", letter case kept) finds the
+// block of the first header equal to it. Every reader and edit below looks blocks up that way,
+// so an edit acts on exactly the block the listed name stands for.
+//
+// The scheme file is opened only when it is a regular file of at most kSchemeFileLimit bytes;
+// anything else reads as a missing file. Reads are kept until the file on disk changes.
+
+// The names of the headers, in file order, each name once. Empty when the file cannot be read.
 QStringList schemeNames(const QString& AllColPath);
 
 // The channel bytes; nothing when the colour is not a plain RGB value (a system colour, or a
@@ -71,18 +78,25 @@ struct SchemeEditResult {
     QString message; // the text to show; empty when there is nothing to say
 };
 
-// Appends SchCol as the scheme name (its key is the name in lower case + ".col"). Refused when
-// the name list already holds the name, letter case ignored. An empty name does nothing.
+// Edits hold the lock beside the file and read it afresh under it, so edits from two copies of
+// the program at once all survive. They change only the bytes of the block they edit: every
+// other byte stays as it was, in the encoding the file was read in. A file in an encoding the
+// game does not read faithfully (UTF-16 or UTF-32 by its byte-order mark) is never rewritten;
+// the message says so.
+
+// Appends SchCol as the scheme name typed (a ".col" ending in any case is dropped; the key is
+// the name in lower case + ".col"). Refused when the name list already holds the name, letter
+// case ignored. An empty name does nothing.
 SchemeEditResult AddScheme(const QString& AllColPath, const QString& name,
                            const SchemeTable& SchCol);
 
 // Rewrites the block of the scheme name in place with SchCol, through newall.cox. A name the
-// file does not hold leaves the content as it was and still succeeds.
+// file does not hold leaves the file as it was and is reported as not found.
 SchemeEditResult ReplaceScheme(const QString& AllColPath, const QString& name,
                                const SchemeTable& SchCol);
 
 // Drops the block of the scheme name, through newall.cox; refused for the scheme in use
-// (SchName, letter case ignored).
+// (SchName). Success is reported only when the block is gone from the file.
 SchemeEditResult DeleteScheme(const QString& AllColPath, const QString& name,
                               const QString& SchName);
 

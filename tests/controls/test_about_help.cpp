@@ -4,10 +4,12 @@
 #include "settings/colours.h"
 
 #include "modal.h"
+#include "test_files.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -18,6 +20,8 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -68,6 +72,39 @@ bool clickLink(QTextBrowser* browser, const QString& text) {
     return true;
 }
 
+// How a fixture file is made: a copy of the shipped page, a link, a FIFO, a folder, a sparse file.
+enum class Made { Page, Link, Fifo, Folder, Huge, Picture };
+
+void make(Made how, const QString& path, const QString& target = QString()) {
+    switch (how) {
+    case Made::Page:
+        writeBytes(path, target.toUtf8());
+        break;
+    case Made::Link:
+        QVERIFY(QFile::link(target, path));
+        break;
+    case Made::Fifo:
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        break;
+    case Made::Folder:
+        QVERIFY(QDir().mkpath(path));
+        break;
+    case Made::Huge: {
+        // Past the limit by one byte; the start reads as a page, so loading it would show text.
+        writeBytes(path, "<html><body>huge</body></html>");
+        QFile file(path);
+        QVERIFY(file.resize((qint64(16) << 20) + 1));
+        break;
+    }
+    case Made::Picture: {
+        QImage red(20, 20, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(path, "PNG"));
+        break;
+    }
+    }
+}
+
 bool hasAnchor(const QTextBrowser* browser) {
     return browser->source().toString().contains(QLatin1Char('#'));
 }
@@ -91,6 +128,10 @@ private slots:
     void helpColours();
     void helpResize();
     void helpMissingPage();
+    void helpRefusesSpecialPages_data();
+    void helpRefusesSpecialPages();
+    void helpPictures_data();
+    void helpPictures();
     void helpExitAndClose();
 
 private:
@@ -297,6 +338,74 @@ void TestAboutHelp::helpMissingPage() {
     QVERIFY(form->WebBrowser1()->document()->isEmpty());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QTest::qWait(20);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+// A page that is not a plain file of at most 16 MB takes the missing page's way: empty, no message.
+void TestAboutHelp::helpRefusesSpecialPages_data() {
+    QTest::addColumn<Made>("how");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("linked to /dev/zero") << Made::Link << "/dev/zero";
+    QTest::newRow("a FIFO") << Made::Fifo << "";
+    QTest::newRow("a folder") << Made::Folder << "";
+    QTest::newRow("one byte over 16 MB") << Made::Huge << "";
+}
+
+void TestAboutHelp::helpRefusesSpecialPages() {
+    QFETCH(Made, how);
+    QFETCH(QString, target);
+    QTemporaryDir dir;
+    make(how, dir.filePath("quintrel.htm"), target);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No document for")));
+    Form4* form = openHelp(dir.path() + QLatin1Char('/'));
+    QVERIFY(form->WebBrowser1()->document()->isEmpty());
+    QTest::qWait(20);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+// Pictures come only from plain files of the program folder; the page shows without the others.
+void TestAboutHelp::helpPictures_data() {
+    QTest::addColumn<QString>("src");
+    QTest::addColumn<Made>("how");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("in the folder") << "red.png" << Made::Picture << "" << true;
+    QTest::newRow("in the folder, by full path") << "@/red.png" << Made::Picture << "" << true;
+    QTest::newRow("/dev/zero") << "/dev/zero" << Made::Page << "" << false;
+    QTest::newRow("linked to /dev/zero") << "zero.png" << Made::Link << "/dev/zero" << false;
+    QTest::newRow("a FIFO") << "fifo.png" << Made::Fifo << "" << false;
+    QTest::newRow("outside the folder") << "../red.png" << Made::Picture << "" << false;
+}
+
+void TestAboutHelp::helpPictures() {
+    QFETCH(QString, src);
+    QFETCH(Made, how);
+    QFETCH(QString, target);
+    QFETCH(bool, shown);
+    QTemporaryDir root;
+    const QString folder = root.filePath("program");
+    QVERIFY(QDir().mkpath(folder));
+    src.replace(QLatin1Char('@'), folder);
+    if (!src.startsWith(QLatin1String("/dev/")))
+        make(how, QDir::cleanPath(QDir(folder).absoluteFilePath(src)), target);
+    make(Made::Page, folder + "/quintrel.htm",
+         QStringLiteral("<html><body><p>Pictures</p><img src=\"%1\"></body></html>").arg(src));
+
+    // Started from its own folder, as the game usually is: a relative name is found from there too.
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder));
+    Form4* form = openHelp(folder + QLatin1Char('/'));
+    QTextBrowser* browser = form->WebBrowser1();
+    QTRY_VERIFY(!browser->document()->isEmpty());
+    const QImage page = browser->grab().toImage(); // lays the page out, which loads its pictures
+    QVERIFY(QDir::setCurrent(before));
+
+    int red = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x)
+            red += page.pixelColor(x, y) == QColor(Qt::red) ? 1 : 0;
+    }
+    QCOMPARE(red == 20 * 20, shown);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 

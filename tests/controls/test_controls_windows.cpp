@@ -1,15 +1,29 @@
+#include "controls/app_setup.h"
 #include "controls/box_control.h"
+#include "controls/help_window.h"
 #include "controls/msg_form.h"
+#include "controls/on_screen.h"
+#include "dictionary/error_log.h"
+#include "dictionary/simple_array.h"
 #include "resources/pictures.h"
+#include "settings/config_file.h"
+#include "settings/options_window.h"
 
 #include "modal.h"
+#include "test_files.h"
 
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
+
+#include <cstdlib>
 
 namespace {
 
@@ -58,6 +72,47 @@ int ask(const QString& s, const QString& typ, const QString& answer, Seen* seen 
     return modal.answered() ? result : -1;
 }
 
+// How far apart two colours are in brightness, 0 to 255.
+int brightnessGap(const QColor& a, const QColor& b) {
+    return std::abs(qGray(a.rgb()) - qGray(b.rgb()));
+}
+
+QPalette darkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x2d));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(0x45, 0x45, 0x45));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    return dark;
+}
+
+// A plain window standing in for the main window, shown and active where asked.
+struct Owner {
+    QWidget window;
+
+    Owner(const QRect& frame) {
+        window.setWindowTitle(QStringLiteral("owner"));
+        window.resize(frame.size());
+        window.move(frame.topLeft());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+};
+
+// Screen rectangles named by the data rows: the second offscreen screen stands right of the first.
+QRect screenArea(int index) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return index < screens.size() ? screens.at(index)->availableGeometry() : QRect();
+}
+
+QRect globalRect(const QWidget* widget) {
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
 } // namespace
 
 class TestControlsWindows : public QObject {
@@ -85,6 +140,20 @@ private slots:
     void coloursPersist();
     void nestedCallLeavesTheOpenBoxAlone();
     void startupLookAndFrame();
+
+    void indexErrorReachesThePlayer();
+
+    void startupBoxIsReadable_data();
+    void startupBoxIsReadable();
+    void fitInto_data();
+    void fitInto();
+    void boxStaysOnTheOwnersScreen_data();
+    void boxStaysOnTheOwnersScreen();
+    void boxOpensAboveTheModalWindow();
+    void longMessagesFitTheScreen_data();
+    void longMessagesFitTheScreen();
+    void optionsAndHelpStayOnTheOwnersScreen_data();
+    void optionsAndHelpStayOnTheOwnersScreen();
 };
 
 void TestControlsWindows::initTestCase() {
@@ -458,8 +527,8 @@ void TestControlsWindows::startupLookAndFrame() {
     QCOMPARE(form->font().pointSize(), 9);
     QVERIFY(!form->font().bold());
     QCOMPARE(form->BackColor(), RGB(1, 2, 3));
-    QCOMPARE(form->ButtonColor(), RGB(1, 2, 3));
-    QCOMPARE(form->ForeColor(), RGB(0, 0, 0));
+    QCOMPARE(form->ButtonColor(), kSystemButtonFace);
+    QCOMPARE(form->ForeColor(), kSystemWindowText);
     QVERIFY(!(form->windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!(form->windowFlags() & Qt::WindowMinMaxButtonsHint));
 
@@ -474,5 +543,313 @@ void TestControlsWindows::startupLookAndFrame() {
     applyMsgFormStartupLook();
 }
 
-QTEST_MAIN(TestControlsWindows)
+// The program's own set-up routes the word list's error reports to a box the player sees.
+void TestControlsWindows::indexErrorReachesThePlayer() {
+    QTemporaryDir dir;
+    errorlog::setLogFolder(dir.path());
+    setUpApplication();
+    QCOMPARE(QApplication::applicationName(), QStringLiteral("Quintrel"));
+
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
+    QString text;
+    ModalAnswer modal([&](QWidget* window) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        QVERIFY(box);
+        icon = box->icon();
+        title = box->windowTitle();
+        text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    clsSimpleArray list;
+    QCOMPARE(list.List(5), QString());
+    QVERIFY(modal.answered());
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(title, QStringLiteral("Quintrel - ERROR"));
+    QVERIFY2(text.endsWith(QLatin1String("Function: Get List")), qPrintable(text));
+    QVERIFY(text.contains(QLatin1String("The selected index number exceeds")));
+    QVERIFY(readBytes(dir.filePath("ErrorLog.txt")).contains("Get List"));
+    errorlog::setShowHook({});
+}
+
+// Before a scheme is applied the box uses the system's colours in readable pairs, whatever the
+// system palette: text that stands out from its background, a button face that stands out from
+// the window, a caption that stands out from the face.
+void TestControlsWindows::startupBoxIsReadable_data() {
+    QTest::addColumn<QPalette>("system");
+    QTest::newRow("light system palette") << QGuiApplication::palette();
+    QTest::newRow("dark system palette") << darkPalette();
+}
+
+void TestControlsWindows::startupBoxIsReadable() {
+    QFETCH(QPalette, system);
+    const QPalette before = QGuiApplication::palette();
+    QApplication::setPalette(system);
+    applyMsgFormStartupLook();
+
+    QImage window;
+    QImage button;
+    QColor text;
+    QColor textBackground;
+    QColor caption;
+    QColor face;
+    ModalAnswer modal(clickButton("Ok", [&](QWidget* shown) {
+        auto* form = qobject_cast<MsgForm*>(shown);
+        window = form->grab().toImage();
+        button = form->cmd(0)->grab().toImage();
+        text = form->Label1()->palette().color(QPalette::WindowText);
+        textBackground = form->Label1()->palette().color(QPalette::Window);
+        caption = toQColor(form->cmd(0)->ForeColor());
+        face = toQColor(form->cmd(0)->BackColor());
+    }));
+    MsgboxA(QStringLiteral("Colour Scheme: xp.col not found"), QStringLiteral("vbok+vbcritical"));
+    QApplication::setPalette(before);
+    QVERIFY(modal.answered());
+
+    const QColor background = window.pixelColor(2, window.height() - 2);
+    QCOMPARE(textBackground, background);
+    QVERIFY2(brightnessGap(text, textBackground) >= 128, qPrintable(text.name()));
+    QCOMPARE(button.pixelColor(5, 5), face);
+    QVERIFY2(brightnessGap(face, background) >= 12,
+             qPrintable(face.name() + " on " + background.name()));
+    QVERIFY2(brightnessGap(caption, face) >= 128, qPrintable(caption.name()));
+}
+
+void TestControlsWindows::fitInto_data() {
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("topLeft");
+    const QRect area(0, 0, 1280, 1000);
+    QTest::newRow("inside stays") << QRect(100, 100, 421, 120) << area << QPoint(100, 100);
+    // The four-line failure box centred on a 356 pixel window at the screen's left edge.
+    QTest::newRow("past the left edge") << QRect(-33, 300, 421, 120) << area << QPoint(0, 300);
+    QTest::newRow("past the right edge") << QRect(1200, 300, 421, 120) << area << QPoint(859, 300);
+    QTest::newRow("past the top and bottom")
+        << QRect(10, -20, 421, 120) << QRect(0, 30, 800, 600) << QPoint(10, 30);
+    QTest::newRow("past the bottom") << QRect(10, 950, 421, 120) << area << QPoint(10, 880);
+    QTest::newRow("second screen, left edge")
+        << QRect(1250, 50, 421, 120) << QRect(1280, 0, 1024, 768) << QPoint(1280, 50);
+    QTest::newRow("larger than the screen keeps its title bar")
+        << QRect(-50, -50, 2000, 1500) << area << QPoint(0, 0);
+}
+
+void TestControlsWindows::fitInto() {
+    QFETCH(QRect, frame);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, topLeft);
+    const QRect fitted = ::fitInto(frame, area);
+    QCOMPARE(fitted.topLeft(), topLeft);
+    QCOMPARE(fitted.size(), frame.size());
+}
+
+void TestControlsWindows::boxStaysOnTheOwnersScreen_data() {
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("edge");
+    for (int screen : {0, 1}) {
+        for (const char* edge : {"left", "right", "top", "bottom"})
+            QTest::addRow("screen %d, %s edge", screen + 1, edge) << screen << QString(edge);
+    }
+}
+
+// A box wider than its owner, opened over an owner at a screen's edge, lies wholly on that screen.
+void TestControlsWindows::boxStaysOnTheOwnersScreen() {
+    QFETCH(int, screen);
+    QFETCH(QString, edge);
+    const QRect area = screenArea(screen);
+    QVERIFY2(!area.isEmpty(), "the test runs with two offscreen screens");
+    QRect frame(area.topLeft() + QPoint(200, 200), QSize(356, 140));
+    if (edge == "left")
+        frame.moveLeft(area.left());
+    else if (edge == "right")
+        frame.moveRight(area.right());
+    else if (edge == "top")
+        frame.moveTop(area.top());
+    else
+        frame.moveBottom(area.bottom());
+    Owner owner(frame);
+
+    QRect box;
+    QList<QRect> buttons;
+    ModalAnswer modal(clickButton("Ok", [&](QWidget* shown) {
+        QTest::qWait(20); // the box settles once the window system reported its frame
+        box = shown->frameGeometry();
+        buttons << globalRect(qobject_cast<MsgForm*>(shown)->cmd(0));
+    }));
+    MsgboxA(QStringLiteral("Unable to create a puzzle\r\n"
+                           "The Dictionary may not have enough words for this puzzle\r\n"
+                           "Reinstating words\r\nPlease try again"),
+            QStringLiteral("vbcritical+vbok"));
+    QVERIFY(modal.answered());
+    QVERIFY2(box.width() > frame.width(), "wider than its owner");
+    QVERIFY2(area.contains(box), qPrintable(QStringLiteral("box at %1,%2 size %3x%4")
+                                                .arg(box.x())
+                                                .arg(box.y())
+                                                .arg(box.width())
+                                                .arg(box.height())));
+    QVERIFY(area.contains(buttons.first()));
+    // Still over its owner where the screen allows it.
+    QVERIFY(box.intersects(frame));
+}
+
+// With the options window open, the box belongs to it, even while the window that last had the
+// focus is the main window, so it is never stacked beneath the window that blocks input.
+void TestControlsWindows::boxOpensAboveTheModalWindow() {
+    Owner owner(QRect(screenArea(0).topLeft() + QPoint(100, 100), QSize(356, 300)));
+    QDialog options(&owner.window);
+    options.setWindowTitle(QStringLiteral("options"));
+    options.setModal(true);
+    options.resize(500, 400);
+    options.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&options));
+    QApplication::setActiveWindow(&owner.window);
+
+    QWindow* parent = nullptr;
+    ModalAnswer modal(clickButton(
+        "Ok", [&](QWidget* shown) { parent = shown->windowHandle()->transientParent(); }));
+    MsgboxA(QStringLiteral("Colour Scheme: sand.col not found"), QStringLiteral("vbok+vbcritical"));
+    QVERIFY(modal.answered());
+    QCOMPARE(parent, options.windowHandle());
+}
+
+void TestControlsWindows::longMessagesFitTheScreen_data() {
+    QTest::addColumn<QString>("s");
+    QTest::addColumn<QString>("typ");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+
+    const QString huge(1 << 20, QLatin1Char('n'));
+    QTest::newRow("1 MB scheme name") << "Colour Scheme: " + huge + ".col not found"
+                                      << "vbok+vbcritical"
+                                      << "Colour Scheme:"
+                                      << "nnn.col not found";
+    QTest::newRow("long word, three buttons") << QString(5000, QLatin1Char('y')) + "z"
+                                              << "vbyesnocancel"
+                                              << "yyy"
+                                              << "yyz";
+    QString words;
+    for (int i = 0; i < 3000; ++i)
+        words += QStringLiteral("word%1 ").arg(i);
+    QTest::newRow("one line of many words") << words + "end"
+                                            << "vbok"
+                                            << "word0 word1"
+                                            << "end";
+    QStringList lines;
+    for (int i = 0; i < 5000; ++i)
+        lines << QStringLiteral("line %1").arg(i);
+    QTest::newRow("thousands of lines") << lines.join("\r\n") << "vbQuestion + vbYesNo"
+                                        << "line 0"
+                                        << "line 4999";
+    QTest::newRow("surrogate pairs cut in the middle")
+        << QString::fromUtf8("\xF0\x9F\x98\x80").repeated(20000) << "vbok"
+        << QString::fromUtf8("\xF0\x9F\x98\x80") << QString::fromUtf8("\xF0\x9F\x98\x80");
+}
+
+// Long words are shortened in their middle and long lines wrapped, so the box fits its screen and
+// every button can be pressed; the start and the end of the text stay readable.
+void TestControlsWindows::longMessagesFitTheScreen() {
+    QFETCH(QString, s);
+    QFETCH(QString, typ);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    Owner owner(QRect(screenArea(0).topLeft() + QPoint(0, 0), QSize(356, 300)));
+    const QRect area = screenArea(0);
+
+    QRect box;
+    QList<QRect> buttons;
+    QString shownText;
+    int answer = -1;
+    ModalAnswer modal([&](QWidget* shown) {
+        auto* form = qobject_cast<MsgForm*>(shown);
+        box = form->frameGeometry();
+        shownText = form->Label1()->text();
+        for (int i = 0; i < kMessageButtonCount; ++i) {
+            if (form->cmd(i)->isVisible())
+                buttons << globalRect(form->cmd(i));
+        }
+        // The last button is pressed with the mouse, as a player would.
+        BoxControl* lastButton = form->cmd(int(buttons.size()) - 1);
+        QTest::mouseClick(lastButton, Qt::LeftButton);
+    });
+    answer = MsgboxA(s, typ);
+    QVERIFY(modal.answered());
+    QVERIFY(answer > 0);
+    QVERIFY2(area.contains(box),
+             qPrintable(QStringLiteral("%1x%2").arg(box.width()).arg(box.height())));
+    QVERIFY(!buttons.isEmpty());
+    for (const QRect& button : buttons)
+        QVERIFY(box.contains(button));
+    const QString read = QString(shownText).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QVERIFY2(read.startsWith(first), qPrintable(read.left(80)));
+    QVERIFY2(read.endsWith(last), qPrintable(read.right(80)));
+    for (qsizetype i = 0; i < shownText.size(); ++i) {
+        if (shownText.at(i).isHighSurrogate())
+            QVERIFY(i + 1 < shownText.size() && shownText.at(i + 1).isLowSurrogate());
+        else if (shownText.at(i).isLowSurrogate())
+            QVERIFY(i > 0 && shownText.at(i - 1).isHighSurrogate());
+    }
+}
+
+void TestControlsWindows::optionsAndHelpStayOnTheOwnersScreen_data() {
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("window");
+    for (int screen : {0, 1}) {
+        for (const char* window : {"options", "help"})
+            QTest::addRow("%s, screen %d", window, screen + 1) << screen << QString(window);
+    }
+}
+
+// The options and help windows open wholly on the screen of the main window.
+void TestControlsWindows::optionsAndHelpStayOnTheOwnersScreen() {
+    QFETCH(int, screen);
+    QFETCH(QString, window);
+    const QRect area = screenArea(screen);
+    QVERIFY2(!area.isEmpty(), "the test runs with two offscreen screens");
+    Owner owner(QRect(area.topLeft(), QSize(356, 300)));
+    QTemporaryDir dir;
+
+    QRect frame;
+    if (window == "options") {
+        StoredSettings settings;
+        settings.SchName = QStringLiteral("xp.col");
+        Form6 form(dir.path() + '/', settings, &owner.window);
+        ModalAnswer modal([&](QWidget* shown) {
+            QTest::qWait(20);
+            frame = shown->frameGeometry();
+            shown->hide();
+        });
+        form.exec();
+    } else {
+        mnuhelp(&owner.window, dir.path() + '/');
+        Form4* form = helpWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QTest::qWait(20);
+        frame = form->frameGeometry();
+        form->close();
+    }
+    QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("at %1,%2 size %3x%4")
+                                                  .arg(frame.x())
+                                                  .arg(frame.y())
+                                                  .arg(frame.width())
+                                                  .arg(frame.height())));
+}
+
+// Two screens side by side, so that windows can be checked against the screen of their owner.
+int main(int argc, char* argv[]) {
+    QTemporaryDir configDir;
+    const QString config = configDir.filePath(QStringLiteral("screens.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 2;
+    file.write(R"({"screens": [
+        {"name": "left", "x": 0, "y": 0, "width": 800, "height": 800, "logicalDpi": 96,
+         "logicalBaseDpi": 96, "dpr": 1},
+        {"name": "right", "x": 800, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96,
+         "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(config));
+    QApplication app(argc, argv);
+    TestControlsWindows test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_controls_windows.moc"

@@ -375,9 +375,15 @@ private slots:
 
         row("configuration of two lines", cfg, "two lines")
             << none << -1 << puzzle << xp << xp << arial;
-        row("font size abc", cfg, "font size abc") << none << -1 << puzzle << xp << xp << arial;
-        row("font size -5", cfg, "font size -5") << none << -1 << puzzle << xp << xp << arial;
-        row("font size 10000", cfg, "font size 10000") << none << -1 << puzzle << xp << xp << arial;
+        row("font size abc", cfg, "font size abc")
+            << none << -1 << puzzle << QStringLiteral("sage.col") << QStringLiteral("sage.col")
+            << arial;
+        row("font size -5", cfg, "font size -5")
+            << none << -1 << puzzle << QStringLiteral("sage.col") << QStringLiteral("sage.col")
+            << arial;
+        row("font size 10000", cfg, "font size 10000")
+            << none << -1 << puzzle << QStringLiteral("sage.col") << QStringLiteral("sage.col")
+            << arial;
         row("a font that does not exist", cfg, "no such font")
             << none << -1 << puzzle << QStringLiteral("sage.col") << QStringLiteral("sage.col")
             << QStringLiteral("No Such Font Family 18");

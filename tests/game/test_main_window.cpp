@@ -86,16 +86,39 @@ private slots:
         for (QAction* a : window.menuBar()->actions())
             for (QAction* item : a->menu()->actions())
                 menus << (item->isSeparator() ? QStringLiteral("-") : item->text());
-        // The File and Puzzle menus as they always were, the desktop's colours a choice beside
-        // the options, the Edit menu between them.
-        QCOMPARE(menus,
-                 QStringList({"Options", "Follow the Desktop Colours", "Load a Dictionary", "-",
-                              "Help", "About", "-", "Exit", "-", "Cancel", "Undo", "Redo", "Create",
-                              "Print", "-", "Copy to Clipboard", "-", "Cancel"}));
+        // The File and Puzzle menus as they always were, the Edit and Play menus between them, the
+        // desktop's colours a choice beside the options.
+        QCOMPARE(menus, QStringList({"Options",
+                                     "Follow the Desktop Colours",
+                                     "Load a Dictionary",
+                                     "-",
+                                     "Help",
+                                     "About",
+                                     "-",
+                                     "Exit",
+                                     "-",
+                                     "Cancel",
+                                     "Undo",
+                                     "Redo",
+                                     "-",
+                                     "Hint",
+                                     "Today's Puzzle",
+                                     "Play a Puzzle Code...",
+                                     "Copy Puzzle Code",
+                                     "-",
+                                     "Difficulty",
+                                     "-",
+                                     "Statistics...",
+                                     "Create",
+                                     "Print",
+                                     "-",
+                                     "Copy to Clipboard",
+                                     "-",
+                                     "Cancel"}));
         QStringList titles;
         for (QAction* a : window.menuBar()->actions())
             titles << a->text();
-        QCOMPARE(titles, QStringList({"File", "Edit", "Puzzle"}));
+        QCOMPARE(titles, QStringList({"File", "Edit", "Play", "Puzzle"}));
     }
 
     void shortcutsOnTheCommands_data() {
@@ -112,6 +135,7 @@ private slots:
         QTest::newRow("options") << "mnucolsch" << QKeySequence(QStringLiteral("Ctrl+,"));
         QTest::newRow("undo") << "mnuundo" << QKeySequence(QKeySequence::Undo);
         QTest::newRow("redo") << "mnuredo" << QKeySequence(QKeySequence::Redo);
+        QTest::newRow("hint") << "mnuhint" << QKeySequence(QStringLiteral("Ctrl+H"));
     }
     void shortcutsOnTheCommands() {
         QFETCH(QString, action);
@@ -202,7 +226,7 @@ private slots:
         QTest::addColumn<QString>("scheme");
         QTest::addColumn<bool>("painted");
         QTest::newRow("xp.col") << "xp.col" << true;
-        QTest::newRow("default.col") << "Default.COL" << false;
+        QTest::newRow("default.col") << "DEFAULT.col" << false;
         QTest::newRow("a name holding default") << "mydefault.col" << false;
     }
     void menuColourUnlessTheSchemeSaysDefault() {

@@ -1,5 +1,6 @@
 // The file-name dialog: which dialog, its filter and folder, the answer, the current folder.
 #include "platform/file_dialog.h"
+#include "platform/files.h"
 
 #include "modal.h"
 
@@ -9,9 +10,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 class TestFileDialog : public QObject {
     Q_OBJECT
 private slots:
+    void terminalIsRefusedWithoutBecomingOurs();
     void dialogKindAndSettings_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("save");
@@ -68,6 +75,34 @@ private slots:
         QCOMPARE(QDir::currentPath(), before);
     }
 };
+
+// Naming a terminal must not make it the program's controlling terminal: a process without one
+// (the game started from a desktop) would otherwise take over the first terminal it opens.
+void TestFileDialog::terminalIsRefusedWithoutBecomingOurs() {
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        // A fresh session has no controlling terminal, as a program started from a desktop.
+        if (::setsid() < 0)
+            ::_exit(10);
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0)
+            ::_exit(11);
+        const char* slave = ::ptsname(master);
+        if (!slave)
+            ::_exit(12);
+        QFile file;
+        if (openRegularFile(file, QString::fromLocal8Bit(slave), 1 << 20) !=
+            RegularFileError::NotRegular)
+            ::_exit(13);
+        // Opening /dev/tty succeeds only for a process that has a controlling terminal.
+        ::_exit(::open("/dev/tty", O_RDWR | O_NOCTTY) < 0 ? 0 : 14);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+}
 
 QTEST_MAIN(TestFileDialog)
 #include "test_file_dialog.moc"

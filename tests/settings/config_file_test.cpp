@@ -35,6 +35,11 @@ private slots:
     void saveFailureKeepsOldFile();
     void fallbackThatCannotWriteUsesDefaults_data();
     void fallbackThatCannotWriteUsesDefaults();
+    void bareDictionaryNameIsInTheProgramFolder();
+    void valueThatBreaksItsLineIsNotStored_data();
+    void valueThatBreaksItsLineIsNotStored();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
 };
 
 void ConfigFileTest::missingFileWritesFreshDefaults() {
@@ -105,15 +110,35 @@ void ConfigFileTest::read_data() {
     QTest::newRow("UTF-8 font") << file("%DIR%words.txt", "Caf\xc3\xa9 Sans", " 18 ") << read
                                 << "sand.col" << words << QStringLiteral("Caf\u00e9 Sans") << 18;
 
-    const QList<std::pair<const char*, int>> goodSizes{{"1", 1}, {"\t32 ", 32}, {"72", 72}};
+    // Sizes round as the scheme file's numbers do, halves to even.
+    const QList<std::pair<const char*, int>> goodSizes{
+        {"1", 1},    {"\t32 ", 32}, {"72", 72}, {" 12.6 ", 13}, {" 12.5 ", 12}, {" 13.5 ", 14},
+        {"+20", 20}, {" .9", 1},    {"1.5", 2}, {"72.5", 72},   {"017", 17},    {"20.", 20}};
     for (const auto& [text, size] : goodSizes)
         QTest::addRow("size '%s'", text)
             << withSize(text) << read << "sand.col" << words << "Arial" << size;
-    for (const char* text :
-         {"abc", "-5", "0", "73", "10000", "99999999999999999999", "", "12abc", "1.5", "1 8"}) {
-        QTest::addRow("bad size '%s'", text) << withSize(text) << fallback << "xp.col"
-                                             << "english1.txt"
-                                             << "Arial" << 18;
+    // An unreadable or out-of-range size gives the default size; the other settings stay.
+    const QList<QByteArray> badSizes{"abc",
+                                     "-5",
+                                     "0",
+                                     "0.4",
+                                     "73",
+                                     "72.51",
+                                     " 100 ",
+                                     "10000",
+                                     "99999999999999999999",
+                                     "",
+                                     "12abc",
+                                     "1 8",
+                                     QByteArray(" 1\0 8 ", 6),
+                                     QByteArray("18\0", 3),
+                                     "1e1",
+                                     "0x12",
+                                     "1,5",
+                                     "\xef\xbc\x91\xef\xbc\x98"};
+    for (const QByteArray& text : badSizes) {
+        QTest::addRow("bad size '%s'", text.toPercentEncoding(" +.-,").constData())
+            << withSize(text) << read << "sand.col" << words << "Arial" << 18;
     }
 }
 
@@ -257,6 +282,106 @@ void ConfigFileTest::fallbackThatCannotWriteUsesDefaults() {
     QCOMPARE(settings.BoardFontName, QStringLiteral("Arial"));
     QCOMPARE(settings.BoardFontSize, 18);
     QVERIFY(!QFile::exists(cfgFilePath(appDir)));
+}
+
+// Whatever folder the program was started from, a bare name means the program folder's file.
+void ConfigFileTest::bareDictionaryNameIsInTheProgramFolder() {
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QString appDir = appDirOf(dir);
+    writeBytes(appDir + QStringLiteral("words.txt"), "word\r\n");
+    writeBytes(elsewhere.filePath(QStringLiteral("started.txt")), "word\r\n");
+    const QString startedIn = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(elsewhere.path()));
+    const auto readWith = [&](const QByteArray& dictionary) {
+        writeBytes(cfgFilePath(appDir), "x\r\nsand.col\r\n" + dictionary + "\r\nArial\r\n 18 \r\n");
+        StoredSettings settings;
+        ReadcfgFile(appDir, settings);
+        return settings.DictionaryPath;
+    };
+    const QString inProgramFolder = readWith("words.txt");
+    const QString inStartFolder = readWith("started.txt");
+    QVERIFY(QDir::setCurrent(startedIn));
+    QCOMPARE(inProgramFolder, appDir + QStringLiteral("words.txt"));
+    QCOMPARE(inStartFolder, appDir + QStringLiteral("english1.txt"));
+    QCOMPARE(dictionaryPathIn(appDir, QStringLiteral("words.txt")), inProgramFolder);
+}
+
+void ConfigFileTest::valueThatBreaksItsLineIsNotStored_data() {
+    QTest::addColumn<bool>("oldFile");
+    QTest::addColumn<QString>("storedDictionary");
+    QTest::newRow("the old file's value stays") << true << "/old/words.txt";
+    QTest::newRow("no old file: the default") << false << "english1.txt";
+}
+
+void ConfigFileTest::valueThatBreaksItsLineIsNotStored() {
+    QFETCH(bool, oldFile);
+    QFETCH(QString, storedDictionary);
+    QTemporaryDir dir;
+    const QString appDir = appDirOf(dir);
+    if (oldFile)
+        writeBytes(cfgFilePath(appDir), "x\r\nxp.col\r\n/old/words.txt\r\nArial\r\n 18 \r\n");
+    for (const char* brokenBy : {"\n", "\r", "\r\n"}) {
+        StoredSettings settings;
+        settings.SchName = QStringLiteral("sand.col");
+        settings.DictionaryPath =
+            appDir + QStringLiteral("two") + QLatin1String(brokenBy) + QStringLiteral("lines.txt");
+        settings.BoardFontName = QStringLiteral("Courier New");
+        settings.BoardFontSize = 24;
+        QVERIFY(!storableInCfgLine(settings.DictionaryPath));
+        QVERIFY(SavecfgFile(appDir, settings).ok);
+        const QStringList lines = splitLines(QString::fromUtf8(readBytes(cfgFilePath(appDir))));
+        QCOMPARE(lines.mid(1), (QStringList{"sand.col", storedDictionary, "Courier New", " 24 "}));
+    }
+    QVERIFY(storableInCfgLine(QStringLiteral("/a folder/ trailing blank .txt ")));
+}
+
+void ConfigFileTest::onlyRegularFilesAreRead_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<CfgReadOutcome>("outcome"); // a fresh file replaces only a regular one
+    QTest::newRow("FIFO") << "fifo" << CfgReadOutcome::DefaultsNotWritten;
+    QTest::newRow("link to /dev/zero") << "zero" << CfgReadOutcome::DefaultsNotWritten;
+    QTest::newRow("link to a FIFO") << "fifo link" << CfgReadOutcome::DefaultsNotWritten;
+    QTest::newRow("folder") << "folder" << CfgReadOutcome::DefaultsNotWritten;
+    QTest::newRow("over 1 MB") << "large" << CfgReadOutcome::DefaultsWritten;
+}
+
+void ConfigFileTest::onlyRegularFilesAreRead() {
+    QFETCH(QString, kind);
+    QFETCH(CfgReadOutcome, outcome);
+    QTemporaryDir dir;
+    const QString appDir = appDirOf(dir);
+    const QString path = cfgFilePath(appDir);
+    const QString fifo = appDir + QStringLiteral("fifo");
+    QVERIFY(makeFifo(fifo));
+    if (kind == "fifo")
+        QVERIFY(QFile::rename(fifo, path));
+    else if (kind == "zero")
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    else if (kind == "fifo link")
+        QVERIFY(QFile::link(fifo, path));
+    else if (kind == "folder")
+        QVERIFY(QDir(appDir).mkdir(QStringLiteral("quintrel.cfg")));
+    else
+        writeBytes(path, "x\r\nsand.col\r\nenglish1.txt\r\nArial\r\n 18 \r\n" +
+                             QByteArray(kCfgFileLimit, ' '));
+    const QFileInfo before(path);
+
+    StoredSettings settings;
+    settings.SchName = QStringLiteral("sand.col");
+    QCOMPARE(ReadcfgFile(appDir, settings), outcome);
+    QCOMPARE(settings.SchName, QStringLiteral("xp.col"));
+    QCOMPARE(settings.BoardFontSize, 18);
+    // What is not a regular file is neither replaced nor written into.
+    const QFileInfo after(path);
+    if (outcome == CfgReadOutcome::DefaultsNotWritten) {
+        QCOMPARE(after.isSymLink(), before.isSymLink());
+        QCOMPARE(after.isFile(), false);
+        QVERIFY(!SavecfgFile(appDir, settings).ok);
+        QCOMPARE(QFileInfo(path).isFile(), false);
+    } else {
+        QVERIFY(after.size() < 100);
+    }
 }
 
 QObject* newConfigFileTest() {

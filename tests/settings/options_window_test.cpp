@@ -199,7 +199,8 @@ void OptionsWindowTest::layout() {
 
 void OptionsWindowTest::lists() {
     Options o(kSchemes + plainBlock("my.colours.col", 1));
-    QCOMPARE(itemTexts(o.form->List1()), (QStringList{"Autumn", "bravo", "my", "sea", "xp"}));
+    QCOMPARE(itemTexts(o.form->List1()),
+             (QStringList{"Autumn", "bravo", "my.colours", "sea", "xp"}));
     o.form->fillSchemeList();
     QCOMPARE(o.form->List1()->count(), 5);
 
@@ -292,6 +293,7 @@ void OptionsWindowTest::previewNotFound() {
     QFETCH(QString, clicked);
     QFETCH(QString, message);
     Options o;
+    o.settings.SchName = "sea.col";
     o.show();
     writeBytes(o.path(), crlfLines(plainBlock("xp.col", 100)));
     ModalSequence modal(o.form.get(), {clickButton("OK")});
@@ -301,7 +303,11 @@ void OptionsWindowTest::previewNotFound() {
         o.clickScheme(clicked);
     QCOMPARE(modal.texts, QStringList{message});
     QCOMPARE(modal.titles, QStringList{"Quintrel"});
-    QCOMPARE(o.settings.SchName, "default.col");
+    // What Exit will store stays as it was; only Apply changes it.
+    QCOMPARE(o.settings.SchName, "sea.col");
+    o.clickScheme("xp");
+    o.click(o.form->Command1());
+    QCOMPARE(o.settings.SchName, "xp.col");
 }
 
 void OptionsWindowTest::fontSizeSteps_data() {
@@ -523,7 +529,7 @@ void OptionsWindowTest::replace() {
         QCOMPARE(o.bytes(), before);
         return;
     }
-    const QStringList lines = readTextLines(o.path()).value_or(QStringList{});
+    const QStringList lines = readTextLines(o.path(), kSchemeFileLimit).value_or(QStringList{});
     QCOMPARE(lines.mid(14, 14), schemeBlockLines("sea.col", o.SchCol()));
     QCOMPARE(lines.size(), kSchemes.size());
 }
@@ -555,7 +561,7 @@ void OptionsWindowTest::remove() {
     QFETCH(QStringList, messages);
     QFETCH(bool, deleted);
     Options o;
-    o.settings.SchName = "XP.col";
+    o.settings.SchName = "xp.col";
     o.show();
     if (!selected.isEmpty())
         o.clickScheme(selected);
@@ -570,7 +576,7 @@ void OptionsWindowTest::remove() {
     o.click(o.form->DelSch());
     QCOMPARE(modal.texts, messages);
     QCOMPARE(listOf(o.SchCol()), listOf(previewed));
-    QCOMPARE(o.settings.SchName, "XP.col");
+    QCOMPARE(o.settings.SchName, "xp.col");
     if (!deleted) {
         QCOMPARE(o.bytes(), before);
         return;

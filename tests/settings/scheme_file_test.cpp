@@ -61,7 +61,9 @@ struct SchemeFolder {
             writeBytes(path, crlfLines(lines));
     }
     QByteArray bytes() const { return readBytes(path); }
-    QStringList lines() const { return readTextLines(path).value_or(QStringList{}); }
+    QStringList lines() const {
+        return readTextLines(path, kSchemeFileLimit).value_or(QStringList{});
+    }
 };
 
 } // namespace
@@ -96,6 +98,17 @@ private slots:
     void rewriteKeepsLatin1LetterEndingTheFile();
     void failedRewriteLeavesFileWhole_data();
     void failedRewriteLeavesFileWhole();
+    void editsActOnTheListedBlock_data();
+    void editsActOnTheListedBlock();
+    void addDropsColEnding_data();
+    void addDropsColEnding();
+    void editsKeepOtherBytes_data();
+    void editsKeepOtherBytes();
+    void unfaithfulFileIsNotRewritten_data();
+    void unfaithfulFileIsNotRewritten();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
+    void readersSeeEditsFromOutside();
     void startupFallsBack_data();
     void startupFallsBack();
     void paletteScheme();
@@ -384,9 +397,15 @@ void SchemeFileTest::nameList_data() {
     QTest::addColumn<QStringList>("names");
     QTest::newRow("file order, colour lines skipped")
         << kAutumn + plainBlock("sea.col", 1) << QStringList{"autumn", "sea"};
-    QTest::newRow("text before the first .col")
-        << plainBlock("my.colours.col", 1) << QStringList{"my"};
+    QTest::newRow("the header without its .col ending")
+        << plainBlock("my.colours.col", 1) << QStringList{"my.colours"};
     QTest::newRow(".col is case-sensitive") << plainBlock("Sea.COL", 1) << QStringList{};
+    QTest::newRow(".col not at the end") << plainBlock("sea.col x", 1) << QStringList{};
+    QTest::newRow("a bare .col names nothing") << plainBlock(".col", 1) << QStringList{};
+    QTest::newRow("names differing in case are two")
+        << plainBlock("sand.col", 1) + plainBlock("Sand.col", 2) << QStringList{"sand", "Sand"};
+    QTest::newRow("a repeated header is listed once")
+        << plainBlock("sea.col", 1) + plainBlock("sea.col", 2) << QStringList{"sea"};
 }
 
 void SchemeFileTest::nameList() {
@@ -428,8 +447,8 @@ void SchemeFileTest::add() {
 }
 
 void SchemeFileTest::rewrite_data() {
-    QTest::addColumn<bool>("remove"); // else replace
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("remove");  // else replace
+    QTest::addColumn<QString>("name"); // as the name list gives it
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("after"); // the whole file afterwards
@@ -438,19 +457,23 @@ void SchemeFileTest::rewrite_data() {
     const QStringList all = kAutumn + sea + tail;
     const QStringList newSea = QStringList{"sea.col"} + kAutumn.mid(1);
     QTest::newRow("replace keeps position")
-        << false << "Sea" << true << "Color Scheme: sea.col replaced" << kAutumn + newSea + tail;
-    QTest::newRow("replace unknown changes nothing")
-        << false << "Nope" << true << "Color Scheme: nope.col replaced" << all;
+        << false << "sea" << true << "Color Scheme: sea.col replaced" << kAutumn + newSea + tail;
+    QTest::newRow("replace unknown is not done")
+        << false << "nope" << false << "Color Scheme: nope.col not found" << all;
+    QTest::newRow("replace in another case is not done")
+        << false << "Sea" << false << "Color Scheme: Sea.col not found" << all;
     QTest::newRow("replace nothing selected")
         << false << "" << false << "Select a color scheme to replace" << all;
-    QTest::newRow("delete") << true << "SEA" << true << "Color Scheme: sea.col deleted"
+    QTest::newRow("delete") << true << "sea" << true << "Color Scheme: sea.col deleted"
                             << kAutumn + tail;
     QTest::newRow("delete last") << true << "tail" << true << "Color Scheme: tail.col deleted"
                                  << kAutumn + sea;
-    QTest::newRow("delete unknown changes nothing")
-        << true << "nope" << true << "Color Scheme: nope.col deleted" << all;
+    QTest::newRow("delete unknown is not done")
+        << true << "nope" << false << "Color Scheme: nope.col not found" << all;
+    QTest::newRow("delete in another case is not done")
+        << true << "SEA" << false << "Color Scheme: SEA.col not found" << all;
     QTest::newRow("delete scheme in use")
-        << true << "Autumn" << false << "Cannot delete currently active Color Scheme" << all;
+        << true << "autumn" << false << "Cannot delete currently active Color Scheme" << all;
     QTest::newRow("delete nothing selected")
         << true << "" << false << "Select a color scheme to delete" << all;
 }
@@ -463,13 +486,14 @@ void SchemeFileTest::rewrite() {
     QFETCH(QStringList, after);
     SchemeFolder folder(kAutumn + plainBlock("sea.col", 1) + plainBlock("tail.col", 50));
 
-    const SchemeEditResult result = remove ? DeleteScheme(folder.path, name, "AUTUMN.COL")
+    const SchemeEditResult result = remove ? DeleteScheme(folder.path, name, "autumn.col")
                                            : ReplaceScheme(folder.path, name, autumnTable());
     QCOMPARE(result.ok, ok);
     QCOMPARE(result.message, message);
     QCOMPARE(folder.bytes(), crlfLines(after));
     // The copy the rewrite went through stays behind, holding the same.
     QCOMPARE(QFileInfo::exists(newAllCoxPath(folder.path)), ok);
+    QCOMPARE(schemeNames(folder.path).contains(name), after.contains(name + ".col"));
     if (ok)
         QCOMPARE(readBytes(newAllCoxPath(folder.path)), crlfLines(after));
 }
@@ -489,8 +513,8 @@ void SchemeFileTest::rewriteKeepsLatin1LetterEndingTheFile() {
     writeBytes(folder.path, crlfLines(kAutumn + plainBlock("sea.col", 1)) + "Jos\xe9");
     const SchemeEditResult result = op == "add" ? AddScheme(folder.path, "New", autumnTable())
                                     : op == "replace"
-                                        ? ReplaceScheme(folder.path, "Sea", autumnTable())
-                                        : DeleteScheme(folder.path, "Sea", "xp.col");
+                                        ? ReplaceScheme(folder.path, "sea", autumnTable())
+                                        : DeleteScheme(folder.path, "sea", "xp.col");
     QVERIFY2(result.ok, qPrintable(result.message));
     QVERIFY(folder.lines().contains(QStringLiteral("Jos\u00e9")));
 }
@@ -502,6 +526,8 @@ void SchemeFileTest::failedRewriteLeavesFileWhole_data() {
     const QString update = "Error in updating Color Scheme:\r\n";
     for (const char* op : {"replace", "delete"}) {
         QTest::addRow("%s, block cut short", op) << op << "short" << update + "short.col";
+        QTest::addRow("%s, block not there", op)
+            << op << "unknown" << QStringLiteral("Color Scheme: gone.col not found");
         QTest::addRow("%s, newall.cox unwritable", op) << op << "cox" << update + "sea.col";
         QTest::addRow("%s, read-only folder", op) << op << "readonly" << update + "sea.col";
         QTest::addRow("%s, no scheme file", op) << op << "missing" << update + "sea.col";
@@ -531,7 +557,10 @@ void SchemeFileTest::failedRewriteLeavesFileWhole() {
         QSKIP("permissions do not stop writes for this user");
     const QByteArray before = folder.bytes();
 
-    const QString name = fault == "short" ? "Short" : op == "add" ? "New" : "Sea";
+    const QString name = fault == "short"     ? "short"
+                         : fault == "unknown" ? "gone"
+                         : op == "add"        ? "New"
+                                              : "sea";
     SchemeTable t{};
     MakeScheme(RGB(10, 20, 30), 100, t);
     SchemeEditResult result;
@@ -547,6 +576,239 @@ void SchemeFileTest::failedRewriteLeavesFileWhole() {
     QCOMPARE(result.message, message);
     QCOMPARE(folder.bytes(), before);
     QCOMPARE(QFileInfo::exists(folder.path), fault != "missing");
+}
+
+void SchemeFileTest::editsActOnTheListedBlock_data() {
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("after");
+    const QStringList lower = plainBlock("sand.col", 1);
+    const QStringList upper = plainBlock("Sand.col", 100);
+    const QStringList newUpper = QStringList{"Sand.col"} + kAutumn.mid(1);
+    const QStringList newLower = QStringList{"sand.col"} + kAutumn.mid(1);
+    QTest::newRow("delete Sand") << "delete"
+                                 << "Sand"
+                                 << "Color Scheme: Sand.col deleted" << lower;
+    QTest::newRow("delete sand") << "delete"
+                                 << "sand"
+                                 << "Color Scheme: sand.col deleted" << upper;
+    QTest::newRow("replace Sand") << "replace"
+                                  << "Sand"
+                                  << "Color Scheme: Sand.col replaced" << lower + newUpper;
+    QTest::newRow("replace sand") << "replace"
+                                  << "sand"
+                                  << "Color Scheme: sand.col replaced" << newLower + upper;
+}
+
+// Two schemes whose names differ only in case: every edit acts on the one named, and the
+// readers find that same block.
+void SchemeFileTest::editsActOnTheListedBlock() {
+    QFETCH(QString, op);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    QFETCH(QStringList, after);
+    SchemeFolder folder(plainBlock("sand.col", 1) + plainBlock("Sand.col", 100));
+    QCOMPARE(schemeNames(folder.path), (QStringList{"sand", "Sand"}));
+    SchemeTable shown = markedTable();
+    QVERIFY(ReadScheme(folder.path, name + ".col", shown).ok);
+    QCOMPARE(shown[0], name == "Sand" ? RGB(100, 101, 102) : RGB(1, 2, 3));
+
+    const SchemeEditResult result = op == "delete"
+                                        ? DeleteScheme(folder.path, name, "xp.col")
+                                        : ReplaceScheme(folder.path, name, autumnTable());
+    QVERIFY(result.ok);
+    QCOMPARE(result.message, message);
+    QCOMPARE(folder.bytes(), crlfLines(after));
+    // The scheme in use is refused only under its own name.
+    const QString other = name == "Sand" ? "sand" : "Sand";
+    if (op == "delete")
+        QCOMPARE(DeleteScheme(folder.path, other, other + ".col").message,
+                 QStringLiteral("Cannot delete currently active Color Scheme"));
+}
+
+void SchemeFileTest::addDropsColEnding_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("listed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("x.col") << "x.col"
+                           << "x"
+                           << "Color Scheme: x added";
+    QTest::newRow("X.COL") << "X.COL"
+                           << "x"
+                           << "Color Scheme: X added";
+    QTest::newRow("x.col.col drops one") << "x.col.col"
+                                         << "x.col"
+                                         << "Color Scheme: x.col added";
+    QTest::newRow("my.colours") << "my.colours"
+                                << "my.colours"
+                                << "Color Scheme: my.colours added";
+}
+
+// What Add stores can be previewed, applied and deleted under the name it lists.
+void SchemeFileTest::addDropsColEnding() {
+    QFETCH(QString, typed);
+    QFETCH(QString, listed);
+    QFETCH(QString, message);
+    SchemeFolder folder(plainBlock("sea.col", 1));
+    const SchemeEditResult added = AddScheme(folder.path, typed, autumnTable());
+    QVERIFY(added.ok);
+    QCOMPARE(added.message, message);
+    QCOMPARE(schemeNames(folder.path), (QStringList{"sea", listed}));
+    SchemeTable t = markedTable();
+    QVERIFY(LoadColScheme(folder.path, listed + ".col", t).ok);
+    QVERIFY(ReadScheme(folder.path, listed + ".col", t).ok);
+    QCOMPARE(t[2], RGB(200, 180, 140));
+    const SchemeEditResult deleted = DeleteScheme(folder.path, listed, "sea.col");
+    QVERIFY(deleted.ok);
+    QCOMPARE(folder.bytes(), crlfLines(plainBlock("sea.col", 1)));
+    QCOMPARE(AddScheme(folder.path, ".col", autumnTable()).message, QString());
+}
+
+void SchemeFileTest::editsKeepOtherBytes_data() {
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<QByteArray>("head"); // stays byte for byte
+    QTest::addColumn<QByteArray>("tail"); // stays byte for byte
+    QTest::addColumn<QString>("newName"); // how the new or replaced header reads back
+    // UTF-8 names, then one stray byte: the whole file reads as Latin-1.
+    const QByteArray accented = crlfLines(plainBlock(QStringLiteral("caf\u00e9.col"), 1)) +
+                                crlfLines(plainBlock(QStringLiteral("gr\u00fcn.col"), 4)) +
+                                "stray \x96 byte\r\n";
+    const QByteArray lf = crlfLines(plainBlock("lf.col", 7)).replace("\r\n", "\n");
+    const QByteArray bom = "\xEF\xBB\xBF" + crlfLines(plainBlock("first.col", 9));
+    const QByteArray noEnd = crlfLines(plainBlock("end.col", 3)).chopped(2);
+    QTest::newRow("add to Latin-1") << "add" << accented << QByteArray() << "new";
+    QTest::newRow("add after a last line without its end")
+        << "add" << noEnd << QByteArray() << "new";
+    QTest::newRow("add to LF lines") << "add" << lf << QByteArray() << "new";
+    QTest::newRow("add after a byte-order mark") << "add" << bom << QByteArray() << "new";
+    QTest::newRow("replace in Latin-1") << "replace" << accented << lf << "sea";
+    QTest::newRow("replace between LF lines") << "replace" << lf << lf << "sea";
+    QTest::newRow("delete in Latin-1") << "delete" << accented << lf << "";
+    QTest::newRow("delete after a byte-order mark") << "delete" << bom << noEnd << "";
+}
+
+void SchemeFileTest::editsKeepOtherBytes() {
+    QFETCH(QString, op);
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, tail);
+    QFETCH(QString, newName);
+    SchemeFolder folder;
+    const QByteArray sea = crlfLines(plainBlock("sea.col", 1));
+    writeBytes(folder.path, op == "add" ? head : head + sea + tail);
+    const QStringList namesBefore = schemeNames(folder.path);
+    const SchemeEditResult result = op == "add" ? AddScheme(folder.path, "New", autumnTable())
+                                    : op == "replace"
+                                        ? ReplaceScheme(folder.path, "sea", autumnTable())
+                                        : DeleteScheme(folder.path, "sea", "xp.col");
+    QVERIFY2(result.ok, qPrintable(result.message));
+    const QByteArray after = folder.bytes();
+    const QByteArray sep = op == "add" && !head.endsWith("\n") ? "\r\n" : "";
+    QByteArray block = kAutumnBytes;
+    block.replace("autumn.col", newName.toUtf8() + ".col");
+    if (op == "add")
+        QCOMPARE(after, head + sep + block);
+    else if (op == "replace")
+        QCOMPARE(after, head + block + tail);
+    else
+        QCOMPARE(after, head + tail);
+    // The names read back as they read before the edit.
+    QStringList expected = namesBefore;
+    if (op == "add")
+        expected.append("new");
+    if (op == "delete")
+        expected.removeAll("sea");
+    QCOMPARE(schemeNames(folder.path), expected);
+}
+
+void SchemeFileTest::unfaithfulFileIsNotRewritten_data() {
+    QTest::addColumn<QByteArray>("bom");
+    QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFE");
+    QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF");
+    QTest::newRow("UTF-32 LE") << QByteArray("\xFF\xFE\0\0", 4);
+    QTest::newRow("UTF-32 BE") << QByteArray("\0\0\xFE\xFF", 4);
+}
+
+void SchemeFileTest::unfaithfulFileIsNotRewritten() {
+    QFETCH(QByteArray, bom);
+    SchemeFolder folder;
+    const QByteArray bytes = bom + crlfLines(plainBlock("sea.col", 1));
+    writeBytes(folder.path, bytes);
+    const QString told = QStringLiteral("\r\nThe scheme file is not plain 8-bit or UTF-8 text, "
+                                        "so the game cannot rewrite it without changing it; it "
+                                        "was left as it was.");
+    const SchemeEditResult added = AddScheme(folder.path, "New", autumnTable());
+    QVERIFY(!added.ok);
+    QCOMPARE(added.message, QStringLiteral("Error in adding Color Scheme:\r\nnew.col") + told);
+    QCOMPARE(folder.bytes(), bytes);
+    // A block the readers happen to find is still not rewritten.
+    const QByteArray ascii = bom + crlfLines(plainBlock("sea.col", 1));
+    writeBytes(folder.path, ascii);
+    for (const SchemeEditResult& r : {ReplaceScheme(folder.path, "sea", autumnTable()),
+                                      DeleteScheme(folder.path, "sea", "xp.col")}) {
+        QVERIFY(!r.ok);
+        QVERIFY2(r.message.endsWith(told) || r.message.endsWith("not found"),
+                 qPrintable(r.message));
+    }
+    QCOMPARE(folder.bytes(), ascii);
+}
+
+void SchemeFileTest::onlyRegularFilesAreRead_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to /dev/zero") << "zero";
+    QTest::newRow("link to a FIFO") << "fifo link";
+    QTest::newRow("over 64 MB") << "large";
+}
+
+// Nothing waits on a FIFO or reads a device; neither is replaced by an edit.
+void SchemeFileTest::onlyRegularFilesAreRead() {
+    QFETCH(QString, kind);
+    SchemeFolder folder;
+    const QString fifo = folder.dir.filePath("fifo");
+    QVERIFY(makeFifo(fifo));
+    if (kind == "fifo") {
+        QVERIFY(QFile::rename(fifo, folder.path));
+    } else if (kind == "zero") {
+        QVERIFY(QFile::link("/dev/zero", folder.path));
+    } else if (kind == "fifo link") {
+        QVERIFY(QFile::link(fifo, folder.path));
+    } else {
+        writeBytes(folder.path, crlfLines(plainBlock("sea.col", 1)));
+        QFile big(folder.path);
+        QVERIFY(big.resize(kSchemeFileLimit + 1)); // sparse: no 64 MB written
+    }
+    const QFileInfo before(folder.path);
+    SchemeTable t = markedTable();
+    QCOMPARE(schemeNames(folder.path), QStringList{});
+    QVERIFY(!LoadColScheme(folder.path, "sea.col", t).ok);
+    QVERIFY(!ReadScheme(folder.path, "sea.col", t).ok);
+    QCOMPARE(listOf(t), listOf(markedTable()));
+    QCOMPARE(AddScheme(folder.path, "New", autumnTable()).message,
+             QStringLiteral("Error in adding Color Scheme:\r\nnew.col"));
+    QCOMPARE(ReplaceScheme(folder.path, "sea", autumnTable()).message,
+             QStringLiteral("Error in updating Color Scheme:\r\nsea.col"));
+    QCOMPARE(DeleteScheme(folder.path, "sea", "xp.col").message,
+             QStringLiteral("Error in updating Color Scheme:\r\nsea.col"));
+    const QFileInfo after(folder.path);
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(after.isFile(), before.isFile());
+    QCOMPARE(after.size(), before.size());
+}
+
+// The readers keep what they read only while the file stays as it was.
+void SchemeFileTest::readersSeeEditsFromOutside() {
+    SchemeFolder folder(plainBlock("sea.col", 1));
+    SchemeTable t{};
+    QVERIFY(LoadColScheme(folder.path, "sea.col", t).ok);
+    QCOMPARE(schemeNames(folder.path), QStringList{"sea"});
+    writeBytes(folder.path, crlfLines(plainBlock("sea.col", 40) + plainBlock("bay.col", 2)));
+    QCOMPARE(schemeNames(folder.path), (QStringList{"sea", "bay"}));
+    QVERIFY(ReadScheme(folder.path, "sea.col", t).ok);
+    QCOMPARE(t[0], RGB(40, 41, 42));
+    QVERIFY(QFile::remove(folder.path));
+    QVERIFY(!LoadColScheme(folder.path, "sea.col", t).ok);
+    QCOMPARE(schemeNames(folder.path), QStringList{});
 }
 
 void SchemeFileTest::startupFallsBack_data() {

@@ -15,6 +15,9 @@ QByteArray crlfLines(const QStringList& lines);
 // A scheme block of 13 distinct plain colours, " n; n+1; n+2" with n = first, first + 3, ...
 QStringList plainBlock(const QString& key, int first);
 
+// A FIFO at path; false when it cannot be made.
+bool makeFifo(const QString& path);
+
 // Makes folder read-only; false when writes still succeed there (running as root).
 bool makeReadOnly(const QString& folder);
 void makeWritable(const QString& folder);

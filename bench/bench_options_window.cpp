@@ -1,0 +1,216 @@
+// The options window over a scheme file of 100,000 schemes: every operation a player can start
+// there, timed from the click to the end of its work (message boxes are answered at once).
+#include "controls/box_control.h"
+#include "settings/colours.h"
+#include "settings/options_window.h"
+#include "settings/scheme_file.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QInputDialog>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+constexpr int kSchemes = 100'000;
+
+QString schemeName(int i) {
+    return QStringLiteral("s%1").arg(i, 6, 10, QLatin1Char('0'));
+}
+
+struct Window {
+    QTemporaryDir dir;
+    StoredSettings settings;
+    std::unique_ptr<Form6> form;
+    int added = 0;
+    int deleted = 0;
+
+    Window() {
+        QByteArray bytes;
+        bytes.reserve(qsizetype(kSchemes + 1) * 200);
+        SchemeTable table{};
+        for (int i = 0; i <= kSchemes; ++i) {
+            MakeScheme(RGB(i % 256, (i / 256) % 256, 90), 100, table);
+            const QString key = i == kSchemes ? QStringLiteral("xp.col") : schemeName(i) + ".col";
+            for (const QString& line : schemeBlockLines(key, table))
+                bytes += line.toUtf8() + "\r\n";
+        }
+        QFile file(dir.filePath(QStringLiteral("all.col")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write the scheme file");
+        file.close();
+        settings.SchName = QStringLiteral("xp.col");
+        form = std::make_unique<Form6>(dir.path() + u'/', settings);
+        // What the main window does on Apply: read the scheme named SchName again.
+        QObject::connect(form.get(), &Form6::applyRequested, form.get(), [this] {
+            LoadColScheme(form->AllColPath(), settings.SchName, sharedColours().SchCol);
+        });
+        form->fillFontList();
+        form->fillSchemeList();
+        form->show();
+        QCoreApplication::processEvents();
+    }
+};
+
+Window& window() {
+    static Window w;
+    return w;
+}
+
+void click(QWidget* widget, QPoint at = {}) {
+    if (at.isNull())
+        at = widget->rect().center();
+    const QPointF global = widget->mapToGlobal(QPointF(at));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+void selectScheme(const QString& name) {
+    QListWidget* list = window().form->List1();
+    const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+    if (found.isEmpty())
+        qFatal("no scheme %s", qPrintable(name));
+    list->scrollToItem(found.first());
+    click(list->viewport(), list->visualItemRect(found.first()).center());
+}
+
+// Answers every box that opens while it lives: a name for the input box, Yes or OK otherwise.
+class Answerer {
+public:
+    explicit Answerer(QString name = {}) : m_name(std::move(name)) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+                input->setTextValue(m_name);
+                input->accept();
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                QAbstractButton* yes = box->button(QMessageBox::Yes);
+                (yes ? yes : box->button(QMessageBox::Ok))->click();
+            }
+        });
+        m_timer.start(0);
+    }
+
+private:
+    QString m_name;
+    QTimer m_timer;
+};
+
+void BM_Preview(benchmark::State& state) {
+    Window& w = window();
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString name = schemeName((i++ * 7919) % kSchemes);
+        QListWidget* list = w.form->List1();
+        const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+        list->scrollToItem(found.first());
+        const QPoint at = list->visualItemRect(found.first()).center();
+        state.ResumeTiming();
+        click(list->viewport(), at);
+    }
+}
+
+void BM_Apply(benchmark::State& state) {
+    Window& w = window();
+    selectScheme(schemeName(54321));
+    for (auto _ : state)
+        click(w.form->Command1());
+}
+
+void BM_View(benchmark::State& state) {
+    Window& w = window();
+    for (auto _ : state)
+        click(w.form->ShowSch());
+}
+
+void BM_Activation(benchmark::State& state) {
+    Window& w = window();
+    for (auto _ : state) {
+        w.form->hide();
+        w.form->show();
+    }
+}
+
+void BM_Add(benchmark::State& state) {
+    Window& w = window();
+    for (auto _ : state) {
+        Answerer answer(QStringLiteral("added%1").arg(w.added++));
+        click(w.form->AddSch());
+    }
+}
+
+void BM_Replace(benchmark::State& state) {
+    Window& w = window();
+    selectScheme(schemeName(12345));
+    for (auto _ : state) {
+        Answerer answer;
+        click(w.form->RepSch());
+    }
+}
+
+void BM_Delete(benchmark::State& state) {
+    Window& w = window();
+    for (auto _ : state) {
+        state.PauseTiming();
+        selectScheme(schemeName(kSchemes - 1 - w.deleted++));
+        state.ResumeTiming();
+        Answerer answer;
+        click(w.form->DelSch());
+    }
+}
+
+BENCHMARK(BM_Preview)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_Apply)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_View)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_Activation)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_Add)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_Replace)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_Delete)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+namespace {
+void BM_CoreAdd(benchmark::State& state) {
+    Window& w = window();
+    SchemeTable t{};
+    for (auto _ : state)
+        AddScheme(w.form->AllColPath(), QStringLiteral("core%1").arg(w.added++), t);
+}
+void BM_CoreReplace(benchmark::State& state) {
+    Window& w = window();
+    SchemeTable t{};
+    for (auto _ : state)
+        ReplaceScheme(w.form->AllColPath(), schemeName(12345), t);
+}
+void BM_FillList(benchmark::State& state) {
+    Window& w = window();
+    for (auto _ : state)
+        w.form->fillSchemeList();
+}
+BENCHMARK(BM_CoreAdd)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_CoreReplace)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FillList)->Unit(benchmark::kMillisecond)->Iterations(10);
+} // namespace

@@ -1,0 +1,81 @@
+// The puzzle-code decoder on any text: it never fails badly, refuses with a message, and what it
+// accepts is a valid star whose code is the input as the player typed it.
+#include "fuzz_support.h"
+#include "game/puzzle_code.h"
+
+#include <string_view>
+
+namespace {
+
+// The input as the decoder should read it: blanks and '-' dropped, upper case, I and L as 1,
+// O as 0.
+QString normalized(const QString& text) {
+    QString out;
+    for (QChar c : text) {
+        if (c.isSpace() || c == u'-')
+            continue;
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - u'a' + u'A');
+        if (c == u'I' || c == u'L')
+            c = u'1';
+        else if (c == u'O')
+            c = u'0';
+        out += c;
+    }
+    return out;
+}
+
+QString withCheck(const QString& body) {
+    const std::string_view alphabet(puzzle_code::kAlphabet);
+    int interim = 0;
+    for (const QChar c : body)
+        interim = puzzle_code::checkStep(interim, int(alphabet.find(char(c.unicode()))));
+    int check = 0;
+    while (puzzle_code::checkStep(interim, check) != 0)
+        ++check;
+    return body + QLatin1Char(alphabet[std::size_t(check)]);
+}
+
+// A code of the given format over the bytes, with a right check character, so that the
+// decoder's later steps are reached: digits one a byte for the number formats, the bytes
+// themselves five bits a digit for the any-letters one.
+QString codeOver(int format, const QByteArray& bytes) {
+    QString body = QString::number(format);
+    if (format != 3) {
+        for (const char b : bytes)
+            body += QLatin1Char(puzzle_code::kAlphabet[static_cast<unsigned char>(b) % 32]);
+        return withCheck(body);
+    }
+    unsigned bits = 0;
+    int held = 0;
+    for (const char b : bytes) {
+        bits = bits << 8 | static_cast<unsigned char>(b);
+        for (held += 8; held >= 5; held -= 5)
+            body += QLatin1Char(puzzle_code::kAlphabet[(bits >> (held - 5)) & 31]);
+    }
+    if (held > 0)
+        body += QLatin1Char(puzzle_code::kAlphabet[(bits << (5 - held)) & 31]);
+    return withCheck(body);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes = fuzzBytes(data, size);
+    const int mode = bytes.isEmpty() ? 0 : static_cast<unsigned char>(bytes[0]) % 4;
+    const QString text = mode == 0 ? QString::fromUtf8(bytes.mid(1)) : codeOver(mode, bytes.mid(1));
+
+    const PuzzleCodeResult result = decodePuzzleCode(text);
+    FUZZ_CHECK(result.puzzle.has_value() == (result.error == PuzzleCodeError::None), text);
+    FUZZ_CHECK(result.message.isEmpty() == (result.error == PuzzleCodeError::None), text);
+    if (!result.puzzle)
+        return 0;
+    const Puzzle& puzzle = *result.puzzle;
+    FUZZ_CHECK(puzzle.rootPosition == -1, text);
+    FUZZ_CHECK(isValidStar(puzzle), text);
+    const QString code = encodePuzzleCode(puzzle);
+    FUZZ_CHECK(code == normalized(text), code + QStringLiteral(" from ") + text);
+    const PuzzleCodeResult again = decodePuzzleCode(code);
+    FUZZ_CHECK(again.puzzle && *again.puzzle == puzzle, code);
+    return 0;
+}

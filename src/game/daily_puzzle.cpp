@@ -1,0 +1,60 @@
+#include "game/daily_puzzle.h"
+
+#include "dictionary/dictionary_loader.h"
+#include "dictionary/simple_array.h"
+#include "game/difficulty.h"
+#include "game/puzzle_search.h"
+
+#include <QFile>
+
+#include <limits>
+#include <random>
+#include <utility>
+
+namespace {
+
+// A draw in [0, bound), bound > 0.
+std::uint64_t uniformBelow(std::mt19937_64& generator, std::uint64_t bound) {
+    constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+    const std::uint64_t limit = kMax - (kMax % bound + 1) % bound; // draws above it are biased
+    std::uint64_t draw;
+    do
+        draw = generator();
+    while (draw > limit);
+    return draw % bound;
+}
+
+} // namespace
+
+std::uint64_t dailySeed(const QDate& date) {
+    return std::uint64_t(date.year()) * 10000 + std::uint64_t(date.month()) * 100 +
+           std::uint64_t(date.day());
+}
+
+std::vector<QString> dailyEntries(std::vector<QString> words, std::uint64_t seed) {
+    std::mt19937_64 generator(seed);
+    for (std::size_t i = words.size(); i > 1; --i)
+        std::swap(words[i - 1], words[uniformBelow(generator, i)]);
+    std::vector<QString> entries;
+    entries.reserve(2 * words.size());
+    for (const QString& word : words) {
+        entries.push_back(word);
+        entries.push_back(reversedText(word) + QLatin1Char('*'));
+    }
+    return entries;
+}
+
+std::optional<Puzzle> dailyPuzzle(const QDate& date, const std::vector<QString>& words) {
+    clsSimpleArray list;
+    list.AssignItems(dailyEntries(words, dailySeed(date)));
+    PuzzleSearch search;
+    return createGraded(search, list, Grade::Medium);
+}
+
+std::optional<Puzzle> dailyPuzzleFromFile(const QDate& date, const QString& path) {
+    QFile file(path);
+    std::vector<QString> words;
+    if (!file.open(QIODevice::ReadOnly) || !readDictionaryWords(file, words))
+        return std::nullopt;
+    return dailyPuzzle(date, words);
+}

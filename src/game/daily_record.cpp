@@ -1,0 +1,71 @@
+#include "game/daily_record.h"
+
+#include "platform/files.h"
+#include "settings/text_lines.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr char kHeader[] = "Quintrel daily puzzles 1";
+constexpr qint64 kMaxFileBytes = 1024 * 1024;
+
+} // namespace
+
+int DailyRecord::streak(const QDate& today) const {
+    QDate day = isSolved(today) ? today : today.addDays(-1);
+    int days = 0;
+    while (isSolved(day)) {
+        ++days;
+        day = day.addDays(-1);
+    }
+    return days;
+}
+
+int DailyRecord::longestStreak() const {
+    int longest = 0, run = 0;
+    QDate previous;
+    for (const QDate& day : m_days) {
+        run = previous.isValid() && previous.addDays(1) == day ? run + 1 : 1;
+        longest = std::max(longest, run);
+        previous = day;
+    }
+    return longest;
+}
+
+QStringList DailyRecord::toLines() const {
+    QStringList lines{QString::fromLatin1(kHeader)};
+    for (const QDate& day : m_days)
+        lines << day.toString(Qt::ISODate);
+    return lines;
+}
+
+std::optional<DailyRecord> DailyRecord::fromLines(const QStringList& lines) {
+    if (lines.isEmpty() || lines[0] != QLatin1String(kHeader))
+        return std::nullopt;
+    DailyRecord record;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QDate day = QDate::fromString(lines[i], Qt::ISODate);
+        if (!day.isValid() || day.toString(Qt::ISODate) != lines[i])
+            return std::nullopt;
+        record.m_days.insert(day);
+    }
+    return record;
+}
+
+bool DailyRecord::save(const QString& path) const {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return writeTextLines(path, toLines());
+}
+
+DailyRecord DailyRecord::load(const QString& path) {
+    QFile file;
+    if (openRegularFile(file, path, kMaxFileBytes) != RegularFileError::None)
+        return {};
+    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxFileBytes)
+        return {};
+    return fromLines(splitLines(decodeText(bytes))).value_or(DailyRecord{});
+}

@@ -1,0 +1,280 @@
+#include "game/difficulty.h"
+
+#include "game/puzzle_search.h"
+
+#include <QList>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr int kPlacements = board::kWordCount * board::kTargetCount;
+constexpr char32_t kNoLetter = 0xFFFFFFFF; // above every code point
+
+using Lettering = std::array<char32_t, board::kPointCount>;
+using Word = std::array<char32_t, 4>;
+
+// A set of placements, numbered word * 10 + target - 1.
+struct Set {
+    std::uint64_t low = 0;  // placements 0..63
+    std::uint64_t high = 0; // placements 64..79
+
+    void add(int n) { (n < 64 ? low : high) |= std::uint64_t(1) << (n & 63); }
+    bool empty() const { return (low | high) == 0; }
+    Set operator&(const Set& o) const { return {low & o.low, high & o.high}; }
+    // Placements above n.
+    Set above(int n) const {
+        if (n < 0)
+            return *this;
+        if (n >= 63)
+            return {0, n >= 127 ? 0 : high & (~std::uint64_t(0) << (n - 63))};
+        return {low & (~std::uint64_t(0) << (n + 1)), high};
+    }
+    template <typename F> void forEach(F f) const {
+        for (std::uint64_t bits = low; bits; bits &= bits - 1)
+            f(std::countr_zero(bits));
+        for (std::uint64_t bits = high; bits; bits &= bits - 1)
+            f(64 + std::countr_zero(bits));
+    }
+};
+
+int lineOfTarget(int k) {
+    const int first = board::targetPoint(k, 1), last = board::targetPoint(k, 4);
+    for (int l = 0; l < board::kLineCount; ++l) {
+        const auto& points = board::kLines[l].points;
+        if ((points.front() == first && points.back() == last) ||
+            (points.front() == last && points.back() == first))
+            return l;
+    }
+    return -1;
+}
+
+bool wordOf(const QString& text, Word& word) {
+    const QList<uint> codes = text.toUcs4();
+    if (codes.size() != 4)
+        return false;
+    for (int j = 0; j < 4; ++j)
+        word[j] = char32_t(codes[j]);
+    return true;
+}
+
+class Counter {
+public:
+    explicit Counter(const Puzzle& puzzle);
+    DifficultyCounts run();
+
+private:
+    void visit(const Set& fits, int last, unsigned lines, bool dead);
+    bool canFill(const Set& fits, unsigned lines, int fromLine, int needed) const;
+    void recordFull(int last);
+    bool reads(const Lettering& letters, int line) const;
+    int fittingDecoys(const Puzzle& puzzle) const;
+
+    std::array<Word, board::kWordCount> m_words{};
+    std::array<bool, board::kWordCount> m_placeable{};
+    std::array<int, board::kTargetCount> m_lineOf{};
+    std::array<Set, kPlacements> m_agrees{}; // the placements each one can stand with
+    Set m_valid;
+    std::array<Set, board::kLineCount> m_onLine{};
+    std::vector<int> m_stack; // the placements of the board being visited
+    std::vector<Lettering> m_full;
+    DifficultyCounts m_counts;
+    const Puzzle& m_puzzle;
+};
+
+Counter::Counter(const Puzzle& puzzle) : m_puzzle(puzzle) {
+    for (int w = 0; w < board::kWordCount; ++w)
+        m_placeable[w] = wordOf(puzzle.words[w], m_words[w]);
+    for (int t = 0; t < board::kTargetCount; ++t)
+        m_lineOf[t] = lineOfTarget(t + 1);
+
+    std::array<Lettering, kPlacements> letters;
+    for (int n = 0; n < kPlacements; ++n) {
+        const int w = n / board::kTargetCount, t = n % board::kTargetCount;
+        letters[n].fill(kNoLetter);
+        if (!m_placeable[w])
+            continue;
+        for (int j = 1; j <= 4; ++j)
+            letters[n][board::targetPoint(t + 1, j)] = m_words[w][j - 1];
+        m_valid.add(n);
+        m_onLine[m_lineOf[t]].add(n);
+    }
+    m_valid.forEach([&](int a) {
+        m_valid.forEach([&](int b) {
+            if (a / board::kTargetCount == b / board::kTargetCount ||
+                a % board::kTargetCount == b % board::kTargetCount)
+                return;
+            for (int p = 0; p < board::kPointCount; ++p) {
+                if (letters[a][p] != kNoLetter && letters[b][p] != kNoLetter &&
+                    letters[a][p] != letters[b][p])
+                    return;
+            }
+            m_agrees[a].add(b);
+        });
+    });
+}
+
+DifficultyCounts Counter::run() {
+    visit(m_valid, -1, 0, false);
+    std::sort(m_full.begin(), m_full.end());
+    m_full.erase(std::unique(m_full.begin(), m_full.end()), m_full.end());
+    m_counts.fullBoards = int(m_full.size());
+    for (const Lettering& letters : m_full) {
+        bool solved = true;
+        for (int l = 0; l < board::kLineCount && solved; ++l)
+            solved = reads(letters, l);
+        ++(solved ? m_counts.solvedBoards : m_counts.wrongBoards);
+    }
+    m_counts.fittingDecoys = fittingDecoys(m_puzzle);
+    return m_counts;
+}
+
+// fits: the placements that agree with every placement of the board; each board is visited once,
+// its placements added in ascending order. A full board ends the walk: the check judges it.
+void Counter::visit(const Set& fits, int last, unsigned lines, bool dead) {
+    fits.above(last).forEach([&](int n) {
+        const unsigned grown = lines | (1u << m_lineOf[n % board::kTargetCount]);
+        if (std::popcount(grown) >= 4) {
+            // A second word on a line changes no letter, so the boards of one word a line
+            // show every lettering.
+            if (m_stack.size() == 3)
+                recordFull(n);
+            return;
+        }
+        const Set next = fits & m_agrees[n];
+        ++m_counts.partialBoards;
+        // A board that cannot be filled has no board above it that can.
+        const bool deadHere = dead || !canFill(next, grown, 0, 4 - std::popcount(grown));
+        if (deadHere)
+            ++m_counts.deadEnds;
+        m_stack.push_back(n);
+        visit(next, n, grown, deadHere);
+        m_stack.pop_back();
+    });
+}
+
+// Whether words on `needed` more lines, from fromLine on, can join a board whose lines are taken.
+bool Counter::canFill(const Set& fits, unsigned lines, int fromLine, int needed) const {
+    if (needed == 0)
+        return true;
+    for (int l = fromLine; l < board::kLineCount; ++l) {
+        if (lines & (1u << l))
+            continue;
+        const Set here = fits & m_onLine[l];
+        if (here.empty())
+            continue;
+        if (needed == 1)
+            return true;
+        bool found = false;
+        here.forEach([&](int n) {
+            found = found || canFill(fits & m_agrees[n], lines | (1u << l), l + 1, needed - 1);
+        });
+        if (found)
+            return true;
+    }
+    return false;
+}
+
+void Counter::recordFull(int last) {
+    Lettering letters;
+    letters.fill(kNoLetter);
+    const auto put = [&](int n) {
+        const int w = n / board::kTargetCount, t = n % board::kTargetCount;
+        for (int j = 1; j <= 4; ++j)
+            letters[board::targetPoint(t + 1, j)] = m_words[w][j - 1];
+    };
+    for (int n : m_stack)
+        put(n);
+    put(last);
+    m_full.push_back(letters);
+}
+
+bool Counter::reads(const Lettering& letters, int line) const {
+    const auto& points = board::kLines[line].points;
+    for (int w = 0; w < board::kWordCount; ++w) {
+        if (!m_placeable[w])
+            continue;
+        bool forwards = true, backwards = true;
+        for (int j = 0; j < 4; ++j) {
+            forwards = forwards && letters[points[j]] == m_words[w][j];
+            backwards = backwards && letters[points[3 - j]] == m_words[w][j];
+        }
+        if (forwards || backwards)
+            return true;
+    }
+    return false;
+}
+
+int Counter::fittingDecoys(const Puzzle& puzzle) const {
+    Lettering solution;
+    for (int p = 0; p < board::kPointCount; ++p) {
+        const QList<uint> codes = puzzle.letters[p].toUcs4();
+        solution[p] = codes.size() == 1 ? char32_t(codes[0]) : kNoLetter;
+    }
+    int fitting = 0;
+    for (int w = 0; w < board::kWordCount; ++w) {
+        if (!puzzle.decoyFlags[w] || !m_placeable[w])
+            continue;
+        bool fits = false;
+        for (int l = 0; l < board::kLineCount && !fits; ++l) {
+            const auto& points = board::kLines[l].points;
+            int forwards = 0, backwards = 0;
+            for (int j = 0; j < 4; ++j) {
+                forwards += solution[points[j]] == m_words[w][j];
+                backwards += solution[points[3 - j]] == m_words[w][j];
+            }
+            fits = std::max(forwards, backwards) >= 3;
+        }
+        fitting += fits;
+    }
+    return fitting;
+}
+
+} // namespace
+
+DifficultyCounts countBoards(const Puzzle& puzzle) {
+    return Counter(puzzle).run();
+}
+
+int difficultyScore(const DifficultyCounts& counts) {
+    return counts.deadEnds + 10 * counts.wrongBoards + 100 * counts.fittingDecoys;
+}
+
+Grade gradeOfScore(int score) {
+    if (score < 480)
+        return Grade::Easy;
+    if (score < 680)
+        return Grade::Medium;
+    return Grade::Hard;
+}
+
+Grade gradeOf(const Puzzle& puzzle) {
+    return gradeOfScore(difficultyScore(countBoards(puzzle)));
+}
+
+QString gradeName(Grade grade) {
+    switch (grade) {
+    case Grade::Easy:
+        return QStringLiteral("Easy");
+    case Grade::Medium:
+        return QStringLiteral("Medium");
+    case Grade::Hard:
+        return QStringLiteral("Hard");
+    case Grade::Any:
+        break;
+    }
+    return QStringLiteral("Any");
+}
+
+std::optional<Puzzle> createGraded(PuzzleSearch& search, clsSimpleArray& words, Grade grade,
+                                   const std::function<void()>& pumpEvents) {
+    while (true) {
+        std::optional<Puzzle> puzzle = search.create(words, pumpEvents);
+        if (!puzzle || grade == Grade::Any || gradeOf(*puzzle) == grade)
+            return puzzle;
+    }
+}

@@ -1,0 +1,188 @@
+#include "game/statistics.h"
+
+#include "platform/files.h"
+#include "settings/text_lines.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+const QString kHeader = QStringLiteral("Quintrel statistics 1");
+constexpr int kFixedFields = 8; // two names, five counts, the best time
+// Larger counts or times than a player can reach are taken for damage.
+constexpr qint64 kMaxNumber = 999'999'999'999'999;
+
+QString encodedName(const QString& name) {
+    if (name.isEmpty())
+        return QStringLiteral("-");
+    // "-" itself is encoded, so that the bare one only ever means empty.
+    return QString::fromLatin1(QUrl::toPercentEncoding(name, QByteArray(), "-"));
+}
+
+std::optional<QString> decodedName(const QString& field) {
+    if (field == u'-')
+        return QString();
+    const QString name = QString::fromUtf8(QByteArray::fromPercentEncoding(field.toLatin1()));
+    // Only the one spelling this program writes: anything else is not its file.
+    if (name.isEmpty() || encodedName(name) != field)
+        return std::nullopt;
+    return name;
+}
+
+std::optional<qint64> number(const QString& field) {
+    if (field.isEmpty() || field.size() > 15 || (field.size() > 1 && field.front() == u'0') ||
+        !std::all_of(field.begin(), field.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    return field.toLongLong();
+}
+
+bool consistent(const PuzzleStatistics& s) {
+    const auto kept = std::size_t(std::min<qint64>(s.solvedUnassisted, Statistics::kMaxTimes));
+    return s.solvedUnassisted <= s.solved && s.currentStreak <= s.longestStreak &&
+           s.longestStreak <= s.solvedUnassisted && s.timesMs.size() == kept &&
+           s.bestMs.has_value() == (s.solvedUnassisted > 0) &&
+           std::all_of(s.timesMs.begin(), s.timesMs.end(),
+                       [&](qint64 t) { return *s.bestMs <= t; });
+}
+
+std::optional<std::pair<StatisticsKey, PuzzleStatistics>> recordOf(const QString& line) {
+    const QStringList fields = line.split(u' ');
+    if (fields.size() < kFixedFields)
+        return std::nullopt;
+    const auto dictionary = decodedName(fields[0]);
+    const auto grade = decodedName(fields[1]);
+    if (!dictionary || !grade)
+        return std::nullopt;
+    std::array<qint64, 5> counts{};
+    for (int i = 0; i < 5; ++i) {
+        const auto n = number(fields[2 + i]);
+        if (!n)
+            return std::nullopt;
+        counts[std::size_t(i)] = *n;
+    }
+    PuzzleStatistics s;
+    s.started = counts[0];
+    s.solved = counts[1];
+    s.solvedUnassisted = counts[2];
+    s.currentStreak = counts[3];
+    s.longestStreak = counts[4];
+    if (fields[7] != u'-') {
+        s.bestMs = number(fields[7]);
+        if (!s.bestMs)
+            return std::nullopt;
+    }
+    for (qsizetype i = kFixedFields; i < fields.size(); ++i) {
+        const auto t = number(fields[i]);
+        if (!t)
+            return std::nullopt;
+        s.timesMs.push_back(*t);
+    }
+    if (!consistent(s))
+        return std::nullopt;
+    return std::pair{StatisticsKey{*dictionary, *grade}, std::move(s)};
+}
+
+} // namespace
+
+bool operator<(const StatisticsKey& a, const StatisticsKey& b) {
+    return a.dictionary != b.dictionary ? a.dictionary < b.dictionary : a.grade < b.grade;
+}
+
+QString statisticsDictionaryName(const QString& dictionaryPath) {
+    return QFileInfo(dictionaryPath).fileName();
+}
+
+std::optional<qint64> PuzzleStatistics::medianMs() const {
+    if (timesMs.empty())
+        return std::nullopt;
+    std::vector<qint64> sorted = timesMs;
+    const std::size_t middle = sorted.size() / 2;
+    std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(middle), sorted.end());
+    const qint64 upper = sorted[middle];
+    if (sorted.size() % 2)
+        return upper;
+    const qint64 lower = *std::max_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(middle));
+    return lower + (upper - lower) / 2;
+}
+
+void Statistics::recordStarted(const StatisticsKey& key) {
+    PuzzleStatistics& s = m_records[key];
+    s.started = std::min(s.started + 1, kMaxNumber);
+}
+
+void Statistics::recordSolved(const StatisticsKey& key, qint64 ms, bool assisted) {
+    PuzzleStatistics& s = m_records[key];
+    s.solved = std::min(s.solved + 1, kMaxNumber);
+    if (assisted) {
+        s.currentStreak = 0;
+        return;
+    }
+    const qint64 time = std::clamp<qint64>(ms, 0, kMaxNumber);
+    s.solvedUnassisted = std::min(s.solvedUnassisted + 1, kMaxNumber);
+    s.currentStreak = std::min(s.currentStreak + 1, s.solvedUnassisted);
+    s.longestStreak = std::max(s.longestStreak, s.currentStreak);
+    s.bestMs = s.bestMs ? std::min(*s.bestMs, time) : time;
+    s.timesMs.push_back(time);
+    if (s.timesMs.size() > kMaxTimes)
+        s.timesMs.erase(s.timesMs.begin());
+}
+
+void Statistics::recordAbandoned(const StatisticsKey& key) {
+    m_records[key].currentStreak = 0;
+}
+
+PuzzleStatistics Statistics::of(const StatisticsKey& key) const {
+    const auto found = m_records.find(key);
+    return found == m_records.end() ? PuzzleStatistics() : found->second;
+}
+
+QStringList Statistics::toLines() const {
+    QStringList lines{kHeader};
+    for (const auto& [key, s] : m_records) {
+        QStringList fields{encodedName(key.dictionary),
+                           encodedName(key.grade),
+                           QString::number(s.started),
+                           QString::number(s.solved),
+                           QString::number(s.solvedUnassisted),
+                           QString::number(s.currentStreak),
+                           QString::number(s.longestStreak),
+                           s.bestMs ? QString::number(*s.bestMs) : QStringLiteral("-")};
+        for (const qint64 t : s.timesMs)
+            fields << QString::number(t);
+        lines << fields.join(u' ');
+    }
+    return lines;
+}
+
+std::optional<Statistics> Statistics::fromLines(const QStringList& lines) {
+    if (lines.isEmpty() || lines.front() != kHeader)
+        return std::nullopt;
+    Statistics statistics;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        auto record = recordOf(lines[i]);
+        if (!record || !statistics.m_records.insert(std::move(*record)).second)
+            return std::nullopt;
+    }
+    return statistics;
+}
+
+bool Statistics::save(const QString& path) const {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    return writeTextLines(path, toLines());
+}
+
+Statistics Statistics::load(const QString& path) {
+    QFile file;
+    if (openRegularFile(file, path, kMaxFileBytes) != RegularFileError::None)
+        return {};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {};
+    return fromLines(splitLines(decodeText(bytes))).value_or(Statistics());
+}

@@ -1,0 +1,73 @@
+// The player's record: puzzles started and solved, times and streaks, per dictionary.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+// Statistics are kept per dictionary, and may be split further by a grade of puzzle.
+struct StatisticsKey {
+    QString dictionary; // the dictionary's file name, see statisticsDictionaryName()
+    QString grade;      // empty: not split by grade
+
+    bool operator==(const StatisticsKey&) const = default;
+};
+bool operator<(const StatisticsKey& a, const StatisticsKey& b);
+
+// The file name of the dictionary without its folder: the same word list counts as one when the
+// program folder moves or another copy of the game is run.
+QString statisticsDictionaryName(const QString& dictionaryPath);
+
+struct PuzzleStatistics {
+    qint64 started = 0;
+    qint64 solved = 0;
+    qint64 solvedUnassisted = 0;
+    qint64 currentStreak = 0; // unassisted solves since the last assisted or abandoned game
+    qint64 longestStreak = 0;
+    // Times are of unassisted solves only: a solve with the solution seen times nothing.
+    std::optional<qint64> bestMs;
+    std::vector<qint64> timesMs; // oldest first; the last kMaxTimes of them
+
+    // The middle time, or the mean of the two middle ones (rounded down); none before a solve.
+    std::optional<qint64> medianMs() const;
+
+    bool operator==(const PuzzleStatistics&) const = default;
+};
+
+class Statistics {
+public:
+    // The file stays far below the read limit: times beyond this many are dropped, oldest first.
+    static constexpr std::size_t kMaxTimes = 100'000;
+    static constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
+
+    void recordStarted(const StatisticsKey& key);
+    void recordSolved(const StatisticsKey& key, qint64 ms, bool assisted);
+    // A game left unsolved (a new puzzle, another dictionary) ends the streak.
+    void recordAbandoned(const StatisticsKey& key);
+
+    // Zero counts for a key without a record.
+    PuzzleStatistics of(const StatisticsKey& key) const;
+    const std::map<StatisticsKey, PuzzleStatistics>& all() const { return m_records; }
+    void clear() { m_records.clear(); }
+
+    // A header line, then one line per key: the names percent-encoded ("-" when empty), the
+    // counts, the best time or "-", the times.
+    QStringList toLines() const;
+    // Nothing unless every line is one that toLines() writes, in any order, no key twice.
+    static std::optional<Statistics> fromLines(const QStringList& lines);
+
+    // Through a temporary file renamed over the old one; creates the folder. False on failure,
+    // the old file kept.
+    bool save(const QString& path) const;
+    // Fresh statistics when the file is missing, not a regular file, too large, damaged or foreign.
+    static Statistics load(const QString& path);
+
+    bool operator==(const Statistics&) const = default;
+
+private:
+    std::map<StatisticsKey, PuzzleStatistics> m_records;
+};

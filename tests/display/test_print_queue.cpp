@@ -1,0 +1,195 @@
+// The Print command against a real print queue. Run through print_queue.sh, which starts a print
+// server of its own with a PDF printer as the default queue and points CUPS_SERVER at it.
+#include "display/print_command.h"
+
+#include "modal_chain.h"
+#include "printed_page.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// The queue's converter embeds the fonts anew; their declared ascent differs by a few points.
+constexpr double kFontSlackTwips = 100;
+
+const QString kQuestion = QStringLiteral("Print Current Puzzle and its Solution on a page?");
+
+// Runs one of the print system's commands against the test's server; false when it failed.
+bool runCommand(const QStringList& command) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(command.first(), command.mid(1));
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        qWarning("%s: %s", qPrintable(command.join(QLatin1Char(' '))),
+                 process.readAll().constData());
+        return false;
+    }
+    return true;
+}
+
+bool printing(const QString& queue) {
+    QProcess process;
+    process.start(QStringLiteral("lpstat"), {QStringLiteral("-p"), queue});
+    process.waitForFinished(30000);
+    return process.readAllStandardOutput().contains("now printing");
+}
+
+// Runs command once queue has started printing a job; the test's stand-in for someone at the
+// printer while the game waits for its page.
+class WhilePrinting {
+public:
+    WhilePrinting(QString queue, QStringList command)
+        : m_queue(std::move(queue)), m_command(std::move(command)) {
+        if (m_command.isEmpty())
+            return;
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (m_done || !printing(m_queue))
+                return;
+            m_done = true;
+            m_ran = runCommand(m_command);
+        });
+        m_timer.start(100);
+    }
+    bool ran() const { return m_command.isEmpty() || m_ran; }
+
+private:
+    QString m_queue;
+    QStringList m_command;
+    QTimer m_timer;
+    bool m_done = false;
+    bool m_ran = false;
+};
+
+} // namespace
+
+class TestPrintQueue : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void printedPage();
+    void notPrinted_data();
+    void notPrinted();
+
+private:
+    QStringList producedFiles() const;
+
+    QString m_queue;
+    QString m_slowQueue;
+    QDir m_out;
+};
+
+void TestPrintQueue::initTestCase() {
+    QVERIFY2(qEnvironmentVariableIsSet("CUPS_SERVER") &&
+                 qEnvironmentVariableIsSet("QUINTREL_PRINT_OUT"),
+             "run this program through print_queue.sh");
+    m_out.setPath(qEnvironmentVariable("QUINTREL_PRINT_OUT"));
+    m_slowQueue = qEnvironmentVariable("QUINTREL_SLOW_QUEUE");
+    m_queue = QPrinterInfo::defaultPrinterName();
+    QVERIFY2(!m_queue.isEmpty(), "the test's print server names no default printer");
+    QVERIFY(!m_slowQueue.isEmpty());
+}
+
+// Every case leaves both queues empty, accepting and started, and the first one the default.
+void TestPrintQueue::cleanup() {
+    for (const QString& queue : {m_queue, m_slowQueue}) {
+        runCommand({QStringLiteral("cancel"), QStringLiteral("-a"), queue});
+        runCommand({QStringLiteral("cupsaccept"), queue});
+        runCommand({QStringLiteral("cupsenable"), queue});
+    }
+    runCommand({QStringLiteral("lpadmin"), QStringLiteral("-d"), m_queue});
+}
+
+QStringList TestPrintQueue::producedFiles() const {
+    return m_out.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time);
+}
+
+// "Printed" comes once the queue has printed the page, and the page is the one the PDF test
+// checks.
+void TestPrintQueue::printedPage() {
+    const QStringList before = producedFiles();
+    ModalChain chain({press("Yes"), press("Ok")});
+    QCOMPARE(mnuprint(nullptr, sampleSheet()), PrintOutcome::Printed);
+    QVERIFY(chain.allUsed());
+    QCOMPARE(chain.messages, (QStringList{kQuestion, QStringLiteral("Printed")}));
+
+    const QStringList after = producedFiles();
+    QCOMPARE(after.size(), before.size() + 1);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+    QVERIFY(QFile::copy(m_out.filePath(after.first()), pdf));
+
+    const QPrinter printer(QPrinterInfo::printerInfo(m_queue), QPrinter::HighResolution);
+    const std::optional<RenderedPage> page =
+        renderPdf(pdf, printer.pageRect(QPrinter::Point).topLeft());
+    QVERIFY(page);
+    checkWordsAndLetters(*page, sampleSheet(), kFontSlackTwips);
+    checkBoxesAndStrikes(*page, sampleSheet());
+    checkLetterOfPoint0(*page, sampleSheet());
+}
+
+void TestPrintQueue::notPrinted_data() {
+    QTest::addColumn<bool>("slow");             // print on the slow queue
+    QTest::addColumn<QString>("before");        // command run on the queue before printing
+    QTest::addColumn<QString>("whilePrinting"); // command run on it once it prints the page
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("told"); // the start of what the player is told
+
+    const QString fast = QStringLiteral("QuintrelPDF");
+    const QString slow = QStringLiteral("QuintrelSlow");
+    QTest::newRow("queue rejecting jobs")
+        << false << "cupsreject" << QString() << int(PrintOutcome::Failed)
+        << QStringLiteral("The page could not be printed on %1\n").arg(fast);
+    QTest::newRow("queue stopped")
+        << false << "cupsdisable" << QString() << int(PrintOutcome::Queued)
+        << QStringLiteral("The page waits in the queue of %1, which is stopped.").arg(fast);
+    QTest::newRow("queue stopped mid-way")
+        << true << QString() << "cupsdisable" << int(PrintOutcome::Queued)
+        << QStringLiteral("The page waits in the queue of %1, which is stopped.").arg(slow);
+    QTest::newRow("job cancelled mid-way")
+        << true << QString() << "cancel -a" << int(PrintOutcome::Failed)
+        << QStringLiteral("The page could not be printed on %1\nThe job was cancelled.").arg(slow);
+}
+
+// A queue that will not print the page: the player is told why, and never "Printed".
+void TestPrintQueue::notPrinted() {
+    QFETCH(bool, slow);
+    QFETCH(QString, before);
+    QFETCH(QString, whilePrinting);
+    QFETCH(int, outcome);
+    QFETCH(QString, told);
+
+    const QString queue = slow ? m_slowQueue : m_queue;
+    if (slow)
+        QVERIFY(runCommand({QStringLiteral("lpadmin"), QStringLiteral("-d"), queue}));
+    QCOMPARE(QPrinterInfo::defaultPrinterName(), queue);
+    if (!before.isEmpty())
+        QVERIFY(runCommand({before, queue}));
+    const QStringList files = producedFiles();
+
+    WhilePrinting atThePrinter(queue, whilePrinting.isEmpty()
+                                          ? QStringList()
+                                          : whilePrinting.split(QLatin1Char(' ')) << queue);
+    ModalChain chain({press("Yes"), press("Ok")});
+    const int result = int(mnuprint(nullptr, sampleSheet()));
+    QVERIFY(atThePrinter.ran());
+    QVERIFY(chain.allUsed());
+    QCOMPARE(chain.messages.size(), 2);
+    QCOMPARE(chain.messages.first(), kQuestion);
+    QVERIFY2(chain.messages.last().startsWith(told), qPrintable(chain.messages.last()));
+    QCOMPARE(result, outcome);
+    QCOMPARE(producedFiles(), files);
+}
+
+QTEST_MAIN(TestPrintQueue)
+#include "test_print_queue.moc"

@@ -1,0 +1,412 @@
+// Puzzle codes: puzzles made by the search come back whole from their codes, and a code that is
+// mistyped, damaged or not a star is refused with a message.
+#include "dictionary/dictionary_loader.h"
+#include "game/puzzle_code.h"
+#include "game/puzzle_search.h"
+#include "test_files.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <random>
+
+namespace {
+
+// Points ABCDEFGHAA; BCDE on 1-2-3-4, ACFA on 0-2-5-8, ADGA on 0-3-6-9, EGHA on 4-6-7-8 and BFHA
+// on 1-5-7-9. The decoy AKLA stands twice, as the search can offer it.
+Puzzle samplePuzzle() {
+    Puzzle p;
+    const QString letters = QStringLiteral("ABCDEFGHAA");
+    for (int i = 0; i < 10; ++i)
+        p.letters[std::size_t(i)] = letters[i];
+    const QStringList words{"ACFA", "ADGA", "AKLA", "AKLA", "BCDE", "BFHA", "BIJE", "EGHA"};
+    for (int i = 0; i < 8; ++i)
+        p.words[std::size_t(i)] = words[i];
+    p.decoyFlags = {0, 0, 1, 1, 0, 0, 1, 0};
+    return p;
+}
+
+Puzzle withWord(Puzzle p, int i, const QString& word, int decoy) {
+    p.words[std::size_t(i)] = word;
+    p.decoyFlags[std::size_t(i)] = decoy;
+    return p;
+}
+
+Puzzle withLetter(Puzzle p, int point, const QString& letter) {
+    p.letters[std::size_t(point)] = letter;
+    return p;
+}
+
+QString describe(const Puzzle& p) {
+    return formatPuzzleLine(p);
+}
+
+// A code from its format character and payload, with the check character computed here.
+QString withCheck(const QString& body) {
+    const std::string_view alphabet(puzzle_code::kAlphabet);
+    int interim = 0;
+    for (const QChar c : body)
+        interim = puzzle_code::checkStep(interim, int(alphabet.find(char(c.unicode()))));
+    for (int check = 0; check < 32; ++check) {
+        if (puzzle_code::checkStep(interim, check) == 0)
+            return body + QLatin1Char(alphabet[std::size_t(check)]);
+    }
+    return QString();
+}
+
+// A code of the any-letters format from its bytes.
+QString codeOfBytes(const QByteArray& bytes) {
+    QString body = QStringLiteral("3");
+    unsigned bits = 0;
+    int held = 0;
+    for (const char b : bytes) {
+        bits = bits << 8 | static_cast<unsigned char>(b);
+        for (held += 8; held >= 5; held -= 5)
+            body += QLatin1Char(puzzle_code::kAlphabet[(bits >> (held - 5)) & 31]);
+    }
+    if (held > 0)
+        body += QLatin1Char(puzzle_code::kAlphabet[(bits << (5 - held)) & 31]);
+    return withCheck(body);
+}
+
+QByteArray roleBytes(const std::array<int, 8>& roles) {
+    QByteArray bytes;
+    for (int i = 0; i < 8; i += 2)
+        bytes += char(roles[std::size_t(i)] << 4 | roles[std::size_t(i) + 1]);
+    return bytes;
+}
+
+// A code of the any-letters format: eight roles (0 for a decoy, else the target the word reads
+// from), then the point letters and the letters of each decoy.
+QString anyLettersCode(const std::array<int, 8>& roles, const QString& letters) {
+    return codeOfBytes(roleBytes(roles) + letters.toUtf8());
+}
+
+// Like the sample with é on point 7, and the line 0-2-5-8 reading acca both ways.
+const QString kPalindromeLetters = QStringLiteral("abcdecgéaaaklaaklabije");
+
+// The roles of the sample puzzle's tray.
+constexpr std::array<int, 8> kSampleRoles{1, 2, 0, 0, 3, 5, 0, 6};
+
+std::vector<QString> english1Words() {
+    QFile file(dataFile(QStringLiteral("english1.txt")));
+    std::vector<QString> words;
+    if (file.open(QIODevice::ReadOnly))
+        readDictionaryWords(file, words);
+    return words;
+}
+
+// count different four-letter words over the letters (each one character, any plane).
+std::vector<QString> randomWords(const QStringList& letters, int count, std::uint64_t seed) {
+    std::mt19937_64 rng(seed);
+    std::uniform_int_distribution<int> pick(0, int(letters.size()) - 1);
+    QSet<QString> seen;
+    std::vector<QString> words;
+    while (int(words.size()) < count) {
+        QString word;
+        for (int j = 0; j < 4; ++j)
+            word += letters[pick(rng)];
+        if (!seen.contains(word)) {
+            seen.insert(word);
+            words.push_back(word);
+        }
+    }
+    return words;
+}
+
+QStringList lettersOf(const QString& text) {
+    QStringList out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int n = text[i].isHighSurrogate() ? 2 : 1;
+        out << text.mid(i, n);
+        i += n - 1;
+    }
+    return out;
+}
+
+// Puzzles as the game makes them: the search on the list, reloaded in a new order when it fails.
+std::vector<Puzzle> puzzlesFrom(const std::vector<QString>& words, int count) {
+    std::vector<Puzzle> puzzles;
+    clsSimpleArray list;
+    PuzzleSearch search;
+    std::uint64_t seed = 0;
+    int failuresInARow = 0;
+    list.AssignItems(shuffledEntries(words, ++seed));
+    while (int(puzzles.size()) < count && failuresInARow < 5) {
+        if (auto puzzle = search.create(list)) {
+            puzzles.push_back(*puzzle);
+            failuresInARow = 0;
+        } else {
+            ++failuresInARow;
+            list.AssignItems(shuffledEntries(words, ++seed));
+        }
+    }
+    return puzzles;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Puzzle)
+Q_DECLARE_METATYPE(PuzzleCodeError)
+
+class TestPuzzleCode : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The check's operation is a quasigroup (each row and column a permutation) that is totally
+    // anti-symmetric: (c*x)*y = (c*y)*x only when x = y. With every later step a permutation too,
+    // that is what makes every change of one character and every swap of two neighbours change
+    // the final interim value away from 0, for codes of any length.
+    void checkOperationCatchesChangesAndSwaps() {
+        for (int a = 0; a < 32; ++a) {
+            QSet<int> row, column;
+            for (int b = 0; b < 32; ++b) {
+                row.insert(puzzle_code::checkStep(a, b));
+                column.insert(puzzle_code::checkStep(b, a));
+            }
+            QCOMPARE(row.size(), 32);
+            QCOMPARE(column.size(), 32);
+        }
+        for (int c = 0; c < 32; ++c) {
+            for (int x = 0; x < 32; ++x) {
+                for (int y = 0; y < 32; ++y) {
+                    const bool same = puzzle_code::checkStep(puzzle_code::checkStep(c, x), y) ==
+                                      puzzle_code::checkStep(puzzle_code::checkStep(c, y), x);
+                    QVERIFY2(same == (x == y),
+                             qPrintable(QStringLiteral("%1 %2 %3").arg(c).arg(x).arg(y)));
+                }
+            }
+        }
+    }
+
+    void samplePuzzleRoundTrip() {
+        const QString code = encodePuzzleCode(samplePuzzle());
+        QCOMPARE(code.size(), 29);
+        QVERIFY(code.startsWith(u'1'));
+        const PuzzleCodeResult result = decodePuzzleCode(code);
+        QCOMPARE(result.error, PuzzleCodeError::None);
+        QVERIFY(result.message.isEmpty());
+        QVERIFY(result.puzzle);
+        QCOMPARE(describe(*result.puzzle), describe(samplePuzzle()));
+        QCOMPARE(result.puzzle->rootPosition, -1);
+    }
+
+    // Puzzles of the real search over the shipped dictionary and over lists of other letters;
+    // every code decodes to its puzzle, and every code changed in one character or with two
+    // neighbours swapped is refused with a message.
+    void generatedPuzzlesRoundTrip_data() {
+        QTest::addColumn<QString>("letters"); // empty: the shipped dictionary
+        QTest::addColumn<int>("words");
+        QTest::addColumn<int>("puzzles");
+        QTest::addColumn<int>("longest"); // what the letters' lengths in UTF-8 allow
+        QTest::newRow("english1.txt") << QString() << 0 << 10000 << 29;
+        QTest::newRow("a to z") << QStringLiteral("abcdefghijklmnopqrstuvwxyz") << 4000 << 300
+                                << 29;
+        QTest::newRow("mixed case") << QStringLiteral("AaBbCcDdEe") << 1500 << 300 << 44;
+        QTest::newRow("accented") << QStringLiteral("ÀÉÎÕÜßæøñç") << 1500 << 300 << 79;
+        QTest::newRow("beyond the basic plane")
+            << QStringLiteral("\U0001D538\U0001D539\U0001F600水火木金土") << 1000 << 300 << 150;
+        QTest::newRow("pattern characters and blanks")
+            << QStringLiteral("?#[ \t\x01A") << 1000 << 300 << 44;
+    }
+    void generatedPuzzlesRoundTrip() {
+        QFETCH(QString, letters);
+        QFETCH(int, words);
+        QFETCH(int, puzzles);
+        QFETCH(int, longest);
+        const std::vector<QString> list =
+            letters.isEmpty() ? english1Words() : randomWords(lettersOf(letters), words, 7);
+        QVERIFY(!list.empty());
+        const std::vector<Puzzle> made = puzzlesFrom(list, puzzles);
+        QCOMPARE(int(made.size()), puzzles);
+
+        qsizetype shortest = 1000, longestSeen = 0;
+        for (Puzzle puzzle : made) {
+            QVERIFY2(isValidStar(puzzle), qPrintable(describe(puzzle)));
+            const QString code = encodePuzzleCode(puzzle);
+            shortest = std::min(shortest, code.size());
+            longestSeen = std::max(longestSeen, code.size());
+            puzzle.rootPosition = -1;
+            const PuzzleCodeResult result = decodePuzzleCode(code);
+            QVERIFY2(result.puzzle, qPrintable(code + QLatin1Char(' ') + result.message));
+            QCOMPARE(describe(*result.puzzle), describe(puzzle));
+            QVERIFY(*result.puzzle == puzzle);
+            checkEveryChangeIsRefused(code);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        qInfo("codes of %d to %d characters", int(shortest), int(longestSeen));
+        QVERIFY(longestSeen <= longest);
+    }
+
+    void inputIsReadLoosely_data() {
+        QTest::addColumn<QString>("input");
+        const QString code = encodePuzzleCode(samplePuzzle());
+        QTest::newRow("as written") << code;
+        QTest::newRow("lower case") << code.toLower();
+        QTest::newRow("blanks around") << QStringLiteral("  \t") + code + QStringLiteral(" \r\n");
+        QTest::newRow("groups") << code.left(5) + "-" + code.mid(5, 5) + " - " + code.mid(10);
+        QString lookAlikes = code;
+        lookAlikes.replace(u'1', u'I').replace(u'0', u'o');
+        if (lookAlikes == code) // the sample's code holds a 1 or a 0
+            qFatal("no look-alike in %s", qPrintable(code));
+        QTest::newRow("I and o for 1 and 0") << lookAlikes;
+        QString ls = code;
+        QTest::newRow("l for 1") << ls.replace(u'1', u'l');
+    }
+    void inputIsReadLoosely() {
+        QFETCH(QString, input);
+        const PuzzleCodeResult result = decodePuzzleCode(input);
+        QVERIFY2(result.puzzle, qPrintable(result.message));
+        QCOMPARE(describe(*result.puzzle), describe(samplePuzzle()));
+    }
+
+    // The hand-made codes below are right but for what each row changes.
+    void handMadeCodeOfOtherLetters() {
+        const PuzzleCodeResult result =
+            decodePuzzleCode(anyLettersCode(kSampleRoles, kPalindromeLetters));
+        QVERIFY2(result.puzzle, qPrintable(result.message));
+        QCOMPARE(describe(*result.puzzle),
+                 QStringLiteral("-1 abcdecgéaa acca adga akla* akla* bcde bcéa bije* egéa"));
+    }
+
+    void refusedCodes_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<PuzzleCodeError>("error");
+        QTest::addColumn<QString>("message");
+        const QString code = encodePuzzleCode(samplePuzzle());
+        const QString mistyped =
+            QStringLiteral("\"%1\" is not part of any puzzle code. Codes are made of the digits 0 "
+                           "to 9 and the letters A to Z except U.");
+        const QString damaged =
+            QStringLiteral("This puzzle code is damaged: a character is wrong, missing or out of "
+                           "place. Please check it against the original.");
+        const QString notAStar = QStringLiteral("This puzzle code does not make a valid star.");
+        QTest::newRow("empty") << QString() << PuzzleCodeError::Mistyped
+                               << QStringLiteral("Please type a puzzle code.");
+        QTest::newRow("blanks only") << QStringLiteral(" -\t") << PuzzleCodeError::Mistyped
+                                     << QStringLiteral("Please type a puzzle code.");
+        QTest::newRow("U") << code.left(4) + "U" + code.mid(5) << PuzzleCodeError::Mistyped
+                           << mistyped.arg("U");
+        QTest::newRow("accented letter") << code + QStringLiteral("é") << PuzzleCodeError::Mistyped
+                                         << mistyped.arg(QStringLiteral("é"));
+        QTest::newRow("character beyond the basic plane")
+            << QStringLiteral("\U0001F600") + code << PuzzleCodeError::Mistyped
+            << mistyped.arg(QStringLiteral("\U0001F600"));
+        QTest::newRow("lone surrogate")
+            << code + QChar(0xD800) << PuzzleCodeError::Mistyped << mistyped.arg("?");
+        QTest::newRow("one character")
+            << QStringLiteral("1") << PuzzleCodeError::Damaged << damaged;
+        QTest::newRow("last character missing")
+            << code.chopped(1) << PuzzleCodeError::Damaged << damaged;
+        QTest::newRow("a character missing, check made again")
+            << withCheck(code.chopped(2)) << PuzzleCodeError::Damaged << damaged;
+        QTest::newRow("a character more, check made again")
+            << withCheck(code.chopped(1) + "0") << PuzzleCodeError::Damaged << damaged;
+        QTest::newRow("unknown format")
+            << withCheck("4" + code.mid(1).chopped(1)) << PuzzleCodeError::Damaged << damaged;
+        QTest::newRow("format 0") << withCheck("0" + code.mid(1).chopped(1))
+                                  << PuzzleCodeError::Damaged << damaged;
+        QTest::newRow("number too large")
+            << withCheck("1" + QString(27, u'Z')) << PuzzleCodeError::Damaged << damaged;
+        // Letters A to Z are always written in the short format.
+        QTest::newRow("A to Z in the long format")
+            << anyLettersCode(kSampleRoles, "ABCDEFGHAAAKLAAKLABIJE") << PuzzleCodeError::Damaged
+            << damaged;
+        QTest::newRow("roles of 15")
+            << withCheck("3" + QString(40, u'Z')) << PuzzleCodeError::Damaged << damaged;
+        QTest::newRow("overlong UTF-8") << codeOfBytes(roleBytes(kSampleRoles) + "abcdefgh\xC1\xA1"
+                                                                                 "aaklaaklabije")
+                                        << PuzzleCodeError::Damaged << damaged;
+        QTest::newRow("role past the last target")
+            << anyLettersCode({1, 2, 0, 0, 3, 5, 0, 11}, "abcdefghaaaklaaklabije")
+            << PuzzleCodeError::Damaged << damaged;
+        QTest::newRow("too few letters")
+            << anyLettersCode({1, 2, 0, 0, 3, 5, 0, 6}, "abcdefghaaaklaaklabij")
+            << PuzzleCodeError::Damaged << damaged;
+        // A line that reads the same both ways is named by its lower target.
+        QTest::newRow("palindrome by its other target")
+            << anyLettersCode({7, 2, 0, 0, 3, 5, 0, 6}, kPalindromeLetters)
+            << PuzzleCodeError::Damaged << damaged;
+        QTest::newRow("four decoys")
+            << anyLettersCode({1, 2, 0, 0, 3, 5, 0, 0}, "abcdefghaaaklaaklabijeegha")
+            << PuzzleCodeError::NotAStar << notAStar;
+        QTest::newRow("a line twice")
+            << anyLettersCode({1, 7, 0, 0, 3, 5, 0, 6}, "abcdefghaaaklaaklabije")
+            << PuzzleCodeError::NotAStar << notAStar;
+        QTest::newRow("decoy ends wrong")
+            << anyLettersCode({1, 2, 0, 0, 3, 5, 0, 6}, "abcdefghaaaklaaklabijx")
+            << PuzzleCodeError::NotAStar << notAStar;
+        QTest::newRow("line end in a letter")
+            << anyLettersCode({1, 2, 0, 0, 3, 5, 0, 6}, "abcdefgh\naaklaaklabije")
+            << PuzzleCodeError::NotAStar << notAStar;
+    }
+    void refusedCodes() {
+        QFETCH(QString, input);
+        QFETCH(PuzzleCodeError, error);
+        QFETCH(QString, message);
+        const PuzzleCodeResult result = decodePuzzleCode(input);
+        QVERIFY2(!result.puzzle, qPrintable(describe(result.puzzle.value_or(Puzzle()))));
+        QCOMPARE(result.error, error);
+        QCOMPARE(result.message, message);
+    }
+
+    // What the search never makes is no star, and gets no code.
+    void invalidStars_data() {
+        QTest::addColumn<Puzzle>("puzzle");
+        const Puzzle p = samplePuzzle();
+        QTest::newRow("empty") << Puzzle();
+        QTest::newRow("a word of three letters") << withWord(p, 6, "BIJ", 1);
+        QTest::newRow("a word of five letters") << withWord(p, 6, "BIJEE", 1);
+        QTest::newRow("a point of two letters") << withLetter(p, 2, "CC");
+        QTest::newRow("an empty point") << withLetter(p, 2, "");
+        QTest::newRow("a line end as letter") << withLetter(withWord(p, 6, "B\rJE", 1), 2, "\r");
+        QTest::newRow("a lone surrogate")
+            << withWord(p, 6, QStringLiteral("BI") + QChar(0xDC00) + "E", 1);
+        QTest::newRow("a decoy flag of 2") << withWord(p, 6, "BIJE", 2);
+        QTest::newRow("four decoys") << withWord(p, 7, "EGHA", 1);
+        QTest::newRow("two decoys") << withWord(p, 6, "BIJE", 0);
+        QTest::newRow("a word on no line") << withWord(p, 0, "ACFB", 0);
+        QTest::newRow("one line read both ways")
+            << withWord(p, 1, "AFCA", 0); // ACFA reversed, on the same line
+        QTest::newRow("decoy ends of no pair") << withWord(p, 6, "BIJA", 1);
+        QTest::newRow("two decoys for one pair") << withWord(p, 6, "AKLA", 1);
+        QTest::newRow("a decoy that is a solution word, case ignored") << withWord(p, 6, "BcdE", 1);
+        // The lines from point 0 read ACFA and AcfA.
+        Puzzle alike = withLetter(withLetter(p, 3, "c"), 6, "f");
+        alike = withWord(withWord(alike, 1, "AcfA", 0), 4, "BCcE", 0);
+        QTest::newRow("two words alike, case ignored") << withWord(alike, 7, "EfHA", 0);
+    }
+    void invalidStars() {
+        QFETCH(Puzzle, puzzle);
+        QVERIFY(!isValidStar(puzzle));
+        QVERIFY(encodePuzzleCode(puzzle).isEmpty());
+    }
+
+private:
+    static void checkEveryChangeIsRefused(const QString& code) {
+        const std::string_view alphabet(puzzle_code::kAlphabet);
+        for (qsizetype at = 0; at < code.size(); ++at) {
+            for (const char c : alphabet) {
+                if (QLatin1Char(c) == code[at])
+                    continue;
+                QString changed = code;
+                changed[at] = QLatin1Char(c);
+                expectRefused(code, changed);
+            }
+            if (at + 1 < code.size() && code[at] != code[at + 1]) {
+                QString swapped = code;
+                std::swap(swapped[at], swapped[at + 1]);
+                expectRefused(code, swapped);
+            }
+        }
+    }
+    static void expectRefused(const QString& code, const QString& changed) {
+        const PuzzleCodeResult result = decodePuzzleCode(changed);
+        if (result.puzzle || result.error != PuzzleCodeError::Damaged || result.message.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("%1 from %2 accepted").arg(changed, code)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPuzzleCode)
+#include "test_puzzle_code.moc"

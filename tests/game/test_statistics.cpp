@@ -1,0 +1,295 @@
+// The player's statistics: the counting rules, and the file that keeps them.
+#include "game/statistics.h"
+#include "test_files.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+const StatisticsKey kEnglish{QStringLiteral("english1.txt"), QString()};
+
+// Steps: s started, u solved unassisted, a solved assisted, x abandoned; the times of unassisted
+// solves are 1000, 2000, ... in turn.
+Statistics played(const QString& steps, const StatisticsKey& key = kEnglish) {
+    Statistics statistics;
+    qint64 time = 0;
+    for (const QChar step : steps) {
+        if (step == u's')
+            statistics.recordStarted(key);
+        else if (step == u'u')
+            statistics.recordSolved(key, time += 1000, false);
+        else if (step == u'a')
+            statistics.recordSolved(key, 1, true);
+        else if (step == u'x')
+            statistics.recordAbandoned(key);
+    }
+    return statistics;
+}
+
+// Statistics of several keys with names that need care in a file.
+Statistics sample() {
+    Statistics statistics;
+    const std::vector<StatisticsKey> keys{
+        kEnglish,
+        {QStringLiteral("english1.txt"), QStringLiteral("Hard")},
+        {QStringLiteral("my words - 100% ünïcode\U0001F600.txt"), QStringLiteral("-")},
+        {QStringLiteral(" two\tblanks\r\n "), QStringLiteral("Easy")},
+        {QString(), QString()},
+    };
+    int n = 0;
+    for (const StatisticsKey& key : keys) {
+        for (int i = 0; i <= n; ++i) {
+            statistics.recordStarted(key);
+            statistics.recordSolved(key, 5000 + 7919 * ((i * 13 + n) % 11), i % 3 == 2);
+        }
+        statistics.recordStarted(key);
+        if (n % 2)
+            statistics.recordAbandoned(key);
+        n += 3;
+    }
+    return statistics;
+}
+
+} // namespace
+
+class TestStatistics : public QObject {
+    Q_OBJECT
+
+private slots:
+    void counting_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<int>("started");
+        QTest::addColumn<int>("solved");
+        QTest::addColumn<int>("unassisted");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("longest");
+        QTest::addColumn<qint64>("best"); // -1 for none
+        QTest::newRow("nothing") << "" << 0 << 0 << 0 << 0 << 0 << qint64(-1);
+        QTest::newRow("started only") << "sss" << 3 << 0 << 0 << 0 << 0 << qint64(-1);
+        QTest::newRow("a streak") << "sususu" << 3 << 3 << 3 << 3 << 3 << qint64(1000);
+        QTest::newRow("an assisted solve ends the streak")
+            << "susususasu" << 5 << 5 << 4 << 1 << 3 << qint64(1000);
+        QTest::newRow("an abandoned game ends the streak")
+            << "sususxsu" << 4 << 3 << 3 << 1 << 2 << qint64(1000);
+        QTest::newRow("starting does not end it")
+            << "susssu" << 4 << 2 << 2 << 2 << 2 << qint64(1000);
+        QTest::newRow("assisted only") << "sasa" << 2 << 2 << 0 << 0 << 0 << qint64(-1);
+        QTest::newRow("the longest is kept")
+            << "sxsusususxsusu" << 7 << 5 << 5 << 2 << 3 << qint64(1000);
+    }
+    void counting() {
+        QFETCH(QString, steps);
+        QFETCH(int, started);
+        QFETCH(int, solved);
+        QFETCH(int, unassisted);
+        QFETCH(int, current);
+        QFETCH(int, longest);
+        QFETCH(qint64, best);
+        const PuzzleStatistics s = played(steps).of(kEnglish);
+        QCOMPARE(s.started, started);
+        QCOMPARE(s.solved, solved);
+        QCOMPARE(s.solvedUnassisted, unassisted);
+        QCOMPARE(s.currentStreak, current);
+        QCOMPARE(s.longestStreak, longest);
+        QCOMPARE(s.bestMs.value_or(-1), best);
+        QCOMPARE(qsizetype(s.timesMs.size()), unassisted);
+    }
+
+    void keysAreApart() {
+        Statistics statistics = played("su");
+        const StatisticsKey hard{kEnglish.dictionary, QStringLiteral("Hard")};
+        statistics.recordStarted(hard);
+        statistics.recordSolved(hard, 10, true);
+        QCOMPARE(statistics.of(kEnglish).solvedUnassisted, 1);
+        QCOMPARE(statistics.of(hard).solvedUnassisted, 0);
+        QCOMPARE(statistics.of(hard).solved, 1);
+        QCOMPARE(statistics.of({QStringLiteral("other.txt"), QString()}), PuzzleStatistics());
+    }
+
+    void dictionaryName_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "english1.txt"
+                               << "english1.txt";
+        QTest::newRow("in a folder") << "/home/me/Games/Words.TXT"
+                                     << "Words.TXT";
+        QTest::newRow("relative") << "lists/english1.txt"
+                                  << "english1.txt";
+    }
+    void dictionaryName() {
+        QFETCH(QString, path);
+        QFETCH(QString, name);
+        QCOMPARE(statisticsDictionaryName(path), name);
+    }
+
+    void median_data() {
+        QTest::addColumn<QList<qint64>>("times");
+        QTest::addColumn<qint64>("median"); // -1 for none
+        QTest::newRow("none") << QList<qint64>{} << qint64(-1);
+        QTest::newRow("one") << QList<qint64>{42} << qint64(42);
+        QTest::newRow("odd, in any order") << QList<qint64>{9, 1, 5, 3, 7} << qint64(5);
+        QTest::newRow("even: the mean of the middle two")
+            << QList<qint64>{40, 10, 30, 20} << qint64(25);
+        QTest::newRow("even, rounded down") << QList<qint64>{1, 2} << qint64(1);
+        QTest::newRow("even, equal middle") << QList<qint64>{3, 7, 7, 9} << qint64(7);
+        QTest::newRow("large times") << QList<qint64>{999'999'999'999'998, 999'999'999'999'999}
+                                     << qint64(999'999'999'999'998);
+    }
+    void median() {
+        QFETCH(QList<qint64>, times);
+        QFETCH(qint64, median);
+        PuzzleStatistics s;
+        s.timesMs.assign(times.begin(), times.end());
+        QCOMPARE(s.medianMs().value_or(-1), median);
+    }
+
+    // Old times go once there are too many, but the best time stays.
+    void timesAreLimited() {
+        Statistics statistics;
+        statistics.recordSolved(kEnglish, 1, false);
+        for (std::size_t i = 0; i < Statistics::kMaxTimes; ++i)
+            statistics.recordSolved(kEnglish, 5000, false);
+        const PuzzleStatistics s = statistics.of(kEnglish);
+        QCOMPARE(s.timesMs.size(), Statistics::kMaxTimes);
+        QCOMPARE(s.bestMs.value_or(-1), 1);
+        QCOMPARE(s.medianMs().value_or(-1), 5000);
+        QCOMPARE(s.solvedUnassisted, qint64(Statistics::kMaxTimes) + 1);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("statistics.txt"));
+        QVERIFY(statistics.save(path));
+        QCOMPARE(Statistics::load(path), statistics);
+    }
+
+    void negativeTimeCountsAsNothing() {
+        Statistics statistics;
+        statistics.recordSolved(kEnglish, -5, false);
+        QCOMPARE(statistics.of(kEnglish).bestMs.value_or(-1), 0);
+    }
+
+    void fileHoldsWhatWasWritten() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("new folder/statistics.txt"));
+        const Statistics statistics = sample();
+        QVERIFY(statistics.save(path));
+        QCOMPARE(Statistics::load(path), statistics);
+        // And again over the old file.
+        Statistics more = statistics;
+        more.recordSolved(kEnglish, 1234, false);
+        QVERIFY(more.save(path));
+        QCOMPARE(Statistics::load(path), more);
+    }
+
+    void fileFormat() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("statistics.txt"));
+        Statistics statistics = played("susasususx");
+        statistics.recordStarted({QStringLiteral("a b-c%.txt"), QStringLiteral("Easy")});
+        QVERIFY(statistics.save(path));
+        QCOMPARE(readBytes(path), QByteArray("Quintrel statistics 1\r\n"
+                                             "a%20b%2Dc%25.txt Easy 1 0 0 0 0 -\r\n"
+                                             "english1.txt - 5 4 3 0 2 1000 1000 2000 3000\r\n"));
+    }
+
+    void missingFileGivesFreshStatistics() {
+        QTemporaryDir dir;
+        QCOMPARE(Statistics::load(dir.filePath(QStringLiteral("none.txt"))), Statistics());
+    }
+
+    void damagedFilesAreIgnored_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray header = "Quintrel statistics 1\r\n";
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("foreign") << QByteArray("[settings]\r\ncolour=blue\r\n");
+        QTest::newRow("another version") << QByteArray("Quintrel statistics 2\r\n");
+        QTest::newRow("binary") << QByteArray("\x00\xFF\xFE\x01 stats", 10);
+        QTest::newRow("too few fields") << header + "english1.txt - 1 1 1 1 1\r\n";
+        QTest::newRow("a sign") << header + "english1.txt - +1 0 0 0 0 -\r\n";
+        QTest::newRow("negative") << header + "english1.txt - -1 0 0 0 0 -\r\n";
+        QTest::newRow("leading zero") << header + "english1.txt - 01 0 0 0 0 -\r\n";
+        QTest::newRow("too large") << header + "english1.txt - 1000000000000000 0 0 0 0 -\r\n";
+        QTest::newRow("not a number") << header + "english1.txt - x 0 0 0 0 -\r\n";
+        QTest::newRow("blank at the end") << header + "english1.txt - 1 0 0 0 0 - \r\n";
+        QTest::newRow("empty line") << header + "\r\n";
+        QTest::newRow("duplicate key") << header + "a - 1 0 0 0 0 -\r\na - 1 0 0 0 0 -\r\n";
+        QTest::newRow("name spelt another way") << header + "%61 - 1 0 0 0 0 -\r\n";
+        QTest::newRow("name not UTF-8") << header + "%FF - 1 0 0 0 0 -\r\n";
+        QTest::newRow("unassisted beyond solved") << header + "a - 2 1 2 0 0 5 5 5\r\n";
+        QTest::newRow("streak beyond longest") << header + "a - 2 2 2 2 1 5 5 5\r\n";
+        QTest::newRow("longest beyond unassisted") << header + "a - 3 3 1 0 2 5 5\r\n";
+        QTest::newRow("a time missing") << header + "a - 2 2 2 0 2 5 5\r\n";
+        QTest::newRow("a time too many") << header + "a - 2 2 1 0 1 5 5 5\r\n";
+        QTest::newRow("best missing") << header + "a - 1 1 1 1 1 - 5\r\n";
+        QTest::newRow("best without a solve") << header + "a - 1 0 0 0 0 5\r\n";
+        QTest::newRow("best beyond a time") << header + "a - 1 1 1 1 1 6 5\r\n";
+        QTest::newRow("cut short") << header + "english1.txt - 5 4 3 2 2 1000 1000 2000";
+    }
+    void damagedFilesAreIgnored() {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("statistics.txt"));
+        writeBytes(path, bytes);
+        QCOMPARE(Statistics::load(path), Statistics());
+        // What is recorded after it is kept whole.
+        const Statistics statistics = sample();
+        QVERIFY(statistics.save(path));
+        QCOMPARE(Statistics::load(path), statistics);
+    }
+
+    void goodFilesOfOtherSystemsAreRead_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("LF line ends") << QByteArray("Quintrel statistics 1\na - 1 1 1 1 1 5 5\n");
+        QTest::newRow("no last line end") << QByteArray("Quintrel statistics 1\ra - 1 1 1 1 1 5 5");
+        QTest::newRow("a byte-order mark")
+            << QByteArray("\xEF\xBB\xBFQuintrel statistics 1\r\na - 1 1 1 1 1 5 5\r\n");
+    }
+    void goodFilesOfOtherSystemsAreRead() {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("statistics.txt"));
+        writeBytes(path, bytes);
+        Statistics expected;
+        expected.recordStarted({QStringLiteral("a"), QString()});
+        expected.recordSolved({QStringLiteral("a"), QString()}, 5, false);
+        QCOMPARE(Statistics::load(path), expected);
+    }
+
+    void keysInAnyOrderAreRead() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("statistics.txt"));
+        writeBytes(path, "Quintrel statistics 1\r\nb - 1 0 0 0 0 -\r\na - 2 0 0 0 0 -\r\n");
+        const Statistics read = Statistics::load(path);
+        QCOMPARE(read.of({QStringLiteral("a"), QString()}).started, 2);
+        QCOMPARE(read.of({QStringLiteral("b"), QString()}).started, 1);
+    }
+
+    void onlyRegularFilesOfASaneSizeAreRead() {
+        QTemporaryDir dir;
+        QCOMPARE(Statistics::load(dir.path()), Statistics()); // a folder
+        const QString fifo = dir.filePath(QStringLiteral("fifo"));
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QCOMPARE(Statistics::load(fifo), Statistics()); // returns instead of waiting
+        // A good file, but beyond the limit.
+        const QString large = dir.filePath(QStringLiteral("large.txt"));
+        QByteArray bytes = "Quintrel statistics 1\r\n";
+        for (int i = 0; bytes.size() <= Statistics::kMaxFileBytes; ++i)
+            bytes += "d" + QByteArray::number(i) + " - 0 0 0 0 0 -\r\n";
+        writeBytes(large, bytes);
+        QVERIFY(Statistics::fromLines(QString::fromLatin1(bytes).split("\r\n").mid(0, 3)));
+        QCOMPARE(Statistics::load(large), Statistics());
+    }
+
+    // The old file stays as it was when a write fails: that is the safe writer's, tested with it.
+    void saveFailsWhereNoFolderCanBeMade() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("statistics.txt"));
+        QVERIFY(sample().save(path));
+        QVERIFY(!sample().save(path + QStringLiteral("/below a file/statistics.txt")));
+        QCOMPARE(Statistics::load(path), sample());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStatistics)
+#include "test_statistics.moc"
