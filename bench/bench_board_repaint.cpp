@@ -45,7 +45,8 @@ void repaint(benchmark::State& state) {
         painter.end();
         benchmark::DoNotOptimize(target.bits());
     }
-    state.counters["factor"] = double(window.centralWidget()->width()) / 356.0;
+    state.counters["factor"] =
+        std::min(window.centralWidget()->width() / 356.0, window.centralWidget()->height() / 409.0);
 }
 
 } // namespace
