@@ -3,17 +3,6 @@
 #include <QPainter>
 #include <QPen>
 
-namespace {
-
-// The star's lines as the board draws them, moved to where the picture's boxes stand.
-constexpr QPointF kLineShiftTwips{-340.0, -250.0};
-
-QPointF pictureOffset(QPoint boardTwips) {
-    return (QPointF(boardTwips) + kLineShiftTwips) / board::kTwipsPerPixel;
-}
-
-} // namespace
-
 void DrawBoardPicture(QPainter& painter, QPointF topLeft, qreal pixelScale) {
     painter.save();
     painter.translate(topLeft);
@@ -22,8 +11,10 @@ void DrawBoardPicture(QPainter& painter, QPointF topLeft, qreal pixelScale) {
 
     painter.fillRect(QRectF(QPointF(0, 0), QSizeF(kBoardPictureSize)), Qt::white);
     painter.setPen(QPen(Qt::black, 1.0));
-    for (const board::Line& line : board::kLines)
-        painter.drawLine(pictureOffset(line.from), pictureOffset(line.to));
+    // The star's lines as the board lays them out, moved to where the picture's boxes stand.
+    const QTransform toPicture = board::pictureFromBoard();
+    for (const auto& ends : board::kLineEnds)
+        painter.drawLine(toPicture.map(QPointF(ends[0])), toPicture.map(QPointF(ends[1])));
 
     // Half-pixel corners put the 1-pixel outline exactly on the box's outer pixels; the white
     // fill keeps the lines out of the boxes, where the letters go.

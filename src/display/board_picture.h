@@ -1,7 +1,7 @@
 // The board picture: the empty star with its ten boxes that printing and copying start from.
 #pragma once
 
-#include "game/board.h"
+#include "game/board_geometry.h"
 
 #include <QImage>
 #include <QPoint>
@@ -12,20 +12,11 @@
 
 class QPainter;
 
-inline constexpr QSize kBoardPictureSize{299, 286}; // pixels, 15 twips each
-inline constexpr int kBoardBoxSize = 33;            // outer size of a point's box, pixels
-
+// The picture's size and boxes, from the board's one layout table.
+inline constexpr QSize kBoardPictureSize = board::kPictureSize; // pixels, 15 twips each
+inline constexpr int kBoardBoxSize = board::kPictureBoxSize;    // outer size of a point's box
 // Outer top-left corner of point p's box in the picture, in pixels.
-inline constexpr std::array<QPoint, board::kPointCount> kBoardBoxPos{{{135, 0},
-                                                                      {1, 101},
-                                                                      {99, 101},
-                                                                      {173, 101},
-                                                                      {265, 101},
-                                                                      {78, 164},
-                                                                      {191, 164},
-                                                                      {133, 198},
-                                                                      {49, 252},
-                                                                      {214, 252}}};
+inline constexpr const auto& kBoardBoxPos = board::kPictureBoxPos;
 
 // Draws the picture with its top-left corner at topLeft (device pixels), pixelScale device
 // pixels to one picture pixel, as vectors so that an enlarged print stays sharp.

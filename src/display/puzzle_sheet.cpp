@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTransform>
 
 namespace {
 
@@ -85,10 +86,11 @@ void DrawSheetBlock(QPainter& painter, const SheetLayout& layout, const PuzzleSh
 
     if (mode != kSheetPuzzle) {
         const QFont letterFont = sheetFont(sheet.BoardFontName, layout.letterPoints, true, false);
+        // The letters stand where the enlarged board puts its point labels.
+        const QTransform letters = QTransform(layout.pictureScale, 0, 0, layout.pictureScale,
+                                              layout.letterShift.x(), layout.letterShift.y());
         for (int p = 0; p < board::kPointCount; ++p) {
-            const QPointF pos = offset +
-                                QPointF(board::kPointPos[std::size_t(p)]) * layout.pictureScale +
-                                layout.letterShift;
+            const QPointF pos = offset + letters.map(QPointF(board::kPointPos[std::size_t(p)]));
             printText(painter, pos, sheet.SolutionLetters[std::size_t(p)], letterFont);
         }
     }

@@ -1,7 +1,7 @@
 // The puzzle sheet: the one drawing of a puzzle or its solution that printing and copying share.
 #pragma once
 
-#include "game/board.h"
+#include "game/board_geometry.h"
 
 #include <QImage>
 #include <QPointF>

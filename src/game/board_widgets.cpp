@@ -1,7 +1,7 @@
 #include "game/board_widgets.h"
 
 #include "controls/box_control.h"
-#include "game/board.h"
+#include "game/board_geometry.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -12,10 +12,6 @@
 #include <QPainter>
 
 namespace {
-
-QPointF pixels(QPoint twips) {
-    return QPointF(twips) / board::kTwipsPerPixel;
-}
 
 QAccessibleInterface* boardAccessible(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType())
@@ -56,12 +52,18 @@ void BoardPicture::setInk(const QColor& ink) {
     update();
 }
 
+void BoardPicture::setScale(const QTransform& boardTwipsToPixels, double factor) {
+    m_transform = boardTwipsToPixels;
+    m_factor = factor;
+    update();
+}
+
 void BoardPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(m_ink, 2));
-    for (const board::Line& line : board::kLines)
-        painter.drawLine(pixels(line.from), pixels(line.to));
+    painter.setPen(QPen(m_ink, 2 * m_factor));
+    for (int l = 0; l < board::kLineCount; ++l)
+        painter.drawLine(m_transform.map(board::lineUnderBoxes(l)));
 }
 
 BoardLabel::BoardLabel(Kind kind, QWidget* parent) : QLabel(parent), m_kind(kind) {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPoint>
 #include <QString>
+#include <QTransform>
 #include <QWidget>
 
 #include <functional>
@@ -24,12 +25,16 @@ class BoardPicture : public QWidget {
 public:
     explicit BoardPicture(QWidget* parent = nullptr);
     void setInk(const QColor& ink);
+    // Board twips to this widget's pixels, and the factor the lines' width grows by.
+    void setScale(const QTransform& boardTwipsToPixels, double factor);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QColor m_ink;
+    QTransform m_transform = QTransform::fromScale(1.0 / 15, 1.0 / 15);
+    double m_factor = 1.0;
 };
 
 // A label for the point letters, the targets and the word tray.

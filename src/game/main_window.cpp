@@ -6,6 +6,7 @@
 #include "controls/msg_form.h"
 #include "controls/twips.h"
 #include "dictionary/dictionary_loader.h"
+#include "display/board_colours.h"
 #include "display/clipboard_copy.h"
 #include "display/print_command.h"
 #include "display/puzzle_sheet.h"
@@ -40,11 +41,16 @@
 #include <QLoggingCategory>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyleHints>
+#include <QSvgRenderer>
 #include <QVBoxLayout>
+#include <QWindowStateChangeEvent>
 
 namespace {
 
@@ -87,15 +93,45 @@ constexpr std::array<const char*, board::kTargetCount + 1> kTargetNames{
     "bottom right point, line going up to the left",
 };
 
-// A colour between two others; share is the part of b.
-QColor blend(const QColor& a, const QColor& b, double share) {
-    return QColor::fromRgbF(float(a.redF() * (1 - share) + b.redF() * share),
-                            float(a.greenF() * (1 - share) + b.greenF() * share),
-                            float(a.blueF() * (1 - share) + b.blueF() * share));
-}
-
 // A clash is marked in a red that white letters stand out on, whatever the scheme.
 const QColor kClashColour(198, 40, 40);
+
+// The resource path of a box button's picture, kept on the button so it can be drawn afresh at
+// every size.
+constexpr char kPictureProperty[] = "quintrelPicture";
+
+// An SVG picture at its own size times factor, drawn for the screen's pixel ratio.
+QPixmap scaledPicture(const QString& path, double factor, qreal devicePixelRatio) {
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid())
+        return {};
+    const QSizeF logical = QSizeF(renderer.defaultSize()) * factor;
+    const QSize pixels = (logical * devicePixelRatio).toSize();
+    QPixmap pixmap(pixels);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels) / devicePixelRatio));
+    return pixmap;
+}
+
+// Text colours set for every state, so that no desktop palette shows through.
+void paintAllText(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+// Whether the desktop is set to dark colours: its own word where Qt offers it, else its palette.
+bool desktopIsDark() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    const Qt::ColorScheme scheme = QGuiApplication::styleHints()->colorScheme();
+    if (scheme != Qt::ColorScheme::Unknown)
+        return scheme == Qt::ColorScheme::Dark;
+#endif
+    return isDarkFace(QGuiApplication::palette().color(QPalette::Window));
+}
 
 QString withSlash(const QString& folder) {
     QString path = QDir(folder).absolutePath();
@@ -120,10 +156,12 @@ Form1::Form1(const QString& programFolder, QWidget* parent)
     setMouseTracking(true);
 
     installBoardAccessibility();
+    m_window = readWindowSettings(windowSettingsPath()).value_or(WindowSettings{});
     auto* inner = new QWidget(this);
     inner->setObjectName(QStringLiteral("inner"));
     inner->setAcceptDrops(true);
-    inner->setFixedSize(px(5340), px(6135));
+    // The design size is the smallest; any larger window enlarges the whole board.
+    inner->setMinimumSize(px(board::kDesignSize.width()), px(board::kDesignSize.height()));
     inner->setMouseTracking(true);
     inner->installEventFilter(this);
     setCentralWidget(inner);
@@ -146,7 +184,9 @@ Form1::Form1(const QString& programFolder, QWidget* parent)
     statusBar()->setSizeGripEnabled(false);
     // A copy whose folder can be written keeps the player's files beside it, as it always has.
     setUserDataFolder(m_appDir);
-    setFixedSize(sizeHint());
+    m_label2Points = m_label2->font().pointSizeF();
+    restoreWindowSize();
+    layoutBoard();
 
     m_timer2.setInterval(500);
     connect(&m_timer2, &QTimer::timeout, this, &Form1::completionTick);
@@ -170,20 +210,13 @@ QString Form1::AllColPath() const {
 void Form1::buildBoard(QWidget* inner) {
     m_picture2 = new BoardPicture(inner);
     m_picture2->setObjectName(QStringLiteral("Picture2"));
-    m_picture2->setGeometry(px(30, 60, 5265, 4755));
     m_picture2->setMouseTracking(true);
     m_picture2->installEventFilter(this);
 
     for (int k = 1; k <= board::kTargetCount; ++k) {
         auto* target = new BoardLabel(BoardLabel::Kind::Target, m_picture2);
         target->setObjectName(QStringLiteral("wn%1").arg(k));
-        target->setGeometry(
-            QRect(QPoint(px(board::kTargetPos[k].x()), px(board::kTargetPos[k].y())),
-                  QSize(px(board::kTargetWidth), px(board::kTargetHeight))));
         target->setText(QStringLiteral("O"));
-        QFont font(QStringLiteral("Arial"), 12);
-        font.setBold(true);
-        target->setFont(font);
         target->installEventFilter(this);
         connect(target, &BoardLabel::released, this, [this, k] { play(Move::clickTarget(k)); });
         connect(target, &BoardLabel::dropped, this, [this, k](const QString& text) {
@@ -209,8 +242,6 @@ void Form1::buildBoard(QWidget* inner) {
     for (int p = 0; p < board::kPointCount; ++p) {
         auto* point = new BoardLabel(BoardLabel::Kind::Point, m_picture2);
         point->setObjectName(QStringLiteral("Lts%1").arg(p));
-        point->setGeometry(QRect(QPoint(px(board::kPointPos[p].x()), px(board::kPointPos[p].y())),
-                                 QSize(px(board::kPointSize), px(board::kPointSize))));
         point->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         point->installEventFilter(this);
         m_lts[p] = point;
@@ -221,8 +252,6 @@ void Form1::buildTray(QWidget* inner) {
     for (int i = 1; i <= board::kWordCount; ++i) {
         auto* word = new BoardLabel(BoardLabel::Kind::Word, inner);
         word->setObjectName(QStringLiteral("pw%1").arg(i));
-        word->setGeometry(QRect(QPoint(px(board::kWordPos[i].x()), px(board::kWordPos[i].y())),
-                                QSize(px(board::kWordWidth), px(board::kWordHeight))));
         word->setAutoFillBackground(true);
         word->installEventFilter(this);
         connect(word, &BoardLabel::released, this, [this, i] { play(Move::pickWord(i)); });
@@ -258,28 +287,92 @@ void Form1::buildTray(QWidget* inner) {
 
     m_label2 = new QLabel(inner);
     m_label2->setObjectName(QStringLiteral("Label2"));
-    m_label2->setGeometry(px(30, 5730, 3885, 345));
     m_label2->setAutoFillBackground(true);
 
-    auto makeButton = [&](const char* name, int left, const char* picture, const char* tip) {
+    auto makeButton = [&](const char* name, const char* picture, const char* tip) {
         auto* button = new BoxControl(inner);
         button->setObjectName(QString::fromLatin1(name));
-        button->setGeometry(px(left, 5730, 330, 330));
-        button->SetPicture(loadPicture(QString::fromLatin1(picture), devicePixelRatioF()));
+        button->setProperty(kPictureProperty, QString::fromLatin1(picture));
         button->setToolTip(QString::fromLatin1(tip));
         button->setAccessibleName(QString::fromLatin1(tip));
         return button;
     };
-    m_cmddict = makeButton("cmddict", 3960, kPicOpenFolder, "Open a Dictionary File");
-    m_cmdshowsol = makeButton("cmdshowsol", 4290, kPicTick, "Show Solution");
+    m_cmddict = makeButton("cmddict", kPicOpenFolder, "Open a Dictionary File");
+    m_cmdshowsol = makeButton("cmdshowsol", kPicTick, "Show Solution");
     m_cmdshowsol->setToolTip(QStringLiteral("Show Solution (or hold the / key)"));
-    m_cmdreset = makeButton("cmdreset", 4620, kPicCircularArrows, "Clear User Entries");
-    m_cmdcreate = makeButton("cmdcreate", 4950, kPicNewSheet, "Create a New Puzzle");
+    m_cmdreset = makeButton("cmdreset", kPicCircularArrows, "Clear User Entries");
+    m_cmdcreate = makeButton("cmdcreate", kPicNewSheet, "Create a New Puzzle");
     connect(m_cmddict, &BoxControl::Click, this, &Form1::chooseDictionary);
     connect(m_cmdshowsol, &BoxControl::MouseDown, this, &Form1::showSolution);
     connect(m_cmdshowsol, &BoxControl::Click, this, &Form1::hideSolution);
     connect(m_cmdreset, &BoxControl::Click, this, &Form1::resetEntries);
     connect(m_cmdcreate, &BoxControl::Click, this, &Form1::newPuzzle);
+}
+
+void Form1::restoreWindowSize() {
+    QSize size = minimumSizeHint();
+    if (m_window.size.isValid()) {
+        size = m_window.size.expandedTo(minimumSizeHint());
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            size = size.boundedTo(screen->availableSize()).expandedTo(minimumSizeHint());
+    }
+    resize(size);
+    if (m_window.maximised)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void Form1::layoutBoard() {
+    m_layout = board::ScaledLayout(centralWidget()->size());
+    using board::kBoardRect;
+    m_picture2->setGeometry(m_layout.toPixels(kBoardRect));
+    m_picture2->setScale(m_layout.boardTransform(), m_layout.factor());
+    for (int k = 1; k <= board::kTargetCount; ++k)
+        m_wn[std::size_t(k)]->setGeometry(m_layout.toBoardPixels(board::targetRect(k)));
+    for (int p = 0; p < board::kPointCount; ++p) {
+        m_lts[std::size_t(p)]->setGeometry(m_layout.toBoardPixels(board::pointRect(p)));
+        m_lts[std::size_t(p)]->setLineWidth(int(m_layout.factor()));
+    }
+    for (int i = 1; i <= board::kWordCount; ++i)
+        m_pw[std::size_t(i)]->setGeometry(m_layout.toPixels(board::wordRect(i)));
+    m_label2->setGeometry(m_layout.toPixels(board::kLabel2Rect));
+    const std::array<BoxControl*, 4> buttons{m_cmddict, m_cmdshowsol, m_cmdreset, m_cmdcreate};
+    for (std::size_t b = 0; b < buttons.size(); ++b) {
+        buttons[b]->setGeometry(m_layout.toPixels(board::kButtonRects[b]));
+        buttons[b]->SetPicture(scaledPicture(buttons[b]->property(kPictureProperty).toString(),
+                                             m_layout.factor(), devicePixelRatioF()));
+    }
+    applyBoardFonts();
+    render();
+}
+
+// The design's font sizes at the layout's factor; the struck-out mark of a decoy stays.
+void Form1::applyBoardFonts() {
+    auto sized = [this](const QString& family, double points, bool bold, bool struck = false) {
+        QFont font(family);
+        font.setPointSizeF(m_layout.points(points));
+        font.setBold(bold);
+        font.setItalic(false);
+        font.setStrikeOut(struck);
+        return font;
+    };
+    for (BoardLabel* target : m_wn)
+        if (target)
+            target->setFont(sized(QStringLiteral("Arial"), 12, true));
+    for (BoardLabel* point : m_lts)
+        point->setFont(sized(m_settings.BoardFontName, m_settings.BoardFontSize, true));
+    for (int i = 1; i <= board::kWordCount; ++i)
+        m_pw[std::size_t(i)]->setFont(
+            sized(m_settings.BoardFontName, 12, false, m_pw[std::size_t(i)]->font().strikeOut()));
+    m_label2->setFont(sized(m_settings.BoardFontName, m_label2Points, false));
+    m_picture2->setFont(sized(m_settings.BoardFontName, m_settings.BoardFontSize, false));
+}
+
+void Form1::applyDesktopScheme() {
+    const QString chosen = schemeForDesktop(AllColPath(), m_settings.SchName, desktopIsDark());
+    if (chosen == m_settings.SchName)
+        return;
+    m_settings.SchName = chosen;
+    reloadAndApplyScheme();
 }
 
 void Form1::buildMenus() {
@@ -301,6 +394,15 @@ void Form1::buildMenus() {
     connect(add(file, "mnucolsch", QStringLiteral("Options"),
                 standard(QKeySequence::Preferences, QKeySequence(QStringLiteral("Ctrl+,")))),
             &QAction::triggered, this, &Form1::showOptions);
+    QAction* follow = add(file, "mnufollow", QStringLiteral("Follow the Desktop Colours"));
+    follow->setCheckable(true);
+    follow->setChecked(m_window.followDesktop);
+    connect(follow, &QAction::toggled, this, [this](bool on) {
+        m_window.followDesktop = on;
+        writeWindowSettings(windowSettingsPath(), m_window);
+        if (on)
+            applyDesktopScheme();
+    });
     connect(add(file, "mnudict", QStringLiteral("Load a Dictionary"), standard(QKeySequence::Open)),
             &QAction::triggered, this, &Form1::chooseDictionary);
     file->addSeparator();
@@ -417,6 +519,8 @@ void Form1::startUp() {
         m_pw[i]->setFont(QFont(m_settings.BoardFontName, 14));
     }
     ReadcfgFile(m_appDir, m_settings);
+    if (m_window.followDesktop)
+        m_settings.SchName = schemeForDesktop(AllColPath(), m_settings.SchName, desktopIsDark());
 
     const StartupSchemeResult scheme =
         loadStartupScheme(AllColPath(), m_settings.SchName, sharedColours().SchCol);
@@ -596,7 +700,15 @@ void Form1::exitProgram() {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    // The close control ends the program at once, writing nothing.
+    // The close control ends the program at once, writing nothing of the game's settings; the
+    // window's own size is kept when the player changed it.
+    WindowSettings now = m_window;
+    now.maximised = isMaximized();
+    now.size = now.maximised ? normalGeometry().size() : size();
+    if (!now.size.isValid() || now.size == minimumSizeHint())
+        now.size = m_window.size;
+    if (now != m_window && writeWindowSettings(windowSettingsPath(), now))
+        m_window = now;
     event->accept();
     QCoreApplication::quit();
 }
@@ -623,45 +735,45 @@ void Form1::SetCol() {
     SharedColours& colours = sharedColours();
     colours.BtnColIdx = 4;
     const auto& SchCol = colours.SchCol;
+    const BoardColours looks = boardColours(SchCol, colours.InkCol);
     paintBackground(centralWidget(), SchCol[2]);
     for (BoxControl* button : {m_cmdcreate, m_cmdreset, m_cmdshowsol, m_cmddict})
         button->SetBackColor(SchCol[4]);
     paintBackground(m_picture2, SchCol[2]);
     paintBackground(m_label2, SchCol[2]);
-    m_label2->setFont(QFont(m_settings.BoardFontName, m_label2->font().pointSize()));
+    paintAllText(m_label2, looks.ink);
     for (BoardLabel* point : m_lts) {
         point->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         paintBackground(point, SchCol[2]);
         point->raise();
-        QFont font(m_settings.BoardFontName, m_settings.BoardFontSize);
-        font.setBold(true);
-        font.setItalic(false);
-        point->setFont(font);
     }
-    for (int i = 1; i <= board::kWordCount; ++i) {
+    for (BoardLabel* target : m_wn)
+        if (target)
+            paintAllText(target, looks.ink);
+    for (int i = 1; i <= board::kWordCount; ++i)
         m_pw[i]->raise();
-        QFont font(m_settings.BoardFontName, 12);
-        m_pw[i]->setFont(font);
-    }
-    m_picture2->setInk(toQColor(colours.InkCol));
+    applyBoardFonts();
+    m_picture2->setInk(looks.ink);
     if (!m_settings.SchName.toUpper().contains(QStringLiteral("DEFAULT")))
         SetMenuCol(SchCol[3]);
-    m_picture2->setFont(QFont(m_settings.BoardFontName, m_settings.BoardFontSize));
 
     MsgForm* box = msgForm();
     box->SetBackColor(SchCol[2]);
     box->SetButtonColor(SchCol[colours.BtnColIdx]);
-    box->SetForeColor(colours.InkCol);
+    box->SetForeColor(RGB(looks.ink.red(), looks.ink.green(), looks.ink.blue()));
     render();
 }
 
 void Form1::SetMenuCol(ColourValue colour) {
-    const QString name = toQColor(colour).name();
+    const QColor face = toQColor(colour);
+    // The text is set with the face, so that a dark desktop palette cannot put light letters
+    // on a light menu.
+    const QColor text = inkFor(toQColor(sharedColours().InkCol), QColor(240, 240, 240), {face});
     menuBar()->setStyleSheet(
-        QStringLiteral("QMenuBar, QMenu { background-color: %1; }"
+        QStringLiteral("QMenuBar, QMenu { background-color: %1; color: %2; }"
                        "QMenuBar::item:selected, QMenu::item:selected {"
                        " background-color: palette(highlight); color: palette(highlighted-text); }")
-            .arg(name));
+            .arg(face.name(), text.name()));
 }
 
 void Form1::syncTimer2() {
@@ -943,6 +1055,9 @@ void Form1::showStatistics() {
 
 void Form1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    // A palette change under a window that follows the desktop swaps light and dark schemes.
+    if (event->type() == QEvent::ApplicationPaletteChange && m_window.followDesktop)
+        applyDesktopScheme();
     if (event->type() == QEvent::WindowStateChange) {
         m_clock.setHeld(GameClock::WindowHidden, isMinimized());
         updateStatus();
@@ -963,10 +1078,12 @@ void Form1::showEvent(QShowEvent* event) {
 
 void Form1::render() {
     const SharedColours& colours = sharedColours();
-    const QColor ink = toQColor(colours.InkCol);
-    const QColor boardColour = toQColor(colours.SchCol[2]);
+    const BoardColours looks = boardColours(colours.SchCol, colours.InkCol);
+    const QColor ink = looks.ink;
+    const QColor boardColour = looks.board;
     const QColor buttonColour = toQColor(colours.SchCol[colours.BtnColIdx]);
     const BoardView view = m_state.view();
+    const int lineScale = std::max(1, int(m_layout.factor()));
 
     const LinePreview preview = m_state.preview(m_previewTarget);
     for (int p = 0; p < board::kPointCount; ++p) {
@@ -980,7 +1097,7 @@ void Form1::render() {
                     continue;
                 if (along.empty) {
                     text = along.letter;
-                    letters = blend(boardColour, ink, 0.4); // faint: not on the board yet
+                    letters = blendColours(boardColour, ink, 0.4); // faint: not on the board yet
                 } else if (along.clash) {
                     face = kClashColour;
                     letters = QColor(255, 255, 255);
@@ -1011,8 +1128,11 @@ void Form1::render() {
         QPalette palette = label->palette();
         palette.setColor(QPalette::Window, word.held ? ink : buttonColour);
         label->setPalette(palette);
-        paintText(label, word.held ? buttonColour : word.placed() ? boardColour : ink);
-        label->setLineWidth(word.held ? 2 : 1);
+        paintText(label, word.held ? buttonColour : word.placed() ? looks.placed : ink);
+        QPalette disabled = label->palette();
+        disabled.setColor(QPalette::Disabled, QPalette::WindowText, looks.disabled);
+        label->setPalette(disabled);
+        label->setLineWidth((word.held ? 2 : 1) * lineScale);
         label->setFocusColours(word.held ? buttonColour : ink, word.held ? ink : buttonColour);
         QFont font = label->font();
         font.setStrikeOut(word.struck);
@@ -1241,6 +1361,8 @@ void Form1::keyReleaseEvent(QKeyEvent* event) {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() && event->type() == QEvent::Resize && m_picture2)
+        layoutBoard();
     auto* label = qobject_cast<BoardLabel*>(watched);
     if (label && event->type() == QEvent::KeyPress &&
         boardKey(label, static_cast<QKeyEvent*>(event)))

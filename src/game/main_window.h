@@ -3,12 +3,14 @@
 #pragma once
 
 #include "dictionary/simple_array.h"
+#include "game/board_geometry.h"
 #include "game/daily_record.h"
 #include "game/difficulty.h"
 #include "game/game_clock.h"
 #include "game/game_state.h"
 #include "game/puzzle_search.h"
 #include "game/statistics.h"
+#include "game/window_settings.h"
 #include "settings/colours.h"
 #include "settings/config_file.h"
 
@@ -103,6 +105,11 @@ private:
     void buildBoard(QWidget* inner);
     void buildTray(QWidget* inner);
     void buildMenus();
+    // Every control's rectangle and font from the design table at the inner area's factor.
+    void layoutBoard();
+    void applyBoardFonts();
+    void restoreWindowSize();
+    void applyDesktopScheme();
     void startUp();
     void timer1Tick();
     void completionTick();
@@ -160,6 +167,9 @@ private:
     BoxControl* m_cmdreset = nullptr;
     BoxControl* m_cmdcreate = nullptr;
     Form6* m_form6 = nullptr; // one instance, hidden between showings
+    board::ScaledLayout m_layout;
+    double m_label2Points = 0; // the dictionary caption's design font size
+    WindowSettings m_window;   // as read at start-up; written back when the player changed it
     QTimer m_timer1;
     QTimer m_timer2;
 

@@ -2,8 +2,10 @@
 // through the mouse, and leaving.
 #include "controls/box_control.h"
 #include "controls/msg_form.h"
+#include "game/board_geometry.h"
 #include "game/board_widgets.h"
 #include "game/main_window.h"
+#include "game/window_settings.h"
 #include "settings/colours.h"
 #include "settings/options_window.h"
 #include "settings/scheme_file.h"
@@ -19,6 +21,7 @@
 #include <QFileDialog>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -69,9 +72,171 @@ void hover(QWidget* w) {
 
 } // namespace
 
+// Clicks the widget under a position of the window's inner area, as the pointer would.
+QWidget* clickAt(Form1& window, QPointF at) {
+    QWidget* inner = window.centralWidget();
+    QWidget* hit = inner->childAt(at.toPoint());
+    if (hit)
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(inner, at.toPoint()));
+    return hit;
+}
+
+// Every text on the window against the face it is drawn on.
+void checkTextsReadable(Form1& window) {
+    auto check = [](QWidget* w, const QColor& face) {
+        const QColor text = w->palette().color(QPalette::Active, QPalette::WindowText);
+        QVERIFY2(
+            contrast(text, face) >= 3.0,
+            qPrintable(
+                QStringLiteral("%1: %2 on %3").arg(w->objectName(), text.name(), face.name())));
+    };
+    for (int p = 0; p < 10; ++p)
+        check(window.Lts(p), background(window.Lts(p)));
+    for (int k = 1; k <= 10; ++k)
+        check(window.wn(k), background(window.Picture2()));
+    for (int i = 1; i <= 8; ++i)
+        check(window.pw(i), background(window.pw(i)));
+    check(window.Label2(), background(window.Label2()));
+}
+
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
+    // The window's remembered size lives in the per-user folder; tests use Qt's own test one.
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QFile::remove(windowSettingsPath());
+    }
+
+    // At any size the board keeps the design's proportions: every rectangle the design's times
+    // one factor, centred, the fonts with it, and a click lands on the piece drawn under it.
+    void theBoardScalesWithTheWindow_data() {
+        QTest::addColumn<QSize>("inner");
+        QTest::newRow("twice the design") << QSize(712, 818);
+        QTest::newRow("wide") << QSize(1200, 600);
+        QTest::newRow("2560 x 1440") << QSize(2560, 1380);
+    }
+    void theBoardScalesWithTheWindow() {
+        QFETCH(QSize, inner);
+        Fixture fixture;
+        Form1 window(fixture.dir.path());
+        waitForStartUp(window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QSize chrome = window.size() - window.centralWidget()->size();
+        window.resize(inner + chrome);
+        QTRY_COMPARE(window.centralWidget()->size(), inner);
+        const board::ScaledLayout layout(inner);
+        QVERIFY(layout.factor() > 1.4);
+        QCOMPARE(window.Picture2()->geometry(), layout.toPixels(board::kBoardRect));
+        for (int p = 0; p < 10; ++p)
+            QCOMPARE(window.Lts(p)->geometry(), layout.toBoardPixels(board::pointRect(p)));
+        for (int k = 1; k <= 10; ++k)
+            QCOMPARE(window.wn(k)->geometry(), layout.toBoardPixels(board::targetRect(k)));
+        for (int i = 1; i <= 8; ++i)
+            QCOMPARE(window.pw(i)->geometry(), layout.toPixels(board::wordRect(i)));
+        QCOMPARE(window.Label2()->geometry(), layout.toPixels(board::kLabel2Rect));
+        QCOMPARE(window.cmdcreate()->geometry(),
+                 layout.toPixels(board::buttonRect(board::Button::Create)));
+        // The button pictures are drawn afresh at the new size, on the screen's own pixels.
+        const QPixmap picture = window.cmdcreate()->Picture();
+        QCOMPARE(picture.devicePixelRatio(), window.devicePixelRatioF());
+        QCOMPARE(picture.size(),
+                 (QSizeF(16, 16) * layout.factor() * window.devicePixelRatioF()).toSize());
+        QCOMPARE(window.pw(1)->font().pointSizeF(), 12 * layout.factor());
+        QCOMPARE(window.Lts(0)->font().pointSizeF(), 18 * layout.factor());
+
+        // Clicks at the design positions, mapped through the layout, reach the right pieces.
+        QTRY_VERIFY(!window.pw(1)->text().isEmpty() || window.startupDone());
+        click(window.cmdcreate());
+        QTRY_VERIFY(!window.pw(2)->text().isEmpty());
+        const QPointF word = QRectF(layout.toPixels(board::wordRect(2))).center();
+        QCOMPARE(clickAt(window, word), window.pw(2));
+        QCOMPARE(window.state().SelectedWord(), 2);
+        const QPointF target = layout.transform().map(
+            QRectF(board::targetRect(3).translated(board::kBoardRect.topLeft())).center());
+        QCOMPARE(layout.hitAt(target), (board::Hit{board::Hit::Kind::Target, 3}));
+        QCOMPARE(clickAt(window, target), window.wn(3));
+        QString along;
+        for (int p : {1, 2, 3, 4})
+            along += window.Lts(p)->text();
+        QCOMPARE(along, window.pw(2)->text());
+    }
+
+    // The design size is the smallest the window goes; the size the player left it at comes
+    // back at the next start, and a damaged file is ignored.
+    void theWindowKeepsItsSize() {
+        Fixture fixture;
+        QSize chrome;
+        {
+            Form1 window(fixture.dir.path());
+            waitForStartUp(window);
+            QCOMPARE(window.centralWidget()->size(), QSize(356, 409));
+            QCOMPARE(window.minimumSizeHint(), window.size());
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            chrome = window.size() - window.centralWidget()->size();
+            window.resize(QSize(500, 600) + chrome);
+            QTRY_COMPARE(window.centralWidget()->size(), QSize(500, 600));
+            window.close();
+        }
+        {
+            Form1 window(fixture.dir.path());
+            waitForStartUp(window);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QTRY_COMPARE(window.centralWidget()->size(), QSize(500, 600));
+            QCOMPARE(window.size(), QSize(500, 600) + chrome);
+        }
+        QFile damaged(windowSettingsPath());
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("size 9x9\r\n");
+        damaged.close();
+        {
+            Form1 window(fixture.dir.path());
+            waitForStartUp(window);
+            QCOMPARE(window.centralWidget()->size(), QSize(356, 409));
+        }
+        QFile::remove(windowSettingsPath());
+    }
+
+    // No palette, light or dark, shows through: every text keeps its contrast on its face,
+    // in a light and in a dark scheme.
+    void textsStayReadableUnderAnyPalette_data() {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<bool>("darkPalette");
+        QTest::newRow("xp, light desktop") << "xp.col" << false;
+        QTest::newRow("xp, dark desktop") << "xp.col" << true;
+        QTest::newRow("night, light desktop") << "night.col" << false;
+        QTest::newRow("night, dark desktop") << "night.col" << true;
+    }
+    void textsStayReadableUnderAnyPalette() {
+        QFETCH(QString, scheme);
+        QFETCH(bool, darkPalette);
+        const QPalette before = QApplication::palette();
+        if (darkPalette) {
+            QPalette dark;
+            for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+                dark.setColor(role, QColor(40, 40, 40));
+            for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                dark.setColor(role, QColor(235, 235, 235));
+            QApplication::setPalette(dark);
+        }
+        Fixture fixture;
+        writeBytes(fixture.path("quintrel.cfg"), "x\r\n" + scheme.toUtf8() + "\r\n" +
+                                                     fixture.path("english1.txt").toUtf8() +
+                                                     "\r\nArial\r\n 18 \r\n");
+        Form1 window(fixture.dir.path());
+        waitForStartUp(window);
+        QCOMPARE(window.settings().SchName, scheme);
+        checkTextsReadable(window);
+        click(window.cmdcreate());
+        QTRY_VERIFY(!window.pw(1)->text().isEmpty());
+        click(window.pw(1));
+        checkTextsReadable(window);
+        QApplication::setPalette(before);
+    }
+
     void layoutFollowsTheDesign() {
         Fixture fixture;
         Form1 window(fixture.dir.path());
@@ -86,12 +251,35 @@ private slots:
         for (QAction* a : window.menuBar()->actions())
             for (QAction* item : a->menu()->actions())
                 menus << (item->isSeparator() ? QStringLiteral("-") : item->text());
-        // The File and Puzzle menus as they always were, the Edit and Play menus between them.
-        QCOMPARE(menus, QStringList({"Options", "Load a Dictionary", "-", "Help", "About", "-",
-                                     "Exit", "-", "Cancel", "Undo", "Redo", "-", "Hint",
-                                     "Today's Puzzle", "Play a Puzzle Code...", "Copy Puzzle Code",
-                                     "-", "Difficulty", "-", "Statistics...", "Create", "Print",
-                                     "-", "Copy to Clipboard", "-", "Cancel"}));
+        // The File and Puzzle menus as they always were, the Edit and Play menus between them, the
+        // desktop's colours a choice beside the options.
+        QCOMPARE(menus, QStringList({"Options",
+                                     "Follow the Desktop Colours",
+                                     "Load a Dictionary",
+                                     "-",
+                                     "Help",
+                                     "About",
+                                     "-",
+                                     "Exit",
+                                     "-",
+                                     "Cancel",
+                                     "Undo",
+                                     "Redo",
+                                     "-",
+                                     "Hint",
+                                     "Today's Puzzle",
+                                     "Play a Puzzle Code...",
+                                     "Copy Puzzle Code",
+                                     "-",
+                                     "Difficulty",
+                                     "-",
+                                     "Statistics...",
+                                     "Create",
+                                     "Print",
+                                     "-",
+                                     "Copy to Clipboard",
+                                     "-",
+                                     "Cancel"}));
         QStringList titles;
         for (QAction* a : window.menuBar()->actions())
             titles << a->text();
@@ -392,14 +580,19 @@ private slots:
         hover(window.pw(7));
         QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
 
-        // Drop it: its letters appear along the line, its label takes the board colour.
+        // Drop it: its letters appear along the line, its label takes the placed look: fainter
+        // than an offered word, still readable on the button face.
         click(window.wn(3));
         QString along;
         for (int p : {1, 2, 3, 4})
             along += window.Lts(p)->text();
         QCOMPARE(along, window.pw(2)->text());
-        QCOMPARE(window.pw(2)->palette().color(QPalette::Active, QPalette::WindowText),
-                 background(window.Picture2()));
+        const QColor placed = window.pw(2)->palette().color(QPalette::Active, QPalette::WindowText);
+        const QColor offeredText =
+            window.pw(3)->palette().color(QPalette::Active, QPalette::WindowText);
+        const QColor face = background(window.pw(2));
+        QVERIFY(contrast(placed, face) >= 3.0);
+        QVERIFY(contrast(placed, face) < contrast(offeredText, face) * 0.75);
 
         // Holding the solution button shows the solution and strikes the decoys.
         QTest::mousePress(window.cmdshowsol(), Qt::LeftButton);

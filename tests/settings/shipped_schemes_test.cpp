@@ -1,3 +1,4 @@
+#include "display/board_colours.h"
 #include "settings/scheme_file.h"
 #include "settings/text_lines.h"
 #include "settings_fixtures.h"
@@ -75,9 +76,13 @@ void ShippedSchemesTest::scheme() {
     QFETCH(QString, key);
     SchemeTable loaded{};
     QVERIFY(LoadColScheme(shippedPath(), key, loaded).ok);
-    // Background, menu and buttons are what the dark ink is drawn on.
+    // Background, menu and buttons are what the ink is drawn on: the dark ink, or a dark
+    // scheme's light one.
+    const BoardColours looks = boardColours(loaded, kInk);
+    auto value = [](const QColor& c) { return RGB(c.red(), c.green(), c.blue()); };
     for (int entry : {2, 3, 4}) {
-        const double ratio = contrastRatio(loaded[entry], kInk);
+        const ColourValue ink = value(entry == 3 ? looks.menuText : looks.ink);
+        const double ratio = contrastRatio(loaded[entry], ink);
         QVERIFY2(ratio >= kMinContrast,
                  qPrintable(QStringLiteral("entry %1: %2").arg(entry).arg(ratio)));
     }

@@ -1,0 +1,104 @@
+#include "display/board_colours.h"
+
+#include "settings/scheme_file.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double linear(double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+const QColor kNearWhite(240, 240, 240);
+const QColor kNearBlack(28, 28, 28);
+
+// The most the ink may be faded toward the face while keeping the wanted contrast on it.
+QColor fadedToward(const QColor& ink, const QColor& face, double wantedContrast) {
+    if (contrastRatio(ink, face) <= wantedContrast)
+        return ink;
+    double keeps = 0.0, loses = 1.0;
+    for (int step = 0; step < 24; ++step) {
+        const double share = (keeps + loses) / 2;
+        if (contrastRatio(blendColours(ink, face, share), face) >= wantedContrast)
+            keeps = share;
+        else
+            loses = share;
+    }
+    // Whole channels can land a hair below the bound; step back until it holds.
+    QColor faded = blendColours(ink, face, keeps);
+    while (keeps > 0 && contrastRatio(faded, face) < wantedContrast) {
+        keeps = std::max(0.0, keeps - 0.01);
+        faded = blendColours(ink, face, keeps);
+    }
+    return faded;
+}
+
+} // namespace
+
+double relativeLuminance(const QColor& colour) {
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
+           0.0722 * linear(rgb.blueF());
+}
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor blendColours(const QColor& a, const QColor& b, double share) {
+    auto mix = [share](int x, int y) { return int(std::lround(x * (1 - share) + y * share)); };
+    const QColor p = a.toRgb(), q = b.toRgb();
+    return {mix(p.red(), q.red()), mix(p.green(), q.green()), mix(p.blue(), q.blue())};
+}
+
+QColor inkFor(const QColor& dark, const QColor& light, std::initializer_list<QColor> faces) {
+    double darkWorst = 21, lightWorst = 21;
+    for (const QColor& face : faces) {
+        darkWorst = std::min(darkWorst, contrastRatio(dark, face));
+        lightWorst = std::min(lightWorst, contrastRatio(light, face));
+    }
+    return lightWorst > darkWorst ? light : dark;
+}
+
+bool isDarkFace(const QColor& face) {
+    return contrastRatio(kNearWhite, face) > contrastRatio(kNearBlack, face);
+}
+
+BoardColours boardColours(const std::array<ColourValue, kSchemeColourCount>& SchCol,
+                          ColourValue InkCol) {
+    BoardColours colours;
+    colours.board = toQColor(SchCol[2]);
+    colours.button = toQColor(SchCol[4]);
+    colours.menu = toQColor(SchCol[3]);
+    const QColor dark = toQColor(InkCol);
+    const QColor stored = toQColor(SchCol[1]);
+    const QColor light =
+        relativeLuminance(stored) > relativeLuminance(dark) + 0.5 ? stored : kNearWhite;
+    colours.ink = inkFor(dark, light, {colours.board, colours.button});
+    colours.menuText = inkFor(dark, light, {colours.menu});
+    const double inkOnButton = contrastRatio(colours.ink, colours.button);
+    colours.placed =
+        fadedToward(colours.ink, colours.button, std::max(kMinimumContrast, inkOnButton / 2));
+    colours.disabled = blendColours(colours.ink, colours.button, 0.55);
+    return colours;
+}
+
+QString schemeForDesktop(const QString& AllColPath, const QString& SchName, bool darkDesktop) {
+    auto matches = [&](const QString& key) {
+        SchemeTable table{};
+        return LoadColScheme(AllColPath, key, table).ok &&
+               isDarkFace(toQColor(table[2])) == darkDesktop;
+    };
+    if (matches(SchName))
+        return SchName;
+    for (const QString& name : schemeNames(AllColPath)) {
+        const QString key = name + QStringLiteral(".col");
+        if (matches(key))
+            return key;
+    }
+    return SchName;
+}
