@@ -187,6 +187,9 @@ Form1::Form1(const QString& programFolder, QWidget* parent)
     m_label2Points = m_label2->font().pointSizeF();
     restoreWindowSize();
     layoutBoard();
+    for (Grade grade : {Grade::Any, Grade::Easy, Grade::Medium, Grade::Hard})
+        if (gradeName(grade) == m_window.grade)
+            chooseGrade(grade);
 
     m_timer2.setInterval(500);
     connect(&m_timer2, &QTimer::timeout, this, &Form1::completionTick);
@@ -947,6 +950,10 @@ void Form1::chooseGrade(Grade grade) {
     m_grade = grade;
     for (QAction* a : m_grades->actions())
         a->setChecked(a->data().toInt() == int(grade));
+    if (m_window.grade != gradeName(grade)) {
+        m_window.grade = gradeName(grade);
+        writeWindowSettings(windowSettingsPath(), m_window);
+    }
 }
 
 void Form1::copyPuzzleCode() {

@@ -18,6 +18,9 @@ constexpr int kMaxSide = 32768;
 const QString kSizeKey = QStringLiteral("size");
 const QString kMaximisedKey = QStringLiteral("maximised");
 const QString kFollowKey = QStringLiteral("follow-desktop");
+const QString kGradeKey = QStringLiteral("grade");
+const QStringList kGrades{QStringLiteral("Any"), QStringLiteral("Easy"), QStringLiteral("Medium"),
+                          QStringLiteral("Hard")};
 
 std::optional<int> number(const QString& text, int low, int high) {
     bool ok = false;
@@ -42,7 +45,7 @@ std::optional<WindowSettings> readWindowSettings(const QString& path) {
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
     WindowSettings settings;
-    bool sawSize = false, sawMaximised = false, sawFollow = false;
+    bool sawSize = false, sawMaximised = false, sawFollow = false, sawGrade = false;
     for (const QString& line : splitLines(decodeText(bytes))) {
         if (line.isEmpty())
             continue;
@@ -67,6 +70,10 @@ std::optional<WindowSettings> readWindowSettings(const QString& path) {
                 return std::nullopt;
             settings.followDesktop = *flag == 1;
             sawFollow = true;
+        } else if (key == kGradeKey && fields.size() == 2 && !sawGrade &&
+                   kGrades.contains(fields.at(1))) {
+            settings.grade = fields.at(1);
+            sawGrade = true;
         } else {
             return std::nullopt;
         }
@@ -85,5 +92,6 @@ bool writeWindowSettings(const QString& path, const WindowSettings& settings) {
                      .arg(settings.size.height());
     lines << QStringLiteral("%1 %2").arg(kMaximisedKey).arg(settings.maximised ? 1 : 0);
     lines << QStringLiteral("%1 %2").arg(kFollowKey).arg(settings.followDesktop ? 1 : 0);
+    lines << QStringLiteral("%1 %2").arg(kGradeKey, settings.grade);
     return writeTextLines(path, lines);
 }

@@ -1,5 +1,6 @@
-// The main window's own remembered settings: its size and whether the colours follow the
-// desktop. Kept in a small file of their own, apart from quintrel.cfg and its fixed format.
+// The settings added beside quintrel.cfg: the main window's size, whether the colours follow
+// the desktop, the difficulty of new puzzles. Kept in a small file of their own, apart from
+// quintrel.cfg and its fixed format.
 #pragma once
 
 #include <QSize>
@@ -11,6 +12,7 @@ struct WindowSettings {
     QSize size; // the window's normal (not maximised) size; invalid when unknown
     bool maximised = false;
     bool followDesktop = false; // a light or a dark scheme picked from the desktop's colours
+    QString grade = QStringLiteral("Any"); // of new puzzles: Any, Easy, Medium or Hard
     friend bool operator==(const WindowSettings&, const WindowSettings&) = default;
 };
 

@@ -145,6 +145,8 @@ private slots:
         QTest::newRow("size") << WindowSettings{QSize(712, 818), false, false};
         QTest::newRow("maximised, following") << WindowSettings{QSize(400, 500), true, true};
         QTest::newRow("no size yet") << WindowSettings{QSize(), false, true};
+        QTest::newRow("a grade") << WindowSettings{QSize(400, 500), false, false,
+                                                   QStringLiteral("Hard")};
     }
     void windowSettingsRoundTrip() {
         QFETCH(WindowSettings, settings);
@@ -166,6 +168,7 @@ private slots:
         QTest::newRow("twice") << QByteArray("size 712 818\r\nsize 400 500\r\n");
         QTest::newRow("binary") << QByteArray("\x00\xff\x13 size", 8);
         QTest::newRow("too large") << QByteArray(5000, '\n');
+        QTest::newRow("a grade not offered") << QByteArray("grade Impossible\r\n");
     }
     void aDamagedWindowFileIsIgnored() {
         QFETCH(QByteArray, bytes);

@@ -314,6 +314,10 @@ private slots:
             QCOMPARE(window.puzzleGrade(), Grade(grade));
             QVERIFY(window.statusText().contains(gradeName(Grade(grade))));
         }
+        // Kept for the next start.
+        Form1 again(fixture.dir.path());
+        QCOMPARE(again.chosenGrade(), Grade(grade));
+        window.findChild<QAction*>(QStringLiteral("mnugradeAny"))->trigger();
     }
 };
 
