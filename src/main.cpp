@@ -1,12 +1,17 @@
 #include "controls/app_setup.h"
+#include "dictionary/error_log.h"
 #include "game/main_window.h"
+#include "platform/folders.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     setUpApplication();
-    Form1 window(QApplication::applicationDirPath());
+    // After the application's name is set: the per-user folders are named after it.
+    const Folders folders = locateFolders(QApplication::applicationDirPath());
+    errorlog::setLogFolder(folders.dataFolder);
+    Form1 window(folders);
     window.show();
     return QApplication::exec();
 }

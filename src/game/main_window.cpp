@@ -92,7 +92,10 @@ QString withSlash(const QString& folder) {
 } // namespace
 
 Form1::Form1(const QString& programFolder, QWidget* parent)
-    : QMainWindow(parent), m_appDir(withSlash(programFolder)) {
+    : Form1(Folders::portable(withSlash(programFolder)), parent) {}
+
+Form1::Form1(const Folders& folders, QWidget* parent)
+    : QMainWindow(parent), m_folders(folders), m_appDir(folders.programFolder) {
     // Timer1 is enabled from the window's creation, so its interval runs while the window is
     // built rather than after it.
     m_timer1.setSingleShot(true);
@@ -131,7 +134,7 @@ Form1::~Form1() {
 }
 
 QString Form1::AllColPath() const {
-    return allColPath(m_appDir);
+    return m_folders.allColPath();
 }
 
 void Form1::buildBoard(QWidget* inner) {
@@ -273,7 +276,7 @@ void Form1::buildMenus() {
     file->addSeparator();
     connect(add(file, "mnuhelp", QStringLiteral("Help"),
                 standard(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1))),
-            &QAction::triggered, this, [this] { mnuhelp(this, m_appDir); });
+            &QAction::triggered, this, [this] { mnuhelp(this, m_folders); });
     connect(add(file, "mnuabout", QStringLiteral("About")), &QAction::triggered, this,
             [this] { mnuabout(this); });
     file->addSeparator();
@@ -338,7 +341,7 @@ QAction* Form1::action(const char* name) const {
 void Form1::startUp() {
     m_settings.BoardFontName = QStringLiteral("Arial");
     m_settings.BoardFontSize = 18;
-    m_form6 = new Form6(m_appDir, m_settings, this);
+    m_form6 = new Form6(m_folders, m_settings, this);
     m_form6->fillFontList();
     connect(m_form6, &Form6::applyRequested, this, &Form1::reloadAndApplyScheme);
     applyMsgFormStartupLook();
@@ -355,7 +358,7 @@ void Form1::startUp() {
         m_pw[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         m_pw[i]->setFont(QFont(m_settings.BoardFontName, 14));
     }
-    ReadcfgFile(m_appDir, m_settings);
+    ReadcfgFile(m_folders, m_settings);
 
     const StartupSchemeResult scheme =
         loadStartupScheme(AllColPath(), m_settings.SchName, sharedColours().SchCol);
@@ -366,10 +369,11 @@ void Form1::startUp() {
     SetCol();
 
     // A configured dictionary that still exists is kept; a missing one falls back. A bare
-    // name is a file of the program folder, never of whatever folder we were started from.
-    m_settings.DictionaryPath = dictionaryPathIn(m_appDir, m_settings.DictionaryPath);
+    // name is a shipped file, never one of whatever folder we were started from.
+    const QString& shipped = m_folders.shippedFolder;
+    m_settings.DictionaryPath = dictionaryPathIn(shipped, m_settings.DictionaryPath);
     if (!FileExists(m_settings.DictionaryPath))
-        m_settings.DictionaryPath = m_appDir + QStringLiteral("english1.txt");
+        m_settings.DictionaryPath = m_folders.shippedFile(QStringLiteral("english1.txt"));
 
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     // Timer1 already runs (enabled at the window's creation); enabling it again keeps its count.
@@ -480,7 +484,7 @@ void Form1::chooseDictionary() {
     gf1.title = QStringLiteral("Select a Dictionary file");
     gf1.FileTypes = QStringLiteral("*.txt;*.dic");
     gf1.FileTypesName = QStringLiteral("Dictionary File");
-    gf1.DefaultDir = m_appDir;
+    gf1.DefaultDir = m_folders.shippedFolder;
     const QString chosen = gf1.GetFileName(QStringLiteral("OPEN"));
     QDir::setCurrent(folder);
     if (chosen.isEmpty())
@@ -509,7 +513,7 @@ void Form1::exitProgram() {
     pumpEvents();
     if (answer != kAnswerYes)
         return;
-    const CfgSaveResult saved = SavecfgFile(m_appDir, m_settings);
+    const CfgSaveResult saved = SavecfgFile(m_folders, m_settings);
     if (!saved.ok)
         MsgboxA(saved.message, QStringLiteral("vbok+vbcritical"));
     QApplication::closeAllWindows();

@@ -5,6 +5,7 @@
 #include "dictionary/simple_array.h"
 #include "game/game_state.h"
 #include "game/puzzle_search.h"
+#include "platform/folders.h"
 #include "settings/colours.h"
 #include "settings/config_file.h"
 
@@ -28,9 +29,13 @@ class Form1 : public QMainWindow {
 public:
     // programFolder is where the game keeps its files (configuration, schemes, dictionary).
     explicit Form1(const QString& programFolder, QWidget* parent = nullptr);
+    // The files where folders puts them: shipped ones read from one place, the player's kept in
+    // another.
+    explicit Form1(const Folders& folders, QWidget* parent = nullptr);
     ~Form1() override;
 
     QString AppDir() const { return m_appDir; }
+    const Folders& folders() const { return m_folders; }
     QString AllColPath() const;
     StoredSettings& settings() { return m_settings; }
     const GameState& state() const { return m_state; }
@@ -97,6 +102,7 @@ private:
     void chooseDictionary();
     void showOptions();
 
+    Folders m_folders;
     QString m_appDir;
     StoredSettings m_settings;
     GameState m_state;
