@@ -1,5 +1,7 @@
 #include "controls/app_setup.h"
+#include "dictionary/error_log.h"
 #include "game/main_window.h"
+#include "platform/folders.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -18,7 +20,10 @@ int main(int argc, char* argv[]) {
     parser.addOption(puzzle);
     parser.process(app);
 
-    Form1 window(QApplication::applicationDirPath());
+    // After the application's name is set: the per-user folders are named after it.
+    const Folders folders = locateFolders(QApplication::applicationDirPath());
+    errorlog::setLogFolder(folders.dataFolder);
+    Form1 window(folders);
     window.setStartupPuzzleCode(parser.value(puzzle));
     window.show();
     return QApplication::exec();

@@ -81,12 +81,15 @@ public:
     using QTextBrowser::QTextBrowser;
 
     void setFolder(const QString& folder) { m_folder = QDir::cleanPath(folder); }
+    void setFolderNames(const QHash<QString, QString>& names) { m_names = names; }
 
     QVariant loadResource(int type, const QUrl& name) override {
         // The document decodes data: addresses itself, from the page already read.
         if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0)
             return {};
         const QByteArray bytes = readInFolder(name.isRelative() ? source().resolved(name) : name);
+        if (type == QTextDocument::HtmlResource)
+            return withFolderNames(bytes, m_names);
         if (type != QTextDocument::ImageResource)
             return bytes;
         // A picture that cannot be shown still answers with a picture: otherwise the document
@@ -115,6 +118,7 @@ private:
     }
 
     QString m_folder;
+    QHash<QString, QString> m_names;
 };
 
 Form4::Form4(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -132,6 +136,43 @@ Form4::Form4(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     m_browser = new HelpBrowser(this);
     m_browser->setGeometry(px(30, kBrowserTop, 7125, 5145));
+}
+
+QByteArray withFolderNames(const QByteArray& page, const QHash<QString, QString>& names) {
+    static const QByteArray open = "<!--folder:";
+    static const QByteArray close = "<!--/folder-->";
+    QByteArray out;
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype begin = page.indexOf(open, from);
+        const qsizetype keyEnd = begin < 0 ? -1 : page.indexOf("-->", begin + open.size());
+        const qsizetype end = keyEnd < 0 ? -1 : page.indexOf(close, keyEnd);
+        if (end < 0)
+            break;
+        const QString key =
+            QString::fromUtf8(page.mid(begin + open.size(), keyEnd - begin - open.size()));
+        out += page.mid(from, begin - from);
+        const auto name = names.constFind(key);
+        if (name == names.constEnd())
+            out += page.mid(keyEnd + 3, end - keyEnd - 3);
+        else
+            out += name->toHtmlEscaped().toUtf8();
+        from = end + close.size();
+    }
+    return out + page.mid(from);
+}
+
+QHash<QString, QString> helpFolderNames(const Folders& folders) {
+    const auto shown = [](const QString& folder) { return QDir::toNativeSeparators(folder); };
+    const QString schemes = QFileInfo(folders.allColPath()).path() + QLatin1Char('/');
+    return {{QStringLiteral("config"), shown(folders.configFolder)},
+            {QStringLiteral("data"), shown(folders.dataFolder)},
+            {QStringLiteral("schemes"), shown(schemes)},
+            {QStringLiteral("shipped"), shown(folders.shippedFolder)}};
+}
+
+void Form4::SetFolderNames(const QHash<QString, QString>& names) {
+    m_browser->setFolderNames(names);
 }
 
 QTextBrowser* Form4::WebBrowser1() const {
@@ -237,8 +278,13 @@ Form4* helpWindow() {
 }
 
 void mnuhelp(QWidget* owner, const QString& AppDir) {
+    mnuhelp(owner, Folders::portable(AppDir));
+}
+
+void mnuhelp(QWidget* owner, const Folders& folders) {
     Form4* form = helpWindow();
-    form->SetPagePath(AppDir + QStringLiteral("quintrel.htm"));
+    form->SetPagePath(folders.shippedFile(QStringLiteral("quintrel.htm")));
+    form->SetFolderNames(helpFolderNames(folders));
     form->SetOwner(owner);
     if (owner && !form->isVisible())
         form->setScreen(ownerScreen(owner));

@@ -1,6 +1,9 @@
 // Form4, the help window: the help page of the program folder in a browser with Back and Forward.
 #pragma once
 
+#include "platform/folders.h"
+
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -17,6 +20,9 @@ public:
     // The full path of the page; it is loaded afresh every time the window becomes active.
     QString PagePath() const { return m_pagePath; }
     void SetPagePath(const QString& path) { m_pagePath = path; }
+
+    // The folders the page names where it marks them (see withFolderNames).
+    void SetFolderNames(const QHash<QString, QString>& names);
 
     // The window whose screen the help window is kept on.
     void SetOwner(QWidget* owner) { m_owner = owner; }
@@ -58,5 +64,16 @@ private:
 // a fresh one, while Exit only hides it.
 Form4* helpWindow();
 
+// The page with every "<!--folder:KEY-->text<!--/folder-->" replaced by the folder names holds
+// for KEY ("config", "data", "schemes" or "shipped"), so the page tells where this copy keeps
+// its files.
+// Unknown keys keep their text, which a browser reading the page directly shows too.
+QByteArray withFolderNames(const QByteArray& page, const QHash<QString, QString>& names);
+
+// The folder names of the help page for these folders, as the player's system writes them.
+QHash<QString, QString> helpFolderNames(const Folders& folders);
+
 // mnuhelp: points the help window at AppDir + "quintrel.htm" and shows it without blocking.
 void mnuhelp(QWidget* owner, const QString& AppDir);
+// The same with the page of the shipped folder, naming the folders this copy uses.
+void mnuhelp(QWidget* owner, const Folders& folders);

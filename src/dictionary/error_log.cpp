@@ -84,6 +84,8 @@ void report(bool show, const QString& number, const QString& description, const 
     if (show && showHook())
         showHook()(programTitle() + QStringLiteral(" - ERROR"),
                    formatMessage(number, description, module, function));
+    // An installed copy keeps the log in a per-user folder that the first report creates.
+    QDir().mkpath(logFolder());
     QFile log(QDir(logFolder()).filePath(QStringLiteral("ErrorLog.txt")));
     if (log.open(QIODevice::WriteOnly | QIODevice::Append))
         log.write((formatLogLine(number, description, module, function) + QStringLiteral("\r\n"))

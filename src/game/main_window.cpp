@@ -143,7 +143,10 @@ QString withSlash(const QString& folder) {
 } // namespace
 
 Form1::Form1(const QString& programFolder, QWidget* parent)
-    : QMainWindow(parent), m_appDir(withSlash(programFolder)) {
+    : Form1(Folders::portable(withSlash(programFolder)), parent) {}
+
+Form1::Form1(const Folders& folders, QWidget* parent)
+    : QMainWindow(parent), m_folders(folders), m_appDir(folders.programFolder) {
     // Timer1 is enabled from the window's creation, so its interval runs while the window is
     // built rather than after it.
     m_timer1.setSingleShot(true);
@@ -156,7 +159,7 @@ Form1::Form1(const QString& programFolder, QWidget* parent)
     setMouseTracking(true);
 
     installBoardAccessibility();
-    m_window = readWindowSettings(windowSettingsPath()).value_or(WindowSettings{});
+    m_window = readWindowSettings(windowSettingsFile()).value_or(WindowSettings{});
     auto* inner = new QWidget(this);
     inner->setObjectName(QStringLiteral("inner"));
     inner->setAcceptDrops(true);
@@ -182,8 +185,8 @@ Form1::Form1(const QString& programFolder, QWidget* parent)
     m_codeLabel->setFont(codeFont);
     statusBar()->addPermanentWidget(m_codeLabel);
     statusBar()->setSizeGripEnabled(false);
-    // A copy whose folder can be written keeps the player's files beside it, as it always has.
-    setUserDataFolder(m_appDir);
+    // Beside the player's other files: the program folder of a copy that can write there.
+    setUserDataFolder(m_folders.dataFolder);
     m_label2Points = m_label2->font().pointSizeF();
     restoreWindowSize();
     layoutBoard();
@@ -207,7 +210,7 @@ Form1::~Form1() {
 }
 
 QString Form1::AllColPath() const {
-    return allColPath(m_appDir);
+    return m_folders.allColPath();
 }
 
 void Form1::buildBoard(QWidget* inner) {
@@ -402,7 +405,7 @@ void Form1::buildMenus() {
     follow->setChecked(m_window.followDesktop);
     connect(follow, &QAction::toggled, this, [this](bool on) {
         m_window.followDesktop = on;
-        writeWindowSettings(windowSettingsPath(), m_window);
+        writeWindowSettings(windowSettingsFile(), m_window);
         if (on)
             applyDesktopScheme();
     });
@@ -411,7 +414,7 @@ void Form1::buildMenus() {
     file->addSeparator();
     connect(add(file, "mnuhelp", QStringLiteral("Help"),
                 standard(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1))),
-            &QAction::triggered, this, [this] { mnuhelp(this, m_appDir); });
+            &QAction::triggered, this, [this] { mnuhelp(this, m_folders); });
     connect(add(file, "mnuabout", QStringLiteral("About")), &QAction::triggered, this,
             [this] { mnuabout(this); });
     file->addSeparator();
@@ -504,7 +507,7 @@ QAction* Form1::action(const char* name) const {
 void Form1::startUp() {
     m_settings.BoardFontName = QStringLiteral("Arial");
     m_settings.BoardFontSize = 18;
-    m_form6 = new Form6(m_appDir, m_settings, this);
+    m_form6 = new Form6(m_folders, m_settings, this);
     m_form6->fillFontList();
     connect(m_form6, &Form6::applyRequested, this, &Form1::reloadAndApplyScheme);
     applyMsgFormStartupLook();
@@ -521,7 +524,7 @@ void Form1::startUp() {
         m_pw[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         m_pw[i]->setFont(QFont(m_settings.BoardFontName, 14));
     }
-    ReadcfgFile(m_appDir, m_settings);
+    ReadcfgFile(m_folders, m_settings);
     if (m_window.followDesktop)
         m_settings.SchName = schemeForDesktop(AllColPath(), m_settings.SchName, desktopIsDark());
 
@@ -534,10 +537,11 @@ void Form1::startUp() {
     SetCol();
 
     // A configured dictionary that still exists is kept; a missing one falls back. A bare
-    // name is a file of the program folder, never of whatever folder we were started from.
-    m_settings.DictionaryPath = dictionaryPathIn(m_appDir, m_settings.DictionaryPath);
+    // name is a shipped file, never one of whatever folder we were started from.
+    const QString& shipped = m_folders.shippedFolder;
+    m_settings.DictionaryPath = dictionaryPathIn(shipped, m_settings.DictionaryPath);
     if (!FileExists(m_settings.DictionaryPath))
-        m_settings.DictionaryPath = m_appDir + QStringLiteral("english1.txt");
+        m_settings.DictionaryPath = m_folders.shippedFile(QStringLiteral("english1.txt"));
 
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     // Timer1 already runs (enabled at the window's creation); enabling it again keeps its count.
@@ -662,7 +666,7 @@ void Form1::chooseDictionary() {
     gf1.title = QStringLiteral("Select a Dictionary file");
     gf1.FileTypes = QStringLiteral("*.txt;*.dic");
     gf1.FileTypesName = QStringLiteral("Dictionary File");
-    gf1.DefaultDir = m_appDir;
+    gf1.DefaultDir = m_folders.shippedFolder;
     const QString chosen = gf1.GetFileName(QStringLiteral("OPEN"));
     QDir::setCurrent(folder);
     if (chosen.isEmpty())
@@ -695,7 +699,7 @@ void Form1::exitProgram() {
     pumpEvents();
     if (answer != kAnswerYes)
         return;
-    const CfgSaveResult saved = SavecfgFile(m_appDir, m_settings);
+    const CfgSaveResult saved = SavecfgFile(m_folders, m_settings);
     if (!saved.ok)
         MsgboxA(saved.message, QStringLiteral("vbok+vbcritical"));
     QApplication::closeAllWindows();
@@ -710,7 +714,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     now.size = now.maximised ? normalGeometry().size() : size();
     if (!now.size.isValid() || now.size == minimumSizeHint())
         now.size = m_window.size;
-    if (now != m_window && writeWindowSettings(windowSettingsPath(), now))
+    if (now != m_window && writeWindowSettings(windowSettingsFile(), now))
         m_window = now;
     event->accept();
     QCoreApplication::quit();
@@ -932,7 +936,7 @@ void Form1::playTodaysPuzzle(const QDate& today) {
     if (m_isDaily && m_dailyDate == today && m_state.hasPuzzle() && !m_finished)
         return; // on the board already
     const std::optional<Puzzle> puzzle =
-        dailyPuzzleFromFile(today, m_appDir + QStringLiteral("english1.txt"));
+        dailyPuzzleFromFile(today, m_folders.shippedFile(QStringLiteral("english1.txt")));
     if (!puzzle) {
         MsgboxA(QStringLiteral("Today's puzzle is made from the word list english1.txt, "
                                "which could not be read."),
@@ -952,7 +956,7 @@ void Form1::chooseGrade(Grade grade) {
         a->setChecked(a->data().toInt() == int(grade));
     if (m_window.grade != gradeName(grade)) {
         m_window.grade = gradeName(grade);
-        writeWindowSettings(windowSettingsPath(), m_window);
+        writeWindowSettings(windowSettingsFile(), m_window);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/puzzle_search.h"
 #include "game/statistics.h"
 #include "game/window_settings.h"
+#include "platform/folders.h"
 #include "settings/colours.h"
 #include "settings/config_file.h"
 
@@ -36,9 +37,13 @@ class Form1 : public QMainWindow {
 public:
     // programFolder is where the game keeps its files (configuration, schemes, dictionary).
     explicit Form1(const QString& programFolder, QWidget* parent = nullptr);
+    // The files where folders puts them: shipped ones read from one place, the player's kept in
+    // another.
+    explicit Form1(const Folders& folders, QWidget* parent = nullptr);
     ~Form1() override;
 
     QString AppDir() const { return m_appDir; }
+    const Folders& folders() const { return m_folders; }
     QString AllColPath() const;
     StoredSettings& settings() { return m_settings; }
     const GameState& state() const { return m_state; }
@@ -120,6 +125,9 @@ private:
     // A puzzle on the board; counted when it is new rather than a saved game put back.
     void offer(const Puzzle& puzzle, Origin origin, bool counted);
     void saveStatistics();
+    QString windowSettingsFile() const {
+        return m_folders.configFolder + QStringLiteral("window.cfg");
+    }
     void abandonGame();
     void finishGame();
     void saveGame();
@@ -149,6 +157,7 @@ private:
     void chooseDictionary();
     void showOptions();
 
+    Folders m_folders;
     QString m_appDir;
     StoredSettings m_settings;
     GameState m_state;

@@ -27,15 +27,15 @@ const QString kDefaultDictionary = QStringLiteral("english1.txt");
 const QString kDefaultFontName = QStringLiteral("Arial");
 
 // The settings the five lines hold; nothing when there are fewer lines.
-std::optional<StoredSettings> parsedSettings(const QString& AppDir,
+std::optional<StoredSettings> parsedSettings(const QString& shippedFolder,
                                              const std::optional<QStringList>& lines) {
     if (!lines || lines->size() < kCfgLineCount)
         return std::nullopt;
     StoredSettings settings;
     settings.SchName = lines->at(1);
-    settings.DictionaryPath = dictionaryPathIn(AppDir, lines->at(2));
+    settings.DictionaryPath = dictionaryPathIn(shippedFolder, lines->at(2));
     if (!FileExists(settings.DictionaryPath))
-        settings.DictionaryPath = AppDir + kDefaultDictionary;
+        settings.DictionaryPath = shippedFolder + kDefaultDictionary;
     settings.BoardFontName = inputField(lines->at(3));
     settings.BoardFontSize = fontSizeField(lines->at(4)).value_or(kDefaultBoardFontSize);
     return settings;
@@ -110,8 +110,13 @@ bool writeCfgLines(const QString& path, const StoredSettings& settings,
 } // namespace
 
 CfgReadOutcome ReadcfgFile(const QString& AppDir, StoredSettings& settings) {
-    const QString path = cfgFilePath(AppDir);
-    if (const auto read = parsedSettings(AppDir, readTextLines(path, kCfgFileLimit))) {
+    return ReadcfgFile(Folders::portable(AppDir), settings);
+}
+
+CfgReadOutcome ReadcfgFile(const Folders& folders, StoredSettings& settings) {
+    const QString path = folders.cfgFilePath();
+    const QString& shipped = folders.shippedFolder;
+    if (const auto read = parsedSettings(shipped, readTextLines(path, kCfgFileLimit))) {
         settings = *read;
         return CfgReadOutcome::Read;
     }
@@ -124,11 +129,12 @@ CfgReadOutcome ReadcfgFile(const QString& AppDir, StoredSettings& settings) {
     fresh.BoardFontSize = settings.BoardFontSize;
     settings = defaults;
     // A folder we cannot write to must not stop the start-up; the defaults serve this run.
+    folders.makeConfigFolder();
     FileEditLock lock(path);
     if (!lock.locked())
         return CfgReadOutcome::DefaultsNotWritten;
     // Another copy may have written the file while we waited for the lock.
-    if (const auto read = parsedSettings(AppDir, readTextLines(path, kCfgFileLimit))) {
+    if (const auto read = parsedSettings(shipped, readTextLines(path, kCfgFileLimit))) {
         settings = *read;
         return CfgReadOutcome::Read;
     }
@@ -137,7 +143,12 @@ CfgReadOutcome ReadcfgFile(const QString& AppDir, StoredSettings& settings) {
 }
 
 CfgSaveResult SavecfgFile(const QString& AppDir, const StoredSettings& settings) {
-    const QString path = cfgFilePath(AppDir);
+    return SavecfgFile(Folders::portable(AppDir), settings);
+}
+
+CfgSaveResult SavecfgFile(const Folders& folders, const StoredSettings& settings) {
+    const QString path = folders.cfgFilePath();
+    folders.makeConfigFolder();
     FileEditLock lock(path);
     if (lock.locked() && writeCfgLines(path, settings, readTextLines(path, kCfgFileLimit)))
         return {true, {}};

@@ -1,6 +1,8 @@
 // The configuration file quintrel.cfg: the four settings kept between runs.
 #pragma once
 
+#include "platform/folders.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -44,6 +46,9 @@ bool storableInCfgLine(const QString& value);
 // read error the defaults ("xp.col", "english1.txt", "Arial", 18) replace them and a fresh file is
 // written; neither case shows anything.
 CfgReadOutcome ReadcfgFile(const QString& AppDir, StoredSettings& settings);
+// The same with the file in folders' configFolder (made when missing) and dictionary names
+// taken as files of the shipped folder.
+CfgReadOutcome ReadcfgFile(const Folders& folders, StoredSettings& settings);
 
 struct CfgSaveResult {
     bool ok = false;
@@ -54,6 +59,7 @@ struct CfgSaveResult {
 // cannot be stored in its line leaves the file's old value of that line (or the default) in
 // place; the other lines are written as usual.
 CfgSaveResult SavecfgFile(const QString& AppDir, const StoredSettings& settings);
+CfgSaveResult SavecfgFile(const Folders& folders, const StoredSettings& settings);
 
 // The value of one input field: leading blanks skipped, ended by a comma or the end of the
 // line; a field opening with a double quote runs to the next double quote, quotes dropped.

@@ -112,9 +112,12 @@ QListWidget* sortedList(QWidget* parent, const char* name, const QRect& at) {
 } // namespace
 
 Form6::Form6(const QString& AppDir, StoredSettings& settings, QWidget* parent)
+    : Form6(Folders::portable(AppDir), settings, parent) {}
+
+Form6::Form6(const Folders& folders, StoredSettings& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_allColPath(allColPath(AppDir)), m_settings(settings) {
+      m_folders(folders), m_settings(settings) {
     setWindowTitle(QStringLiteral("Quintrel Options"));
     setModal(true);
     setAutoFillBackground(true);
@@ -211,7 +214,7 @@ void Form6::fillFontList() {
 void Form6::fillSchemeList() {
     // Sorted once and put in at once: a list of many thousand schemes is refilled after every
     // edit, and inserting entry by entry would take seconds.
-    QStringList names = schemeNames(m_allColPath);
+    QStringList names = schemeNames(AllColPath());
     QList<std::pair<QString, QString>> keyed;
     keyed.reserve(names.size());
     for (QString& name : names)
@@ -290,7 +293,7 @@ void Form6::Activation() {
 void Form6::Preview() {
     SchemeTable& SchCol = sharedColours().SchCol;
     const QString key = schemeListText() + QStringLiteral(".col");
-    const SchemePreviewResult preview = ReadScheme(m_allColPath, key, SchCol);
+    const SchemePreviewResult preview = ReadScheme(AllColPath(), key, SchCol);
     // A scheme that cannot be shown changes nothing that Exit stores; only Apply does.
     if (!preview.ok)
         showMessage(preview.message);
@@ -358,7 +361,8 @@ void Form6::Add() {
                                                QStringLiteral("Enter new Color Scheme name"));
     if (name.isEmpty())
         return;
-    const SchemeEditResult result = AddScheme(m_allColPath, name, sharedColours().SchCol);
+    const SchemeEditResult result =
+        AddScheme(allColForEdit(m_folders), name, sharedColours().SchCol);
     if (result.ok)
         fillSchemeList();
     showMessage(result.message);
@@ -368,14 +372,16 @@ void Form6::Replace() {
     const QString name = schemeListText();
     if (!name.isEmpty() && !askYesNo(QStringLiteral("Replace color scheme: ") + name))
         return;
-    showMessage(ReplaceScheme(m_allColPath, name, sharedColours().SchCol).message);
+    const QString file = name.isEmpty() ? AllColPath() : allColForEdit(m_folders);
+    showMessage(ReplaceScheme(file, name, sharedColours().SchCol).message);
 }
 
 void Form6::Delete() {
     const QString name = schemeListText();
     if (!name.isEmpty() && !askYesNo(QStringLiteral("Delete color scheme: ") + name))
         return;
-    const SchemeEditResult result = DeleteScheme(m_allColPath, name, m_settings.SchName);
+    const QString file = name.isEmpty() ? AllColPath() : allColForEdit(m_folders);
+    const SchemeEditResult result = DeleteScheme(file, name, m_settings.SchName);
     if (result.ok)
         fillSchemeList();
     showMessage(result.message);

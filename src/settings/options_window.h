@@ -1,6 +1,7 @@
 // Form6, the options window: colour scheme and board font, and the scheme editor beside them.
 #pragma once
 
+#include "platform/folders.h"
 #include "settings/colours.h"
 #include "settings/config_file.h"
 
@@ -20,13 +21,16 @@ public:
     // AppDir ends in "/"; settings is the program's one copy, which Apply and the scheme
     // preview change in memory.
     Form6(const QString& AppDir, StoredSettings& settings, QWidget* parent = nullptr);
+    // The scheme file as folders place it: edits go to the player's own copy.
+    Form6(const Folders& folders, StoredSettings& settings, QWidget* parent = nullptr);
 
     // Every installed font family into the font list, in the order the system gives them.
     void fillFontList();
     // The scheme list afresh from the scheme file's name list.
     void fillSchemeList();
 
-    QString AllColPath() const { return m_allColPath; }
+    // The scheme file the list and the preview read now.
+    QString AllColPath() const { return m_folders.allColPath(); }
 
     QGroupBox* Frame1() const { return m_frame1; }
     QListWidget* List1() const { return m_list1; }
@@ -68,7 +72,7 @@ private:
     void showMessage(const QString& text);
     bool askYesNo(const QString& text);
 
-    QString m_allColPath;
+    Folders m_folders;
     StoredSettings& m_settings;
     // While it reads "X", a change of the contrast bar leaves the scheme alone.
     QString m_contrastTag;

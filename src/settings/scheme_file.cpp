@@ -301,6 +301,21 @@ QString allColPath(const QString& AppDir) {
     return AppDir + QStringLiteral("all.col");
 }
 
+QString allColForEdit(const Folders& folders) {
+    const QString own = folders.ownAllColPath();
+    if (!folders.perUser || !pathIsFree(own) || !folders.makeConfigFolder())
+        return own;
+    // Under the file's own lock, so a second copy of the game copying at the same moment cannot
+    // put the shipped schemes back over an edit the first one has just made.
+    const FileEditLock lock(own);
+    if (lock.locked() && pathIsFree(own)) {
+        if (const auto shipped =
+                readRegularFile(folders.shippedFile(QStringLiteral("all.col")), kSchemeFileLimit))
+            writeFileBytes(own, *shipped);
+    }
+    return own;
+}
+
 QString newAllCoxPath(const QString& AllColPath) {
     return QFileInfo(AllColPath).path() + QStringLiteral("/newall.cox");
 }

@@ -1,6 +1,7 @@
 // The scheme file all.col: named colour schemes, their readers, MakeScheme and the rewrites.
 #pragma once
 
+#include "platform/folders.h"
 #include "settings/colours.h"
 
 #include <QString>
@@ -17,6 +18,10 @@ inline constexpr int kSchemeBlockLines = 1 + kStoredSchemeColours;
 
 // AppDir + "all.col"; AppDir ends in "/".
 QString allColPath(const QString& AppDir);
+// The player's scheme file, for an edit: when it does not exist yet it is made as a byte-exact
+// copy of the shipped one (its folder too), so the edit starts from the shipped schemes. A copy
+// that cannot be made leaves the edit to fail, or to start a new file, as it would anyway.
+QString allColForEdit(const Folders& folders);
 // The rewrite's copy "newall.cox", next to the scheme file; it is left on disk.
 QString newAllCoxPath(const QString& AllColPath);
 

@@ -133,6 +133,9 @@ private slots:
     void helpPictures_data();
     void helpPictures();
     void helpExitAndClose();
+    void folderNamesInThePage_data();
+    void folderNamesInThePage();
+    void helpNamesTheFoldersInUse();
 
 private:
     Form4* openHelp(const QString& AppDir);
@@ -230,6 +233,63 @@ void TestAboutHelp::aboutClosing() {
         QVERIFY(!form->isVisible());
         QCOMPARE(aboutForm(), form.data());
     }
+}
+
+void TestAboutHelp::folderNamesInThePage_data() {
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("one folder") << QByteArray("<td><!--folder:config-->here<!--/folder--></td>")
+                                << QByteArray("<td>/home/ann/.config/Quintrel/</td>");
+    QTest::newRow("two in a line")
+        << QByteArray("<!--folder:data-->a<!--/folder--> and <!--folder:shipped-->b<!--/folder-->")
+        << QByteArray("/home/ann/.local/share/Quintrel/ and /usr/share/quintrel/");
+    QTest::newRow("an unknown key keeps its text")
+        << QByteArray("<!--folder:other-->kept<!--/folder-->") << QByteArray("kept");
+    QTest::newRow("an unclosed mark is left as it is")
+        << QByteArray("x <!--folder:config-->y") << QByteArray("x <!--folder:config-->y");
+    QTest::newRow("a folder name is escaped") << QByteArray("<!--folder:schemes--><!--/folder-->")
+                                              << QByteArray("/home/a&amp;b/&lt;x&gt;/");
+    QTest::newRow("no marks") << QByteArray("<p>plain</p>") << QByteArray("<p>plain</p>");
+}
+
+void TestAboutHelp::folderNamesInThePage() {
+    QFETCH(QByteArray, page);
+    QFETCH(QByteArray, shown);
+    const QHash<QString, QString> names{{"config", "/home/ann/.config/Quintrel/"},
+                                        {"data", "/home/ann/.local/share/Quintrel/"},
+                                        {"shipped", "/usr/share/quintrel/"},
+                                        {"schemes", "/home/a&b/<x>/"}};
+    QCOMPARE(withFolderNames(page, names), shown);
+}
+
+// An installed copy's help page is read from the data folder and names the player's folders.
+void TestAboutHelp::helpNamesTheFoldersInUse() {
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(QDir().mkpath(root.filePath("usr/bin")));
+    QVERIFY(QDir().mkpath(root.filePath("usr/share/quintrel")));
+    QVERIFY(
+        QFile::copy(m_appDir + "quintrel.htm", root.filePath("usr/share/quintrel/quintrel.htm")));
+    QVERIFY(QFile::copy(dataFile("all.col"), root.filePath("usr/share/quintrel/all.col")));
+    const Folders folders = chooseFolders(root.filePath("usr/bin"), false, root.filePath("config"),
+                                          root.filePath("data"));
+    mnuhelp(nullptr, folders);
+    Form4* form = helpWindow();
+    if (!QTest::qWaitForWindowActive(form))
+        form->activate();
+    QCOMPARE(form->PagePath(), root.filePath("usr/share/quintrel/quintrel.htm"));
+    QTextBrowser* browser = form->WebBrowser1();
+    QTRY_VERIFY(!browser->document()->isEmpty());
+    const QString text = browser->toPlainText();
+    QVERIFY2(text.contains(root.filePath("config") + "/"), qPrintable(text));
+    QVERIFY(text.contains(root.filePath("data") + "/"));
+    QVERIFY(text.contains(root.filePath("usr/share/quintrel") + "/"));
+    QVERIFY(!text.contains("the program's folder"));
+    // The schemes stand in the shipped folder until the player has a file of their own.
+    QCOMPARE(helpFolderNames(folders)["schemes"], root.filePath("usr/share/quintrel") + "/");
+    QVERIFY(QDir().mkpath(root.filePath("config")));
+    QVERIFY(QFile::copy(dataFile("all.col"), root.filePath("config/all.col")));
+    QCOMPARE(helpFolderNames(folders)["schemes"], root.filePath("config") + "/");
 }
 
 Form4* TestAboutHelp::openHelp(const QString& AppDir) {

@@ -2,7 +2,10 @@
 # Installs the build into a temporary prefix and checks what a packager ships: the program, its
 # data files, the copyright notice and changelog, the menu entry, the icons, the metainfo and the
 # manual page; validates the menu entry and the metainfo; starts the menu entry's command under a
-# virtual X server and waits for its window.
+# virtual X server and waits for its window. Then, with the installed folders read-only, plays the
+# installed game as a user without any rights there: changes the colour scheme, leaves through
+# File > Exit, starts again and finds the change kept in that user's own folders, with nothing
+# under the prefix changed.
 #   tests/packaging/install_check.sh BUILD_DIR
 # Exits 77 (a skip) when a tool is missing, except under CI=true, where that is a failure.
 set -euo pipefail
@@ -10,7 +13,7 @@ set -euo pipefail
 build=$(cd "${1:?usage: install_check.sh BUILD_DIR}" && pwd)
 source=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
-for tool in desktop-file-validate appstreamcli xvfb-run xdotool identify; do
+for tool in desktop-file-validate appstreamcli xvfb-run xdotool identify import setpriv; do
     if ! command -v "$tool" >/dev/null; then
         echo "$tool is missing (bash scripts/dev.sh test installs it)" >&2
         [ "${CI:-}" = true ] && exit 1
@@ -19,7 +22,8 @@ for tool in desktop-file-validate appstreamcli xvfb-run xdotool identify; do
 done
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# The installed folders are made read-only below; they must be writable again to be removed.
+trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 prefix=$work/root/usr
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
@@ -82,6 +86,64 @@ SCRIPT
     xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$work/start.sh" ||
         fail "the menu entry's command showed no window within 30 s"
 fi
+
+# The installed game played by a user who cannot write where it is installed. As root (as in CI)
+# that is nobody, whom setpriv becomes; any other user is such a user already.
+chmod -R a-w "$work/root"
+snapshot() {
+    (cd "$work/root" && find . -printf '%p %y %m %s %T@\n' | LC_ALL=C sort &&
+        find . -type f -exec sha256sum {} + | LC_ALL=C sort -k 2)
+}
+snapshot >"$work/prefix-before"
+as_player=()
+if [ "$(id -u)" -eq 0 ]; then
+    id nobody >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin nobody
+    as_player=(setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups)
+fi
+player_home=$work/player
+played=$work/played
+mkdir -m 700 "$player_home"
+mkdir "$played"
+install -m 755 "$source/tests/packaging/play_installed.sh" "$work/play_installed.sh"
+chmod 755 "$work"
+if [ "$(id -u)" -eq 0 ]; then
+    chown "$(id -u nobody):$(id -g nobody)" "$player_home" "$played"
+fi
+# Only the fresh home decides where the player's files go.
+"${as_player[@]}" env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME \
+    -u XAUTHORITY -u DISPLAY HOME="$player_home" XDG_RUNTIME_DIR="$player_home" \
+    QT_QPA_PLATFORM=xcb TMPDIR=/tmp \
+    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+    bash "$work/play_installed.sh" "$prefix/bin/quintrel" "$played" ||
+    fail "playing the installed game: $(cat "$played/game.log" 2>/dev/null)"
+
+shipped_col=$prefix/share/quintrel/all.col
+config=$player_home/.config/Quintrel
+# The first scheme of the options window's list, which is sorted without regard to case.
+picked=$(sed -n 's/\r$//; s/\.col.*$//p' "$shipped_col" | LC_ALL=C sort -f | head -n 1)
+# The background colour of a scheme block: its third colour line, as "r,g,b".
+background_of() {
+    grep -A 3 -x "$1.col"$'\r\\?' "$2" | sed -n '4{s/\r//; s/ //g; s/;/,/g; p}'
+}
+[ -n "$picked" ] || fail "no scheme in the shipped all.col"
+[ "$(sed -n '2{s/\r$//; p}' "$config/quintrel.cfg" 2>/dev/null)" = "$picked.col" ] ||
+    fail "quintrel.cfg in the player's folder does not name $picked.col"
+[ -s "$config/all.col" ] || fail "no all.col in the player's folder"
+cmp -s "$config/all.col" "$shipped_col" && fail "the replaced scheme did not reach the player's all.col"
+[ "$(grep -c '\.col' "$config/all.col" 2>/dev/null)" = "$(grep -c '\.col' "$shipped_col")" ] ||
+    fail "the player's all.col does not hold the shipped schemes"
+[ -s "$config/newall.cox" ] || fail "no newall.cox beside the player's all.col"
+before=$(cat "$played/colour-before" 2>/dev/null)
+after=$(cat "$played/colour-after" 2>/dev/null)
+again=$(cat "$played/colour-again" 2>/dev/null)
+wanted=$(background_of "$picked" "$config/all.col")
+[ -n "$wanted" ] && [ "$after" = "$wanted" ] ||
+    fail "after Apply the board shows '$after', not $picked's background '$wanted'"
+[ "$again" = "$after" ] || fail "started again, the board shows '$again', not '$after'"
+[ "$before" != "$after" ] || fail "the board looked the same before the change"
+snapshot >"$work/prefix-after"
+diff "$work/prefix-before" "$work/prefix-after" >"$work/prefix-diff" ||
+    fail "the game changed files under the prefix: $(cat "$work/prefix-diff")"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "install check passed"

@@ -1,0 +1,82 @@
+#include "platform/folders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace {
+
+QString withSlash(const QString& folder) {
+    QString path = QDir(folder).absolutePath();
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+} // namespace
+
+Folders Folders::portable(const QString& programFolder) {
+    const QString folder = withSlash(programFolder);
+    return {folder, folder, folder, folder, false};
+}
+
+QString Folders::allColPath() const {
+    const QString own = ownAllColPath();
+    const QFileInfo info(own);
+    // A dangling link counts as there: the player's file stands, even when it cannot be read.
+    if (!perUser || info.exists() || info.isSymLink())
+        return own;
+    return shippedFile(QStringLiteral("all.col"));
+}
+
+// A portable copy's folder is the program's own: a missing one stays missing, so the write
+// fails as it always has instead of creating a stray folder.
+bool Folders::makeConfigFolder() const {
+    return !perUser || QDir().mkpath(configFolder);
+}
+
+bool Folders::makeDataFolder() const {
+    return !perUser || QDir().mkpath(dataFolder);
+}
+
+QString installedDataFolder(const QString& programFolder) {
+    return withSlash(QDir(programFolder).filePath(QStringLiteral("../share/quintrel")));
+}
+
+bool isInstallLayout(const QString& programFolder) {
+    const QDir program(programFolder);
+    return program.dirName() == QLatin1String("bin") &&
+           QFileInfo(installedDataFolder(programFolder)).isDir();
+}
+
+bool canCreateFilesIn(const QString& folder) {
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".quintrel-probe-XXXXXX")));
+    return probe.open();
+}
+
+Folders chooseFolders(const QString& programFolder, bool programFolderWritable,
+                      const QString& userConfigFolder, const QString& userDataFolder) {
+    const bool installed = isInstallLayout(programFolder);
+    if (!installed && programFolderWritable)
+        return Folders::portable(programFolder);
+    Folders folders;
+    folders.programFolder = withSlash(programFolder);
+    folders.shippedFolder = installed ? installedDataFolder(programFolder) : folders.programFolder;
+    folders.configFolder = withSlash(userConfigFolder);
+    folders.dataFolder = withSlash(userDataFolder);
+    folders.perUser = true;
+    return folders;
+}
+
+Folders foldersFor(const QString& programFolder, const QString& userConfigFolder,
+                   const QString& userDataFolder) {
+    const bool writable = !isInstallLayout(programFolder) && canCreateFilesIn(programFolder);
+    return chooseFolders(programFolder, writable, userConfigFolder, userDataFolder);
+}
+
+Folders locateFolders(const QString& programFolder) {
+    return foldersFor(programFolder,
+                      QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
