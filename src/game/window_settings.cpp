@@ -32,11 +32,6 @@ std::optional<int> number(const QString& text, int low, int high) {
 
 } // namespace
 
-QString windowSettingsPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
-           QStringLiteral("/window.cfg");
-}
-
 std::optional<WindowSettings> readWindowSettings(const QString& path) {
     QFile file;
     if (openRegularFile(file, path, kMaxFileBytes) != RegularFileError::None)

@@ -102,11 +102,8 @@ void checkTextsReadable(Form1& window) {
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
-    // The window's remembered size lives in the per-user folder; tests use Qt's own test one.
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QFile::remove(windowSettingsPath());
-    }
+    // Nothing a test does may reach the player's own per-user folders.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     // At any size the board keeps the design's proportions: every rectangle the design's times
     // one factor, centred, the fonts with it, and a click lands on the piece drawn under it.
@@ -188,7 +185,7 @@ private slots:
             QTRY_COMPARE(window.centralWidget()->size(), QSize(500, 600));
             QCOMPARE(window.size(), QSize(500, 600) + chrome);
         }
-        QFile damaged(windowSettingsPath());
+        QFile damaged(fixture.dir.filePath(QStringLiteral("window.cfg")));
         QVERIFY(damaged.open(QIODevice::WriteOnly));
         damaged.write("size 9x9\r\n");
         damaged.close();
@@ -197,7 +194,6 @@ private slots:
             waitForStartUp(window);
             QCOMPARE(window.centralWidget()->size(), QSize(356, 409));
         }
-        QFile::remove(windowSettingsPath());
     }
 
     // No palette, light or dark, shows through: every text keeps its contrast on its face,
