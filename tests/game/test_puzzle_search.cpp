@@ -337,6 +337,7 @@ private slots:
     void generatorToolRefusesBadInput_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("no file") << QStringList{"no-such-file.txt"};
+        QTest::newRow("a device, endless") << QStringList{"/dev/zero"};
         QTest::newRow("count not a number") << QStringList{"@entries", "many"};
         QTest::newRow("count zero") << QStringList{"@entries", "0"};
         QTest::newRow("no arguments") << QStringList{};
