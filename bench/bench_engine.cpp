@@ -150,6 +150,49 @@ BENCHMARK(BM_NoPuzzle_Indexed)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
+// One iteration is one new-puzzle request on the shipped dictionary with one word repeated on
+// many lines, loaded afresh each time: every root that crosses the repeated word meets all of its
+// copies. Argument: the number of repeated lines.
+template <typename Create> void repeats(benchmark::State& state, Create create) {
+    std::vector<QString> words = dictionaryWords(0);
+    words.insert(words.end(), std::size_t(state.range(0)), QStringLiteral("WXYZ"));
+    std::vector<double> ms;
+    std::uint64_t seed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clsSimpleArray list = loaded(words, ++seed);
+        Create fresh = create;
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        benchmark::DoNotOptimize(fresh(list));
+        ms.push_back(msSince(clock));
+    }
+    reportCallTimes(state, ms);
+    state.counters["repeats"] = double(state.range(0));
+}
+
+void BM_Repeats_Literal(benchmark::State& state) {
+    repeats(state, literal);
+}
+
+void BM_Repeats_Indexed(benchmark::State& state) {
+    repeats(state, Indexed());
+}
+
+BENCHMARK(BM_Repeats_Literal)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Repeats_Indexed)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Arg(2000000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
 // One iteration drains a dictionary: new puzzles one after another on the shrinking list until
 // the first failure, the point at which the game reloads.
 template <typename Create> void drain(benchmark::State& state, Create create) {

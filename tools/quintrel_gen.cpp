@@ -1,7 +1,9 @@
 // quintrel-gen ENTRIES [COUNT]: runs the puzzle search COUNT times on a word list given entry by
 // entry, printing one line per search, so the search can be checked and timed from outside.
+#include "dictionary/dictionary_loader.h"
 #include "dictionary/simple_array.h"
 #include "game/puzzle_search.h"
+#include "platform/files.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -32,9 +34,12 @@ int main(int argc, char* argv[]) {
                 QStringLiteral("COUNT must be a whole number of at least 1: %1").arg(args[2]));
     }
 
-    QFile file(args[1]);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("cannot read %1: %2").arg(args[1], file.errorString()));
+    // The same limits as the game's dictionary: no FIFO waited on, no device read forever.
+    QFile file;
+    const RegularFileError opened = openRegularFile(file, args[1], kMaxDictionaryBytes);
+    if (opened != RegularFileError::None)
+        return fail(
+            QStringLiteral("cannot read %1: %2").arg(args[1], regularFileErrorText(opened)));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return fail(QStringLiteral("cannot read %1: %2").arg(args[1], file.errorString()));

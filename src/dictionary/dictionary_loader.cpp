@@ -1,6 +1,7 @@
 #include "dictionary/dictionary_loader.h"
 
 #include "dictionary/event_pump.h"
+#include "platform/files.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -314,9 +315,12 @@ DictionaryLoadResult LoadDictionaryFile(const QString& path, clsSimpleArray& lis
         result.error = QStringLiteral("It is a folder, not a file.");
         return result;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = file.errorString();
+    // Never waits on a FIFO or reads a device, and a file far beyond any word list is refused
+    // before the player waits on it.
+    QFile file;
+    const RegularFileError opened = openRegularFile(file, path, kMaxDictionaryBytes);
+    if (opened != RegularFileError::None) {
+        result.error = regularFileErrorText(opened);
         return result;
     }
     std::vector<QString> words;

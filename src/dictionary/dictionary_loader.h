@@ -55,7 +55,11 @@ std::vector<QString> shuffledEntries(std::vector<QString> words, std::uint64_t s
 // A seed from the system's entropy mixed with the clock.
 std::uint64_t freshSeed();
 
-// Reads the file at path into list. On failure the list keeps what it held.
+// The largest dictionary file read: five times the largest list a player has been seen to load.
+constexpr qint64 kMaxDictionaryBytes = qint64(1) << 30;
+
+// Reads the file at path into list. Only a regular file (after following links) of at most
+// kMaxDictionaryBytes is read. On failure the list keeps what it held.
 DictionaryLoadResult LoadDictionaryFile(const QString& path, clsSimpleArray& list,
                                         const DictionaryLoadOptions& options = {});
 

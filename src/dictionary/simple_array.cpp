@@ -11,6 +11,12 @@ namespace {
 constexpr int kFirstSlots = 101;
 constexpr int kSpareSlots = 100;
 
+// The slots after an item that did not fit was added at lastIndex: indexes 0 to lastIndex + 100,
+// so that exactly 100 spare slots follow it, as the first allocation leaves 100 after item 0.
+constexpr int grownSlots(int lastIndex) {
+    return lastIndex + kSpareSlots + 1;
+}
+
 } // namespace
 
 void clsSimpleArray::reportBadIndex(const char* function) const {
@@ -40,7 +46,7 @@ void clsSimpleArray::AddItem(const QString& vstrItem, int vlngIndex) {
     if (m_items.empty())
         m_slots = kFirstSlots;
     else if (ListCount() + 1 > m_slots)
-        m_slots = ListCount() + kSpareSlots;
+        m_slots = grownSlots(ListCount());
 
     if (vlngIndex < 0) {
         m_items.push_back(vstrItem);
@@ -68,9 +74,10 @@ void clsSimpleArray::AssignItems(std::vector<QString> items) {
         return;
     m_items = std::move(items);
     m_data.assign(m_items.size(), 0);
+    // What appending the items one by one would have left.
     m_slots = kFirstSlots;
     while (ListCount() > m_slots)
-        m_slots += kSpareSlots + 1; // one append past the end grows to last index + 100
+        m_slots = grownSlots(m_slots);
     m_newIndex = ListCount() - 1;
     ++m_revision;
 }

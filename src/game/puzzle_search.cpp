@@ -10,6 +10,7 @@ namespace {
 constexpr std::size_t kMaxDependents = std::size_t(1) << 24;
 
 constexpr std::uint32_t kNoFourthWord = UINT32_MAX;
+constexpr std::uint64_t kEmptyKey = ~std::uint64_t(0);
 // A list that makes puzzles usually makes one within a few roots; past this many attempts in one
 // call, roots are first checked for a fourth word at all.
 constexpr int kAttemptsBeforeChecks = 32;
@@ -47,36 +48,119 @@ private:
 
 } // namespace
 
-void PuzzleSearch::Postings::build(const std::vector<std::pair<std::uint64_t, int>>& keyed) {
+void PuzzleSearch::KeyNumbers::clear() {
+    m_keys.clear();
+    m_numbers.clear();
+    m_size = 0;
+    m_bits = 0;
+}
+
+std::size_t PuzzleSearch::KeyNumbers::slotOf(std::uint64_t key) const {
+    return std::size_t((key * 0x9E3779B97F4A7C15u) >> (64 - m_bits));
+}
+
+void PuzzleSearch::KeyNumbers::grow() {
+    std::vector<std::uint64_t> keys(std::size_t(1) << (m_bits + 1), kEmptyKey);
+    std::vector<std::uint32_t> numbers(keys.size());
+    ++m_bits;
+    const std::size_t mask = keys.size() - 1;
+    for (std::size_t s = 0; s < m_keys.size(); ++s) {
+        if (m_keys[s] == kEmptyKey)
+            continue;
+        std::size_t slot = slotOf(m_keys[s]);
+        while (keys[slot] != kEmptyKey)
+            slot = (slot + 1) & mask;
+        keys[slot] = m_keys[s];
+        numbers[slot] = m_numbers[s];
+    }
+    m_keys.swap(keys);
+    m_numbers.swap(numbers);
+}
+
+std::pair<std::uint32_t, bool> PuzzleSearch::KeyNumbers::insert(std::uint64_t key,
+                                                                std::uint32_t number) {
+    if (2 * (m_size + 1) > m_keys.size())
+        grow();
+    const std::size_t mask = m_keys.size() - 1;
+    for (std::size_t slot = slotOf(key);; slot = (slot + 1) & mask) {
+        if (m_keys[slot] == key)
+            return {m_numbers[slot], false};
+        if (m_keys[slot] == kEmptyKey) {
+            m_keys[slot] = key;
+            m_numbers[slot] = number;
+            ++m_size;
+            return {number, true};
+        }
+    }
+}
+
+const std::uint32_t* PuzzleSearch::KeyNumbers::find(std::uint64_t key) const {
+    if (m_keys.empty())
+        return nullptr;
+    const std::size_t mask = m_keys.size() - 1;
+    for (std::size_t slot = slotOf(key); m_keys[slot] != kEmptyKey; slot = (slot + 1) & mask) {
+        if (m_keys[slot] == key)
+            return &m_numbers[slot];
+    }
+    return nullptr;
+}
+
+void PuzzleSearch::Postings::build(const std::vector<std::uint8_t>& fits,
+                                   const std::function<std::uint64_t(int)>& keyOf,
+                                   const std::function<char32_t(int)>& runLetter) {
     // Count the entries of each key, then place them; ids stay ascending within a key.
     m_slots.clear();
     m_postings.clear();
-    std::vector<std::uint32_t> slotOf(keyed.size());
-    for (std::size_t k = 0; k < keyed.size(); ++k) {
-        const auto [slot, added] =
-            m_slots.try_emplace(keyed[k].first, std::uint32_t(m_postings.size()));
+    const std::size_t entries = fits.size();
+    m_slotOf.assign(entries, 0);
+    m_rankOf.assign(entries, 0);
+    std::size_t indexed = 0;
+    for (std::size_t id = 0; id < entries; ++id) {
+        if (!fits[id])
+            continue;
+        const auto [slot, added] = m_slots.insert(keyOf(int(id)), std::uint32_t(m_postings.size()));
         if (added)
             m_postings.emplace_back();
-        slotOf[k] = slot->second;
-        ++m_postings[slot->second].size;
+        m_slotOf[id] = slot;
+        ++m_postings[slot].size;
+        ++indexed;
     }
-    m_ids.resize(keyed.size());
-    std::vector<std::uint32_t> fill(m_postings.size());
+    m_ids.resize(indexed);
+    std::vector<std::uint32_t> begins(m_postings.size());
     std::uint32_t begin = 0;
     for (std::size_t p = 0; p < m_postings.size(); ++p) {
         Posting& posting = m_postings[p];
         posting.ids = m_ids.data() + begin;
         posting.live = posting.size;
-        fill[p] = begin;
+        begins[p] = begin;
         begin += posting.size;
     }
-    for (std::size_t k = 0; k < keyed.size(); ++k)
-        m_ids[fill[slotOf[k]]++] = keyed[k].second;
+    std::vector<std::uint32_t> placed(m_postings.size(), 0);
+    for (std::size_t id = 0; id < entries; ++id) {
+        if (!fits[id])
+            continue;
+        const std::uint32_t slot = m_slotOf[id];
+        m_rankOf[id] = placed[slot]++;
+        m_ids[begins[slot] + m_rankOf[id]] = int(id);
+    }
+    m_runEnds.clear();
+    if (!runLetter)
+        return;
+    m_runEnds.resize(m_ids.size());
+    for (std::size_t p = 0; p < m_postings.size(); ++p) {
+        const Posting& posting = m_postings[p];
+        std::uint32_t* ends = m_runEnds.data() + begins[p];
+        for (std::uint32_t k = posting.size; k-- > 0;) {
+            const bool sameAsNext =
+                k + 1 < posting.size && runLetter(posting.ids[k]) == runLetter(posting.ids[k + 1]);
+            ends[k] = sameAsNext ? ends[k + 1] : k + 1;
+        }
+    }
 }
 
 PuzzleSearch::Posting* PuzzleSearch::Postings::find(std::uint64_t key) {
-    const auto it = m_slots.find(key);
-    return it == m_slots.end() ? nullptr : &m_postings[it->second];
+    const std::uint32_t* slot = m_slots.find(key);
+    return slot ? &m_postings[*slot] : nullptr;
 }
 
 void PuzzleSearch::syncIndex(const clsSimpleArray& words) {
@@ -88,9 +172,6 @@ void PuzzleSearch::syncIndex(const clsSimpleArray& words) {
     m_entries = items;
     m_fits.assign(n, 0);
     m_alive.assign(n, 1);
-    std::array<std::vector<std::pair<std::uint64_t, int>>, 4> keyed;
-    for (auto& keys : keyed)
-        keys.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         const QString& item = items[i];
         int place = 0;
@@ -102,17 +183,17 @@ void PuzzleSearch::syncIndex(const clsSimpleArray& words) {
             }
             m_letters[i][place] = c;
         }
-        if (place < 4)
-            continue; // too short for any pattern
-        m_fits[i] = 1;
-        const std::array<std::uint64_t, 4> keys = keysOf(m_letters[i]);
-        for (std::size_t k = 0; k < 4; ++k)
-            keyed[k].emplace_back(keys[k], int(i));
+        m_fits[i] = place == 4; // shorter ones fit no pattern
     }
-    m_bySecond.build(keyed[0]);
-    m_byFirstTwo.build(keyed[1]);
-    m_byFirstTwoLast.build(keyed[2]);
-    m_byEnds.build(keyed[3]);
+    const auto keyOf = [this](std::size_t index) {
+        return [this, index](int id) { return keysOf(m_letters[std::size_t(id)])[index]; };
+    };
+    // Second words are passed over by their first letter, third words by their third.
+    m_bySecond.build(m_fits, keyOf(0), [this](int id) { return m_letters[std::size_t(id)][0]; });
+    m_byFirstTwo.build(m_fits, keyOf(1), [this](int id) { return m_letters[std::size_t(id)][2]; });
+    m_byFirstTwoLast.build(m_fits, keyOf(2));
+    m_byEnds.build(m_fits, keyOf(3));
+    groupEqualEntries();
     m_fourthWordTables = false;
     m_taken.assign(n, 0);
     m_attempt = 0;
@@ -121,34 +202,61 @@ void PuzzleSearch::syncIndex(const clsSimpleArray& words) {
     m_revision = words.Revision();
 }
 
+// Entries of one text share a group. They meet in one posting of the fourth words' index, where
+// they are told apart from the few others there; a posting of many different texts is left
+// ungrouped, which costs only the memory of failures.
+void PuzzleSearch::groupEqualEntries() {
+    constexpr std::size_t kMaxTextsAPosting = 16;
+    m_group.resize(m_letters.size());
+    for (std::size_t id = 0; id < m_group.size(); ++id)
+        m_group[id] = std::uint32_t(id);
+    std::vector<int> texts;
+    for (const Posting& posting : m_byFirstTwoLast.all()) {
+        texts.clear();
+        for (std::uint32_t k = 0; k < posting.size; ++k) {
+            const int id = posting.ids[k];
+            const auto same = std::find_if(texts.begin(), texts.end(), [&](int other) {
+                return m_letters[std::size_t(other)][2] == m_letters[std::size_t(id)][2] &&
+                       m_entries[std::size_t(other)] == m_entries[std::size_t(id)];
+            });
+            if (same != texts.end())
+                m_group[std::size_t(id)] = std::uint32_t(*same);
+            else if (texts.size() < kMaxTextsAPosting)
+                texts.push_back(id);
+        }
+    }
+}
+
 // Built only when a call has made many attempts: a list that makes puzzles rarely needs them.
 void PuzzleSearch::buildFourthWordTables() {
+    // Distinct triples first: a list of many equal entries has few of them to sort.
+    KeyNumbers thirds, seconds, fourths;
     m_thirdLetters.clear();
     m_secondLetters.clear();
     m_fourthLetters.clear();
+    std::vector<std::uint32_t> fourthCounts;
     for (std::size_t i = 0; i < m_letters.size(); ++i) {
         if (!m_fits[i])
             continue;
         const Letters& l = m_letters[i];
-        m_thirdLetters.push_back(key3(l[1], l[0], l[2]));
-        m_secondLetters.push_back(key3(l[1], l[0], l[3]));
-        m_fourthLetters.push_back(key3(l[0], l[1], l[3]));
-    }
-    for (std::vector<std::uint64_t>* keys : {&m_thirdLetters, &m_secondLetters}) {
-        std::sort(keys->begin(), keys->end());
-        keys->erase(std::unique(keys->begin(), keys->end()), keys->end());
-    }
-    std::sort(m_fourthLetters.begin(), m_fourthLetters.end());
-    m_fourthLive.clear();
-    std::size_t distinct = 0;
-    for (std::size_t k = 0; k < m_fourthLetters.size(); ++k) {
-        if (distinct == 0 || m_fourthLetters[distinct - 1] != m_fourthLetters[k]) {
-            m_fourthLetters[distinct++] = m_fourthLetters[k];
-            m_fourthLive.push_back(0);
+        if (thirds.insert(key3(l[1], l[0], l[2]), 0).second)
+            m_thirdLetters.push_back(key3(l[1], l[0], l[2]));
+        if (seconds.insert(key3(l[1], l[0], l[3]), 0).second)
+            m_secondLetters.push_back(key3(l[1], l[0], l[3]));
+        const auto [number, added] =
+            fourths.insert(key3(l[0], l[1], l[3]), std::uint32_t(fourthCounts.size()));
+        if (added) {
+            m_fourthLetters.push_back(key3(l[0], l[1], l[3]));
+            fourthCounts.push_back(0);
         }
-        ++m_fourthLive.back();
+        ++fourthCounts[number];
     }
-    m_fourthLetters.resize(distinct);
+    std::sort(m_thirdLetters.begin(), m_thirdLetters.end());
+    std::sort(m_secondLetters.begin(), m_secondLetters.end());
+    std::sort(m_fourthLetters.begin(), m_fourthLetters.end());
+    m_fourthLive.resize(m_fourthLetters.size());
+    for (std::size_t k = 0; k < m_fourthLetters.size(); ++k)
+        m_fourthLive[k] = fourthCounts[*fourths.find(m_fourthLetters[k])];
     m_fourthWordChecks.clear();
     buildLetterSets();
     m_fourthWordTables = true;
@@ -162,7 +270,7 @@ void PuzzleSearch::buildLetterSets() {
         if (!m_fits[i])
             continue;
         for (const char32_t c : m_letters[i]) {
-            m_letterNumbers.try_emplace(c, std::uint32_t(m_letterNumbers.size()));
+            m_letterNumbers.insert(c, std::uint32_t(m_letterNumbers.size()));
             if (m_letterNumbers.size() > kMaxNumberedLetters) {
                 m_letterNumbers.clear();
                 return;
@@ -177,7 +285,7 @@ void PuzzleSearch::buildLetterSets() {
             continue;
         std::array<std::uint32_t, 4> n{};
         for (int place = 0; place < 4; ++place)
-            n[std::size_t(place)] = m_letterNumbers.at(m_letters[i][std::size_t(place)]);
+            n[std::size_t(place)] = *m_letterNumbers.find(m_letters[i][std::size_t(place)]);
         const auto add = [&](LetterSet set, std::uint32_t row, std::uint32_t letter) {
             m_letterSets[(set * letters + row) * m_setWords + letter / 64] |= std::uint64_t(1)
                                                                               << (letter % 64);
@@ -193,8 +301,10 @@ void PuzzleSearch::buildLetterSets() {
 // Whether two of the letter sets have a letter in common.
 bool PuzzleSearch::meet(LetterSet a, char32_t rowA, LetterSet b, char32_t rowB) const {
     const std::size_t letters = m_letterNumbers.size();
-    const std::uint64_t* x = &m_letterSets[(a * letters + m_letterNumbers.at(rowA)) * m_setWords];
-    const std::uint64_t* y = &m_letterSets[(b * letters + m_letterNumbers.at(rowB)) * m_setWords];
+    const std::uint64_t* x =
+        &m_letterSets[(a * letters + *m_letterNumbers.find(rowA)) * m_setWords];
+    const std::uint64_t* y =
+        &m_letterSets[(b * letters + *m_letterNumbers.find(rowB)) * m_setWords];
     for (std::size_t w = 0; w < m_setWords; ++w) {
         if (x[w] & y[w])
             return true;
@@ -231,8 +341,8 @@ void PuzzleSearch::remove(int id) {
         --m_fourthLive[std::size_t(at - m_fourthLetters.begin())];
     }
     m_fits[std::size_t(id)] = 0;
-    for (const int root : m_dependent[std::size_t(id)])
-        m_failed[std::size_t(root)] = 0;
+    for (const int group : m_dependent[std::size_t(id)])
+        m_failed[std::size_t(group)] = 0;
     m_dependentCount -= m_dependent[std::size_t(id)].size();
     std::vector<int>().swap(m_dependent[std::size_t(id)]);
 }
@@ -247,6 +357,23 @@ void PuzzleSearch::beginAttempt() {
     }
     ++m_attempt;
     m_returned.clear();
+}
+
+// Whether the entry, which fits, was taken in this attempt: marked, or passed over by the second
+// or third word's search, whose cursors move only forward and whose indexes no other search uses.
+bool PuzzleSearch::isTaken(int id) {
+    if (m_taken[std::size_t(id)] == m_attempt)
+        return true;
+    const auto passed = [&](Postings& postings) {
+        const Posting& posting = postings.postingOf(id);
+        return posting.attempt == m_attempt && postings.rankOf(id) < posting.next;
+    };
+    return passed(m_bySecond) || passed(m_byFirstTwo);
+}
+
+// Whether a search of the posting in this attempt would come back empty, with nothing taken.
+bool PuzzleSearch::ranDry(const Posting* posting, std::uint32_t attempt) {
+    return !posting || (posting->attempt == attempt && posting->next == posting->size);
 }
 
 void PuzzleSearch::taken(int id) {
@@ -266,13 +393,73 @@ int PuzzleSearch::take(Posting* fitting) {
     const std::size_t size = posting.size;
     for (std::size_t k = posting.next; k < size; ++k) {
         const int id = posting.ids[k];
-        if (!m_fits[std::size_t(id)] || m_taken[std::size_t(id)] == m_attempt)
+        if (!m_fits[std::size_t(id)] || isTaken(id))
             continue;
         posting.next = std::uint32_t(k + 1);
         taken(id);
         return id;
     }
     posting.next = std::uint32_t(size);
+    return -1;
+}
+
+// The second word, as take() finds it, but a run of second words whose third words ran dry is
+// passed over whole: each of them would be taken and fail at once.
+int PuzzleSearch::takeSecond(Posting* seconds, char32_t thirdLetter, auto& thirdWords) {
+    if (!seconds)
+        return -1;
+    Posting& posting = *seconds;
+    if (posting.attempt != m_attempt) {
+        posting.attempt = m_attempt;
+        posting.next = 0;
+    }
+    for (std::uint32_t k = posting.next; k < posting.size;) {
+        const int id = posting.ids[k];
+        if (!m_fits[std::size_t(id)] || isTaken(id)) {
+            ++k;
+            continue;
+        }
+        if (ranDry(thirdWords.find(key2(m_letters[std::size_t(id)][0], thirdLetter)), m_attempt)) {
+            k = m_bySecond.runEnd(posting, k);
+            posting.next = k;
+            continue;
+        }
+        posting.next = k + 1;
+        taken(id);
+        return id;
+    }
+    posting.next = posting.size;
+    return -1;
+}
+
+// The third word, as take() finds it, but a run of third words whose fourth words ran dry is
+// passed over whole.
+int PuzzleSearch::takeThird(Posting* thirds, char32_t fourthFirst, char32_t fourthLast,
+                            auto& fourthWords) {
+    if (!thirds)
+        return -1;
+    Posting& posting = *thirds;
+    if (posting.attempt != m_attempt) {
+        posting.attempt = m_attempt;
+        posting.next = 0;
+    }
+    for (std::uint32_t k = posting.next; k < posting.size;) {
+        const int id = posting.ids[k];
+        if (!m_fits[std::size_t(id)] || isTaken(id)) {
+            ++k;
+            continue;
+        }
+        const char32_t third = m_letters[std::size_t(id)][2];
+        if (ranDry(fourthWords.find(key3(fourthFirst, third, fourthLast)), m_attempt)) {
+            k = m_byFirstTwo.runEnd(posting, k);
+            posting.next = k;
+            continue;
+        }
+        posting.next = k + 1;
+        taken(id);
+        return id;
+    }
+    posting.next = posting.size;
     return -1;
 }
 
@@ -284,8 +471,7 @@ int PuzzleSearch::takeFifth(char32_t first, char32_t second, char32_t third, cha
         return -1;
     for (std::uint32_t k = 0; k < fitting->size; ++k) {
         const int id = fitting->ids[k];
-        if (m_fits[std::size_t(id)] && m_taken[std::size_t(id)] != m_attempt &&
-            m_letters[std::size_t(id)][2] == third) {
+        if (m_fits[std::size_t(id)] && m_letters[std::size_t(id)][2] == third && !isTaken(id)) {
             taken(id);
             return id;
         }
@@ -306,7 +492,7 @@ bool PuzzleSearch::attempt(int rootId, int position, Puzzle& puzzle) {
     Posting* const seconds = m_bySecond.find(L[2]);
     RecentPostings<Postings, Posting> thirdWords(m_byFirstTwo), fourthWords(m_byFirstTwoLast);
     while (!found) {
-        e2 = take(seconds);
+        e2 = takeSecond(seconds, L[3], thirdWords);
         if (e2 < 0)
             return false;
         L[0] = m_letters[std::size_t(e2)][0];
@@ -314,7 +500,7 @@ bool PuzzleSearch::attempt(int rootId, int position, Puzzle& puzzle) {
         L[8] = m_letters[std::size_t(e2)][3];
         Posting* const thirds = thirdWords.find(key2(L[0], L[3]));
         while (!found) {
-            e3 = take(thirds);
+            e3 = takeThird(thirds, L[4], L[8], fourthWords);
             if (e3 < 0)
                 break; // next second word
             L[6] = m_letters[std::size_t(e3)][2];
@@ -442,9 +628,10 @@ bool PuzzleSearch::mayFindAFourthWord(int rootId) {
 void PuzzleSearch::rememberFailure(int rootId) {
     if (m_dependentCount + m_returned.size() > kMaxDependents)
         forgetFailures();
-    m_failed[std::size_t(rootId)] = 1;
+    const int group = int(m_group[std::size_t(rootId)]);
+    m_failed[std::size_t(group)] = 1;
     for (const int id : m_returned)
-        m_dependent[std::size_t(id)].push_back(rootId);
+        m_dependent[std::size_t(id)].push_back(group);
     m_dependentCount += m_returned.size();
 }
 
@@ -461,10 +648,10 @@ std::optional<Puzzle> PuzzleSearch::create(clsSimpleArray& words,
         if (!m_alive[id])
             continue;
         const int rootId = int(id);
-        if (m_fits[id] && !m_failed[id]) {
+        if (m_fits[id] && !m_failed[m_group[id]]) {
             pump.now();
             if (attempts >= kAttemptsBeforeChecks && !mayFindAFourthWord(rootId)) {
-                m_failed[id] = 1; // for good: entries only leave
+                m_failed[m_group[id]] = 1; // for good: entries only leave
             } else {
                 beginAttempt();
                 ++attempts;

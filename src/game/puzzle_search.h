@@ -20,9 +20,13 @@
 //    of the entries that fit them exactly, with a cursor that only moves forward within one
 //    attempt, because entries are only ever taken, never given back, during an attempt;
 //  - an attempt counter stands in for clearing every mark;
-//  - an attempt depends only on the root's letters and on the entries its patterns returned,
-//    so a root that failed stays failed across calls until one of the entries it was given
-//    leaves the list;
+//  - an attempt depends only on the root's text and on the entries its patterns returned,
+//    so a root that failed stays failed, together with every root of the same text, across
+//    calls until one of the entries it was given leaves the list;
+//  - a second word whose third-word index ran dry in this attempt fails at once, and so does
+//    every further second word of its first letter; a third word whose fourth-word index ran dry
+//    fails at once, and so does every further third word of its third letter. Runs of such
+//    entries (a word repeated many times) are passed over in one step and count as taken;
 //  - once a call has made many attempts, a root whose letters cannot give a fourth word with
 //    any second and third word of the whole list, taken or not, fails without one. Entries
 //    only leave, so that stays true; the answer is kept per second, third and fourth letter.
@@ -33,6 +37,25 @@
 // changed behind its back.
 class PuzzleSearch {
 public:
+    // Numbers for 64-bit keys (any but ~0) in one open-addressed table: the index is built for
+    // every entry of lists of millions, where a node per key would cost more than the search.
+    class KeyNumbers {
+    public:
+        void clear();
+        // The key's number, given it as number when it is new; and whether it was new.
+        std::pair<std::uint32_t, bool> insert(std::uint64_t key, std::uint32_t number);
+        const std::uint32_t* find(std::uint64_t key) const; // null when absent
+        std::size_t size() const { return m_size; }
+
+    private:
+        std::size_t slotOf(std::uint64_t key) const;
+        void grow();
+        std::vector<std::uint64_t> m_keys;
+        std::vector<std::uint32_t> m_numbers;
+        std::size_t m_size = 0;
+        int m_bits = 0;
+    };
+
     // On success the root entry is removed from words, so that it is not a root again.
     // pumpEvents is called now and then, so the caller can let window events run.
     std::optional<Puzzle> create(clsSimpleArray& words,
@@ -50,15 +73,28 @@ private:
     // The postings of one kind of pattern, built in one go, all ids in one array.
     class Postings {
     public:
-        // keyed: (key, entry id) of every entry that fits, ids ascending
-        void build(const std::vector<std::pair<std::uint64_t, int>>& keyed);
+        // fits: the entries to index (ids ascending); keyOf gives an entry's key. runLetter, when
+        // given, names the letter whose runs (consecutive ids in a posting sharing it) can be
+        // passed over.
+        void build(const std::vector<std::uint8_t>& fits,
+                   const std::function<std::uint64_t(int)>& keyOf,
+                   const std::function<char32_t(int)>& runLetter = {});
         Posting* find(std::uint64_t key); // null when none fit
         std::vector<Posting>& all() { return m_postings; }
+        // The posting an entry that fits is in, and its place there.
+        Posting& postingOf(int id) { return m_postings[m_slotOf[std::size_t(id)]]; }
+        std::uint32_t rankOf(int id) const { return m_rankOf[std::size_t(id)]; }
+        // The place in posting just after the run of runLetter that place k is in.
+        std::uint32_t runEnd(const Posting& posting, std::uint32_t k) const {
+            return m_runEnds[std::size_t(posting.ids - m_ids.data()) + k];
+        }
 
     private:
-        std::unordered_map<std::uint64_t, std::uint32_t> m_slots;
+        KeyNumbers m_slots;
         std::vector<Posting> m_postings;
         std::vector<int> m_ids;
+        std::vector<std::uint32_t> m_slotOf, m_rankOf; // by entry id
+        std::vector<std::uint32_t> m_runEnds;          // parallel to m_ids
     };
     enum LetterSet { FirstsBySecond, ThirdsBySecond, LastsBySecond, SecondsByFirst, LastsByFirst };
 
@@ -66,7 +102,12 @@ private:
     static std::array<std::uint64_t, 4> keysOf(const Letters& letters); // in the four indexes
     std::array<Posting*, 4> postingsOf(int id);
     void remove(int id);
+    bool isTaken(int id);
+    static bool ranDry(const Posting* posting, std::uint32_t attempt);
     int take(Posting* fitting);
+    int takeSecond(Posting* seconds, char32_t thirdLetter, auto& thirdWords);
+    int takeThird(Posting* thirds, char32_t fourthFirst, char32_t fourthLast, auto& fourthWords);
+    void groupEqualEntries();
     int takeFifth(char32_t first, char32_t second, char32_t third, char32_t fourth);
     void taken(int id);
     bool attempt(int rootId, int position, Puzzle& puzzle);
@@ -102,7 +143,7 @@ private:
     std::vector<std::uint64_t> m_fourthSet; // scratch of the check
     // A quicker first test: the letters found beside each letter, by place, as bit sets over
     // the list's letters numbered in turn; kept only while there are few enough letters.
-    std::unordered_map<char32_t, std::uint32_t> m_letterNumbers;
+    KeyNumbers m_letterNumbers;
     std::size_t m_setWords = 0; // 64-bit words a set, 0 when no sets are kept
     std::vector<std::uint64_t> m_letterSets;
     bool m_fourthWordTables = false; // the tables above are built
@@ -111,8 +152,9 @@ private:
     std::unordered_map<std::uint64_t, std::uint32_t> m_fourthWordChecks;
     std::uint32_t m_call = 0;
 
+    std::vector<std::uint32_t> m_group;        // entry id -> the first entry id of the same text
     std::vector<int> m_returned;               // entries the current attempt was given
-    std::vector<std::uint8_t> m_failed;        // root id known to fail
-    std::vector<std::vector<int>> m_dependent; // entry id -> roots whose failure it was part of
+    std::vector<std::uint8_t> m_failed;        // by group: roots of that text are known to fail
+    std::vector<std::vector<int>> m_dependent; // entry id -> groups whose failure it was part of
     std::size_t m_dependentCount = 0;
 };

@@ -28,7 +28,7 @@ QString FNDialog::GetFileName(const QString& s) const {
     }
     QString chosen;
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        chosen = dialog.selectedFiles().constFirst().trimmed();
+        chosen = dialog.selectedFiles().constFirst(); // blanks belong to a name: kept as chosen
     QDir::setCurrent(before);
     return chosen;
 }

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <random>
 
 namespace {
@@ -166,13 +168,34 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("missing") << "missing.txt";
         QTest::newRow("a folder") << ".";
+        QTest::newRow("a FIFO") << "@fifo";
+        QTest::newRow("a link to a device") << "@zero";
+        QTest::newRow("a device") << "/dev/zero";
+        QTest::newRow("beyond the size limit") << "@huge";
     }
     void unreadableFileKeepsThePreviousList() {
         QFETCH(QString, name);
+        if (name == QLatin1String("@fifo")) {
+            name = m_dir.filePath(QStringLiteral("fifo.txt"));
+            QFile::remove(name);
+            QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+        } else if (name == QLatin1String("@zero")) {
+            name = m_dir.filePath(QStringLiteral("zero.txt"));
+            QFile::remove(name);
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), name));
+        } else if (name == QLatin1String("@huge")) {
+            // Sparse: one byte past the limit costs no disk.
+            name = m_dir.filePath(QStringLiteral("huge.txt"));
+            QFile huge(name);
+            QVERIFY(huge.open(QIODevice::WriteOnly));
+            QVERIFY(huge.resize(kMaxDictionaryBytes + 1));
+        }
         clsSimpleArray list;
         list.AddItem(QStringLiteral("KEEP"));
-        const DictionaryLoadResult result = LoadDictionaryFile(m_dir.filePath(name), list);
+        const DictionaryLoadResult result =
+            LoadDictionaryFile(QDir(m_dir.path()).absoluteFilePath(name), list);
         QVERIFY(!result.ok);
+        QFile::remove(m_dir.filePath(QStringLiteral("huge.txt")));
         QVERIFY(!result.error.isEmpty());
         QCOMPARE(list.ListCount(), 1);
         QCOMPARE(list.List(0), QStringLiteral("KEEP"));

@@ -42,20 +42,44 @@ private slots:
         QFile::remove(m_dir.filePath(QStringLiteral("ErrorLog.txt")));
     }
 
-    void capacityGrowsAndShrinksInStepsOfAHundred() {
+    // Appending one by one and assigning all at once leave the same slots: after every growth
+    // exactly 100 spare slots follow the last item, as after the first allocation.
+    void capacityGrowsInStepsOfAHundred_data() {
+        QTest::addColumn<int>("items");
+        QTest::addColumn<int>("capacity");
+        QTest::newRow("one") << 1 << 101;
+        QTest::newRow("the first allocation full") << 101 << 101;
+        QTest::newRow("one past it: last index 101 + 100") << 102 << 202;
+        QTest::newRow("the second allocation full") << 202 << 202;
+        QTest::newRow("one past that") << 203 << 303;
+        QTest::newRow("thousands") << 5000 << 5050;
+    }
+    void capacityGrowsInStepsOfAHundred() {
+        QFETCH(int, items);
+        QFETCH(int, capacity);
+        clsSimpleArray appended, assigned;
+        std::vector<QString> all;
+        for (int i = 0; i < items; ++i) {
+            appended.AddItem(QString::number(i));
+            all.push_back(QString::number(i));
+        }
+        assigned.AssignItems(all);
+        QCOMPARE(appended.Capacity(), capacity);
+        QCOMPARE(assigned.Capacity(), capacity);
+        QCOMPARE(assigned.Items(), appended.Items());
+    }
+
+    void capacityShrinksToTheItemsHeld() {
         clsSimpleArray list;
         QCOMPARE(list.Capacity(), 0);
-        list.AddItem(QStringLiteral("a"));
-        QCOMPARE(list.Capacity(), 101);
-        for (int i = 1; i < 101; ++i)
+        for (int i = 0; i < 102; ++i)
             list.AddItem(QString::number(i));
+        QCOMPARE(list.Capacity(), 202);
+        list.RemoveItem(0); // 101 spare slots: shrunk to the items held, and not again since
         QCOMPARE(list.Capacity(), 101);
-        list.AddItem(QStringLiteral("x")); // item 102 does not fit: last index 101 + 100
-        QCOMPARE(list.Capacity(), 201);
         for (int i = 0; i < 50; ++i)
             list.RemoveItem(0);
-        // At 100 items 101 slots were spare: shrunk to the items held, and not again since.
-        QCOMPARE(list.Capacity(), 100);
+        QCOMPARE(list.Capacity(), 101);
         while (list.ListCount() > 0)
             list.RemoveItem(0);
         QCOMPARE(list.Capacity(), 0);

@@ -35,7 +35,8 @@ struct RandomList {
 
 // Word lists that force back-tracking and failures: small alphabets, mixed case, repeated words,
 // and letters that are pattern characters.
-RandomList randomList(std::mt19937_64& rng, int words, const QString& alphabet, bool asLoaded) {
+RandomList randomList(std::mt19937_64& rng, int words, const QString& alphabet, bool asLoaded,
+                      int copies = 1) {
     std::uniform_int_distribution<int> letter(0, int(alphabet.size()) - 1);
     std::bernoulli_distribution lower(0.1), repeat(0.1);
     std::vector<QString> list;
@@ -50,13 +51,14 @@ RandomList randomList(std::mt19937_64& rng, int words, const QString& alphabet, 
             QChar c = alphabet[letter(rng)];
             word += lower(rng) ? c.toLower() : c;
         }
-        list.push_back(word);
+        list.insert(list.end(), std::size_t(copies), word);
     }
     RandomList out;
-    out.description = QStringLiteral("%1 words over \"%2\"%3")
+    out.description = QStringLiteral("%1 words over \"%2\"%3, %4 copies each")
                           .arg(words)
                           .arg(alphabet)
-                          .arg(asLoaded ? " as loaded" : " in any order");
+                          .arg(asLoaded ? " as loaded" : " in any order")
+                          .arg(copies);
     if (asLoaded) {
         for (const QString& e : shuffledEntries(list, rng()))
             out.entries << e;
@@ -149,27 +151,34 @@ private slots:
         QTest::addColumn<QString>("alphabet");
         QTest::addColumn<int>("lists");
         QTest::addColumn<int>("calls");
-        QTest::newRow("tiny lists") << 3 << "ABC" << 300 << 40;
-        QTest::newRow("two letters") << 12 << "AB" << 200 << 40;
-        QTest::newRow("three letters") << 40 << "ABC" << 100 << 40;
-        QTest::newRow("four letters") << 60 << "ABCD" << 80 << 40;
-        QTest::newRow("six letters") << 150 << "ABCDEF" << 40 << 30;
-        QTest::newRow("pattern characters") << 80 << "A?*#[" << 60 << 40;
-        QTest::newRow("ten letters") << 400 << "ABCDEFGHIJ" << 6 << 20;
-        QTest::newRow("alphabet") << 1000 << "ABCDEFGHIJKLMNOPQRSTUVWXYZ" << 2 << 2;
-        QTest::newRow("thousands, few letters") << 2500 << "ABCDEFG" << 2 << 12;
+        QTest::addColumn<int>("copies"); // lines that hold each new word
+        QTest::newRow("tiny lists") << 3 << "ABC" << 300 << 40 << 1;
+        QTest::newRow("two letters") << 12 << "AB" << 200 << 40 << 1;
+        QTest::newRow("three letters") << 40 << "ABC" << 100 << 40 << 1;
+        QTest::newRow("four letters") << 60 << "ABCD" << 80 << 40 << 1;
+        QTest::newRow("six letters") << 150 << "ABCDEF" << 40 << 30 << 1;
+        QTest::newRow("pattern characters") << 80 << "A?*#[" << 60 << 40 << 1;
+        QTest::newRow("ten letters") << 400 << "ABCDEFGHIJ" << 6 << 20 << 1;
+        QTest::newRow("alphabet") << 1000 << "ABCDEFGHIJKLMNOPQRSTUVWXYZ" << 2 << 2 << 1;
+        QTest::newRow("thousands, few letters") << 2500 << "ABCDEFG" << 2 << 12 << 1;
+        // Every word on many lines: runs of equal entries in every index.
+        QTest::newRow("copies, four letters") << 30 << "ABCD" << 20 << 20 << 6;
+        QTest::newRow("copies, six letters") << 60 << "ABCDEF" << 10 << 15 << 5;
+        QTest::newRow("copies, ten letters") << 100 << "ABCDEFGHIJ" << 4 << 10 << 5;
     }
+
     void agreesWithTheReference() {
         QFETCH(int, words);
         QFETCH(QString, alphabet);
         QFETCH(int, lists);
         QFETCH(int, calls);
+        QFETCH(int, copies);
         std::mt19937_64 rng(std::hash<QString>()(alphabet) + std::size_t(words));
         int successes = 0, failures = 0;
         for (int l = 0; l < lists; ++l) {
             const int size = std::uniform_int_distribution<int>(0, words)(rng);
             const bool asLoaded = l % 3 != 2;
-            RandomList random = randomList(rng, size, alphabet, asLoaded);
+            RandomList random = randomList(rng, size, alphabet, asLoaded, copies);
             clsSimpleArray literal = listOf(random.entries);
             clsSimpleArray indexed = listOf(random.entries);
             // One search object for the whole run: a failure reloads the same list in a new
@@ -193,7 +202,7 @@ private slots:
                 ++failures;
                 if (++reloads > 2)
                     break;
-                random = randomList(rng, size, alphabet, asLoaded);
+                random = randomList(rng, size, alphabet, asLoaded, copies);
                 literal = listOf(random.entries);
                 indexed.Clear();
                 for (const QString& e : random.entries)
@@ -217,13 +226,18 @@ private slots:
         QTest::newRow("no puzzle, thousands of letters") << 800 << 700 << 0 << 2;
         QTest::newRow("a few puzzles among dead ends") << 120 << 4 << 40 << 30;
         QTest::newRow("puzzles among many dead ends") << 160 << 8 << 60 << 20;
+        QTest::newRow("dead ends, each word many times") << -40 << 8 << 0 << 2;
+        QTest::newRow("puzzles among dead ends, each word many times") << -30 << 4 << 30 << 12;
     }
     void hardListsAgreeWithTheReference() {
         QFETCH(int, withoutPuzzle);
         QFETCH(int, lettersPerClass);
         QFETCH(int, others);
         QFETCH(int, calls);
-        std::vector<QString> words = wordsWithoutPuzzle(withoutPuzzle, 7, lettersPerClass);
+        // A negative count: that many words, each on 6 lines.
+        std::vector<QString> words;
+        for (const QString& word : wordsWithoutPuzzle(std::abs(withoutPuzzle), 7, lettersPerClass))
+            words.insert(words.end(), withoutPuzzle < 0 ? 6 : 1, word);
         // Words over a few letters, which make puzzles among themselves.
         std::mt19937_64 rng(11);
         std::uniform_int_distribution<int> letter(0, 3);
@@ -231,7 +245,7 @@ private slots:
             QString word;
             for (int j = 0; j < 4; ++j)
                 word += QChar(u'A' + letter(rng));
-            words.push_back(word);
+            words.insert(words.end(), withoutPuzzle < 0 ? 6 : 1, word);
         }
         // A failure reloads the dictionary in a new order, as the game does.
         clsSimpleArray literal, indexed;
@@ -323,6 +337,7 @@ private slots:
     void generatorToolRefusesBadInput_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("no file") << QStringList{"no-such-file.txt"};
+        QTest::newRow("a device, endless") << QStringList{"/dev/zero"};
         QTest::newRow("count not a number") << QStringList{"@entries", "many"};
         QTest::newRow("count zero") << QStringList{"@entries", "0"};
         QTest::newRow("no arguments") << QStringList{};

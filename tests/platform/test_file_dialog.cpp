@@ -56,9 +56,21 @@ private slots:
         QCOMPARE(title, QStringLiteral("0")); // a title never set
     }
 
+    // Names are kept exactly as chosen: a blank at either end is part of another file's name.
+    void chosenFileAndCurrentFolder_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "words.dic";
+        QTest::newRow("a trailing blank") << "two.txt ";
+        QTest::newRow("a leading blank") << " two.txt";
+    }
     void chosenFileAndCurrentFolder() {
+        QFETCH(QString, name);
         QTemporaryDir dir, elsewhere;
-        const QString path = dir.filePath(QStringLiteral("words.dic"));
+        // The name without its blanks exists too, so that dropping them would find a file.
+        QFile trimmed(dir.filePath(name.trimmed()));
+        QVERIFY(trimmed.open(QIODevice::WriteOnly));
+        trimmed.close();
+        const QString path = dir.filePath(name);
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
