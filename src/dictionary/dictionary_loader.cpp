@@ -44,6 +44,8 @@ template <typename OnLine> bool forEachLine(QIODevice& device, OnLine onLine, Ev
         if (block.isEmpty())
             break;
         pump.now();
+        if (pump.stopped())
+            return false;
         const char* at = block.constData();
         const char* const end = at + block.size();
         if (afterCr && *at == '\n')
@@ -180,10 +182,10 @@ QString reversedText(const QString& text) {
 }
 
 bool readDictionaryWords(QIODevice& device, std::vector<QString>& words,
-                         const std::function<void()>& pumpEvents) {
+                         const std::function<void()>& pumpEvents, std::function<bool()> keepGoing) {
     if (!device.isOpen() || !device.isReadable())
         return false;
-    EventPump pump(pumpEvents);
+    EventPump pump(pumpEvents, std::move(keepGoing));
 
     // First pass: the encoding is decided for the whole file, as an editor would.
     Utf8Validator validator;
@@ -195,6 +197,8 @@ bool readDictionaryWords(QIODevice& device, std::vector<QString>& words,
         if (!validator.feed(block.constData(), std::size_t(block.size())))
             break;
         pump.now();
+        if (pump.stopped())
+            return false;
     }
     const bool utf8 = validator.finish() && device.atEnd();
     if (!device.seek(start))
@@ -323,9 +327,25 @@ DictionaryLoadResult LoadDictionaryFile(const QString& path, clsSimpleArray& lis
         result.error = regularFileErrorText(opened);
         return result;
     }
+    // The file is read twice: once to learn its encoding, once for its lines.
+    const qint64 size = file.size();
+    bool secondPass = false;
+    qint64 lastPos = 0;
+    bool cancelled = false;
+    std::function<bool()> keepGoing;
+    if (options.progress) {
+        keepGoing = [&] {
+            const qint64 pos = file.pos();
+            secondPass = secondPass || pos < lastPos;
+            lastPos = pos;
+            cancelled = !options.progress(secondPass ? size + pos : pos, 2 * size);
+            return !cancelled;
+        };
+    }
     std::vector<QString> words;
-    if (!readDictionaryWords(file, words, options.pumpEvents)) {
-        result.error = file.errorString();
+    if (!readDictionaryWords(file, words, options.pumpEvents, keepGoing)) {
+        result.cancelled = cancelled;
+        result.error = cancelled ? QStringLiteral("The load was cancelled.") : file.errorString();
         return result;
     }
     file.close();

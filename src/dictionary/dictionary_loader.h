@@ -16,21 +16,28 @@ class QIODevice;
 struct DictionaryLoadOptions {
     // Called now and then during the read so the caller can let window events run.
     std::function<void()> pumpEvents;
+    // Asked after each pump with the work done so far and all there is to do (bytes, reading the
+    // file twice); false stops the load, which then reports cancelled and leaves the list as it
+    // was.
+    std::function<bool(qint64 done, qint64 total)> progress;
     // A fixed seed makes the order repeatable; otherwise entropy and the clock seed each load.
     std::optional<std::uint64_t> seed;
 };
 
 struct DictionaryLoadResult {
     bool ok = false;
-    QString error;     // why the file could not be read; empty when ok
-    int wordCount = 0; // accepted lines; the list holds twice as many entries
+    QString error;          // why the file could not be read; empty when ok
+    int wordCount = 0;      // accepted lines; the list holds twice as many entries
+    bool cancelled = false; // stopped through progress; the list is unchanged
 };
 
 // The accepted lines of a dictionary: exactly four characters each, in file order.
 // Bytes are read as UTF-8 when the whole input is valid UTF-8, otherwise as Latin-1.
 // Returns false when the device cannot be read.
+// keepGoing, asked after each pump, can stop the read early; the read then returns false.
 bool readDictionaryWords(QIODevice& device, std::vector<QString>& words,
-                         const std::function<void()>& pumpEvents = {});
+                         const std::function<void()>& pumpEvents = {},
+                         std::function<bool()> keepGoing = {});
 
 // Checks that a byte stream, fed in pieces of any size, is well-formed UTF-8.
 class Utf8Validator {

@@ -271,9 +271,10 @@ QString gradeName(Grade grade) {
 }
 
 std::optional<Puzzle> createGraded(PuzzleSearch& search, clsSimpleArray& words, Grade grade,
-                                   const std::function<void()>& pumpEvents) {
+                                   const std::function<void()>& pumpEvents,
+                                   const std::function<bool(qint64, qint64)>& progress) {
     while (true) {
-        std::optional<Puzzle> puzzle = search.create(words, pumpEvents);
+        std::optional<Puzzle> puzzle = search.create(words, pumpEvents, progress);
         if (!puzzle || grade == Grade::Any || gradeOf(*puzzle) == grade)
             return puzzle;
     }

@@ -67,5 +67,7 @@ class PuzzleSearch;
 // from the list as usual, so a puzzle of another grade is passed over for good: its root is not
 // tried again until the list is reloaded. Nothing when the list runs out of puzzles, as the
 // search itself reports it. With Any this is exactly the search.
+// progress is the search's own, and can stop it.
 std::optional<Puzzle> createGraded(PuzzleSearch& search, clsSimpleArray& words, Grade grade,
-                                   const std::function<void()>& pumpEvents = {});
+                                   const std::function<void()>& pumpEvents = {},
+                                   const std::function<bool(qint64, qint64)>& progress = {});

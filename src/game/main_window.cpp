@@ -43,6 +43,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
@@ -569,11 +570,16 @@ bool Form1::LoadDictionary(const QString& path) {
         return false;
     m_busy = true;
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    beginWork(QStringLiteral("Loading %1 ...").arg(QFileInfo(path).fileName()));
     DictionaryLoadOptions options;
     options.pumpEvents = [this] { pumpEvents(); };
+    options.progress = [this](qint64 done, qint64 total) { return keepWorking(done, total); };
     const DictionaryLoadResult result = LoadDictionaryFile(path, m_wordList, options);
     QGuiApplication::restoreOverrideCursor();
     m_busy = false;
+    endWork();
+    if (result.cancelled || m_afterWork == AfterWork::Close)
+        return false; // the player stopped it: the list is as it was
     if (!result.ok) {
         MsgboxA(QStringLiteral("Dictionary file:\r\n%1\r\ncould not be opened: %2")
                     .arg(QDir::toNativeSeparators(path), result.error),
@@ -586,8 +592,12 @@ bool Form1::LoadDictionary(const QString& path) {
 }
 
 void Form1::newPuzzle() {
-    if (m_busy)
+    if (m_busy) {
+        // Asked while the dictionary loads: made once the load is done.
+        if (m_afterWork == AfterWork::Nothing)
+            m_afterWork = AfterWork::NewPuzzle;
         return;
+    }
     if (m_wordList.ListCount() == 0) {
         MsgboxA(QStringLiteral("No Dictioary Loaded"), QStringLiteral("vbcritical+vbok"));
         pumpEvents();
@@ -599,8 +609,13 @@ void Form1::newPuzzle() {
     m_state.beginNewPuzzle();
     render();
     m_picture2->setEnabled(false);
-    const std::optional<Puzzle> puzzle =
-        createGraded(m_search, m_wordList, m_grade, [this] { pumpEvents(); });
+    beginWork(QStringLiteral("Looking for a puzzle in %1 ...")
+                  .arg(QFileInfo(m_settings.DictionaryPath).fileName()));
+    const std::optional<Puzzle> puzzle = createGraded(
+        m_search, m_wordList, m_grade, [this] { pumpEvents(); },
+        [this](qint64 done, qint64 total) { return keepWorking(done, total); });
+    const bool cancelled = m_cancelRequested;
+    endWork();
     m_picture2->setEnabled(true);
     if (puzzle) {
         offer(*puzzle, Origin::Search, true);
@@ -614,6 +629,8 @@ void Form1::newPuzzle() {
     }
     m_busy = false;
     QGuiApplication::restoreOverrideCursor();
+    if (cancelled)
+        return; // stopped by the player: the board as after a failure, and no reload
     if (!puzzle) {
         MsgboxA(QStringLiteral("Unable to create a puzzle\r\n"
                                "The Dictionary may not have enough words for this puzzle\r\n"
@@ -693,8 +710,11 @@ void Form1::chooseDictionary() {
 }
 
 void Form1::exitProgram() {
-    if (m_busy)
+    if (m_busy) {
+        m_cancelRequested = true;
+        m_afterWork = AfterWork::Exit;
         return;
+    }
     const int answer = MsgboxA(QStringLiteral("Exit?"), QStringLiteral("vbQuestion + vbYesNo"));
     pumpEvents();
     if (answer != kAnswerYes)
@@ -707,6 +727,13 @@ void Form1::exitProgram() {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
+    if (m_busy) {
+        // The work is stopped first; the program ends as soon as it has.
+        event->ignore();
+        m_cancelRequested = true;
+        m_afterWork = AfterWork::Close;
+        return;
+    }
     // The close control ends the program at once, writing nothing of the game's settings; the
     // window's own size is kept when the player changed it.
     WindowSettings now = m_window;
@@ -800,6 +827,62 @@ void Form1::play(const Move& move) {
     if (outcome.kind != MoveOutcome::Kind::Nothing)
         saveGame();
     updateStatus();
+}
+
+void Form1::beginWork(const QString& what) {
+    m_workLabel = what;
+    m_workClock.start();
+    m_cancelRequested = false;
+}
+
+// Shown once the work has taken half a second; its Cancel stops the work at its next step.
+bool Form1::keepWorking(qint64 done, qint64 total) {
+    if (!m_progress && m_workClock.elapsed() >= 500 && !m_cancelRequested) {
+        m_progress = new QProgressDialog(this);
+        m_progress->setObjectName(QStringLiteral("progress"));
+        m_progress->setWindowTitle(QStringLiteral("Quintrel"));
+        m_progress->setWindowModality(Qt::WindowModal);
+        m_progress->setMinimumDuration(0);
+        m_progress->setAutoReset(false);
+        m_progress->setAutoClose(false);
+        m_progress->setRange(0, 1000);
+        QPalette palette = m_progress->palette();
+        const SharedColours& colours = sharedColours();
+        palette.setColor(QPalette::Window, toQColor(colours.SchCol[2]));
+        palette.setColor(QPalette::Button, toQColor(colours.SchCol[colours.BtnColIdx]));
+        palette.setColor(QPalette::WindowText, toQColor(colours.InkCol));
+        palette.setColor(QPalette::ButtonText, toQColor(colours.InkCol));
+        m_progress->setPalette(palette);
+        connect(m_progress, &QProgressDialog::canceled, this, [this] { m_cancelRequested = true; });
+        m_progress->setLabelText(m_workLabel);
+        m_progress->show();
+    }
+    if (m_progress && total > 0)
+        m_progress->setValue(int(std::min<qint64>(1000, done * 1000 / total)));
+    return !m_cancelRequested;
+}
+
+void Form1::endWork() {
+    if (m_progress) {
+        m_progress->hide();
+        m_progress->deleteLater();
+        m_progress = nullptr;
+    }
+    const AfterWork after = std::exchange(m_afterWork, AfterWork::Nothing);
+    m_cancelRequested = false;
+    switch (after) {
+    case AfterWork::Nothing:
+        break;
+    case AfterWork::Exit:
+        QTimer::singleShot(0, this, &Form1::exitProgram);
+        break;
+    case AfterWork::Close:
+        QTimer::singleShot(0, this, [] { QCoreApplication::quit(); });
+        break;
+    case AfterWork::NewPuzzle:
+        QTimer::singleShot(0, this, &Form1::newPuzzle);
+        break;
+    }
 }
 
 void Form1::setUserDataFolder(const QString& folder) {

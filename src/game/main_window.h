@@ -16,6 +16,7 @@
 #include "settings/config_file.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
@@ -28,6 +29,7 @@ class BoxControl;
 class Form6;
 class QAction;
 class QActionGroup;
+class QProgressDialog;
 class QLabel;
 class QMenu;
 struct PuzzleSheet;
@@ -138,6 +140,11 @@ private:
     void copyPuzzleCode();
     void askForCode();
     void showStatistics();
+    // Long work (a load, a search) the player can watch and cancel; a request to leave during
+    // it cancels it and is carried out once it has stopped.
+    void beginWork(const QString& what);
+    bool keepWorking(qint64 done, qint64 total);
+    void endWork();
     QString statisticsText() const;
     void renderAccessibleNames(const BoardView& view);
     void feedback(const MoveOutcome& outcome);
@@ -213,5 +220,12 @@ private:
     DailyRecord m_daily;
     QLabel* m_status = nullptr;
     QLabel* m_codeLabel = nullptr;
+
+    enum class AfterWork { Nothing, Exit, Close, NewPuzzle };
+    QProgressDialog* m_progress = nullptr;
+    QElapsedTimer m_workClock;
+    QString m_workLabel;
+    bool m_cancelRequested = false;
+    AfterWork m_afterWork = AfterWork::Nothing;
     QTimer m_statusTimer;
 };

@@ -635,21 +635,28 @@ void PuzzleSearch::rememberFailure(int rootId) {
     m_dependentCount += m_returned.size();
 }
 
-std::optional<Puzzle> PuzzleSearch::create(clsSimpleArray& words,
-                                           const std::function<void()>& pumpEvents) {
+std::optional<Puzzle>
+PuzzleSearch::create(clsSimpleArray& words, const std::function<void()>& pumpEvents,
+                     const std::function<bool(qint64 done, qint64 total)>& progress) {
     syncIndex(words);
     // Nothing leaves the list within a call until it returns.
     if (++m_call == kNoFourthWord)
         m_call = 0;
-    EventPump pump(pumpEvents);
+    std::size_t id = 0;
+    std::function<bool()> keepGoing;
+    if (progress)
+        keepGoing = [&] { return progress(qint64(id), qint64(m_letters.size())); };
+    EventPump pump(pumpEvents, keepGoing);
     int position = 0;
     int attempts = 0;
-    for (std::size_t id = 0; id < m_letters.size(); ++id) {
+    for (; id < m_letters.size(); ++id) {
         if (!m_alive[id])
             continue;
         const int rootId = int(id);
         if (m_fits[id] && !m_failed[m_group[id]]) {
             pump.now();
+            if (pump.stopped())
+                return std::nullopt;
             if (attempts >= kAttemptsBeforeChecks && !mayFindAFourthWord(rootId)) {
                 m_failed[m_group[id]] = 1; // for good: entries only leave
             } else {

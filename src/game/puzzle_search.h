@@ -58,8 +58,11 @@ public:
 
     // On success the root entry is removed from words, so that it is not a root again.
     // pumpEvents is called now and then, so the caller can let window events run.
-    std::optional<Puzzle> create(clsSimpleArray& words,
-                                 const std::function<void()>& pumpEvents = {});
+    // progress, asked between roots with the roots tried and all there are, can stop the
+    // search by saying no: it then finds nothing, and the list stays as it is.
+    std::optional<Puzzle>
+    create(clsSimpleArray& words, const std::function<void()>& pumpEvents = {},
+           const std::function<bool(qint64 done, qint64 total)>& progress = {});
 
 private:
     using Letters = std::array<char32_t, 4>; // the first four characters of an entry
