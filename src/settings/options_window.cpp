@@ -443,7 +443,7 @@ void Form6::buildContrastLines() {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
-    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(0, 1);
 
     const QFont font = fontOf(QStringLiteral("Arial"), 7.5);
     const std::array<QString, ContrastLineCount> names{QStringLiteral("Ink on board"),
@@ -458,22 +458,19 @@ void Form6::buildContrastLines() {
         const QString tip =
             tips[row] + QStringLiteral(": contrast ratio (WCAG 2.x), 4.5:1 or more passes. "
                                        "Below 3:1, Apply asks first.");
-        line.sample = new QLabel(QStringLiteral("Aa"), lines);
-        line.name = new QLabel(names[row], lines);
+        // The name is its own sample: written in the text's colours on the text's face.
+        line.sample = new QLabel(names[row], lines);
         line.ratio = new QLabel(lines);
         line.sample->setAlignment(Qt::AlignCenter);
         line.sample->setAutoFillBackground(true);
         line.sample->setFrameShape(QFrame::Box);
-        line.sample->setFixedWidth(px(360));
         line.ratio->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        for (QLabel* label : {line.sample, line.name, line.ratio}) {
+        for (QLabel* label : {line.sample, line.ratio}) {
             label->setFont(font);
             label->setToolTip(tip);
         }
-        line.name->setBuddy(line.ratio);
         grid->addWidget(line.sample, row, 0);
-        grid->addWidget(line.name, row, 1);
-        grid->addWidget(line.ratio, row, 2);
+        grid->addWidget(line.ratio, row, 1);
     }
     // The picker's colour goes into the scheme at once; its readability shows at once too.
     connect(m_colPik1, &ColPik::SelColor, this, &Form6::showContrast);
@@ -503,7 +500,6 @@ void Form6::showContrast() {
         line.ratio->setFont(font);
         setTextColours(line.sample, shown[row].text, shown[row].face);
         // The window's face is the board's, so the board's ink reads on it.
-        setTextColours(line.name, looks.ink, QColor());
         setTextColours(line.ratio, looks.ink, QColor());
     }
 }

@@ -44,8 +44,8 @@ public:
     BoxControl* DelSch() const { return m_delSch; }
     BoxControl* AddSch() const { return m_addSch; }
 
-    // The readability of the previewed scheme's text, one line per text: a sample, what it is,
-    // its contrast ratio and whether that passes.
+    // The readability of the previewed scheme's text, one line per text: its name as a sample
+    // in its colours, then its contrast ratio and whether that passes.
     enum ContrastLineId { InkOnBoard, InkOnButtons, PlacedOnButtons, ContrastLineCount };
     QLabel* ContrastSample(ContrastLineId line) const { return m_contrastLines[line].sample; }
     QLabel* ContrastRatio(ContrastLineId line) const { return m_contrastLines[line].ratio; }
@@ -83,8 +83,7 @@ private:
     // True when the scheme stored under key reads well enough, or the player applies it anyway.
     bool confirmReadable(const QString& key);
     struct ContrastLine {
-        QLabel* sample = nullptr;
-        QLabel* name = nullptr;
+        QLabel* sample = nullptr; // names the text, in its colours
         QLabel* ratio = nullptr;
     };
     std::array<ContrastLine, ContrastLineCount> m_contrastLines{};
