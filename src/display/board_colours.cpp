@@ -87,6 +87,16 @@ BoardColours boardColours(const std::array<ColourValue, kSchemeColourCount>& Sch
     return colours;
 }
 
+TextContrasts textContrasts(const BoardColours& colours) {
+    return {contrastRatio(colours.ink, colours.board), contrastRatio(colours.ink, colours.button),
+            contrastRatio(colours.placed, colours.button)};
+}
+
+bool hardToRead(const TextContrasts& contrasts) {
+    return std::min({contrasts.inkOnBoard, contrasts.inkOnButtons, contrasts.placedOnButtons}) <
+           kMinimumContrast;
+}
+
 QString schemeForDesktop(const QString& AllColPath, const QString& SchName, bool darkDesktop) {
     auto matches = [&](const QString& key) {
         SchemeTable table{};

@@ -41,6 +41,16 @@ struct BoardColours {
 BoardColours boardColours(const std::array<ColourValue, kSchemeColourCount>& SchCol,
                           ColourValue InkCol);
 
+// The contrast of each text of the board on the face it stands on.
+struct TextContrasts {
+    double inkOnBoard;      // the lines and letters on the board
+    double inkOnButtons;    // the offered and held words on the buttons
+    double placedOnButtons; // a placed word on its button
+};
+TextContrasts textContrasts(const BoardColours& colours);
+// True when some text falls below kMinimumContrast.
+bool hardToRead(const TextContrasts& contrasts);
+
 // True when light text suits the face better than dark text.
 bool isDarkFace(const QColor& face);
 

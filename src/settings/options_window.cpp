@@ -3,11 +3,13 @@
 #include "controls/box_control.h"
 #include "controls/on_screen.h"
 #include "controls/twips.h"
+#include "display/board_colours.h"
 #include "settings/colour_picker.h"
 #include "settings/scheme_file.h"
 
 #include <QEvent>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -42,6 +44,8 @@ constexpr QRect kShowSch{6900 - kEditorShift, 2310, 990, 330};
 constexpr QRect kRepSch{7890 - kEditorShift, 2310, 990, 330};
 constexpr QRect kDelSch{6900 - kEditorShift, 2670, 990, 330};
 constexpr QRect kAddSch{7890 - kEditorShift, 2670, 990, 330};
+// Below the editor's buttons, in the column's otherwise empty foot.
+constexpr QRect kContrastLines{6870 - kEditorShift, 3060, 2055, 885};
 
 constexpr int kMinSampleSize = 8;
 constexpr int kMaxSampleSize = 32;
@@ -187,6 +191,7 @@ Form6::Form6(const Folders& folders, StoredSettings& settings, QWidget* parent)
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
 
+    m_list1->installEventFilter(this);
     m_list1->viewport()->installEventFilter(this);
     m_list2->viewport()->installEventFilter(this);
     m_label1->installEventFilter(this);
@@ -204,6 +209,8 @@ Form6::Form6(const Folders& folders, StoredSettings& settings, QWidget* parent)
     connect(m_addSch, &BoxControl::Click, this, &Form6::Add);
     connect(m_repSch, &BoxControl::Click, this, &Form6::Replace);
     connect(m_delSch, &BoxControl::Click, this, &Form6::Delete);
+
+    buildContrastLines();
 }
 
 void Form6::fillFontList() {
@@ -243,6 +250,8 @@ void Form6::showEvent(QShowEvent* event) {
 }
 
 bool Form6::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_list1 && event->type() == QEvent::FocusIn)
+        noCurrentSchemeUnselected();
     if (watched == m_label1) {
         if (event->type() == QEvent::MouseButtonPress)
             return true;
@@ -288,9 +297,13 @@ void Form6::Activation() {
     sample.setFamily(m_settings.BoardFontName);
     sample.setPointSize(m_settings.BoardFontSize);
     m_label1->setFont(sample);
+    showContrast();
 }
 
 void Form6::Preview() {
+    // With no entry selected there is no scheme to show; a click below the entries is no name.
+    if (schemeListText().isEmpty())
+        return;
     SchemeTable& SchCol = sharedColours().SchCol;
     const QString key = schemeListText() + QStringLiteral(".col");
     const SchemePreviewResult preview = ReadScheme(AllColPath(), key, SchCol);
@@ -307,6 +320,7 @@ void Form6::RefreshOptCol() {
     const SchemeTable& SchCol = sharedColours().SchCol;
     m_frame1->setTitle(QStringLiteral("Colour Scheme: ") + schemeListText());
     paintBackgrounds(SchCol[2], SchCol[4]);
+    showContrast();
 }
 
 void Form6::paintBackgrounds(ColourValue background, ColourValue buttons) {
@@ -344,6 +358,8 @@ void Form6::fontSizeStep(Qt::MouseButton button) {
 
 void Form6::Apply() {
     const QString name = schemeListText();
+    if (!confirmReadable(name.isEmpty() ? m_settings.SchName : name + QStringLiteral(".col")))
+        return;
     if (!name.isEmpty())
         m_settings.SchName = name + QStringLiteral(".col");
     m_settings.BoardFontName = m_label1->font().family();
@@ -403,4 +419,121 @@ bool Form6::askYesNo(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
                     QMessageBox::Yes | QMessageBox::No, this);
     return box.exec() == QMessageBox::Yes;
+}
+
+// --- Contrast of the scheme's text ---
+
+namespace {
+
+// Cut, not rounded, to one decimal, so that a ratio shown as passing does pass.
+QString ratioText(double ratio) {
+    return QString::number(std::floor(ratio * 10) / 10, 'f', 1) + QStringLiteral(":1");
+}
+
+void setTextColours(QWidget* widget, const QColor& text, const QColor& face) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, text);
+    if (face.isValid())
+        palette.setColor(QPalette::Window, face);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+void Form6::buildContrastLines() {
+    auto* lines = new QWidget(this);
+    lines->setObjectName(QStringLiteral("ContrastLines"));
+    lines->setAccessibleName(QStringLiteral("Contrast of the scheme's text"));
+    lines->setGeometry(px(kContrastLines));
+    auto* grid = new QGridLayout(lines);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+    grid->setColumnStretch(0, 1);
+
+    const QFont font = fontOf(QStringLiteral("Arial"), 7.5);
+    const std::array<QString, ContrastLineCount> names{QStringLiteral("Ink on board"),
+                                                       QStringLiteral("Ink on buttons"),
+                                                       QStringLiteral("Placed words")};
+    const std::array<QString, ContrastLineCount> tips{
+        QStringLiteral("The lines and letters on the board"),
+        QStringLiteral("The offered words on their buttons"),
+        QStringLiteral("A word that stands on the board, on its button")};
+    for (int row = 0; row < ContrastLineCount; ++row) {
+        ContrastLine& line = m_contrastLines[row];
+        const QString tip =
+            tips[row] + QStringLiteral(": contrast ratio (WCAG 2.x), 4.5:1 or more passes. "
+                                       "Below 3:1, Apply asks first.");
+        // The name is its own sample: written in the text's colours on the text's face.
+        line.sample = new QLabel(names[row], lines);
+        line.ratio = new QLabel(lines);
+        line.sample->setAlignment(Qt::AlignCenter);
+        line.sample->setAutoFillBackground(true);
+        line.sample->setFrameShape(QFrame::Box);
+        line.ratio->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        for (QLabel* label : {line.sample, line.ratio}) {
+            label->setFont(font);
+            label->setToolTip(tip);
+        }
+        grid->addWidget(line.sample, row, 0);
+        grid->addWidget(line.ratio, row, 1);
+    }
+    // The picker's colour goes into the scheme at once; its readability shows at once too.
+    connect(m_colPik1, &ColPik::SelColor, this, &Form6::showContrast);
+    showContrast();
+}
+
+void Form6::showContrast() {
+    const SharedColours& colours = sharedColours();
+    const BoardColours looks = boardColours(colours.SchCol, colours.InkCol);
+    const TextContrasts contrasts = textContrasts(looks);
+    struct Shown {
+        double ratio;
+        QColor text;
+        QColor face;
+    };
+    const std::array<Shown, ContrastLineCount> shown{
+        Shown{contrasts.inkOnBoard, looks.ink, looks.board},
+        Shown{contrasts.inkOnButtons, looks.ink, looks.button},
+        Shown{contrasts.placedOnButtons, looks.placed, looks.button}};
+    for (int row = 0; row < ContrastLineCount; ++row) {
+        const ContrastLine& line = m_contrastLines[row];
+        const bool passes = shown[row].ratio >= kReadableContrast;
+        line.ratio->setText(ratioText(shown[row].ratio) +
+                            (passes ? QStringLiteral(" pass") : QStringLiteral(" fail")));
+        QFont font = line.ratio->font();
+        font.setBold(!passes);
+        line.ratio->setFont(font);
+        setTextColours(line.sample, shown[row].text, shown[row].face);
+        // The window's face is the board's, so the board's ink reads on it.
+        setTextColours(line.ratio, looks.ink, QColor());
+    }
+}
+
+bool Form6::confirmReadable(const QString& key) {
+    SchemeTable stored{};
+    // A scheme that cannot be read is the main window's to report when it applies it.
+    if (!LoadColScheme(m_allColPath, key, stored).ok)
+        return true;
+    const TextContrasts contrasts = textContrasts(boardColours(stored, sharedColours().InkCol));
+    if (!hardToRead(contrasts))
+        return true;
+    const QString name = key.endsWith(QLatin1String(".col")) ? key.chopped(4) : key;
+    return askYesNo(QStringLiteral("Some text of color scheme %1 would be hard to read:\n"
+                                   "ink on board %2, ink on buttons %3, placed words %4 "
+                                   "(3:1 is the least).\nApply it anyway?")
+                        .arg(name, ratioText(contrasts.inkOnBoard),
+                             ratioText(contrasts.inkOnButtons),
+                             ratioText(contrasts.placedOnButtons)));
+}
+
+// --- end of the contrast of the scheme's text ---
+
+void Form6::noCurrentSchemeUnselected() {
+    // Taking the focus, Qt's list makes its first entry current, and the style draws the current
+    // entry almost as a selected one, though Apply and the editor see no scheme selected. Marking
+    // "no current entry" before that keeps it from doing so; the arrow keys still start at the
+    // first entry.
+    if (m_list1->selectedItems().isEmpty())
+        m_list1->setCurrentIndex(QModelIndex());
 }

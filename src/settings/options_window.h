@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <array>
+
 class BoxControl;
 class ColPik;
 class QGroupBox;
@@ -46,6 +48,12 @@ public:
     BoxControl* DelSch() const { return m_delSch; }
     BoxControl* AddSch() const { return m_addSch; }
 
+    // The readability of the previewed scheme's text, one line per text: its name as a sample
+    // in its colours, then its contrast ratio and whether that passes.
+    enum ContrastLineId { InkOnBoard, InkOnButtons, PlacedOnButtons, ContrastLineCount };
+    QLabel* ContrastSample(ContrastLineId line) const { return m_contrastLines[line].sample; }
+    QLabel* ContrastRatio(ContrastLineId line) const { return m_contrastLines[line].ratio; }
+
 signals:
     // Apply has set the scheme name and board font: the main window reloads SchName from the
     // scheme file and repaints itself with it.
@@ -71,6 +79,22 @@ private:
     void paintBackgrounds(ColourValue background, ColourValue buttons);
     void showMessage(const QString& text);
     bool askYesNo(const QString& text);
+
+    // --- Contrast of the scheme's text ---
+    void buildContrastLines();
+    // The lines afresh from the shared scheme, in the colours the main window would use.
+    void showContrast();
+    // True when the scheme stored under key reads well enough, or the player applies it anyway.
+    bool confirmReadable(const QString& key);
+    struct ContrastLine {
+        QLabel* sample = nullptr; // names the text, in its colours
+        QLabel* ratio = nullptr;
+    };
+    std::array<ContrastLine, ContrastLineCount> m_contrastLines{};
+    // --- end of the contrast of the scheme's text ---
+
+    // No entry of the scheme list is current, so none is drawn marked, while none is selected.
+    void noCurrentSchemeUnselected();
 
     Folders m_folders;
     StoredSettings& m_settings;

@@ -1,4 +1,5 @@
 #include "controls/box_control.h"
+#include "display/board_colours.h"
 #include "settings/colour_picker.h"
 #include "settings/options_window.h"
 #include "settings/scheme_file.h"
@@ -161,6 +162,14 @@ private slots:
     void replace();
     void remove_data();
     void remove();
+
+    // The readability of the scheme's text.
+    void contrastLines_data();
+    void contrastLines();
+    void contrastFollowsEdits();
+    void applyAsksWhenHardToRead_data();
+    void applyAsksWhenHardToRead();
+    void unselectedFirstSchemeLooksUnselected();
 };
 
 // The two frames and the buttons keep their places; the editor column lies beside the fonts
@@ -282,27 +291,32 @@ void OptionsWindowTest::preview() {
 
 void OptionsWindowTest::previewNotFound_data() {
     QTest::addColumn<QString>("clicked"); // empty: below the entries, with none selected
-    QTest::addColumn<QString>("message");
-    QTest::newRow("nothing selected") << ""
-                                      << "Color Scheme: .col not found";
-    QTest::newRow("gone from the file") << "bravo"
-                                        << "Color Scheme: bravo.col not found";
+    QTest::addColumn<QStringList>("messages");
+    // No entry selected names no scheme: nothing is previewed and nothing reported.
+    QTest::newRow("nothing selected") << "" << QStringList{};
+    QTest::newRow("gone from the file")
+        << "bravo" << QStringList{"Color Scheme: bravo.col not found"};
 }
 
 void OptionsWindowTest::previewNotFound() {
     QFETCH(QString, clicked);
-    QFETCH(QString, message);
+    QFETCH(QStringList, messages);
     Options o;
     o.settings.SchName = "sea.col";
     o.show();
     writeBytes(o.path(), crlfLines(plainBlock("xp.col", 100)));
+    const SchemeTable before = o.SchCol();
     ModalSequence modal(o.form.get(), {clickButton("OK")});
     if (clicked.isEmpty())
         o.clickListBelowEntries();
     else
         o.clickScheme(clicked);
-    QCOMPARE(modal.texts, QStringList{message});
-    QCOMPARE(modal.titles, QStringList{"Quintrel"});
+    QCOMPARE(modal.texts, messages);
+    QCOMPARE(modal.titles, QStringList(messages.size(), "Quintrel"));
+    if (messages.isEmpty()) {
+        QCOMPARE(listOf(o.SchCol()), listOf(before));
+        QVERIFY(o.form->List1()->selectedItems().isEmpty());
+    }
     // What Exit will store stays as it was; only Apply changes it.
     QCOMPARE(o.settings.SchName, "sea.col");
     o.clickScheme("xp");
@@ -584,6 +598,179 @@ void OptionsWindowTest::remove() {
     QCOMPARE(itemTexts(o.form->List1()), (QStringList{"Autumn", "bravo", "xp"}));
     QCOMPARE(o.bytes(), crlfLines(kSchemes.mid(0, 14) + kSchemes.mid(28)));
 }
+
+// --- The readability of the scheme's text ---
+
+namespace {
+
+// A scheme of which only the faces matter: entry 1 the light text, 2 the board, 4 the buttons.
+SchemeTable facesScheme(ColourValue board, ColourValue buttons) {
+    SchemeTable table{};
+    table[1] = RGB(240, 240, 240);
+    table[2] = board;
+    table[4] = buttons;
+    return table;
+}
+
+QStringList contrastTexts(const Form6* form) {
+    QStringList texts;
+    for (auto line : {Form6::InkOnBoard, Form6::InkOnButtons, Form6::PlacedOnButtons})
+        texts << form->ContrastRatio(line)->text();
+    return texts;
+}
+
+const QStringList kReadableSchemes =
+    schemeBlockLines("xp.col", facesScheme(RGB(236, 233, 216), RGB(204, 201, 184))) +
+    schemeBlockLines("glare.col", facesScheme(RGB(255, 255, 255), RGB(40, 40, 40)));
+
+} // namespace
+
+void OptionsWindowTest::contrastLines_data() {
+    QTest::addColumn<ColourValue>("board");
+    QTest::addColumn<ColourValue>("buttons");
+    QTest::addColumn<QStringList>("shown"); // ink on board, ink on buttons, placed words
+    // Ratios worked out apart from the program, cut to one decimal.
+    QTest::newRow("light, dark ink") << RGB(236, 233, 216) << RGB(204, 201, 184)
+                                     << QStringList{"13.9:1 pass", "10.2:1 pass", "5.1:1 pass"};
+    QTest::newRow("dark, light ink") << RGB(30, 32, 40) << RGB(62, 64, 72)
+                                     << QStringList{"14.2:1 pass", "9.0:1 pass", "4.5:1 pass"};
+    QTest::newRow("a hair below 4.5 is not shown as 4.5")
+        << RGB(131, 131, 131) << RGB(240, 240, 240)
+        << QStringList{"4.4:1 fail", "14.9:1 pass", "7.5:1 pass"};
+    QTest::newRow("mid grey") << RGB(128, 128, 128) << RGB(140, 140, 140)
+                              << QStringList{"4.3:1 fail", "5.0:1 pass", "3.0:1 fail"};
+    QTest::newRow("white board, near-black buttons")
+        << RGB(255, 255, 255) << RGB(40, 40, 40)
+        << QStringList{"17.0:1 pass", "1.1:1 fail", "1.1:1 fail"};
+}
+
+// The lines show the ratios of the colours the main window paints with, in those colours.
+void OptionsWindowTest::contrastLines() {
+    QFETCH(ColourValue, board);
+    QFETCH(ColourValue, buttons);
+    QFETCH(QStringList, shown);
+    Options o;
+    sharedColours().InkCol = RGB(28, 28, 28);
+    o.SchCol() = facesScheme(board, buttons);
+    o.show();
+    Form6* f = o.form.get();
+    QCOMPARE(contrastTexts(f), shown);
+
+    const BoardColours looks = boardColours(o.SchCol(), RGB(28, 28, 28));
+    const QList<std::pair<QColor, QColor>> samples{
+        {looks.ink, looks.board}, {looks.ink, looks.button}, {looks.placed, looks.button}};
+    for (auto line : {Form6::InkOnBoard, Form6::InkOnButtons, Form6::PlacedOnButtons}) {
+        const QPalette palette = f->ContrastSample(line)->palette();
+        QCOMPARE(palette.color(QPalette::WindowText), samples.at(line).first);
+        QCOMPARE(palette.color(QPalette::Window), samples.at(line).second);
+        QCOMPARE(f->ContrastRatio(line)->palette().color(QPalette::WindowText), looks.ink);
+        QVERIFY(f->rect().contains(f->ContrastRatio(line)->mapTo(f, QPoint(0, 0))));
+    }
+}
+
+// Previewing a scheme, moving the contrast bar and picking a colour each show the new ratios.
+void OptionsWindowTest::contrastFollowsEdits() {
+    Options o(kReadableSchemes);
+    sharedColours().InkCol = RGB(28, 28, 28);
+    o.show();
+    Form6* f = o.form.get();
+    o.clickScheme("glare");
+    QCOMPARE(contrastTexts(f), (QStringList{"17.0:1 pass", "1.1:1 fail", "1.1:1 fail"}));
+    o.clickScheme("xp");
+    QCOMPARE(contrastTexts(f), (QStringList{"13.9:1 pass", "10.2:1 pass", "5.1:1 pass"}));
+
+    f->ColPik1()->SetSchemeColor(RGB(90, 90, 90)); // the board only, before View
+    QCOMPARE(contrastTexts(f), (QStringList{"2.4:1 fail", "10.2:1 pass", "5.1:1 pass"}));
+    o.click(f->ShowSch());
+    const QStringList dark = contrastTexts(f);
+    f->ContrastV()->setValue(300);
+    QVERIFY(contrastTexts(f) != dark);
+}
+
+void OptionsWindowTest::applyAsksWhenHardToRead_data() {
+    QTest::addColumn<QString>("scheme"); // empty: none selected, SchName is applied again
+    QTest::addColumn<QString>("schName");
+    QTest::addColumn<QString>("answer"); // empty: no question
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("readable") << "xp"
+                              << "xp.col"
+                              << "" << true;
+    QTest::newRow("hard to read, yes") << "glare"
+                                       << "xp.col"
+                                       << "Yes" << true;
+    QTest::newRow("hard to read, no") << "glare"
+                                      << "xp.col"
+                                      << "No" << false;
+    QTest::newRow("none selected, the scheme in use hard to read") << ""
+                                                                   << "glare.col"
+                                                                   << "No" << false;
+}
+
+// Apply reads the scheme from the file, so the question is about the stored scheme.
+void OptionsWindowTest::applyAsksWhenHardToRead() {
+    QFETCH(QString, scheme);
+    QFETCH(QString, schName);
+    QFETCH(QString, answer);
+    QFETCH(bool, applied);
+    Options o(kReadableSchemes);
+    sharedColours().InkCol = RGB(28, 28, 28);
+    o.settings.SchName = schName;
+    o.settings.BoardFontName = "Liberation Sans";
+    o.settings.BoardFontSize = 18;
+    o.show();
+    if (!scheme.isEmpty())
+        o.clickScheme(scheme);
+    QTest::mouseClick(o.form->Label1(), Qt::LeftButton); // the sample letter to 19 points
+    const SchemeTable previewed = o.SchCol();
+    QSignalSpy spy(o.form.get(), &Form6::applyRequested);
+
+    ModalSequence modal(o.form.get(), answer.isEmpty() ? QList<Act>{} : QList{clickButton(answer)});
+    o.click(o.form->Command1());
+    QCOMPARE(modal.answered(), answer.isEmpty() ? 0 : 1);
+    if (!answer.isEmpty())
+        QCOMPARE(modal.texts,
+                 QStringList{"Some text of color scheme glare would be hard to read:\nink on board "
+                             "17.0:1, ink on buttons 1.1:1, placed words 1.1:1 (3:1 is the "
+                             "least).\nApply it anyway?"});
+    QCOMPARE(spy.count(), applied ? 1 : 0);
+    QCOMPARE(o.settings.SchName, applied && !scheme.isEmpty() ? scheme + ".col" : schName);
+    QCOMPARE(o.settings.BoardFontSize, applied ? 19 : 18);
+    QCOMPARE(listOf(o.SchCol()), listOf(previewed));
+    QVERIFY(o.form->isVisible());
+}
+
+// With nothing selected, no entry looks selected, also once the list has the focus.
+void OptionsWindowTest::unselectedFirstSchemeLooksUnselected() {
+    Options o;
+    o.show();
+    o.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(o.form.get()));
+    QListWidget* list = o.form->List1();
+    list->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(list->hasFocus());
+    QVERIFY(list->selectedItems().isEmpty());
+    QCOMPARE(list->currentItem(), nullptr);
+
+    // A point of the first row right of its text: the list's face unless the row is marked.
+    const auto rowFace = [list](int row) {
+        const QRect at = list->visualItemRect(list->item(row));
+        const QImage image = list->viewport()->grab().toImage();
+        return image.pixelColor(at.right() - 4, at.center().y());
+    };
+    const QColor face = list->palette().color(QPalette::Base);
+    QCOMPARE(rowFace(0), face);
+    QCOMPARE(rowFace(1), face);
+    o.clickScheme("Autumn");
+    QVERIFY(rowFace(0) != face);
+
+    // The keyboard still starts at the first entry.
+    o.form->fillSchemeList();
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->selectedItems().value(0)->text(), "Autumn");
+}
+
+// --- end of the readability of the scheme's text ---
 
 QObject* newOptionsWindowTest() {
     return new OptionsWindowTest;
