@@ -61,9 +61,17 @@ struct Window {
     }
 };
 
-Window& window() {
-    static Window w;
+// Made on first use, and gone before the application object, which its window needs.
+std::unique_ptr<Window>& theWindow() {
+    static std::unique_ptr<Window> w;
     return w;
+}
+
+Window& window() {
+    std::unique_ptr<Window>& w = theWindow();
+    if (!w)
+        w = std::make_unique<Window>();
+    return *w;
 }
 
 void click(QWidget* widget, QPoint at = {}) {
@@ -181,6 +189,30 @@ BENCHMARK(BM_Add)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Replace)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Delete)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The parts of an edit: the scheme file alone, and the whole list filled afresh.
+void BM_CoreAdd(benchmark::State& state) {
+    Window& w = window();
+    SchemeTable t{};
+    for (auto _ : state)
+        AddScheme(w.form->AllColPath(), QStringLiteral("core%1").arg(w.added++), t);
+}
+
+void BM_CoreReplace(benchmark::State& state) {
+    Window& w = window();
+    SchemeTable t{};
+    for (auto _ : state)
+        ReplaceScheme(w.form->AllColPath(), schemeName(12345), t);
+}
+
+void BM_FillList(benchmark::State& state) {
+    Window& w = window();
+    for (auto _ : state)
+        w.form->fillSchemeList();
+}
+BENCHMARK(BM_CoreAdd)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_CoreReplace)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FillList)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -190,27 +222,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    theWindow().reset();
     return 0;
 }
-namespace {
-void BM_CoreAdd(benchmark::State& state) {
-    Window& w = window();
-    SchemeTable t{};
-    for (auto _ : state)
-        AddScheme(w.form->AllColPath(), QStringLiteral("core%1").arg(w.added++), t);
-}
-void BM_CoreReplace(benchmark::State& state) {
-    Window& w = window();
-    SchemeTable t{};
-    for (auto _ : state)
-        ReplaceScheme(w.form->AllColPath(), schemeName(12345), t);
-}
-void BM_FillList(benchmark::State& state) {
-    Window& w = window();
-    for (auto _ : state)
-        w.form->fillSchemeList();
-}
-BENCHMARK(BM_CoreAdd)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_CoreReplace)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_FillList)->Unit(benchmark::kMillisecond)->Iterations(10);
-} // namespace

@@ -592,12 +592,8 @@ bool Form1::LoadDictionary(const QString& path) {
 }
 
 void Form1::newPuzzle() {
-    if (m_busy) {
-        // Asked while the dictionary loads: made once the load is done.
-        if (m_afterWork == AfterWork::Nothing)
-            m_afterWork = AfterWork::NewPuzzle;
-        return;
-    }
+    if (m_busy)
+        return; // the progress of the work under way is on the screen
     if (m_wordList.ListCount() == 0) {
         MsgboxA(QStringLiteral("No Dictioary Loaded"), QStringLiteral("vbcritical+vbok"));
         pumpEvents();
@@ -857,6 +853,8 @@ bool Form1::keepWorking(qint64 done, qint64 total) {
         m_progress->setLabelText(m_workLabel);
         m_progress->show();
     }
+    if (m_progress && m_progress->wasCanceled())
+        m_cancelRequested = true;
     if (m_progress && total > 0)
         m_progress->setValue(int(std::min<qint64>(1000, done * 1000 / total)));
     return !m_cancelRequested;
@@ -878,9 +876,6 @@ void Form1::endWork() {
         break;
     case AfterWork::Close:
         QTimer::singleShot(0, this, [] { QCoreApplication::quit(); });
-        break;
-    case AfterWork::NewPuzzle:
-        QTimer::singleShot(0, this, &Form1::newPuzzle);
         break;
     }
 }

@@ -221,7 +221,7 @@ private:
     QLabel* m_status = nullptr;
     QLabel* m_codeLabel = nullptr;
 
-    enum class AfterWork { Nothing, Exit, Close, NewPuzzle };
+    enum class AfterWork { Nothing, Exit, Close };
     QProgressDialog* m_progress = nullptr;
     QElapsedTimer m_workClock;
     QString m_workLabel;

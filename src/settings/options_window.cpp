@@ -109,6 +109,9 @@ QListWidget* sortedList(QWidget* parent, const char* name, const QRect& at) {
     list->setObjectName(QLatin1String(name));
     list->setFont(fontOf(QStringLiteral("Courier New"), 8.25));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every entry is one line in one font; measuring each of many thousand schemes on every
+    // change of the list would freeze the window.
+    list->setUniformItemSizes(true);
     list->setGeometry(px(at));
     return list;
 }
@@ -219,9 +222,10 @@ void Form6::fillFontList() {
 }
 
 void Form6::fillSchemeList() {
-    // Sorted once and put in at once: a list of many thousand schemes is refilled after every
-    // edit, and inserting entry by entry would take seconds.
+    // Sorted once and put in at once: a list of many thousand schemes is refilled after a change
+    // from outside, and inserting entry by entry would take seconds.
     QStringList names = schemeNames(AllColPath());
+    m_listRevision = schemeNamesRevision(AllColPath());
     QList<std::pair<QString, QString>> keyed;
     keyed.reserve(names.size());
     for (QString& name : names)
@@ -380,7 +384,7 @@ void Form6::Add() {
     const SchemeEditResult result =
         AddScheme(allColForEdit(m_folders), name, sharedColours().SchCol);
     if (result.ok)
-        fillSchemeList();
+        followSchemeEdit(result, true);
     showMessage(result.message);
 }
 
@@ -399,8 +403,47 @@ void Form6::Delete() {
     const QString file = name.isEmpty() ? AllColPath() : allColForEdit(m_folders);
     const SchemeEditResult result = DeleteScheme(file, name, m_settings.SchName);
     if (result.ok)
-        fillSchemeList();
+        followSchemeEdit(result, false);
     showMessage(result.message);
+}
+
+void Form6::followSchemeEdit(const SchemeEditResult& edit, bool added) {
+    if (edit.changedName.isEmpty() || edit.revisionBefore != m_listRevision) {
+        fillSchemeList();
+        return;
+    }
+    // The list shows the names the edit started from: one entry changes, and the list is left
+    // as a refill leaves it, nothing selected, at the top.
+    // The list is in the order fillSchemeList sorts it: by the folded name, equal ones in file
+    // order. An added name is the file's last, so it goes after every equal one.
+    const QString folded = edit.changedName.toCaseFolded();
+    const auto foldedAt = [this](int row) { return m_list1->item(row)->text().toCaseFolded(); };
+    int low = 0;
+    int high = m_list1->count();
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        const QString at = foldedAt(mid);
+        if (at < folded || (added && at == folded))
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    if (added) {
+        m_list1->insertItem(low, edit.changedName);
+    } else {
+        while (low < m_list1->count() && m_list1->item(low)->text() != edit.changedName &&
+               foldedAt(low) == folded)
+            ++low;
+        if (low == m_list1->count() || m_list1->item(low)->text() != edit.changedName) {
+            fillSchemeList();
+            return;
+        }
+        delete m_list1->takeItem(low);
+    }
+    m_listRevision = edit.revisionAfter;
+    m_list1->setCurrentItem(nullptr);
+    m_list1->clearSelection();
+    m_list1->scrollToTop();
 }
 
 QString Form6::schemeListText() const {
@@ -513,7 +556,7 @@ void Form6::showContrast() {
 bool Form6::confirmReadable(const QString& key) {
     SchemeTable stored{};
     // A scheme that cannot be read is the main window's to report when it applies it.
-    if (!LoadColScheme(m_allColPath, key, stored).ok)
+    if (!LoadColScheme(AllColPath(), key, stored).ok)
         return true;
     const TextContrasts contrasts = textContrasts(boardColours(stored, sharedColours().InkCol));
     if (!hardToRead(contrasts))

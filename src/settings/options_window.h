@@ -4,6 +4,7 @@
 #include "platform/folders.h"
 #include "settings/colours.h"
 #include "settings/config_file.h"
+#include "settings/scheme_file.h"
 
 #include <QDialog>
 #include <QString>
@@ -74,6 +75,9 @@ private:
     void Replace();
     void Delete();
     void fontChosen();
+    // The scheme list after a successful Add or Delete: the one name changed when the list
+    // still shows what the edit started from, else the whole list afresh.
+    void followSchemeEdit(const SchemeEditResult& edit, bool added);
 
     QString schemeListText() const;
     void paintBackgrounds(ColourValue background, ColourValue buttons);
@@ -100,6 +104,8 @@ private:
     StoredSettings& m_settings;
     // While it reads "X", a change of the contrast bar leaves the scheme alone.
     QString m_contrastTag;
+    // The revision of the scheme names the list shows.
+    quint64 m_listRevision = 0;
 
     QGroupBox* m_frame1 = nullptr;
     QListWidget* m_list1 = nullptr;

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QPalette>
+#include <QSet>
 
 #include <algorithm>
 #include <charconv>
@@ -89,8 +90,10 @@ struct SchemeText {
     QByteArray bytes;
     bool utf8 = true;     // else Latin-1, as decodeText reads it
     bool faithful = true; // false for UTF-16 or UTF-32, which the lines here do not see
-    QHash<QByteArray, Line> firstHeader; // a header's bytes to its first line
-    QStringList names;                   // one per header, file order
+    QHash<QByteArray, qsizetype> firstHeader; // a header's bytes to where its first line starts
+    QSet<QByteArray> repeatedHeaders;         // headers on more than one line
+    QStringList names;                        // one per header, file order
+    quint64 revision = 0;                     // changes whenever names may have changed
 
     // The line starting at begin; nothing past the last line.
     std::optional<Line> lineAt(qsizetype begin) const {
@@ -127,7 +130,7 @@ struct SchemeText {
     std::optional<Line> headerLine(const QString& key) const {
         const std::optional<QByteArray> k = encoded(key);
         const auto it = k ? firstHeader.constFind(*k) : firstHeader.cend();
-        return it == firstHeader.cend() ? std::nullopt : std::optional(*it);
+        return it == firstHeader.cend() ? std::nullopt : lineAt(*it);
     }
     // The header and the 13 colour lines after it; nothing when the block is cut short.
     std::optional<std::array<Line, kSchemeBlockLines>> block(const Line& header) const {
@@ -143,27 +146,44 @@ struct SchemeText {
     }
 };
 
+quint64 nextRevision() {
+    static quint64 revision = 0;
+    return ++revision;
+}
+
 bool isHeader(QByteArrayView line) {
     return line.size() > 4 && line.endsWith(".col");
+}
+
+bool startsUnfaithful(QByteArrayView all) {
+    return all.startsWith("\xFF\xFE") || all.startsWith("\xFE\xFF") ||
+           all.startsWith(QByteArrayView("\0\0\xFE\xFF", 4));
+}
+
+// Where the first line starts: after a UTF-8 byte-order mark.
+qsizetype firstLineStart(QByteArrayView all, bool utf8) {
+    return utf8 && all.startsWith("\xEF\xBB\xBF") ? 3 : 0;
 }
 
 SchemeText parsedSchemeText(QByteArray bytes) {
     SchemeText t;
     t.bytes = std::move(bytes);
+    t.revision = nextRevision();
     const QByteArrayView all(t.bytes);
-    t.faithful = !(all.startsWith("\xFF\xFE") || all.startsWith("\xFE\xFF") ||
-                   all.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)));
+    t.faithful = !startsUnfaithful(all);
     t.utf8 = all.isValidUtf8();
-    qsizetype begin = t.utf8 && all.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    qsizetype begin = firstLineStart(all, t.utf8);
     while (const std::optional<SchemeText::Line> line = t.lineAt(begin)) {
         begin = line->next;
         const QByteArrayView header = t.raw(*line);
         if (!isHeader(header))
             continue;
         const QByteArray key = header.toByteArray();
-        if (t.firstHeader.contains(key))
+        if (t.firstHeader.contains(key)) {
+            t.repeatedHeaders.insert(key);
             continue;
-        t.firstHeader.insert(key, *line);
+        }
+        t.firstHeader.insert(key, line->begin);
         t.names.append(t.text(*line).chopped(4));
     }
     return t;
@@ -227,21 +247,29 @@ const std::optional<SchemeText>& cachedSchemeText(const QString& path) {
 }
 
 // The file as it is now, for an edit holding the lock: what was read before serves when the
-// file has not changed since; otherwise it is read again.
-std::optional<SchemeText> currentSchemeText(const QString& path) {
-    const SchemeCache& cache = schemeCache();
-    const FileStamp now = stampOf(path);
-    if (cache.path == path && cache.text && now.present && now == cache.stamp)
-        return cache.text;
-    FileStamp stamp;
-    return freshSchemeText(path, stamp);
+// file has not changed since; otherwise it is read again. The edit changes it in place and then
+// either keeps it (written) or drops it (failed), so a large file is not read again after each
+// edit. A missing file starts afresh as an empty one.
+SchemeText* editableSchemeText(const QString& path, bool startAfresh) {
+    SchemeCache& cache = schemeCache();
+    if (startAfresh) {
+        cache.path = path;
+        cache.stamp = {};
+        cache.text = parsedSchemeText({});
+    } else {
+        cachedSchemeText(path);
+    }
+    return cache.text ? &*cache.text : nullptr;
 }
 
-void rememberSchemeText(const QString& path, SchemeText text) {
+void keepEditedSchemeText(const QString& path) {
+    schemeCache().stamp = stampOf(path);
+}
+
+void dropEditedSchemeText() {
     SchemeCache& cache = schemeCache();
-    cache.path = path;
-    cache.stamp = stampOf(path);
-    cache.text = std::move(text);
+    cache.stamp = {};
+    cache.text.reset();
 }
 
 QByteArray blockBytes(const SchemeText& file, const QStringList& block) {
@@ -253,21 +281,43 @@ QByteArray blockBytes(const SchemeText& file, const QStringList& block) {
     return out;
 }
 
-// The bytes with the block headed by header replaced by block (or dropped when it is empty);
-// nothing when the block is cut short.
-std::optional<QByteArray> spliced(const SchemeText& file, const SchemeText::Line& header,
-                                  const QByteArray& block) {
-    const auto lines = file.block(header);
-    if (!lines)
-        return std::nullopt;
-    return file.bytes.first(header.begin) + block + file.bytes.sliced(lines->back().next);
+// Replaces the bytes from..to with insert and brings the header index up to the new bytes, as
+// reading them afresh would make it. The index is moved in place when the edit leaves every
+// other header as it was (indexKept) and the file's encoding and first line stay as they were;
+// anything else, rare in a file the game wrote, is read afresh from the new bytes. True when the
+// index was moved in place.
+bool splice(SchemeText& t, qsizetype from, qsizetype to, const QByteArray& insert, bool indexKept) {
+    const qsizetype firstLine = firstLineStart(t.bytes, t.utf8);
+    t.bytes.replace(from, to - from, insert);
+    const QByteArrayView all(t.bytes);
+    const bool sameStart = from >= 4 || (startsUnfaithful(all) == !t.faithful &&
+                                         firstLineStart(all, t.utf8) == firstLine);
+    // Dropping lines can take the last stray byte out of a Latin-1 file, which then reads as
+    // UTF-8; what is added is always in the file's own encoding.
+    if (!indexKept || !sameStart || (!t.utf8 && all.isValidUtf8())) {
+        t = parsedSchemeText(std::move(t.bytes));
+        return false;
+    }
+    const qsizetype shift = insert.size() - (to - from);
+    if (shift != 0) {
+        for (qsizetype& begin : t.firstHeader) {
+            if (begin >= to)
+                begin += shift;
+        }
+    }
+    t.revision = nextRevision();
+    return true;
+}
+
+// True when one of the lines is a header.
+bool holdsHeader(const SchemeText& t, const SchemeText::Line* first, const SchemeText::Line* last) {
+    return std::any_of(first, last, [&t](const SchemeText::Line& l) { return isHeader(t.raw(l)); });
 }
 
 SchemeEditResult rewriteScheme(const QString& AllColPath, const QString& key,
                                const std::optional<QStringList>& colourLines, const QString& done) {
     const FileEditLock lock(AllColPath);
-    const std::optional<SchemeText> file =
-        lock.locked() ? currentSchemeText(AllColPath) : std::nullopt;
+    SchemeText* file = lock.locked() ? editableSchemeText(AllColPath, false) : nullptr;
     if (!file)
         return {false, updateErrorMessage(key)};
     if (!file->faithful)
@@ -275,16 +325,35 @@ SchemeEditResult rewriteScheme(const QString& AllColPath, const QString& key,
     const std::optional<SchemeText::Line> header = file->headerLine(key);
     if (!header)
         return {false, notFoundMessage(QStringLiteral("Color Scheme: "), key)};
-    // The header keeps its own bytes; only the colours are new.
-    QByteArray block;
-    if (colourLines)
-        block = file->raw(*header).toByteArray() + "\r\n" + blockBytes(*file, *colourLines);
-    const std::optional<QByteArray> out = spliced(*file, *header, block);
-    if (!out || !writeFileBytes(newAllCoxPath(AllColPath), *out) ||
-        !writeFileBytes(AllColPath, *out))
+    const auto lines = file->block(*header);
+    if (!lines)
         return {false, updateErrorMessage(key)};
-    rememberSchemeText(AllColPath, parsedSchemeText(*out));
-    return {true, QStringLiteral("Color Scheme: ") + key + done};
+    SchemeEditResult result{true, QStringLiteral("Color Scheme: ") + key + done};
+    result.revisionBefore = file->revision;
+    const bool otherHeaders = holdsHeader(*file, lines->data() + 1, lines->data() + lines->size());
+    const qsizetype end = lines->back().next;
+    if (colourLines) {
+        // The header keeps its own bytes; only the colours are new.
+        splice(*file, header->end, end, "\r\n" + blockBytes(*file, *colourLines), !otherHeaders);
+    } else {
+        const QByteArray headerBytes = file->raw(*header).toByteArray();
+        const QString name = file->text(*header).chopped(4);
+        // A later block with the same header would become the listed one: read afresh then.
+        const bool alone = !otherHeaders && !file->repeatedHeaders.contains(headerBytes);
+        if (alone) {
+            file->firstHeader.remove(headerBytes);
+            file->names.removeAt(file->names.indexOf(name));
+        }
+        if (splice(*file, header->begin, end, {}, alone))
+            result.changedName = name;
+    }
+    if (!writeFileBytesWithCopy(AllColPath, newAllCoxPath(AllColPath), file->bytes)) {
+        dropEditedSchemeText();
+        return {false, updateErrorMessage(key)};
+    }
+    keepEditedSchemeText(AllColPath);
+    result.revisionAfter = file->revision;
+    return result;
 }
 
 // The name typed for a new scheme without a ".col" the player may have added (any case): the
@@ -323,6 +392,11 @@ QString newAllCoxPath(const QString& AllColPath) {
 QStringList schemeNames(const QString& AllColPath) {
     const std::optional<SchemeText>& file = cachedSchemeText(AllColPath);
     return file ? file->names : QStringList{};
+}
+
+quint64 schemeNamesRevision(const QString& AllColPath) {
+    const std::optional<SchemeText>& file = cachedSchemeText(AllColPath);
+    return file ? file->revision : 0;
 }
 
 // Colours are signed 32-bit values to the channel split: a system colour is negative and so
@@ -514,9 +588,7 @@ SchemeEditResult AddScheme(const QString& AllColPath, const QString& typed,
     if (!lock.locked())
         return {false, addErrorMessage(key)};
     // A missing file is started afresh; one that is there but unreadable must not be replaced.
-    const std::optional<SchemeText> file = pathIsFree(AllColPath)
-                                               ? std::optional(parsedSchemeText({}))
-                                               : currentSchemeText(AllColPath);
+    SchemeText* file = editableSchemeText(AllColPath, pathIsFree(AllColPath));
     if (!file)
         return {false, addErrorMessage(key)};
     if (!file->faithful)
@@ -526,18 +598,32 @@ SchemeEditResult AddScheme(const QString& AllColPath, const QString& typed,
             return {false,
                     QStringLiteral("Color Scheme: ") + name + QStringLiteral(" already exists")};
     }
-    if (!file->encoded(key))
+    const std::optional<QByteArray> header = file->encoded(key);
+    if (!header)
         return {false,
                 addErrorMessage(key) +
                     QStringLiteral("\r\nThe scheme file's characters cannot hold this name.")};
-    QByteArray out = file->bytes;
-    if (!out.isEmpty() && !out.endsWith('\n') && !out.endsWith('\r'))
-        out += "\r\n";
-    out += blockBytes(*file, schemeBlockLines(key, SchCol));
-    if (!writeFileBytes(AllColPath, out))
+    SchemeEditResult result{true,
+                            QStringLiteral("Color Scheme: ") + name + QStringLiteral(" added")};
+    result.revisionBefore = file->revision;
+    const QByteArray& bytes = file->bytes;
+    const QByteArray lineEnd = !bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r')
+                                   ? QByteArray("\r\n")
+                                   : QByteArray();
+    const qsizetype at = bytes.size();
+    if (splice(*file, at, at, lineEnd + blockBytes(*file, schemeBlockLines(key, SchCol)), true)) {
+        // The name list refused every name equal to this one, so its header is new to the file.
+        file->firstHeader.insert(*header, at + lineEnd.size());
+        file->names.append(key.chopped(4));
+        result.changedName = key.chopped(4);
+    }
+    if (!writeFileBytes(AllColPath, file->bytes)) {
+        dropEditedSchemeText();
         return {false, addErrorMessage(key)};
-    rememberSchemeText(AllColPath, parsedSchemeText(std::move(out)));
-    return {true, QStringLiteral("Color Scheme: ") + name + QStringLiteral(" added")};
+    }
+    keepEditedSchemeText(AllColPath);
+    result.revisionAfter = file->revision;
+    return result;
 }
 
 SchemeEditResult ReplaceScheme(const QString& AllColPath, const QString& name,

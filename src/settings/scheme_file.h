@@ -35,6 +35,9 @@ QString newAllCoxPath(const QString& AllColPath);
 
 // The names of the headers, in file order, each name once. Empty when the file cannot be read.
 QStringList schemeNames(const QString& AllColPath);
+// Changes whenever the names schemeNames gives may have changed, so that a list filled from them
+// can tell whether an edit's one changed name is all it needs to follow.
+quint64 schemeNamesRevision(const QString& AllColPath);
 
 // The channel bytes; nothing when the colour is not a plain RGB value (a system colour, or a
 // value above 0xFFFFFF).
@@ -79,8 +82,17 @@ void MakeScheme(ColourValue base, int contrast, SchemeTable& SchCol);
 QStringList schemeBlockLines(const QString& key, const SchemeTable& SchCol);
 
 struct SchemeEditResult {
+    SchemeEditResult() = default;
+    SchemeEditResult(bool edited, QString text) : ok(edited), message(std::move(text)) {}
+
     bool ok = false;
     QString message; // the text to show; empty when there is nothing to say
+    // The name list's revision the edit found (after reading the file again if it had changed)
+    // and the one it left. When changedName is set, the two lists differ by just that name,
+    // added (Add) or dropped (Delete); otherwise read the names again.
+    quint64 revisionBefore = 0;
+    quint64 revisionAfter = 0;
+    QString changedName;
 };
 
 // Edits hold the lock beside the file and read it afresh under it, so edits from two copies of
@@ -95,7 +107,8 @@ struct SchemeEditResult {
 SchemeEditResult AddScheme(const QString& AllColPath, const QString& name,
                            const SchemeTable& SchCol);
 
-// Rewrites the block of the scheme name in place with SchCol, through newall.cox. A name the
+// Rewrites the block of the scheme name in place with SchCol, through newall.cox (which then holds
+// the same bytes as the scheme file). A name the
 // file does not hold leaves the file as it was and is reported as not found.
 SchemeEditResult ReplaceScheme(const QString& AllColPath, const QString& name,
                                const SchemeTable& SchCol);

@@ -4,12 +4,17 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QThreadPool>
 
 #include <cerrno>
 
+#include <fcntl.h>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,6 +22,63 @@ namespace {
 // even when its owner seems alive (a copy frozen in the debugger, a reused process id).
 constexpr int kStaleLockMs = 30'000;
 constexpr int kLockWaitMs = 10'000;
+
+// Holds the file a rename is about to replace open, and lets it go on a worker thread: the last
+// close of a large replaced file frees its pages and blocks, which would keep the window waiting
+// for tens of milliseconds.
+class ReplacedFile {
+public:
+    explicit ReplacedFile(const QByteArray& name)
+        : m_fd(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)) {}
+    ReplacedFile(const ReplacedFile&) = delete;
+    ReplacedFile& operator=(const ReplacedFile&) = delete;
+    ~ReplacedFile() {
+        if (m_fd < 0)
+            return;
+        const int fd = m_fd;
+        QThreadPool::globalInstance()->start([fd] { ::close(fd); });
+    }
+
+private:
+    int m_fd;
+};
+
+// Puts the regular file copyPath over path as well, without copying its bytes. False, with path
+// as it was, when that cannot be done.
+bool linkedOver(const QString& path, const QString& copyPath) {
+    const QFileInfo target(path);
+    const QFileInfo copy(copyPath);
+    // A link in the way is followed by a write; it is left to one.
+    if (target.isSymLink() || copy.isSymLink() || !copy.isFile() ||
+        (target.exists() && !target.isFile()))
+        return false;
+    const QByteArray targetName = QFile::encodeName(path);
+    const QByteArray copyName = QFile::encodeName(copyPath);
+    struct stat old {};
+    const bool replacing = ::stat(targetName.constData(), &old) == 0;
+    struct stat written {};
+    if (::stat(copyName.constData(), &written) != 0)
+        return false;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QByteArray temp =
+            targetName + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        if (::link(copyName.constData(), temp.constData()) != 0) {
+            if (errno == EEXIST)
+                continue;
+            return false;
+        }
+        // The scheme file keeps its own permissions; the copy shares them from now on.
+        const mode_t mode = old.st_mode & 07777;
+        const ReplacedFile replaced(targetName);
+        const bool ok = (!replacing || (written.st_mode & 07777) == mode ||
+                         ::chmod(temp.constData(), mode) == 0) &&
+                        ::rename(temp.constData(), targetName.constData()) == 0;
+        if (!ok)
+            ::unlink(temp.constData());
+        return ok;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -85,7 +147,14 @@ bool writeFileBytes(const QString& path, const QByteArray& bytes) {
         file.cancelWriting();
         return false;
     }
+    const ReplacedFile replaced(QFile::encodeName(path));
     return file.commit();
+}
+
+bool writeFileBytesWithCopy(const QString& path, const QString& copyPath, const QByteArray& bytes) {
+    if (!writeFileBytes(copyPath, bytes))
+        return false;
+    return linkedOver(path, copyPath) || writeFileBytes(path, bytes);
 }
 
 bool writeTextLines(const QString& path, const QStringList& lines) {

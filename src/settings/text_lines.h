@@ -36,6 +36,12 @@ bool pathIsFree(const QString& path);
 // or a folder is never replaced or written into.
 bool writeFileBytes(const QString& path, const QByteArray& bytes);
 
+// Writes the bytes into copyPath as writeFileBytes writes, then makes path hold the same bytes:
+// the copy just written is linked in under a temporary name beside path and renamed over it, so
+// the bytes are written once; where the copy cannot be linked (another file system, a link in
+// the way) they are written again. Either way path holds the old bytes or the new, never part.
+bool writeFileBytesWithCopy(const QString& path, const QString& copyPath, const QByteArray& bytes);
+
 // Writes every line followed by CR LF, UTF-8, as writeFileBytes writes.
 bool writeTextLines(const QString& path, const QStringList& lines);
 

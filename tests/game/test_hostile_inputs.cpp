@@ -424,9 +424,9 @@ private slots:
             if (!window || !window->startupDone() || !window->Label2()->text().isEmpty())
                 return;
             if (ticksDuringLoad++ == 0) {
-                // Nothing may start on a half-read dictionary, nor end the program under it.
+                // Nothing may start on a half-read dictionary. (Exit stops the load first and
+                // then asks; the long-work tests hold that.)
                 window->action("mnucreate")->trigger();
-                window->action("cmdexitx")->trigger();
             } else {
                 longestWait = std::max(longestWait, sinceTick.elapsed());
             }

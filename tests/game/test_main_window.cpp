@@ -21,6 +21,8 @@
 #include <QFileDialog>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -545,6 +547,55 @@ private slots:
         QTest::mouseRelease(window.cmdshowsol(), Qt::LeftButton);
         QTest::qWait(1200);
         QCOMPARE(script.texts.size(), 3);
+    }
+
+    // A load that takes long shows its progress; Cancel keeps the list there was, and Exit
+    // stops the load first, then asks as it always does.
+    void longWorkCanBeStopped_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("cancel") << "cancel";
+        QTest::newRow("exit") << "exit";
+    }
+    void longWorkCanBeStopped() {
+        QFETCH(QString, how);
+        Fixture fixture;
+        // 240 MB of lines too long to be words: slow to read, nothing in it.
+        QFile big(fixture.path("big.txt"));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QByteArray block;
+        for (int n = 0; n < (1 << 20); ++n)
+            block += "ABCDEFG\n";
+        for (int n = 0; n < 30; ++n)
+            QCOMPARE(big.write(block), block.size());
+        big.close();
+        MessageScript script({"No"});
+        Form1 window(fixture.dir.path());
+        waitForStartUp(window);
+        const QString caption = window.Label2()->text();
+        const int entries = window.wordList().ListCount();
+        bool seen = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* progress = window.findChild<QProgressDialog*>(QStringLiteral("progress"));
+            if (seen || !progress || !progress->isVisible())
+                return;
+            seen = true;
+            QVERIFY(progress->labelText().contains(QStringLiteral("big.txt")));
+            if (how == QLatin1String("cancel"))
+                QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+            else
+                window.action("cmdexitx")->trigger();
+        });
+        poll.start(20);
+        QVERIFY(!window.LoadDictionary(fixture.path("big.txt")));
+        poll.stop();
+        QVERIFY(seen);
+        QCOMPARE(window.Label2()->text(), caption);
+        QCOMPARE(window.wordList().ListCount(), entries);
+        if (how == QLatin1String("exit"))
+            QTRY_COMPARE(script.texts, QStringList({"Exit?"}));
+        else
+            QVERIFY(script.texts.isEmpty()); // the player stopped it: nothing to report
     }
 
     void playingThroughTheMouse() {

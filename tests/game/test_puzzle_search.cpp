@@ -354,6 +354,35 @@ private slots:
         QCOMPARE(error.count('\n'), 1);
         QVERIFY(error.endsWith('\n'));
     }
+
+    // A search told to stop finds nothing and leaves the list as it was; the next one, not
+    // stopped, finds what an undisturbed search finds.
+    void aStoppedSearchChangesNothing() {
+        std::vector<QString> entries;
+        for (const QString& word : wordsWithoutPuzzle(40000, 7))
+            entries.push_back(word);
+        for (const QString& word :
+             {QStringLiteral("CATS"), QStringLiteral("COAT"), QStringLiteral("CHAT"),
+              QStringLiteral("COPS"), QStringLiteral("SHOO"), QStringLiteral("TYPO"),
+              QStringLiteral("SAYS"), QStringLiteral("OPUS")})
+            entries.push_back(word);
+        clsSimpleArray stopped, plain;
+        stopped.AssignItems(entries);
+        plain.AssignItems(entries);
+        PuzzleSearch search;
+        int asked = 0;
+        const auto stop = [&](qint64 done, qint64 total) {
+            ++asked;
+            return done >= total; // never true before the end
+        };
+        // A pump that always runs, so the search is asked at its first root.
+        const std::function<void()> pump = [] { QTest::qSleep(16); };
+        QVERIFY(!search.create(stopped, pump, stop));
+        QVERIFY(asked > 0);
+        QCOMPARE(stopped.ListCount(), int(entries.size()));
+        PuzzleSearch fresh;
+        QCOMPARE(search.create(stopped), fresh.create(plain));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPuzzleSearch)

@@ -170,6 +170,8 @@ private slots:
     void applyAsksWhenHardToRead_data();
     void applyAsksWhenHardToRead();
     void unselectedFirstSchemeLooksUnselected();
+    void listFollowsEdits_data();
+    void listFollowsEdits();
 };
 
 // The two frames and the buttons keep their places; the editor column lies beside the fonts
@@ -771,6 +773,68 @@ void OptionsWindowTest::unselectedFirstSchemeLooksUnselected() {
 }
 
 // --- end of the readability of the scheme's text ---
+
+void OptionsWindowTest::listFollowsEdits_data() {
+    QTest::addColumn<QString>("outside"); // a change to the file before the edit, or none
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("add") << ""
+                         << "add"
+                         << "Cove" << QStringList{"Autumn", "bravo", "cove", "sea", "xp"};
+    QTest::newRow("add between names")
+        << ""
+        << "add"
+        << "Bravo2" << QStringList{"Autumn", "bravo", "bravo2", "sea", "xp"};
+    QTest::newRow("delete the second of two names equal but for case")
+        << "twin"
+        << "delete"
+        << "Bravo" << QStringList{"Autumn", "bravo", "sea", "xp"};
+    QTest::newRow("delete the first of two names equal but for case")
+        << "twin"
+        << "delete"
+        << "bravo" << QStringList{"Autumn", "Bravo", "sea", "xp"};
+    QTest::newRow("delete") << ""
+                            << "delete"
+                            << "bravo" << QStringList{"Autumn", "sea", "xp"};
+    QTest::newRow("add after a change from outside")
+        << "bytes"
+        << "add"
+        << "Cove" << QStringList{"Autumn", "bravo", "cove", "outside", "sea", "xp"};
+    QTest::newRow("delete after an edit from outside")
+        << "edit"
+        << "delete"
+        << "sea" << QStringList{"Autumn", "bravo", "outside", "xp"};
+}
+
+// After Add and Delete the list shows the file's names as a refill would, also when the file
+// changed from outside since the list was filled ("twin": the file holds Bravo as well).
+void OptionsWindowTest::listFollowsEdits() {
+    QFETCH(QString, outside);
+    QFETCH(QString, op);
+    QFETCH(QString, name);
+    QFETCH(QStringList, listed);
+    Options o(outside == "twin" ? kSchemes + plainBlock("Bravo.col", 9) : kSchemes);
+    o.show();
+    if (outside == "bytes")
+        writeBytes(o.path(), o.bytes() + crlfLines(plainBlock("outside.col", 7)));
+    else if (outside == "edit")
+        QVERIFY(AddScheme(o.path(), "Outside", o.SchCol()).ok);
+    if (op == "add") {
+        ModalSequence modal(o.form.get(), {typeName(name), clickButton("OK")});
+        o.click(o.form->AddSch());
+        QCOMPARE(modal.answered(), 2);
+    } else {
+        o.clickScheme(name);
+        ModalSequence modal(o.form.get(), {clickButton("Yes"), clickButton("OK")});
+        o.click(o.form->DelSch());
+        QCOMPARE(modal.answered(), 2);
+    }
+    QCOMPARE(itemTexts(o.form->List1()), listed);
+    QVERIFY(o.form->List1()->selectedItems().isEmpty());
+    o.form->fillSchemeList();
+    QCOMPARE(itemTexts(o.form->List1()), listed);
+}
 
 QObject* newOptionsWindowTest() {
     return new OptionsWindowTest;

@@ -66,6 +66,45 @@ struct SchemeFolder {
     }
 };
 
+// What the readers give for every listed scheme and a few keys more.
+struct SchemeView {
+    QStringList names;
+    QStringList read; // per key: "ok" or "failed" with the colours read
+    friend bool operator==(const SchemeView&, const SchemeView&) = default;
+};
+
+char* toString(const SchemeView& v) {
+    return QTest::toString(v.names.join(u'|') + QStringLiteral(" / ") + v.read.join(u'|'));
+}
+
+SchemeView viewOf(const QString& path, const QStringList& extraKeys) {
+    SchemeView v;
+    v.names = schemeNames(path);
+    QStringList keys = extraKeys;
+    for (const QString& name : v.names)
+        keys.append(name + ".col");
+    for (const QString& key : keys) {
+        SchemeTable shown = markedTable();
+        const bool previewed = ReadScheme(path, key, shown).ok;
+        SchemeTable loaded = markedTable();
+        const bool ok = LoadColScheme(path, key, loaded).ok;
+        QString entry =
+            key + (previewed ? " previewed" : " not previewed") + (ok ? " loaded" : " not loaded");
+        for (const ColourValue c : listOf(shown) + listOf(loaded))
+            entry += u' ' + QString::number(c, 16);
+        v.read.append(entry);
+    }
+    return v;
+}
+
+// The same file read by a reader that never saw it before: a copy in another folder.
+SchemeView freshViewOf(const QString& path, const QStringList& extraKeys) {
+    QTemporaryDir other;
+    const QString copy = allColPath(other.path() + u'/');
+    writeBytes(copy, readBytes(path));
+    return viewOf(copy, extraKeys);
+}
+
 } // namespace
 
 class SchemeFileTest : public QObject {
@@ -109,6 +148,10 @@ private slots:
     void onlyRegularFilesAreRead_data();
     void onlyRegularFilesAreRead();
     void readersSeeEditsFromOutside();
+    void editsLeaveWhatAFreshReadSees_data();
+    void editsLeaveWhatAFreshReadSees();
+    void rewriteKeepsFileModeAndCopy_data();
+    void rewriteKeepsFileModeAndCopy();
     void startupFallsBack_data();
     void startupFallsBack();
     void paletteScheme();
@@ -809,6 +852,120 @@ void SchemeFileTest::readersSeeEditsFromOutside() {
     QVERIFY(QFile::remove(folder.path));
     QVERIFY(!LoadColScheme(folder.path, "sea.col", t).ok);
     QCOMPARE(schemeNames(folder.path), QStringList{});
+}
+
+void SchemeFileTest::editsLeaveWhatAFreshReadSees_data() {
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<QStringList>("edits"); // "add:Name", "replace:name", "delete:name"
+    const QByteArray sea = crlfLines(plainBlock("sea.col", 1));
+    const QByteArray bay = crlfLines(plainBlock("bay.col", 20));
+    const QByteArray dune = crlfLines(plainBlock("dune.col", 40));
+    const QByteArray hiding = crlfLines(withLine(plainBlock("sea.col", 1), 4, "hidden.col"));
+    const QByteArray cafe = crlfLines(plainBlock(QStringLiteral("caf\u00e9.col"), 60));
+    // One byte that is not UTF-8, in a colour line after its number.
+    const QByteArray strayInSea = crlfLines(withLine(plainBlock("sea.col", 1), 6, " 1; 2; 3 X"))
+                                      .replace(" X\r\n", " \x96\r\n");
+    QTest::newRow("a run of edits")
+        << sea + bay + dune << QStringList{"add:New",    "replace:bay", "delete:sea", "add:Two",
+                                           "delete:new", "replace:two", "delete:dune"};
+    QTest::newRow("delete a header that comes again")
+        << sea + bay + crlfLines(plainBlock("sea.col", 80)) << QStringList{"delete:sea"};
+    QTest::newRow("delete a block holding another header")
+        << hiding + bay << QStringList{"delete:sea", "add:Hidden"};
+    QTest::newRow("replace a block holding another header")
+        << hiding + bay << QStringList{"replace:sea", "add:Hidden"};
+    QTest::newRow("delete the last stray byte of a Latin-1 file")
+        << cafe + strayInSea + bay << QStringList{"delete:sea", "add:Neu"};
+    QTest::newRow("replace the last stray byte of a Latin-1 file")
+        << cafe + strayInSea + bay << QStringList{"replace:sea", "delete:bay"};
+    QTest::newRow("edits in a Latin-1 file")
+        << "gr\xFCn.col\r\n" + bay.mid(9) + sea + bay
+        << QStringList{QStringLiteral("add:\u00c9t\u00e9"), "delete:sea", "replace:bay"};
+    QTest::newRow("delete the first block before a byte-order mark")
+        << sea + "\xEF\xBB\xBF" + bay << QStringList{"delete:sea", "add:Next"};
+    QTest::newRow("delete the first block after a byte-order mark")
+        << "\xEF\xBB\xBF" + sea + bay << QStringList{"delete:sea", "replace:bay"};
+    QTest::newRow("delete joins a CR with the LF after the block")
+        << bay.chopped(1) + sea + "\n" + dune << QStringList{"delete:sea", "replace:dune"};
+    QTest::newRow("add after a last line without its end, then delete it")
+        << sea.chopped(2) << QStringList{"add:New", "delete:new", "delete:sea", "add:Again"};
+    QTest::newRow("add to a missing file")
+        << QByteArray() << QStringList{"add:One", "add:Two", "delete:one"};
+    QTest::newRow("LF lines") << QByteArray(sea + bay).replace("\r\n", "\n")
+                              << QStringList{"replace:sea", "add:New", "delete:bay"};
+}
+
+// Edits keep what they read and change it along with the file; the readers then see exactly what
+// they would see reading the edited file afresh.
+void SchemeFileTest::editsLeaveWhatAFreshReadSees() {
+    QFETCH(QByteArray, start);
+    QFETCH(QStringList, edits);
+    SchemeFolder folder;
+    if (!start.isEmpty())
+        writeBytes(folder.path, start);
+    const QStringList extraKeys{"hidden.col", "sea.col", "new.col", "gone.col"};
+    viewOf(folder.path, extraKeys); // the file is read, and kept
+    for (const QString& edit : edits) {
+        const QString op = edit.section(u':', 0, 0);
+        const QString name = edit.section(u':', 1);
+        const SchemeEditResult result = op == "add" ? AddScheme(folder.path, name, autumnTable())
+                                        : op == "replace"
+                                            ? ReplaceScheme(folder.path, name, autumnTable())
+                                            : DeleteScheme(folder.path, name, "xp.col");
+        QVERIFY2(result.ok, qPrintable(edit + ": " + result.message));
+    }
+    const SchemeView kept = viewOf(folder.path, extraKeys);
+    QCOMPARE(kept, freshViewOf(folder.path, extraKeys));
+}
+
+void SchemeFileTest::rewriteKeepsFileModeAndCopy_data() {
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<QString>("copy"); // what newall.cox is before: "none", "file", "link"
+    for (const char* op : {"replace", "delete"}) {
+        for (const char* copy : {"none", "file", "link"})
+            QTest::addRow("%s, newall.cox %s", op, copy) << op << copy;
+    }
+}
+
+// The scheme file keeps its permissions through a rewrite, and newall.cox ends up with the same
+// bytes, also where it is a link to a file elsewhere.
+void SchemeFileTest::rewriteKeepsFileModeAndCopy() {
+    QFETCH(QString, op);
+    QFETCH(QString, copy);
+    SchemeFolder folder(kAutumn + plainBlock("sea.col", 1) + plainBlock("tail.col", 50));
+    QVERIFY(QFile::setPermissions(folder.path, QFile::ReadOwner | QFile::WriteOwner));
+    const QString cox = newAllCoxPath(folder.path);
+    QTemporaryDir elsewhere;
+    const QString linked = elsewhere.filePath("kept.cox");
+    if (copy == "file") {
+        writeBytes(cox, "old copy\r\n");
+        QVERIFY(QFile::setPermissions(cox, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
+                                               QFile::ReadGroup));
+    } else if (copy == "link") {
+        writeBytes(linked, "old copy\r\n");
+        QVERIFY(QFile::link(linked, cox));
+    }
+    viewOf(folder.path, {});
+    const SchemeEditResult result = op == "replace"
+                                        ? ReplaceScheme(folder.path, "sea", autumnTable())
+                                        : DeleteScheme(folder.path, "sea", "xp.col");
+    QVERIFY2(result.ok, qPrintable(result.message));
+    const QStringList newSea = QStringList{"sea.col"} + kAutumn.mid(1);
+    const QByteArray expected = crlfLines(kAutumn + (op == "replace" ? newSea : QStringList{}) +
+                                          plainBlock("tail.col", 50));
+    QCOMPARE(folder.bytes(), expected);
+    QCOMPARE(readBytes(cox), expected);
+    const QFileDevice::Permissions ownerGroupOther(0x7077);
+    QCOMPARE(QFileInfo(folder.path).permissions() & ownerGroupOther,
+             QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(!QFileInfo(folder.path).isSymLink());
+    QCOMPARE(QFileInfo(cox).isSymLink(), copy == "link");
+    if (copy == "link")
+        QCOMPARE(readBytes(linked), expected);
+    // A later edit replaces the scheme file, not the copy's bytes.
+    QVERIFY(AddScheme(folder.path, "Later", autumnTable()).ok);
+    QCOMPARE(readBytes(cox), expected);
+    QCOMPARE(freshViewOf(folder.path, {}), viewOf(folder.path, {}));
 }
 
 void SchemeFileTest::startupFallsBack_data() {
