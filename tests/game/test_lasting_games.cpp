@@ -145,11 +145,16 @@ private slots:
             player.start(QStringLiteral(QUINTREL_SCRIPTED_PLAYER),
                          {fixture.dir.path(), QString::number(round + 1)});
             QVERIFY(player.waitForStarted());
-            QTest::qWait(int(QRandomGenerator::global()->bounded(150, 700)));
+            // Killed once the game is under way, at a random moment among its moves.
+            QByteArray output;
+            QTRY_VERIFY_WITH_TIMEOUT((output += player.readAllStandardOutput()).contains("saved"),
+                                     30000);
+            QTest::qWait(int(QRandomGenerator::global()->bounded(0, 400)));
             player.kill();
             QVERIFY(player.waitForFinished());
+            output += player.readAllStandardOutput();
             QByteArray saved, next;
-            for (const QByteArray& line : player.readAllStandardOutput().split('\n')) {
+            for (const QByteArray& line : output.split('\n')) {
                 if (line.startsWith("saved "))
                     saved = line.mid(6);
                 else if (line.startsWith("next "))
@@ -157,10 +162,7 @@ private slots:
             }
             Form1 window(fixture.dir.path());
             waitForStartUp(window);
-            if (!window.state().hasPuzzle()) {
-                QVERIFY2(saved.isEmpty(), saved.constData()); // killed before anything was kept
-                continue;
-            }
+            QVERIFY2(window.state().hasPuzzle(), qPrintable(QStringLiteral("round %1").arg(round)));
             ++resumed;
             const QByteArray board = digits(window.state().position());
             QVERIFY2(board == saved || board == next,
@@ -169,8 +171,7 @@ private slots:
                                     .arg(QString::fromLatin1(board), QString::fromLatin1(saved),
                                          QString::fromLatin1(next))));
         }
-        qInfo("%d of 40 restarts put a game back", resumed);
-        QVERIFY(resumed >= 30);
+        QCOMPARE(resumed, 40);
     }
 
     // A mistyped or damaged code is refused with a message and changes nothing; a good one
