@@ -33,28 +33,46 @@ export QT_QPA_PLATFORM=offscreen
 failed=()
 summary="$build/fuzz-summary.txt"
 printf '%-20s %12s %16s %6s %s\n' target executions corpus coverage result >"$summary"
-for t in "${targets[@]}"; do
-    corpus="$build/corpus/$t"
-    artifacts="$build/artifacts/$t"
-    log="$build/logs/$t.log"
+# One target: its run, then its line of the summary in a file of its own.
+run_target() {
+    local t=$1
+    local corpus="$build/corpus/$t" artifacts="$build/artifacts/$t" log="$build/logs/$t.log"
     mkdir -p "$corpus" "$artifacts" "$(dirname "$log")" "$build/run/$t"
-    echo "fuzz: $t for ${seconds}s"
     # New inputs go to the build's corpus; the seeds in the repository stay as they are.
-    result=ok
+    local result=ok
     if ! (cd "$build/run/$t" && "$build/fuzz/$t" -max_total_time="$seconds" -timeout=20 \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/" \
         "$corpus" "$here/fuzz/corpus/$t") >"$log" 2>&1; then
         result=FAILED
-        failed+=("$t")
-        tail -n 40 "$log" >&2
     fi
+    local execs last units cov
     execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
     # libFuzzer's last status line: the corpus it ended with (units/bytes) and the edges covered.
     last=$(grep -E '^#[0-9]+.*corp: ' "$log" | tail -n 1 || true)
     units=$(sed -n 's/.*corp: \([0-9]*\/[0-9]*[a-zA-Z]*\).*/\1/p' <<<"$last")
     cov=$(sed -n 's/.*cov: \([0-9]*\).*/\1/p' <<<"$last")
     printf '%-20s %12s %16s %6s %s\n' "$t" "${execs:-?}" "${units:-?}" "${cov:-?}" "$result" \
-        >>"$summary"
+        >"$build/logs/$t.summary"
+}
+
+# The targets run side by side, as many at once as there are cores.
+echo "fuzz: ${targets[*]} for ${seconds}s each, $jobs at a time"
+running=0
+for t in "${targets[@]}"; do
+    run_target "$t" &
+    running=$((running + 1))
+    if [ "$running" -ge "$jobs" ]; then
+        wait -n || true
+        running=$((running - 1))
+    fi
+done
+wait || true
+for t in "${targets[@]}"; do
+    cat "$build/logs/$t.summary" >>"$summary"
+    if ! grep -q ' ok$' "$build/logs/$t.summary"; then
+        failed+=("$t")
+        tail -n 40 "$build/logs/$t.log" >&2
+    fi
 done
 cat "$summary"
 if [ ${#failed[@]} -gt 0 ]; then
