@@ -240,8 +240,9 @@ std::uint64_t freshSeed() {
 }
 
 std::vector<QString> shuffledEntries(std::vector<QString> words, std::uint64_t seed,
-                                     const std::function<void()>& pumpEvents) {
-    EventPump pump(pumpEvents);
+                                     const std::function<void()>& pumpEvents,
+                                     std::function<bool()> keepGoing) {
+    EventPump pump(pumpEvents, std::move(keepGoing));
     const std::size_t count = words.size();
     const std::size_t n = 2 * count;
     // Entry 2i is word i as written, entry 2i + 1 the same word reversed.
@@ -298,9 +299,13 @@ std::vector<QString> shuffledEntries(std::vector<QString> words, std::uint64_t s
         return byText != 0 ? byText < 0 : a.entry < b.entry;
     };
     for (std::size_t b = 0; b + 1 < start.size(); ++b) {
-        if (start[b + 1] - start[b] > 1)
+        if (start[b + 1] - start[b] > 1) {
             std::sort(order.begin() + start[b], order.begin() + start[b + 1], before);
+            pump.now(); // a key of many equal words can take a while
+        }
         pump.step();
+        if (pump.stopped())
+            return {};
     }
 
     std::vector<QString> entries(n);
@@ -338,7 +343,7 @@ DictionaryLoadResult LoadDictionaryFile(const QString& path, clsSimpleArray& lis
             const qint64 pos = file.pos();
             secondPass = secondPass || pos < lastPos;
             lastPos = pos;
-            cancelled = !options.progress(secondPass ? size + pos : pos, 2 * size);
+            cancelled = !options.progress(secondPass ? size + pos : pos, 3 * size);
             return !cancelled;
         };
     }
@@ -350,8 +355,22 @@ DictionaryLoadResult LoadDictionaryFile(const QString& path, clsSimpleArray& lis
     }
     file.close();
 
-    std::vector<QString> entries = shuffledEntries(
-        std::move(words), options.seed ? *options.seed : freshSeed(), options.pumpEvents);
+    // The order is made after both passes: shown as the last third of the work.
+    std::function<bool()> keepSorting;
+    if (options.progress) {
+        keepSorting = [&] {
+            cancelled = !options.progress(2 * size + size / 2, 3 * size);
+            return !cancelled;
+        };
+    }
+    std::vector<QString> entries =
+        shuffledEntries(std::move(words), options.seed ? *options.seed : freshSeed(),
+                        options.pumpEvents, keepSorting);
+    if (cancelled) {
+        result.cancelled = true;
+        result.error = QStringLiteral("The load was cancelled.");
+        return result;
+    }
     list.AssignItems(std::move(entries));
     result.ok = true;
     result.wordCount = list.ListCount() / 2;

@@ -55,9 +55,11 @@ bool isValidUtf8(const char* data, std::size_t size);
 
 // The word list's entries for the given words: each word forwards and reversed with a
 // trailing "*", both under one random key, ordered by key and then by text with case ignored.
-// Time and memory linear in the number of words.
+// Time and memory linear in the number of words. keepGoing, asked after each pump, can stop
+// the work: the result is then empty.
 std::vector<QString> shuffledEntries(std::vector<QString> words, std::uint64_t seed,
-                                     const std::function<void()>& pumpEvents = {});
+                                     const std::function<void()>& pumpEvents = {},
+                                     std::function<bool()> keepGoing = {});
 
 // A seed from the system's entropy mixed with the clock.
 std::uint64_t freshSeed();

@@ -837,7 +837,8 @@ bool Form1::keepWorking(qint64 done, qint64 total) {
         m_progress = new QProgressDialog(this);
         m_progress->setObjectName(QStringLiteral("progress"));
         m_progress->setWindowTitle(QStringLiteral("Quintrel"));
-        m_progress->setWindowModality(Qt::WindowModal);
+        // Not modal: the main window's close box must still reach us, to stop the work and end.
+        m_progress->setWindowModality(Qt::NonModal);
         m_progress->setMinimumDuration(0);
         m_progress->setAutoReset(false);
         m_progress->setAutoClose(false);

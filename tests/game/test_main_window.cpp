@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QThread>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -587,7 +588,13 @@ private slots:
                 window.action("cmdexitx")->trigger();
         });
         poll.start(20);
+        // Each time the load lets events run, this one takes a while: the load lasts past the
+        // half second after which its progress shows, however fast the machine.
+        QTimer slow;
+        QObject::connect(&slow, &QTimer::timeout, [] { QThread::msleep(40); });
+        slow.start(5);
         QVERIFY(!window.LoadDictionary(fixture.path("big.txt")));
+        slow.stop();
         poll.stop();
         QVERIFY(seen);
         QCOMPARE(window.Label2()->text(), caption);
