@@ -76,8 +76,10 @@ private slots:
             window.play(Move::of(Move::Kind::Hint));
             code = window.puzzleCode();
             position = digits(window.state().position());
-            elapsed = window.clock().elapsedMs();
         }
+        const std::optional<SavedGame> saved = readSavedGame(fixture.savePath());
+        QVERIFY(saved);
+        elapsed = saved->elapsedMs; // the clock as the last move left it
         Form1 window(fixture.dir.path());
         waitForStartUp(window);
         QCOMPARE(window.puzzleCode(), code);
