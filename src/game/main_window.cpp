@@ -508,12 +508,10 @@ QAction* Form1::action(const char* name) const {
 void Form1::startUp() {
     m_settings.BoardFontName = QStringLiteral("Arial");
     m_settings.BoardFontSize = 18;
-    m_form6 = new Form6(m_folders, m_settings, this);
-    m_form6->fillFontList();
-    connect(m_form6, &Form6::applyRequested, this, &Form1::reloadAndApplyScheme);
+    // The options window is built when it is first opened: nothing of it is on the screen
+    // before, and building it would delay the main window's first paint.
     applyMsgFormStartupLook();
     sharedColours().InkCol = RGB(28, 28, 28);
-    m_form6->fillSchemeList();
 
     for (BoardLabel* point : m_lts) {
         QFont font(m_settings.BoardFontName, 18);
@@ -743,10 +741,20 @@ void Form1::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
+Form6* Form1::optionsWindow() {
+    if (!m_form6) {
+        m_form6 = new Form6(m_folders, m_settings, this);
+        m_form6->fillFontList();
+        connect(m_form6, &Form6::applyRequested, this, &Form1::reloadAndApplyScheme);
+        m_form6->fillSchemeList();
+    }
+    return m_form6;
+}
+
 void Form1::showOptions() {
     if (m_busy)
         return;
-    m_form6->exec();
+    optionsWindow()->exec();
     pumpEvents();
 }
 

@@ -61,7 +61,8 @@ public:
     BoxControl* cmdshowsol() const { return m_cmdshowsol; }
     BoxControl* cmdreset() const { return m_cmdreset; }
     BoxControl* cmddict() const { return m_cmddict; }
-    Form6* options() const { return m_form6; }
+    // The options window, built on first use and afterwards only hidden and shown again.
+    Form6* optionsWindow();
     QAction* action(const char* name) const;
     const QTimer& Timer2() const { return m_timer2; }
     PuzzleSheet sheet() const;

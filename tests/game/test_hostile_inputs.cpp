@@ -303,7 +303,7 @@ bool inOptions(Form1& window, const std::function<void(Form6*)>& act) {
             act(form);
             form->hide();
         } else if (clock.elapsed() > 60000) {
-            window.options()->hide(); // never shown, or the act hung: end the wait
+            window.optionsWindow()->hide(); // never shown, or the act hung: end the wait
         }
     });
     poll.start(10);
