@@ -160,61 +160,42 @@ const std::uint32_t* PuzzleSearch::KeyNumbers::find(std::uint64_t key) const {
     return nullptr;
 }
 
-void PuzzleSearch::Postings::build(const std::vector<std::uint8_t>& fits,
-                                   const std::vector<std::uint32_t>& shapeOf,
-                                   const std::vector<std::uint64_t>& keys,
-                                   const std::vector<char32_t>& runLetters, bool ranks) {
-    // A counting sort by posting: count the entries of each, then place them, ids ascending.
+// A counting sort by posting whose counts are known from the shapes.
+void PuzzleSearch::Postings::prepare(const std::vector<std::uint64_t>& keys,
+                                     const std::vector<std::uint32_t>& counts) {
     m_slots.clear();
     m_postings.clear();
     m_postingOfShape.assign(keys.size(), kNoPosting);
+    std::vector<std::uint32_t> sizes;
     for (std::size_t shape = 0; shape < keys.size(); ++shape) {
         if (keys[shape] == kNoKey)
             continue;
         const auto [number, added] = m_slots.insert(keys[shape], std::uint32_t(m_postings.size()));
-        if (added)
+        if (added) {
             m_postings.emplace_back();
-        m_postingOfShape[shape] = number;
-    }
-    const std::size_t entries = fits.size();
-    std::vector<std::uint32_t> counts(m_postings.size(), 0);
-    std::size_t indexed = 0;
-    for (std::size_t id = 0; id < entries; ++id) {
-        if (fits[id]) {
-            ++counts[m_postingOfShape[shapeOf[id]]];
-            ++indexed;
+            sizes.push_back(0);
         }
+        m_postingOfShape[shape] = number;
+        sizes[number] += counts[shape];
     }
-    m_ids.resize(indexed);
-    std::vector<std::uint32_t> begins(m_postings.size());
+    m_cursors.resize(m_postings.size());
     std::uint32_t begin = 0;
     for (std::size_t p = 0; p < m_postings.size(); ++p) {
-        Posting& posting = m_postings[p];
-        posting.ids = m_ids.data() + begin;
-        posting.size = posting.live = counts[p];
-        begins[p] = begin;
-        counts[p] = begin; // now where the next id goes
-        begin += posting.size;
+        m_postings[p].size = m_postings[p].live = sizes[p];
+        m_cursors[p] = begin;
+        begin += sizes[p];
     }
-    if (ranks)
-        m_rankOf.resize(entries);
-    else
-        m_rankOf.clear();
-    for (std::size_t id = 0; id < entries; ++id) {
-        if (!fits[id])
-            continue;
-        const std::uint32_t p = m_postingOfShape[shapeOf[id]];
-        if (ranks)
-            m_rankOf[id] = counts[p] - begins[p];
-        m_ids[counts[p]++] = int(id);
-    }
+    m_ids.resize(begin);
+    for (std::size_t p = 0; p < m_postings.size(); ++p)
+        m_postings[p].ids = m_ids.data() + m_cursors[p];
     m_runEnds.clear();
-    if (runLetters.empty())
-        return;
+}
+
+void PuzzleSearch::Postings::findRuns(const std::vector<std::uint32_t>& shapeOf,
+                                      const std::vector<char32_t>& runLetters) {
     m_runEnds.resize(m_ids.size());
-    for (std::size_t p = 0; p < m_postings.size(); ++p) {
-        const Posting& posting = m_postings[p];
-        std::uint32_t* ends = m_runEnds.data() + begins[p];
+    for (const Posting& posting : m_postings) {
+        std::uint32_t* ends = m_runEnds.data() + (posting.ids - m_ids.data());
         char32_t next = 0;
         for (std::uint32_t k = posting.size; k-- > 0;) {
             const char32_t letter = runLetters[shapeOf[std::size_t(posting.ids[k])]];
@@ -245,7 +226,13 @@ void PuzzleSearch::readShapes(const std::vector<QString>& items) {
     std::vector<std::array<int, kMaxTextsAShape>> texts;
     std::vector<std::uint8_t> textCount;
     ShapeNumbers shapes;
+    // The texts lie anywhere in memory: fetch some ahead, so that their loads overlap.
+    constexpr std::size_t kAhead = 64;
     for (std::size_t i = 0; i < n; ++i) {
+#if defined(__GNUC__)
+        if (i + kAhead < n)
+            __builtin_prefetch(items[i + kAhead].constData());
+#endif
         const QString& item = items[i];
         const QChar* data = item.constData();
         const qsizetype size = item.size();
@@ -308,11 +295,20 @@ void PuzzleSearch::syncIndex(const clsSimpleArray& words) {
         firsts[s] = m_shapeLetters[s][0];
         thirds[s] = m_shapeLetters[s][2];
     }
+    const std::array<Postings*, 4> indexes{&m_bySecond, &m_byFirstTwo, &m_byFirstTwoLast,
+                                           &m_byEnds};
+    for (std::size_t index = 0; index < 4; ++index)
+        indexes[index]->prepare(keys[index], m_shapeLive);
+    for (std::size_t id = 0; id < n; ++id) {
+        if (!m_fits[id])
+            continue;
+        const std::uint32_t shape = m_shapeOf[id];
+        for (Postings* postings : indexes)
+            postings->place(shape, int(id));
+    }
     // Second words are passed over by their first letter, third words by their third.
-    m_bySecond.build(m_fits, m_shapeOf, keys[0], firsts, true);
-    m_byFirstTwo.build(m_fits, m_shapeOf, keys[1], thirds, true);
-    m_byFirstTwoLast.build(m_fits, m_shapeOf, keys[2], {}, false);
-    m_byEnds.build(m_fits, m_shapeOf, keys[3], {}, false);
+    m_bySecond.findRuns(m_shapeOf, firsts);
+    m_byFirstTwo.findRuns(m_shapeOf, thirds);
     m_fourthWordTables = false;
     m_taken.assign(n, 0);
     m_attempt = 0;
@@ -464,7 +460,10 @@ bool PuzzleSearch::isTaken(int id) {
     const std::uint32_t shape = m_shapeOf[std::size_t(id)];
     const auto passed = [&](Postings& postings) {
         const Posting& posting = postings.ofShape(shape);
-        return posting.attempt == m_attempt && postings.rankOf(id) < posting.next;
+        // Ids ascend within a posting, so the entry lies before the cursor when the entry just
+        // before the cursor is it or a later one.
+        return posting.attempt == m_attempt && posting.next > 0 &&
+               posting.ids[posting.next - 1] >= id;
     };
     return passed(m_bySecond) || passed(m_byFirstTwo);
 }

@@ -74,18 +74,21 @@ private:
     // shape (first four characters) share a posting, so keys are worked out once a shape.
     class Postings {
     public:
-        // fits: the entries to index (ids ascending); shapeOf: each entry's shape; keys: each
-        // shape's key, kNoKey for a shape no entry of which fits. runLetters, when given, is each
-        // shape's letter whose runs (consecutive ids in a posting sharing it) can be passed over;
-        // ranks: whether rankOf is wanted.
-        void build(const std::vector<std::uint8_t>& fits, const std::vector<std::uint32_t>& shapeOf,
-                   const std::vector<std::uint64_t>& keys, const std::vector<char32_t>& runLetters,
-                   bool ranks);
+        // Built in three steps. prepare: keys gives each shape's key, kNoKey for a shape no
+        // entry of which fits, and counts the entries of each shape that fit. place: then each
+        // such entry, ids ascending. findRuns, when wanted: runLetters gives each shape's letter
+        // whose runs (consecutive ids in a posting sharing it) can be passed over.
+        void prepare(const std::vector<std::uint64_t>& keys,
+                     const std::vector<std::uint32_t>& counts);
+        void place(std::uint32_t shape, int id) {
+            m_ids[m_cursors[m_postingOfShape[shape]]++] = id;
+        }
+        void findRuns(const std::vector<std::uint32_t>& shapeOf,
+                      const std::vector<char32_t>& runLetters);
         Posting* find(std::uint64_t key); // null when none fit
         std::vector<Posting>& all() { return m_postings; }
         // The posting the entries of a shape that fits are in.
         Posting& ofShape(std::uint32_t shape) { return m_postings[m_postingOfShape[shape]]; }
-        std::uint32_t rankOf(int id) const { return m_rankOf[std::size_t(id)]; }
         // The place in posting just after the run of runLetter that place k is in.
         std::uint32_t runEnd(const Posting& posting, std::uint32_t k) const {
             return m_runEnds[std::size_t(posting.ids - m_ids.data()) + k];
@@ -96,7 +99,7 @@ private:
         std::vector<Posting> m_postings;
         std::vector<int> m_ids;
         std::vector<std::uint32_t> m_postingOfShape;
-        std::vector<std::uint32_t> m_rankOf;  // by entry id
+        std::vector<std::uint32_t> m_cursors; // where place puts the next id of each posting
         std::vector<std::uint32_t> m_runEnds; // parallel to m_ids
     };
     enum LetterSet { FirstsBySecond, ThirdsBySecond, LastsBySecond, SecondsByFirst, LastsByFirst };
