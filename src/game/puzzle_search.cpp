@@ -49,56 +49,76 @@ private:
     std::array<Slot, 64> m_slots;
 };
 
-// Numbers for the distinct first four characters of the entries, in one open-addressed table:
-// a list of millions has few of them, so the table stays in the cache.
+// Numbers for the distinct first four characters of the entries, in open-addressed tables: a
+// list of millions has few of them, so the tables stay in the cache. Letters of the basic plane,
+// nearly all, make one 64-bit key, mostly found at the first slot tried.
 class ShapeNumbers {
 public:
     using Letters = std::array<char32_t, 4>;
     // The shape's number, given it as number when it is new; and whether it was new.
-    std::pair<std::uint32_t, bool> insert(const Letters& letters, std::uint32_t number) {
-        if (2 * (m_size + 1) > m_slots.size())
-            grow();
-        const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t slot = slotOf(letters);; slot = (slot + 1) & mask) {
-            Slot& s = m_slots[slot];
-            if (s.number == kFree) {
-                s = {letters, number};
-                ++m_size;
-                return {number, true};
-            }
-            if (s.letters == letters)
-                return {s.number, false};
+    std::pair<std::uint32_t, bool> insert(const Letters& l, std::uint32_t number) {
+        if ((l[0] | l[1] | l[2] | l[3]) <= 0xFFFF) {
+            const std::uint64_t key = std::uint64_t(l[0]) << 48 | std::uint64_t(l[1]) << 32 |
+                                      std::uint64_t(l[2]) << 16 | l[3];
+            return m_plane.insert(key, number);
         }
+        const std::uint64_t a = std::uint64_t(l[0]) << 32 | l[1];
+        const std::uint64_t b = std::uint64_t(l[2]) << 32 | l[3];
+        return m_wide.insert(std::pair(a, b), number);
     }
 
 private:
-    static constexpr std::uint32_t kFree = UINT32_MAX;
-    struct Slot {
-        Letters letters{};
-        std::uint32_t number = kFree;
-    };
-    std::size_t slotOf(const Letters& l) const {
-        const std::uint64_t a = std::uint64_t(l[0]) << 32 | l[1];
-        const std::uint64_t b = std::uint64_t(l[2]) << 32 | l[3];
-        return std::size_t(((a * 0x9E3779B97F4A7C15u) ^ b) * 0xC2B2AE3D27D4EB4Fu >> (64 - m_bits));
-    }
-    void grow() {
-        std::vector<Slot> old(std::size_t(1) << (m_bits + 1));
-        old.swap(m_slots);
-        ++m_bits;
-        const std::size_t mask = m_slots.size() - 1;
-        for (const Slot& s : old) {
-            if (s.number == kFree)
-                continue;
-            std::size_t slot = slotOf(s.letters);
-            while (m_slots[slot].number != kFree)
-                slot = (slot + 1) & mask;
-            m_slots[slot] = s;
+    template <typename Key> class Table {
+    public:
+        std::pair<std::uint32_t, bool> insert(const Key& key, std::uint32_t number) {
+            if (4 * (m_size + 1) > m_slots.size())
+                grow();
+            const std::size_t mask = m_slots.size() - 1;
+            for (std::size_t slot = slotOf(key);; slot = (slot + 1) & mask) {
+                Slot& s = m_slots[slot];
+                if (s.number != kFree && s.key == key)
+                    return {s.number, false};
+                if (s.number == kFree) {
+                    s = {key, number};
+                    ++m_size;
+                    return {number, true};
+                }
+            }
         }
-    }
-    std::vector<Slot> m_slots;
-    std::size_t m_size = 0;
-    int m_bits = 0;
+
+    private:
+        static constexpr std::uint32_t kFree = UINT32_MAX;
+        struct Slot {
+            Key key{};
+            std::uint32_t number = kFree;
+        };
+        static std::uint64_t hashOf(std::uint64_t key) { return key * 0x9E3779B97F4A7C15u; }
+        static std::uint64_t hashOf(const std::pair<std::uint64_t, std::uint64_t>& key) {
+            return (hashOf(key.first) ^ key.second) * 0xC2B2AE3D27D4EB4Fu;
+        }
+        std::size_t slotOf(const Key& key) const {
+            return std::size_t(hashOf(key) >> (64 - m_bits));
+        }
+        void grow() {
+            std::vector<Slot> old(std::size_t(1) << (m_bits + 1));
+            old.swap(m_slots);
+            ++m_bits;
+            const std::size_t mask = m_slots.size() - 1;
+            for (const Slot& s : old) {
+                if (s.number == kFree)
+                    continue;
+                std::size_t slot = slotOf(s.key);
+                while (m_slots[slot].number != kFree)
+                    slot = (slot + 1) & mask;
+                m_slots[slot] = s;
+            }
+        }
+        std::vector<Slot> m_slots;
+        std::size_t m_size = 0;
+        int m_bits = 0;
+    };
+    Table<std::uint64_t> m_plane;
+    Table<std::pair<std::uint64_t, std::uint64_t>> m_wide;
 };
 
 } // namespace
@@ -215,15 +235,21 @@ PuzzleSearch::Posting* PuzzleSearch::Postings::find(std::uint64_t key) {
 void PuzzleSearch::readShapes(const std::vector<QString>& items) {
     // Entries of one text have one shape, where they are told apart from the few other texts of
     // that shape; a shape of many different texts is left partly ungrouped, which costs only the
-    // memory of failures.
+    // memory of failures. A text of at most one character past its shape is told by its length
+    // and that character; only longer ones are compared.
     constexpr std::size_t kMaxTextsAShape = 16;
+    constexpr std::uint64_t kLonger = ~std::uint64_t(0);
+    struct Text {
+        int id;
+        std::uint64_t tail;
+    };
     const std::size_t n = items.size();
     m_shapeOf.resize(n);
     m_fits.resize(n);
     m_group.resize(n);
     m_shapeLetters.clear();
     m_shapeLive.clear();
-    std::vector<std::array<int, kMaxTextsAShape>> texts;
+    std::vector<std::array<Text, kMaxTextsAShape>> texts;
     std::vector<std::uint8_t> textCount;
     ShapeNumbers shapes;
     // The texts lie anywhere in memory: fetch some ahead, so that their loads overlap.
@@ -238,7 +264,8 @@ void PuzzleSearch::readShapes(const std::vector<QString>& items) {
         const qsizetype size = item.size();
         Letters letters{};
         int place = 0;
-        for (qsizetype u = 0; u < size && place < 4; ++u, ++place) {
+        qsizetype u = 0;
+        for (; u < size && place < 4; ++u, ++place) {
             char32_t c = data[u].unicode();
             if (data[u].isHighSurrogate() && u + 1 < size && data[u + 1].isLowSurrogate()) {
                 c = QChar::surrogateToUcs4(data[u], data[u + 1]);
@@ -246,6 +273,9 @@ void PuzzleSearch::readShapes(const std::vector<QString>& items) {
             }
             letters[std::size_t(place)] = c;
         }
+        const std::uint64_t tail =
+            size > u + 1 ? kLonger
+                         : std::uint64_t(size) << 32 | (size > u ? data[u].unicode() + 1u : 0u);
         const auto [shape, added] = shapes.insert(letters, std::uint32_t(m_shapeLetters.size()));
         if (added) {
             m_shapeLetters.push_back(letters);
@@ -259,14 +289,16 @@ void PuzzleSearch::readShapes(const std::vector<QString>& items) {
         m_shapeLive[shape] += fits;
         std::uint32_t group = std::uint32_t(i);
         for (std::uint8_t t = 0; t < textCount[shape]; ++t) {
-            const QString& other = items[std::size_t(texts[shape][t])];
-            if (other.size() == size && (other.constData() == data || other == item)) {
-                group = std::uint32_t(texts[shape][t]);
+            const Text& other = texts[shape][t];
+            if (other.tail != tail)
+                continue;
+            if (tail != kLonger || items[std::size_t(other.id)] == item) {
+                group = std::uint32_t(other.id);
                 break;
             }
         }
         if (group == i && textCount[shape] < kMaxTextsAShape)
-            texts[shape][textCount[shape]++] = int(i);
+            texts[shape][textCount[shape]++] = {int(i), tail};
         m_group[i] = group;
     }
 }
