@@ -252,13 +252,34 @@ void PuzzleSearch::readShapes(const std::vector<QString>& items) {
     std::vector<std::array<Text, kMaxTextsAShape>> texts;
     std::vector<std::uint8_t> textCount;
     ShapeNumbers shapes;
-    // The texts lie anywhere in memory: fetch some ahead, so that their loads overlap.
-    constexpr std::size_t kAhead = 64;
-    for (std::size_t i = 0; i < n; ++i) {
-#if defined(__GNUC__)
-        if (i + kAhead < n)
-            __builtin_prefetch(items[i + kAhead].constData());
-#endif
+    const auto record = [&](std::size_t i, const Letters& letters, int place, std::uint64_t tail) {
+        const auto [shape, added] = shapes.insert(letters, std::uint32_t(m_shapeLetters.size()));
+        if (added) {
+            m_shapeLetters.push_back(letters);
+            m_shapeLive.push_back(0);
+            texts.emplace_back();
+            textCount.push_back(0);
+        }
+        m_shapeOf[i] = shape;
+        const bool fits = place == 4; // shorter ones fit no pattern
+        m_fits[i] = fits;
+        m_shapeLive[shape] += fits;
+        std::uint32_t group = std::uint32_t(i);
+        for (std::uint8_t t = 0; t < textCount[shape]; ++t) {
+            const Text& other = texts[shape][t];
+            if (other.tail != tail)
+                continue;
+            if (tail != kLonger || items[std::size_t(other.id)] == items[i]) {
+                group = std::uint32_t(other.id);
+                break;
+            }
+        }
+        if (group == i && textCount[shape] < kMaxTextsAShape)
+            texts[shape][textCount[shape]++] = {int(i), tail};
+        m_group[i] = group;
+    };
+    // An entry with surrogates: its letters may take two units each.
+    const auto readLetters = [&](std::size_t i) {
         const QString& item = items[i];
         const QChar* data = item.constData();
         const qsizetype size = item.size();
@@ -276,30 +297,51 @@ void PuzzleSearch::readShapes(const std::vector<QString>& items) {
         const std::uint64_t tail =
             size > u + 1 ? kLonger
                          : std::uint64_t(size) << 32 | (size > u ? data[u].unicode() + 1u : 0u);
-        const auto [shape, added] = shapes.insert(letters, std::uint32_t(m_shapeLetters.size()));
-        if (added) {
-            m_shapeLetters.push_back(letters);
-            m_shapeLive.push_back(0);
-            texts.emplace_back();
-            textCount.push_back(0);
+        record(i, letters, place, tail);
+    };
+    // The first characters of a stretch of texts, copied in a short loop first: the texts lie
+    // anywhere in memory, and so many of their loads are under way at once.
+    constexpr std::size_t kStretch = 512;
+    constexpr qsizetype kCopied = 5;
+    constexpr std::size_t kAhead = 64;
+    struct Start {
+        std::array<char16_t, kCopied> units;
+        qsizetype size;
+    };
+    std::vector<Start> starts(std::min(n, kStretch));
+    for (std::size_t begin = 0; begin < n; begin += kStretch) {
+        const std::size_t end = std::min(n, begin + kStretch);
+        for (std::size_t i = begin; i < end; ++i) {
+#if defined(__GNUC__)
+            if (i + kAhead < n)
+                __builtin_prefetch(items[i + kAhead].constData());
+#endif
+            const QChar* data = items[i].constData();
+            Start& start = starts[i - begin];
+            start.size = items[i].size();
+            for (qsizetype u = 0; u < std::min(start.size, kCopied); ++u)
+                start.units[std::size_t(u)] = data[u].unicode();
         }
-        m_shapeOf[i] = shape;
-        const bool fits = place == 4; // shorter ones fit no pattern
-        m_fits[i] = fits;
-        m_shapeLive[shape] += fits;
-        std::uint32_t group = std::uint32_t(i);
-        for (std::uint8_t t = 0; t < textCount[shape]; ++t) {
-            const Text& other = texts[shape][t];
-            if (other.tail != tail)
+        for (std::size_t i = begin; i < end; ++i) {
+            const Start& start = starts[i - begin];
+            const qsizetype copied = std::min(start.size, kCopied);
+            bool surrogates = false;
+            for (qsizetype u = 0; u < copied; ++u)
+                surrogates |= QChar::isSurrogate(start.units[std::size_t(u)]);
+            if (surrogates) {
+                readLetters(i);
                 continue;
-            if (tail != kLonger || items[std::size_t(other.id)] == item) {
-                group = std::uint32_t(other.id);
-                break;
             }
+            Letters letters{};
+            const int place = int(std::min<qsizetype>(start.size, 4));
+            for (int u = 0; u < place; ++u)
+                letters[std::size_t(u)] = start.units[std::size_t(u)];
+            const std::uint64_t tail = start.size > place + 1
+                                           ? kLonger
+                                           : std::uint64_t(start.size) << 32 |
+                                                 (start.size > place ? start.units[4] + 1u : 0u);
+            record(i, letters, place, tail);
         }
-        if (group == i && textCount[shape] < kMaxTextsAShape)
-            texts[shape][textCount[shape]++] = {int(i), tail};
-        m_group[i] = group;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +37,16 @@
 // The index follows the word list through its revision count and is rebuilt when the list
 // changed behind its back.
 class PuzzleSearch {
+    // Leaves the elements of a resized vector uninitialised, for arrays of millions whose every
+    // element is written before it is read: clearing them would cost as much as filling them.
+    template <typename T> struct Uninitialised : std::allocator<T> {
+        template <typename U> struct rebind { using other = Uninitialised<U>; };
+        template <typename U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+        template <typename U, typename... Args> void construct(U* p, Args&&... args) {
+            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        }
+    };
+
 public:
     // Numbers for 64-bit keys (any but ~0) in one open-addressed table: the index is built for
     // every entry of lists of millions, where a node per key would cost more than the search.
@@ -97,10 +108,10 @@ private:
     private:
         KeyNumbers m_slots;
         std::vector<Posting> m_postings;
-        std::vector<int> m_ids;
+        std::vector<int, Uninitialised<int>> m_ids;
         std::vector<std::uint32_t> m_postingOfShape;
         std::vector<std::uint32_t> m_cursors; // where place puts the next id of each posting
-        std::vector<std::uint32_t> m_runEnds; // parallel to m_ids
+        std::vector<std::uint32_t, Uninitialised<std::uint32_t>> m_runEnds; // parallel to m_ids
     };
     enum LetterSet { FirstsBySecond, ThirdsBySecond, LastsBySecond, SecondsByFirst, LastsByFirst };
 
