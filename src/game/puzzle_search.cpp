@@ -242,6 +242,7 @@ void PuzzleSearch::readShapes(const std::vector<QString>& items) {
     struct Text {
         int id;
         std::uint64_t tail;
+        std::uint32_t next; // the shape's next text
     };
     const std::size_t n = items.size();
     m_shapeOf.resize(n);
@@ -249,7 +250,9 @@ void PuzzleSearch::readShapes(const std::vector<QString>& items) {
     m_group.resize(n);
     m_shapeLetters.clear();
     m_shapeLive.clear();
-    std::vector<std::array<Text, kMaxTextsAShape>> texts;
+    // The texts of each shape, as chains through one array: most shapes have one or two.
+    std::vector<Text> texts;
+    std::vector<std::uint32_t> firstText;
     std::vector<std::uint8_t> textCount;
     ShapeNumbers shapes;
     const auto record = [&](std::size_t i, const Letters& letters, int place, std::uint64_t tail) {
@@ -257,7 +260,7 @@ void PuzzleSearch::readShapes(const std::vector<QString>& items) {
         if (added) {
             m_shapeLetters.push_back(letters);
             m_shapeLive.push_back(0);
-            texts.emplace_back();
+            firstText.push_back(kNoLink);
             textCount.push_back(0);
         }
         m_shapeOf[i] = shape;
@@ -265,8 +268,8 @@ void PuzzleSearch::readShapes(const std::vector<QString>& items) {
         m_fits[i] = fits;
         m_shapeLive[shape] += fits;
         std::uint32_t group = std::uint32_t(i);
-        for (std::uint8_t t = 0; t < textCount[shape]; ++t) {
-            const Text& other = texts[shape][t];
+        for (std::uint32_t t = firstText[shape]; t != kNoLink; t = texts[t].next) {
+            const Text& other = texts[t];
             if (other.tail != tail)
                 continue;
             if (tail != kLonger || items[std::size_t(other.id)] == items[i]) {
@@ -274,8 +277,11 @@ void PuzzleSearch::readShapes(const std::vector<QString>& items) {
                 break;
             }
         }
-        if (group == i && textCount[shape] < kMaxTextsAShape)
-            texts[shape][textCount[shape]++] = {int(i), tail};
+        if (group == i && textCount[shape] < kMaxTextsAShape) {
+            texts.push_back({int(i), tail, firstText[shape]});
+            firstText[shape] = std::uint32_t(texts.size() - 1);
+            ++textCount[shape];
+        }
         m_group[i] = group;
     };
     // An entry with surrogates: its letters may take two units each.
