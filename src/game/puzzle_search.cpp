@@ -11,6 +11,9 @@ constexpr std::size_t kMaxDependents = std::size_t(1) << 24;
 
 constexpr std::uint32_t kNoFourthWord = UINT32_MAX;
 constexpr std::uint64_t kEmptyKey = ~std::uint64_t(0);
+constexpr std::uint64_t kNoKey = kEmptyKey; // keys of letters use 63 bits
+constexpr std::uint32_t kNoPosting = UINT32_MAX;
+constexpr std::uint32_t kNoLink = UINT32_MAX;
 // A list that makes puzzles usually makes one within a few roots; past this many attempts in one
 // call, roots are first checked for a fourth word at all.
 constexpr int kAttemptsBeforeChecks = 32;
@@ -44,6 +47,78 @@ private:
     };
     Postings& m_postings;
     std::array<Slot, 64> m_slots;
+};
+
+// Numbers for the distinct first four characters of the entries, in open-addressed tables: a
+// list of millions has few of them, so the tables stay in the cache. Letters of the basic plane,
+// nearly all, make one 64-bit key, mostly found at the first slot tried.
+class ShapeNumbers {
+public:
+    using Letters = std::array<char32_t, 4>;
+    // The shape's number, given it as number when it is new; and whether it was new.
+    std::pair<std::uint32_t, bool> insert(const Letters& l, std::uint32_t number) {
+        if ((l[0] | l[1] | l[2] | l[3]) <= 0xFFFF) {
+            const std::uint64_t key = std::uint64_t(l[0]) << 48 | std::uint64_t(l[1]) << 32 |
+                                      std::uint64_t(l[2]) << 16 | l[3];
+            return m_plane.insert(key, number);
+        }
+        const std::uint64_t a = std::uint64_t(l[0]) << 32 | l[1];
+        const std::uint64_t b = std::uint64_t(l[2]) << 32 | l[3];
+        return m_wide.insert(std::pair(a, b), number);
+    }
+
+private:
+    template <typename Key> class Table {
+    public:
+        std::pair<std::uint32_t, bool> insert(const Key& key, std::uint32_t number) {
+            if (4 * (m_size + 1) > m_slots.size())
+                grow();
+            const std::size_t mask = m_slots.size() - 1;
+            for (std::size_t slot = slotOf(key);; slot = (slot + 1) & mask) {
+                Slot& s = m_slots[slot];
+                if (s.number != kFree && s.key == key)
+                    return {s.number, false};
+                if (s.number == kFree) {
+                    s = {key, number};
+                    ++m_size;
+                    return {number, true};
+                }
+            }
+        }
+
+    private:
+        static constexpr std::uint32_t kFree = UINT32_MAX;
+        struct Slot {
+            Key key{};
+            std::uint32_t number = kFree;
+        };
+        static std::uint64_t hashOf(std::uint64_t key) { return key * 0x9E3779B97F4A7C15u; }
+        static std::uint64_t hashOf(const std::pair<std::uint64_t, std::uint64_t>& key) {
+            return (hashOf(key.first) ^ key.second) * 0xC2B2AE3D27D4EB4Fu;
+        }
+        std::size_t slotOf(const Key& key) const {
+            return std::size_t(hashOf(key) >> (64 - m_bits));
+        }
+        void grow() {
+            std::vector<Slot> old(std::size_t(1) << (m_bits + 1));
+            old.swap(m_slots);
+            ++m_bits;
+            const std::size_t mask = m_slots.size() - 1;
+            for (const Slot& s : old) {
+                if (s.number == kFree)
+                    continue;
+                std::size_t slot = slotOf(s.key);
+                while (m_slots[slot].number != kFree)
+                    slot = (slot + 1) & mask;
+                m_slots[slot] = s;
+            }
+        }
+        std::vector<Slot> m_slots;
+        std::size_t m_size = 0;
+        int m_bits = 0;
+    };
+    Table<std::uint64_t> m_plane;
+    Table<std::pair<std::uint64_t, std::uint64_t>> m_wide;
 };
 
 } // namespace
@@ -105,55 +180,47 @@ const std::uint32_t* PuzzleSearch::KeyNumbers::find(std::uint64_t key) const {
     return nullptr;
 }
 
-void PuzzleSearch::Postings::build(const std::vector<std::uint8_t>& fits,
-                                   const std::function<std::uint64_t(int)>& keyOf,
-                                   const std::function<char32_t(int)>& runLetter) {
-    // Count the entries of each key, then place them; ids stay ascending within a key.
+// A counting sort by posting whose counts are known from the shapes.
+void PuzzleSearch::Postings::prepare(const std::vector<std::uint64_t>& keys,
+                                     const std::vector<std::uint32_t>& counts) {
     m_slots.clear();
     m_postings.clear();
-    const std::size_t entries = fits.size();
-    m_slotOf.assign(entries, 0);
-    m_rankOf.assign(entries, 0);
-    std::size_t indexed = 0;
-    for (std::size_t id = 0; id < entries; ++id) {
-        if (!fits[id])
+    m_postingOfShape.assign(keys.size(), kNoPosting);
+    std::vector<std::uint32_t> sizes;
+    for (std::size_t shape = 0; shape < keys.size(); ++shape) {
+        if (keys[shape] == kNoKey)
             continue;
-        const auto [slot, added] = m_slots.insert(keyOf(int(id)), std::uint32_t(m_postings.size()));
-        if (added)
+        const auto [number, added] = m_slots.insert(keys[shape], std::uint32_t(m_postings.size()));
+        if (added) {
             m_postings.emplace_back();
-        m_slotOf[id] = slot;
-        ++m_postings[slot].size;
-        ++indexed;
+            sizes.push_back(0);
+        }
+        m_postingOfShape[shape] = number;
+        sizes[number] += counts[shape];
     }
-    m_ids.resize(indexed);
-    std::vector<std::uint32_t> begins(m_postings.size());
+    m_cursors.resize(m_postings.size());
     std::uint32_t begin = 0;
     for (std::size_t p = 0; p < m_postings.size(); ++p) {
-        Posting& posting = m_postings[p];
-        posting.ids = m_ids.data() + begin;
-        posting.live = posting.size;
-        begins[p] = begin;
-        begin += posting.size;
+        m_postings[p].size = m_postings[p].live = sizes[p];
+        m_cursors[p] = begin;
+        begin += sizes[p];
     }
-    std::vector<std::uint32_t> placed(m_postings.size(), 0);
-    for (std::size_t id = 0; id < entries; ++id) {
-        if (!fits[id])
-            continue;
-        const std::uint32_t slot = m_slotOf[id];
-        m_rankOf[id] = placed[slot]++;
-        m_ids[begins[slot] + m_rankOf[id]] = int(id);
-    }
+    m_ids.resize(begin);
+    for (std::size_t p = 0; p < m_postings.size(); ++p)
+        m_postings[p].ids = m_ids.data() + m_cursors[p];
     m_runEnds.clear();
-    if (!runLetter)
-        return;
+}
+
+void PuzzleSearch::Postings::findRuns(const std::vector<std::uint32_t>& shapeOf,
+                                      const std::vector<char32_t>& runLetters) {
     m_runEnds.resize(m_ids.size());
-    for (std::size_t p = 0; p < m_postings.size(); ++p) {
-        const Posting& posting = m_postings[p];
-        std::uint32_t* ends = m_runEnds.data() + begins[p];
+    for (const Posting& posting : m_postings) {
+        std::uint32_t* ends = m_runEnds.data() + (posting.ids - m_ids.data());
+        char32_t next = 0;
         for (std::uint32_t k = posting.size; k-- > 0;) {
-            const bool sameAsNext =
-                k + 1 < posting.size && runLetter(posting.ids[k]) == runLetter(posting.ids[k + 1]);
-            ends[k] = sameAsNext ? ends[k + 1] : k + 1;
+            const char32_t letter = runLetters[shapeOf[std::size_t(posting.ids[k])]];
+            ends[k] = k + 1 < posting.size && letter == next ? ends[k + 1] : k + 1;
+            next = letter;
         }
     }
 }
@@ -163,68 +230,171 @@ PuzzleSearch::Posting* PuzzleSearch::Postings::find(std::uint64_t key) {
     return slot ? &m_postings[*slot] : nullptr;
 }
 
+// Every entry's first four characters, numbered by shape, and the entries of one text grouped.
+// The texts stay in the list; only the letters of each distinct shape are kept.
+void PuzzleSearch::readShapes(const std::vector<QString>& items) {
+    // Entries of one text have one shape, where they are told apart from the few other texts of
+    // that shape; a shape of many different texts is left partly ungrouped, which costs only the
+    // memory of failures. A text of at most one character past its shape is told by its length
+    // and that character; only longer ones are compared.
+    constexpr std::size_t kMaxTextsAShape = 16;
+    constexpr std::uint64_t kLonger = ~std::uint64_t(0);
+    struct Text {
+        int id;
+        std::uint64_t tail;
+        std::uint32_t next; // the shape's next text
+    };
+    const std::size_t n = items.size();
+    m_shapeOf.resize(n);
+    m_fits.resize(n);
+    m_group.resize(n);
+    m_shapeLetters.clear();
+    m_shapeLive.clear();
+    // The texts of each shape, as chains through one array: most shapes have one or two.
+    std::vector<Text> texts;
+    std::vector<std::uint32_t> firstText;
+    std::vector<std::uint8_t> textCount;
+    ShapeNumbers shapes;
+    const auto record = [&](std::size_t i, const Letters& letters, int place, std::uint64_t tail) {
+        const auto [shape, added] = shapes.insert(letters, std::uint32_t(m_shapeLetters.size()));
+        if (added) {
+            m_shapeLetters.push_back(letters);
+            m_shapeLive.push_back(0);
+            firstText.push_back(kNoLink);
+            textCount.push_back(0);
+        }
+        m_shapeOf[i] = shape;
+        const bool fits = place == 4; // shorter ones fit no pattern
+        m_fits[i] = fits;
+        m_shapeLive[shape] += fits;
+        std::uint32_t group = std::uint32_t(i);
+        for (std::uint32_t t = firstText[shape]; t != kNoLink; t = texts[t].next) {
+            const Text& other = texts[t];
+            if (other.tail != tail)
+                continue;
+            if (tail != kLonger || items[std::size_t(other.id)] == items[i]) {
+                group = std::uint32_t(other.id);
+                break;
+            }
+        }
+        if (group == i && textCount[shape] < kMaxTextsAShape) {
+            texts.push_back({int(i), tail, firstText[shape]});
+            firstText[shape] = std::uint32_t(texts.size() - 1);
+            ++textCount[shape];
+        }
+        m_group[i] = group;
+    };
+    // An entry with surrogates: its letters may take two units each.
+    const auto readLetters = [&](std::size_t i) {
+        const QString& item = items[i];
+        const QChar* data = item.constData();
+        const qsizetype size = item.size();
+        Letters letters{};
+        int place = 0;
+        qsizetype u = 0;
+        for (; u < size && place < 4; ++u, ++place) {
+            char32_t c = data[u].unicode();
+            if (data[u].isHighSurrogate() && u + 1 < size && data[u + 1].isLowSurrogate()) {
+                c = QChar::surrogateToUcs4(data[u], data[u + 1]);
+                ++u;
+            }
+            letters[std::size_t(place)] = c;
+        }
+        const std::uint64_t tail =
+            size > u + 1 ? kLonger
+                         : std::uint64_t(size) << 32 | (size > u ? data[u].unicode() + 1u : 0u);
+        record(i, letters, place, tail);
+    };
+    // The first characters of a stretch of texts, copied in a short loop first: the texts lie
+    // anywhere in memory, and so many of their loads are under way at once.
+    constexpr std::size_t kStretch = 512;
+    constexpr qsizetype kCopied = 5;
+    constexpr std::size_t kAhead = 64;
+    struct Start {
+        std::array<char16_t, kCopied> units;
+        qsizetype size;
+    };
+    std::vector<Start> starts(std::min(n, kStretch));
+    for (std::size_t begin = 0; begin < n; begin += kStretch) {
+        const std::size_t end = std::min(n, begin + kStretch);
+        for (std::size_t i = begin; i < end; ++i) {
+#if defined(__GNUC__)
+            if (i + kAhead < n)
+                __builtin_prefetch(items[i + kAhead].constData());
+#endif
+            const QChar* data = items[i].constData();
+            Start& start = starts[i - begin];
+            start.size = items[i].size();
+            for (qsizetype u = 0; u < std::min(start.size, kCopied); ++u)
+                start.units[std::size_t(u)] = data[u].unicode();
+        }
+        for (std::size_t i = begin; i < end; ++i) {
+            const Start& start = starts[i - begin];
+            const qsizetype copied = std::min(start.size, kCopied);
+            bool surrogates = false;
+            for (qsizetype u = 0; u < copied; ++u)
+                surrogates |= QChar::isSurrogate(start.units[std::size_t(u)]);
+            if (surrogates) {
+                readLetters(i);
+                continue;
+            }
+            Letters letters{};
+            const int place = int(std::min<qsizetype>(start.size, 4));
+            for (int u = 0; u < place; ++u)
+                letters[std::size_t(u)] = start.units[std::size_t(u)];
+            const std::uint64_t tail = start.size > place + 1
+                                           ? kLonger
+                                           : std::uint64_t(start.size) << 32 |
+                                                 (start.size > place ? start.units[4] + 1u : 0u);
+            record(i, letters, place, tail);
+        }
+    }
+}
+
+const QString& PuzzleSearch::textOf(int id) const {
+    const auto before = std::lower_bound(m_removed.begin(), m_removed.end(), id);
+    return m_indexed->Items()[std::size_t(id - int(before - m_removed.begin()))];
+}
+
 void PuzzleSearch::syncIndex(const clsSimpleArray& words) {
     if (m_indexed == &words && m_revision == words.Revision())
         return;
-    const std::vector<QString>& items = words.Items();
-    const std::size_t n = items.size();
-    m_letters.assign(n, Letters{});
-    m_entries = items;
-    m_fits.assign(n, 0);
+    const std::size_t n = words.Items().size();
+    readShapes(words.Items());
     m_alive.assign(n, 1);
-    for (std::size_t i = 0; i < n; ++i) {
-        const QString& item = items[i];
-        int place = 0;
-        for (qsizetype u = 0; u < item.size() && place < 4; ++u, ++place) {
-            char32_t c = item[u].unicode();
-            if (item[u].isHighSurrogate() && u + 1 < item.size() && item[u + 1].isLowSurrogate()) {
-                c = QChar::surrogateToUcs4(item[u], item[u + 1]);
-                ++u;
-            }
-            m_letters[i][place] = c;
-        }
-        m_fits[i] = place == 4; // shorter ones fit no pattern
+    m_removed.clear();
+    const std::size_t shapes = m_shapeLetters.size();
+    std::array<std::vector<std::uint64_t>, 4> keys;
+    for (auto& k : keys)
+        k.resize(shapes);
+    std::vector<char32_t> firsts(shapes), thirds(shapes);
+    for (std::size_t s = 0; s < shapes; ++s) {
+        const std::array<std::uint64_t, 4> k = keysOf(m_shapeLetters[s]);
+        for (std::size_t index = 0; index < 4; ++index)
+            keys[index][s] = m_shapeLive[s] ? k[index] : kNoKey;
+        firsts[s] = m_shapeLetters[s][0];
+        thirds[s] = m_shapeLetters[s][2];
     }
-    const auto keyOf = [this](std::size_t index) {
-        return [this, index](int id) { return keysOf(m_letters[std::size_t(id)])[index]; };
-    };
+    const std::array<Postings*, 4> indexes{&m_bySecond, &m_byFirstTwo, &m_byFirstTwoLast,
+                                           &m_byEnds};
+    for (std::size_t index = 0; index < 4; ++index)
+        indexes[index]->prepare(keys[index], m_shapeLive);
+    for (std::size_t id = 0; id < n; ++id) {
+        if (!m_fits[id])
+            continue;
+        const std::uint32_t shape = m_shapeOf[id];
+        for (Postings* postings : indexes)
+            postings->place(shape, int(id));
+    }
     // Second words are passed over by their first letter, third words by their third.
-    m_bySecond.build(m_fits, keyOf(0), [this](int id) { return m_letters[std::size_t(id)][0]; });
-    m_byFirstTwo.build(m_fits, keyOf(1), [this](int id) { return m_letters[std::size_t(id)][2]; });
-    m_byFirstTwoLast.build(m_fits, keyOf(2));
-    m_byEnds.build(m_fits, keyOf(3));
-    groupEqualEntries();
+    m_bySecond.findRuns(m_shapeOf, firsts);
+    m_byFirstTwo.findRuns(m_shapeOf, thirds);
     m_fourthWordTables = false;
     m_taken.assign(n, 0);
     m_attempt = 0;
-    forgetFailures();
     m_indexed = &words;
+    forgetFailures();
     m_revision = words.Revision();
-}
-
-// Entries of one text share a group. They meet in one posting of the fourth words' index, where
-// they are told apart from the few others there; a posting of many different texts is left
-// ungrouped, which costs only the memory of failures.
-void PuzzleSearch::groupEqualEntries() {
-    constexpr std::size_t kMaxTextsAPosting = 16;
-    m_group.resize(m_letters.size());
-    for (std::size_t id = 0; id < m_group.size(); ++id)
-        m_group[id] = std::uint32_t(id);
-    std::vector<int> texts;
-    for (const Posting& posting : m_byFirstTwoLast.all()) {
-        texts.clear();
-        for (std::uint32_t k = 0; k < posting.size; ++k) {
-            const int id = posting.ids[k];
-            const auto same = std::find_if(texts.begin(), texts.end(), [&](int other) {
-                return m_letters[std::size_t(other)][2] == m_letters[std::size_t(id)][2] &&
-                       m_entries[std::size_t(other)] == m_entries[std::size_t(id)];
-            });
-            if (same != texts.end())
-                m_group[std::size_t(id)] = std::uint32_t(*same);
-            else if (texts.size() < kMaxTextsAPosting)
-                texts.push_back(id);
-        }
-    }
 }
 
 // Built only when a call has made many attempts: a list that makes puzzles rarely needs them.
@@ -235,10 +405,10 @@ void PuzzleSearch::buildFourthWordTables() {
     m_secondLetters.clear();
     m_fourthLetters.clear();
     std::vector<std::uint32_t> fourthCounts;
-    for (std::size_t i = 0; i < m_letters.size(); ++i) {
-        if (!m_fits[i])
+    for (std::size_t shape = 0; shape < m_shapeLetters.size(); ++shape) {
+        if (!m_shapeLive[shape])
             continue;
-        const Letters& l = m_letters[i];
+        const Letters& l = m_shapeLetters[shape];
         if (thirds.insert(key3(l[1], l[0], l[2]), 0).second)
             m_thirdLetters.push_back(key3(l[1], l[0], l[2]));
         if (seconds.insert(key3(l[1], l[0], l[3]), 0).second)
@@ -249,7 +419,7 @@ void PuzzleSearch::buildFourthWordTables() {
             m_fourthLetters.push_back(key3(l[0], l[1], l[3]));
             fourthCounts.push_back(0);
         }
-        ++fourthCounts[number];
+        fourthCounts[number] += m_shapeLive[shape];
     }
     std::sort(m_thirdLetters.begin(), m_thirdLetters.end());
     std::sort(m_secondLetters.begin(), m_secondLetters.end());
@@ -266,10 +436,10 @@ void PuzzleSearch::buildLetterSets() {
     m_letterNumbers.clear();
     m_letterSets.clear();
     m_setWords = 0;
-    for (std::size_t i = 0; i < m_letters.size(); ++i) {
-        if (!m_fits[i])
+    for (std::size_t shape = 0; shape < m_shapeLetters.size(); ++shape) {
+        if (!m_shapeLive[shape])
             continue;
-        for (const char32_t c : m_letters[i]) {
+        for (const char32_t c : m_shapeLetters[shape]) {
             m_letterNumbers.insert(c, std::uint32_t(m_letterNumbers.size()));
             if (m_letterNumbers.size() > kMaxNumberedLetters) {
                 m_letterNumbers.clear();
@@ -280,12 +450,13 @@ void PuzzleSearch::buildLetterSets() {
     const std::size_t letters = m_letterNumbers.size();
     m_setWords = (letters + 63) / 64;
     m_letterSets.assign(5 * letters * m_setWords, 0);
-    for (std::size_t i = 0; i < m_letters.size(); ++i) {
-        if (!m_fits[i])
+    for (std::size_t shape = 0; shape < m_shapeLetters.size(); ++shape) {
+        if (!m_shapeLive[shape])
             continue;
         std::array<std::uint32_t, 4> n{};
         for (int place = 0; place < 4; ++place)
-            n[std::size_t(place)] = *m_letterNumbers.find(m_letters[i][std::size_t(place)]);
+            n[std::size_t(place)] =
+                *m_letterNumbers.find(m_shapeLetters[shape][std::size_t(place)]);
         const auto add = [&](LetterSet set, std::uint32_t row, std::uint32_t letter) {
             m_letterSets[(set * letters + row) * m_setWords + letter / 64] |= std::uint64_t(1)
                                                                               << (letter % 64);
@@ -317,15 +488,15 @@ std::array<std::uint64_t, 4> PuzzleSearch::keysOf(const Letters& l) {
 }
 
 std::array<PuzzleSearch::Posting*, 4> PuzzleSearch::postingsOf(int id) {
-    const std::array<std::uint64_t, 4> keys = keysOf(m_letters[std::size_t(id)]);
-    return {m_bySecond.find(keys[0]), m_byFirstTwo.find(keys[1]), m_byFirstTwoLast.find(keys[2]),
-            m_byEnds.find(keys[3])};
+    const std::uint32_t shape = m_shapeOf[std::size_t(id)];
+    return {&m_bySecond.ofShape(shape), &m_byFirstTwo.ofShape(shape),
+            &m_byFirstTwoLast.ofShape(shape), &m_byEnds.ofShape(shape)};
 }
 
 void PuzzleSearch::forgetFailures() {
-    m_failed.assign(m_letters.size(), 0);
-    m_dependent.assign(m_letters.size(), {});
-    m_dependentCount = 0;
+    m_failed.assign(m_shapeOf.size(), 0);
+    m_firstLink.assign(m_shapeOf.size(), kNoLink);
+    m_links.clear();
 }
 
 void PuzzleSearch::remove(int id) {
@@ -333,18 +504,20 @@ void PuzzleSearch::remove(int id) {
     if (m_fits[std::size_t(id)]) {
         for (Posting* posting : postingsOf(id))
             --posting->live;
+        --m_shapeLive[m_shapeOf[std::size_t(id)]];
     }
     if (m_fits[std::size_t(id)] && m_fourthWordTables) {
-        const Letters& l = m_letters[std::size_t(id)];
+        const Letters& l = lettersOf(id);
         const auto at = std::lower_bound(m_fourthLetters.begin(), m_fourthLetters.end(),
                                          key3(l[0], l[1], l[3]));
         --m_fourthLive[std::size_t(at - m_fourthLetters.begin())];
     }
     m_fits[std::size_t(id)] = 0;
-    for (const int group : m_dependent[std::size_t(id)])
-        m_failed[std::size_t(group)] = 0;
-    m_dependentCount -= m_dependent[std::size_t(id)].size();
-    std::vector<int>().swap(m_dependent[std::size_t(id)]);
+    m_removed.insert(std::upper_bound(m_removed.begin(), m_removed.end(), id), id);
+    for (std::uint32_t link = m_firstLink[std::size_t(id)]; link != kNoLink;
+         link = m_links[link].next)
+        m_failed[m_links[link].group] = 0;
+    m_firstLink[std::size_t(id)] = kNoLink;
 }
 
 void PuzzleSearch::beginAttempt() {
@@ -364,9 +537,13 @@ void PuzzleSearch::beginAttempt() {
 bool PuzzleSearch::isTaken(int id) {
     if (m_taken[std::size_t(id)] == m_attempt)
         return true;
+    const std::uint32_t shape = m_shapeOf[std::size_t(id)];
     const auto passed = [&](Postings& postings) {
-        const Posting& posting = postings.postingOf(id);
-        return posting.attempt == m_attempt && postings.rankOf(id) < posting.next;
+        const Posting& posting = postings.ofShape(shape);
+        // Ids ascend within a posting, so the entry lies before the cursor when the entry just
+        // before the cursor is it or a later one.
+        return posting.attempt == m_attempt && posting.next > 0 &&
+               posting.ids[posting.next - 1] >= id;
     };
     return passed(m_bySecond) || passed(m_byFirstTwo);
 }
@@ -419,7 +596,7 @@ int PuzzleSearch::takeSecond(Posting* seconds, char32_t thirdLetter, auto& third
             ++k;
             continue;
         }
-        if (ranDry(thirdWords.find(key2(m_letters[std::size_t(id)][0], thirdLetter)), m_attempt)) {
+        if (ranDry(thirdWords.find(key2(lettersOf(id)[0], thirdLetter)), m_attempt)) {
             k = m_bySecond.runEnd(posting, k);
             posting.next = k;
             continue;
@@ -449,7 +626,7 @@ int PuzzleSearch::takeThird(Posting* thirds, char32_t fourthFirst, char32_t four
             ++k;
             continue;
         }
-        const char32_t third = m_letters[std::size_t(id)][2];
+        const char32_t third = lettersOf(id)[2];
         if (ranDry(fourthWords.find(key3(fourthFirst, third, fourthLast)), m_attempt)) {
             k = m_byFirstTwo.runEnd(posting, k);
             posting.next = k;
@@ -471,7 +648,7 @@ int PuzzleSearch::takeFifth(char32_t first, char32_t second, char32_t third, cha
         return -1;
     for (std::uint32_t k = 0; k < fitting->size; ++k) {
         const int id = fitting->ids[k];
-        if (m_fits[std::size_t(id)] && m_letters[std::size_t(id)][2] == third && !isTaken(id)) {
+        if (m_fits[std::size_t(id)] && lettersOf(id)[2] == third && !isTaken(id)) {
             taken(id);
             return id;
         }
@@ -480,7 +657,7 @@ int PuzzleSearch::takeFifth(char32_t first, char32_t second, char32_t third, cha
 }
 
 bool PuzzleSearch::attempt(int rootId, int position, Puzzle& puzzle) {
-    const Letters& R = m_letters[std::size_t(rootId)];
+    const Letters& R = lettersOf(rootId);
     std::array<char32_t, board::kPointCount> L{};
     L[1] = R[0];
     L[2] = R[1];
@@ -495,20 +672,20 @@ bool PuzzleSearch::attempt(int rootId, int position, Puzzle& puzzle) {
         e2 = takeSecond(seconds, L[3], thirdWords);
         if (e2 < 0)
             return false;
-        L[0] = m_letters[std::size_t(e2)][0];
-        L[5] = m_letters[std::size_t(e2)][2];
-        L[8] = m_letters[std::size_t(e2)][3];
+        L[0] = lettersOf(e2)[0];
+        L[5] = lettersOf(e2)[2];
+        L[8] = lettersOf(e2)[3];
         Posting* const thirds = thirdWords.find(key2(L[0], L[3]));
         while (!found) {
             e3 = takeThird(thirds, L[4], L[8], fourthWords);
             if (e3 < 0)
                 break; // next second word
-            L[6] = m_letters[std::size_t(e3)][2];
-            L[9] = m_letters[std::size_t(e3)][3];
+            L[6] = lettersOf(e3)[2];
+            L[9] = lettersOf(e3)[3];
             e4 = take(fourthWords.find(key3(L[4], L[6], L[8])));
             if (e4 < 0)
                 continue; // next third word
-            L[7] = m_letters[std::size_t(e4)][2];
+            L[7] = lettersOf(e4)[2];
             found = true;
         }
     }
@@ -520,7 +697,7 @@ bool PuzzleSearch::attempt(int rootId, int position, Puzzle& puzzle) {
 
     ScratchList scratch;
     for (int e : {rootId, e2, e3, e4, e5}) {
-        const QString text = plainText(m_entries[std::size_t(e)]);
+        const QString text = plainText(textOf(e));
         if (scratch.contains(text))
             return false;
         scratch.add(text);
@@ -530,7 +707,7 @@ bool PuzzleSearch::attempt(int rootId, int position, Puzzle& puzzle) {
         const int e = take(m_byEnds.find(decoy));
         if (e < 0)
             return false;
-        const QString text = plainText(m_entries[std::size_t(e)]);
+        const QString text = plainText(textOf(e));
         if (scratch.contains(text))
             return false;
         scratch.add(text + QLatin1Char('*'));
@@ -554,7 +731,7 @@ bool PuzzleSearch::attempt(int rootId, int position, Puzzle& puzzle) {
 bool PuzzleSearch::mayFindAFourthWord(int rootId) {
     if (!m_fourthWordTables)
         buildFourthWordTables();
-    const Letters& root = m_letters[std::size_t(rootId)];
+    const Letters& root = lettersOf(rootId);
     // First what each pair of the three words needs: a second and a third word of one first
     // letter, a third word's third letter that starts some fourth word of the root's fourth
     // letter, and a last letter that a second word and such a fourth word both end in.
@@ -626,13 +803,15 @@ bool PuzzleSearch::mayFindAFourthWord(int rootId) {
 }
 
 void PuzzleSearch::rememberFailure(int rootId) {
-    if (m_dependentCount + m_returned.size() > kMaxDependents)
+    // Links of removed entries are not reused: few entries leave before the next build.
+    if (m_links.size() + m_returned.size() > kMaxDependents)
         forgetFailures();
-    const int group = int(m_group[std::size_t(rootId)]);
-    m_failed[std::size_t(group)] = 1;
-    for (const int id : m_returned)
-        m_dependent[std::size_t(id)].push_back(group);
-    m_dependentCount += m_returned.size();
+    const std::uint32_t group = m_group[std::size_t(rootId)];
+    m_failed[group] = 1;
+    for (const int id : m_returned) {
+        m_links.push_back({group, m_firstLink[std::size_t(id)]});
+        m_firstLink[std::size_t(id)] = std::uint32_t(m_links.size() - 1);
+    }
 }
 
 std::optional<Puzzle>
@@ -645,11 +824,11 @@ PuzzleSearch::create(clsSimpleArray& words, const std::function<void()>& pumpEve
     std::size_t id = 0;
     std::function<bool()> keepGoing;
     if (progress)
-        keepGoing = [&] { return progress(qint64(id), qint64(m_letters.size())); };
+        keepGoing = [&] { return progress(qint64(id), qint64(m_shapeOf.size())); };
     EventPump pump(pumpEvents, keepGoing);
     int position = 0;
     int attempts = 0;
-    for (; id < m_letters.size(); ++id) {
+    for (; id < m_shapeOf.size(); ++id) {
         if (!m_alive[id])
             continue;
         const int rootId = int(id);

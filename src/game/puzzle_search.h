@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +37,16 @@
 // The index follows the word list through its revision count and is rebuilt when the list
 // changed behind its back.
 class PuzzleSearch {
+    // Leaves the elements of a resized vector uninitialised, for arrays of millions whose every
+    // element is written before it is read: clearing them would cost as much as filling them.
+    template <typename T> struct Uninitialised : std::allocator<T> {
+        template <typename U> struct rebind { using other = Uninitialised<U>; };
+        template <typename U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+        template <typename U, typename... Args> void construct(U* p, Args&&... args) {
+            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        }
+    };
+
 public:
     // Numbers for 64-bit keys (any but ~0) in one open-addressed table: the index is built for
     // every entry of lists of millions, where a node per key would cost more than the search.
@@ -73,20 +84,25 @@ private:
         std::uint32_t next = 0; // cursor into ids, valid in the attempt it was set in
         std::uint32_t live = 0; // ids still in the list
     };
-    // The postings of one kind of pattern, built in one go, all ids in one array.
+    // The postings of one kind of pattern, built in one go, all ids in one array. Entries of one
+    // shape (first four characters) share a posting, so keys are worked out once a shape.
     class Postings {
     public:
-        // fits: the entries to index (ids ascending); keyOf gives an entry's key. runLetter, when
-        // given, names the letter whose runs (consecutive ids in a posting sharing it) can be
-        // passed over.
-        void build(const std::vector<std::uint8_t>& fits,
-                   const std::function<std::uint64_t(int)>& keyOf,
-                   const std::function<char32_t(int)>& runLetter = {});
+        // Built in three steps. prepare: keys gives each shape's key, kNoKey for a shape no
+        // entry of which fits, and counts the entries of each shape that fit. place: then each
+        // such entry, ids ascending. findRuns, when wanted: runLetters gives each shape's letter
+        // whose runs (consecutive ids in a posting sharing it) can be passed over.
+        void prepare(const std::vector<std::uint64_t>& keys,
+                     const std::vector<std::uint32_t>& counts);
+        void place(std::uint32_t shape, int id) {
+            m_ids[m_cursors[m_postingOfShape[shape]]++] = id;
+        }
+        void findRuns(const std::vector<std::uint32_t>& shapeOf,
+                      const std::vector<char32_t>& runLetters);
         Posting* find(std::uint64_t key); // null when none fit
         std::vector<Posting>& all() { return m_postings; }
-        // The posting an entry that fits is in, and its place there.
-        Posting& postingOf(int id) { return m_postings[m_slotOf[std::size_t(id)]]; }
-        std::uint32_t rankOf(int id) const { return m_rankOf[std::size_t(id)]; }
+        // The posting the entries of a shape that fits are in.
+        Posting& ofShape(std::uint32_t shape) { return m_postings[m_postingOfShape[shape]]; }
         // The place in posting just after the run of runLetter that place k is in.
         std::uint32_t runEnd(const Posting& posting, std::uint32_t k) const {
             return m_runEnds[std::size_t(posting.ids - m_ids.data()) + k];
@@ -95,13 +111,17 @@ private:
     private:
         KeyNumbers m_slots;
         std::vector<Posting> m_postings;
-        std::vector<int> m_ids;
-        std::vector<std::uint32_t> m_slotOf, m_rankOf; // by entry id
-        std::vector<std::uint32_t> m_runEnds;          // parallel to m_ids
+        std::vector<int, Uninitialised<int>> m_ids;
+        std::vector<std::uint32_t> m_postingOfShape;
+        std::vector<std::uint32_t> m_cursors; // where place puts the next id of each posting
+        std::vector<std::uint32_t, Uninitialised<std::uint32_t>> m_runEnds; // parallel to m_ids
     };
     enum LetterSet { FirstsBySecond, ThirdsBySecond, LastsBySecond, SecondsByFirst, LastsByFirst };
 
     void syncIndex(const clsSimpleArray& words);
+    void readShapes(const std::vector<QString>& items);
+    const Letters& lettersOf(int id) const { return m_shapeLetters[m_shapeOf[std::size_t(id)]]; }
+    const QString& textOf(int id) const;
     static std::array<std::uint64_t, 4> keysOf(const Letters& letters); // in the four indexes
     std::array<Posting*, 4> postingsOf(int id);
     void remove(int id);
@@ -110,7 +130,6 @@ private:
     int take(Posting* fitting);
     int takeSecond(Posting* seconds, char32_t thirdLetter, auto& thirdWords);
     int takeThird(Posting* thirds, char32_t fourthFirst, char32_t fourthLast, auto& fourthWords);
-    void groupEqualEntries();
     int takeFifth(char32_t first, char32_t second, char32_t third, char32_t fourth);
     void taken(int id);
     bool attempt(int rootId, int position, Puzzle& puzzle);
@@ -125,15 +144,18 @@ private:
     const clsSimpleArray* m_indexed = nullptr;
     std::uint64_t m_revision = 0;
     // Per entry id: the list position when the index was built. Removed entries stay, dead.
-    std::vector<Letters> m_letters;
-    std::vector<QString> m_entries;     // the text of each entry
-    std::vector<std::uint8_t> m_fits;   // alive and at least four characters long
-    std::vector<std::uint8_t> m_alive;  // still in the list
-    Postings m_bySecond;                // ? L ? ?   the second word
-    Postings m_byFirstTwo;              // L L ? ?   the third word
-    Postings m_byFirstTwoLast;          // L L ? L   the fourth and fifth words
-    Postings m_byEnds;                  // L ? ? L   the decoys
-    std::vector<std::uint32_t> m_taken; // taken when it holds the current attempt number
+    std::vector<std::uint32_t> m_shapeOf; // the entry's shape: its first four characters
+    std::vector<std::uint8_t> m_fits;     // alive and at least four characters long
+    std::vector<std::uint8_t> m_alive;    // still in the list
+    std::vector<int> m_removed;           // ids removed since the build, ascending
+    // Per shape.
+    std::vector<Letters> m_shapeLetters;
+    std::vector<std::uint32_t> m_shapeLive; // entries of the shape that fit
+    Postings m_bySecond;                    // ? L ? ?   the second word
+    Postings m_byFirstTwo;                  // L L ? ?   the third word
+    Postings m_byFirstTwoLast;              // L L ? L   the fourth and fifth words
+    Postings m_byEnds;                      // L ? ? L   the decoys
+    std::vector<std::uint32_t> m_taken;     // taken when it holds the current attempt number
     std::uint32_t m_attempt = 0;
 
     // Letter triples of every entry, sorted, for telling whether a root may find a fourth word:
@@ -155,9 +177,14 @@ private:
     std::unordered_map<std::uint64_t, std::uint32_t> m_fourthWordChecks;
     std::uint32_t m_call = 0;
 
-    std::vector<std::uint32_t> m_group;        // entry id -> the first entry id of the same text
-    std::vector<int> m_returned;               // entries the current attempt was given
-    std::vector<std::uint8_t> m_failed;        // by group: roots of that text are known to fail
-    std::vector<std::vector<int>> m_dependent; // entry id -> groups whose failure it was part of
-    std::size_t m_dependentCount = 0;
+    std::vector<std::uint32_t> m_group; // entry id -> the first entry id of the same text
+    std::vector<int> m_returned;        // entries the current attempt was given
+    std::vector<std::uint8_t> m_failed; // by group: roots of that text are known to fail
+    // entry id -> the groups whose failure it was part of, as a chain through m_links.
+    struct Link {
+        std::uint32_t group;
+        std::uint32_t next;
+    };
+    std::vector<std::uint32_t> m_firstLink;
+    std::vector<Link> m_links;
 };
