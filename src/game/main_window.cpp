@@ -544,9 +544,16 @@ void Form1::startUp() {
 
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     // Timer1 already runs (enabled at the window's creation); enabling it again keeps its count.
+    m_startUpRead = true;
 }
 
 void Form1::timer1Tick() {
+    // A start-up message box lets events run before the settings are all read; the load waits
+    // for them, or it would open a dictionary not yet named.
+    if (!m_startUpRead) {
+        m_timer1.start(1);
+        return;
+    }
     m_state.emptyWordCaptions();
     render();
     LoadDictionary(m_settings.DictionaryPath);

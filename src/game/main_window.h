@@ -188,6 +188,7 @@ private:
     double m_label2Points = 0; // the dictionary caption's design font size
     WindowSettings m_window;   // as read at start-up; written back when the player changed it
     QTimer m_timer1;
+    bool m_startUpRead = false; // startUp has read every setting
     QTimer m_timer2;
 
     // Window-only state: what the pointer or the keyboard points at, a refused letter's

@@ -23,9 +23,9 @@
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QThread>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -384,6 +384,25 @@ private slots:
             QCOMPARE(lines[1], QByteArray("xp.col\r"));
             QCOMPARE(lines[2], QByteArray("english1.txt\r"));
         }
+    }
+
+    // The player takes a while to answer a start-up message: the dictionary is still loaded
+    // from where the settings name it, once they are all read.
+    void aSlowAnswerAtStartUp() {
+        Fixture fixture(true, false); // no scheme file: "Colour Scheme: xp.col not found"
+        QStringList texts;
+        ModalAnswer answer([&](QWidget* modal) {
+            auto* box = qobject_cast<MsgForm*>(modal);
+            QVERIFY(box);
+            texts << box->Label1()->text();
+            QTimer::singleShot(400, box, [box] { QTest::mouseClick(box->cmd(0), Qt::LeftButton); });
+        });
+        Form1 window(fixture.dir.path());
+        waitForStartUp(window);
+        QTRY_VERIFY(answer.answered());
+        QCOMPARE(texts, QStringList({"Colour Scheme: xp.col not found"}));
+        QCOMPARE(window.Label2()->text(), QStringLiteral("Dictionary: english1.txt (1991 words)"));
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void menuColourUnlessTheSchemeSaysDefault_data() {
