@@ -390,6 +390,11 @@ private slots:
     // from where the settings name it, once they are all read.
     void aSlowAnswerAtStartUp() {
         Fixture fixture(true, false); // no scheme file: "Colour Scheme: xp.col not found"
+        // Started from a folder that holds no dictionary of that name.
+        QTemporaryDir elsewhere;
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(elsewhere.path());
+        const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
         QStringList texts;
         ModalAnswer answer([&](QWidget* modal) {
             auto* box = qobject_cast<MsgForm*>(modal);
