@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -48,6 +49,8 @@ struct Window {
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             qFatal("cannot write the scheme file");
         file.close();
+        // A file written a moment ago is not trusted from memory; a player's file is older.
+        QThread::sleep(3);
         settings.SchName = QStringLiteral("xp.col");
         form = std::make_unique<Form6>(dir.path() + u'/', settings);
         // What the main window does on Apply: read the scheme named SchName again.

@@ -2,12 +2,14 @@
 
 #include "settings/text_lines.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPalette>
 #include <QSet>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <charconv>
@@ -114,7 +116,15 @@ struct SchemeText {
     }
     QString text(const Line& l) const {
         const QByteArrayView v = raw(l);
-        return utf8 ? QString::fromUtf8(v) : QString::fromLatin1(v);
+        if (!utf8)
+            return QString::fromLatin1(v);
+        // Past the file's start a byte-order mark is a character of its line, as the whole
+        // file's decoding has it; fromUtf8() would drop it.
+        if (l.begin > 0 && v.startsWith(QByteArrayView("\xEF\xBB\xBF"))) {
+            QStringDecoder keepMark(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+            return keepMark.decode(v);
+        }
+        return QString::fromUtf8(v);
     }
     // The text in the file's encoding; nothing when the encoding cannot hold it.
     std::optional<QByteArray> encoded(const QString& s) const {
@@ -217,8 +227,13 @@ std::optional<SchemeText> freshSchemeText(const QString& path, FileStamp& stamp)
     std::optional<QByteArray> bytes = readRegularFile(path, kSchemeFileLimit);
     if (!bytes)
         return std::nullopt;
-    // A file changed while it was read is read again by the next look, not trusted now.
-    if (stampOf(path) != stamp)
+    // A file changed while it was read is read again by the next look, not trusted now. So is
+    // one changed a moment ago: a file system keeps its times in coarse ticks, and another write
+    // of the same size within the same tick would leave the stamp as it is.
+    const FileStamp after = stampOf(path);
+    const qint64 nowNs = QDateTime::currentMSecsSinceEpoch() * 1'000'000;
+    constexpr qint64 kTickNs = 2'000'000'000;
+    if (after != stamp || nowNs - std::max(after.mtimeNs, after.ctimeNs) < kTickNs)
         stamp = {};
     return parsedSchemeText(std::move(*bytes));
 }

@@ -150,6 +150,7 @@ private slots:
     void readersSeeEditsFromOutside();
     void editsLeaveWhatAFreshReadSees_data();
     void editsLeaveWhatAFreshReadSees();
+    void rewritesInTheSameTickAreSeen();
     void rewriteKeepsFileModeAndCopy_data();
     void rewriteKeepsFileModeAndCopy();
     void startupFallsBack_data();
@@ -210,6 +211,9 @@ void SchemeFileTest::colourLine_data() {
     QTest::newRow("empty fields") << ";;" << quint32(0);
     QTest::newRow("halves") << "1.5;2.5;3.5" << quint32(RGB(2, 2, 4));
     QTest::newRow("blanks inside") << "\t1 2;3 4 ;5\t6" << quint32(RGB(12, 34, 56));
+    // Past the file's start a byte-order mark is a character, which no number begins with.
+    QTest::newRow("a byte-order mark first")
+        << QString(QChar(0xFEFF)) + QStringLiteral("24; 225; 0") << quint32(RGB(0, 225, 0));
 }
 
 // Both readers take entry 0 the same way.
@@ -1036,6 +1040,22 @@ void SchemeFileTest::paletteScheme() {
 
 QObject* newSchemeFileTest() {
     return new SchemeFileTest;
+}
+
+// Another program rewrites the file in place, twice in quick succession with the same size: the
+// file system's coarse times may leave every stamp as it was, and still the second text is read.
+void SchemeFileTest::rewritesInTheSameTickAreSeen() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("all.col"));
+    for (int round = 0; round < 50; ++round) {
+        const QString name = round % 2 ? QStringLiteral("abc") : QStringLiteral("xyz");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite)); // in place: the same inode, the same size
+        file.resize(0);
+        file.write((name + QStringLiteral(".col\r\n")).toUtf8());
+        file.close();
+        QCOMPARE(schemeNames(path), QStringList{name});
+    }
 }
 
 #include "scheme_file_test.moc"
