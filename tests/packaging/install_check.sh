@@ -24,7 +24,7 @@ done
 work=$(mktemp -d)
 # The installed folders are made read-only below; they must be writable again to be removed.
 trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
-prefix=$work/root/usr
+prefix=$work/tree/usr
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 failures=0
@@ -56,7 +56,7 @@ grep -qx 'Categories=Game;LogicGame;' "$desktop" || fail "the menu entry is not 
 grep -qx 'Icon=quintrel' "$desktop" || fail "the menu entry does not name the icon"
 appstreamcli validate --no-net --pedantic "$metainfo" >"$work/as.txt" 2>&1 ||
     fail "appstreamcli validate: $(cat "$work/as.txt")"
-appstreamcli validate-tree --no-net --pedantic "$work/root" >"$work/as.txt" 2>&1 ||
+appstreamcli validate-tree --no-net --pedantic "$work/tree" >"$work/as.txt" 2>&1 ||
     fail "appstreamcli validate-tree: $(cat "$work/as.txt")"
 
 # The menu entry's command, found on the installed PATH, opens a window on the X server, whatever
@@ -89,9 +89,9 @@ fi
 
 # The installed game played by a user who cannot write where it is installed. As root (as in CI)
 # that is nobody, whom setpriv becomes; any other user is such a user already.
-chmod -R a-w "$work/root"
+chmod -R a-w "$work/tree"
 snapshot() {
-    (cd "$work/root" && find . -printf '%p %y %m %s %T@\n' | LC_ALL=C sort &&
+    (cd "$work/tree" && find . -printf '%p %y %m %s %T@\n' | LC_ALL=C sort &&
         find . -type f -exec sha256sum {} + | LC_ALL=C sort -k 2)
 }
 snapshot >"$work/prefix-before"
