@@ -18,10 +18,11 @@
 namespace {
 
 std::vector<Puzzle> shippedPuzzles(int count) {
-    QFile file(QDir(QStringLiteral(QUINTREL_DATA_DIR)).filePath(QStringLiteral("english1.txt")));
-    std::vector<QString> words;
-    if (!file.open(QIODevice::ReadOnly) || !readDictionaryWords(file, words))
+    const std::optional<std::vector<QString>> read = readDictionaryFile(
+        QDir(QStringLiteral(QUINTREL_DATA_DIR)).filePath(QStringLiteral("english1.txt")));
+    if (!read)
         qFatal("cannot read english1.txt");
+    const std::vector<QString>& words = *read;
     std::uint64_t seed = 1;
     clsSimpleArray list;
     list.AssignItems(dailyEntries(words, seed));

@@ -23,11 +23,10 @@ QString dataFile(const char* name) {
 }
 
 std::vector<QString> shippedWords() {
-    QFile file(dataFile("english1.txt"));
-    std::vector<QString> words;
-    if (!file.open(QIODevice::ReadOnly) || !readDictionaryWords(file, words))
+    std::optional<std::vector<QString>> words = readDictionaryFile(dataFile("english1.txt"));
+    if (!words)
         qFatal("cannot read english1.txt");
-    return words;
+    return std::move(*words);
 }
 
 // The words of a dictionary: the shipped one (size 0), or that many generated ones like it.

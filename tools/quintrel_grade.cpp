@@ -45,10 +45,10 @@ int main(int argc, char* argv[]) {
             return fail(
                 QStringLiteral("COUNT must be a whole number of at least 1: %1").arg(args[2]));
     }
-    QFile file(args[1]);
-    std::vector<QString> words;
-    if (!file.open(QIODevice::ReadOnly) || !readDictionaryWords(file, words))
-        return fail(QStringLiteral("cannot read %1: %2").arg(args[1], file.errorString()));
+    const std::optional<std::vector<QString>> read = readDictionaryFile(args[1]);
+    if (!read)
+        return fail(QStringLiteral("cannot read %1").arg(args[1]));
+    const std::vector<QString>& words = *read;
 
     clsSimpleArray list;
     list.AssignItems(dailyEntries(words, seed));

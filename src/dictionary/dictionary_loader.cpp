@@ -317,6 +317,16 @@ std::vector<QString> shuffledEntries(std::vector<QString> words, std::uint64_t s
     return entries;
 }
 
+std::optional<std::vector<QString>> readDictionaryFile(const QString& path) {
+    QFile file;
+    if (openRegularFile(file, path, kMaxDictionaryBytes) != RegularFileError::None)
+        return std::nullopt;
+    std::vector<QString> words;
+    if (!readDictionaryWords(file, words))
+        return std::nullopt;
+    return words;
+}
+
 DictionaryLoadResult LoadDictionaryFile(const QString& path, clsSimpleArray& list,
                                         const DictionaryLoadOptions& options) {
     DictionaryLoadResult result;

@@ -67,6 +67,10 @@ std::uint64_t freshSeed();
 // The largest dictionary file read: five times the largest list a player has been seen to load.
 constexpr qint64 kMaxDictionaryBytes = qint64(1) << 30;
 
+// The accepted words of a dictionary file in file order, read as LoadDictionaryFile reads it:
+// only a regular file of at most kMaxDictionaryBytes. Nothing when it cannot be read.
+std::optional<std::vector<QString>> readDictionaryFile(const QString& path);
+
 // Reads the file at path into list. Only a regular file (after following links) of at most
 // kMaxDictionaryBytes is read. On failure the list keeps what it held.
 DictionaryLoadResult LoadDictionaryFile(const QString& path, clsSimpleArray& list,

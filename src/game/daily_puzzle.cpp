@@ -52,9 +52,6 @@ std::optional<Puzzle> dailyPuzzle(const QDate& date, const std::vector<QString>&
 }
 
 std::optional<Puzzle> dailyPuzzleFromFile(const QDate& date, const QString& path) {
-    QFile file(path);
-    std::vector<QString> words;
-    if (!file.open(QIODevice::ReadOnly) || !readDictionaryWords(file, words))
-        return std::nullopt;
-    return dailyPuzzle(date, words);
+    const std::optional<std::vector<QString>> words = readDictionaryFile(path);
+    return words ? dailyPuzzle(date, *words) : std::nullopt;
 }

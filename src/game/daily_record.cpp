@@ -1,10 +1,8 @@
 #include "game/daily_record.h"
 
-#include "platform/files.h"
 #include "settings/text_lines.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -61,11 +59,6 @@ bool DailyRecord::save(const QString& path) const {
 }
 
 DailyRecord DailyRecord::load(const QString& path) {
-    QFile file;
-    if (openRegularFile(file, path, kMaxFileBytes) != RegularFileError::None)
-        return {};
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxFileBytes)
-        return {};
-    return fromLines(splitLines(decodeText(bytes))).value_or(DailyRecord{});
+    const std::optional<QStringList> lines = readTextLines(path, kMaxFileBytes);
+    return lines ? fromLines(*lines).value_or(DailyRecord{}) : DailyRecord{};
 }

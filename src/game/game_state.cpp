@@ -371,10 +371,12 @@ LinePreview GameState::preview(int k) const {
     return preview;
 }
 
+bool GameState::checkArmed() const {
+    return m_play.Timer2 && !m_play.boardAnnounced && !m_play.solutionShown && hasPuzzle();
+}
+
 bool GameState::completionDue() const {
-    if (!m_play.Timer2 || m_play.boardAnnounced || m_play.solutionShown || !hasPuzzle())
-        return false;
-    return boardVerdict().kind != BoardVerdict::Kind::NotFull;
+    return checkArmed() && boardVerdict().kind != BoardVerdict::Kind::NotFull;
 }
 
 BoardVerdict GameState::boardVerdict() const {
@@ -406,9 +408,11 @@ BoardVerdict GameState::boardVerdict() const {
 }
 
 std::optional<BoardVerdict> GameState::takeCompletionAnnouncement() {
-    if (!completionDue())
+    if (!checkArmed())
         return std::nullopt;
     const BoardVerdict verdict = boardVerdict();
+    if (verdict.kind == BoardVerdict::Kind::NotFull)
+        return std::nullopt;
     m_play.boardAnnounced = true;
     if (verdict.kind == BoardVerdict::Kind::Solved)
         m_play.Timer2 =

@@ -164,6 +164,8 @@ public:
     int homeTarget(int i) const;
 
 private:
+    // The completion check runs and has a board of the player's to look at.
+    bool checkArmed() const;
     MoveOutcome pickWord(int i);
     MoveOutcome clickTarget(int k);
     MoveOutcome liftWord(int k);

@@ -898,8 +898,8 @@ void Form1::endWork() {
 
 void Form1::setUserDataFolder(const QString& folder) {
     m_userData = folder;
-    m_statistics = Statistics::load(QDir(folder).filePath(QStringLiteral("statistics.txt")));
-    m_daily = DailyRecord::load(QDir(folder).filePath(QStringLiteral("daily.txt")));
+    m_statistics = Statistics::load(statisticsFile());
+    m_daily = DailyRecord::load(dailyFile());
 }
 
 StatisticsKey Form1::statisticsKey() const {
@@ -913,7 +913,7 @@ StatisticsKey Form1::statisticsKey() const {
 }
 
 void Form1::saveStatistics() {
-    m_statistics.save(QDir(m_userData).filePath(QStringLiteral("statistics.txt")));
+    m_statistics.save(statisticsFile());
 }
 
 void Form1::offer(const Puzzle& puzzle, Origin origin, bool counted) {
@@ -950,7 +950,7 @@ void Form1::finishGame() {
     saveStatistics();
     if (m_isDaily) {
         m_daily.recordSolved(m_dailyDate);
-        m_daily.save(QDir(m_userData).filePath(QStringLiteral("daily.txt")));
+        m_daily.save(dailyFile());
     }
     dropSavedGame();
     updateStatus();
@@ -1150,7 +1150,7 @@ void Form1::showStatistics() {
         m_statistics.clear();
         m_daily.clear();
         saveStatistics();
-        m_daily.save(QDir(m_userData).filePath(QStringLiteral("daily.txt")));
+        m_daily.save(dailyFile());
         text->setPlainText(statisticsText());
     });
     layout->addWidget(buttons);

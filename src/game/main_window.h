@@ -16,6 +16,7 @@
 #include "settings/config_file.h"
 
 #include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QString>
@@ -128,6 +129,10 @@ private:
     // A puzzle on the board; counted when it is new rather than a saved game put back.
     void offer(const Puzzle& puzzle, Origin origin, bool counted);
     void saveStatistics();
+    QString statisticsFile() const {
+        return QDir(m_userData).filePath(QStringLiteral("statistics.txt"));
+    }
+    QString dailyFile() const { return QDir(m_userData).filePath(QStringLiteral("daily.txt")); }
     QString windowSettingsFile() const {
         return m_folders.configFolder + QStringLiteral("window.cfg");
     }

@@ -580,12 +580,13 @@ int PuzzleSearch::take(Posting* fitting) {
     return -1;
 }
 
-// The second word, as take() finds it, but a run of second words whose third words ran dry is
-// passed over whole: each of them would be taken and fail at once.
-int PuzzleSearch::takeSecond(Posting* seconds, char32_t thirdLetter, auto& thirdWords) {
-    if (!seconds)
+// As take(), but a run of entries whose following word ran dry is passed over whole: each of
+// them would be taken and fail at once. dry(id) tells of the entry at a run's start; index is the
+// one the posting belongs to, which knows where the run ends.
+int PuzzleSearch::takeSkippingDryRuns(Posting* fitting, Postings& index, auto dry) {
+    if (!fitting)
         return -1;
-    Posting& posting = *seconds;
+    Posting& posting = *fitting;
     if (posting.attempt != m_attempt) {
         posting.attempt = m_attempt;
         posting.next = 0;
@@ -596,8 +597,8 @@ int PuzzleSearch::takeSecond(Posting* seconds, char32_t thirdLetter, auto& third
             ++k;
             continue;
         }
-        if (ranDry(thirdWords.find(key2(lettersOf(id)[0], thirdLetter)), m_attempt)) {
-            k = m_bySecond.runEnd(posting, k);
+        if (dry(id)) {
+            k = index.runEnd(posting, k);
             posting.next = k;
             continue;
         }
@@ -609,35 +610,19 @@ int PuzzleSearch::takeSecond(Posting* seconds, char32_t thirdLetter, auto& third
     return -1;
 }
 
-// The third word, as take() finds it, but a run of third words whose fourth words ran dry is
-// passed over whole.
+// The second word: a run of second words whose third words ran dry is passed over.
+int PuzzleSearch::takeSecond(Posting* seconds, char32_t thirdLetter, auto& thirdWords) {
+    return takeSkippingDryRuns(seconds, m_bySecond, [&](int id) {
+        return ranDry(thirdWords.find(key2(lettersOf(id)[0], thirdLetter)), m_attempt);
+    });
+}
+
+// The third word: a run of third words whose fourth words ran dry is passed over.
 int PuzzleSearch::takeThird(Posting* thirds, char32_t fourthFirst, char32_t fourthLast,
                             auto& fourthWords) {
-    if (!thirds)
-        return -1;
-    Posting& posting = *thirds;
-    if (posting.attempt != m_attempt) {
-        posting.attempt = m_attempt;
-        posting.next = 0;
-    }
-    for (std::uint32_t k = posting.next; k < posting.size;) {
-        const int id = posting.ids[k];
-        if (!m_fits[std::size_t(id)] || isTaken(id)) {
-            ++k;
-            continue;
-        }
-        const char32_t third = lettersOf(id)[2];
-        if (ranDry(fourthWords.find(key3(fourthFirst, third, fourthLast)), m_attempt)) {
-            k = m_byFirstTwo.runEnd(posting, k);
-            posting.next = k;
-            continue;
-        }
-        posting.next = k + 1;
-        taken(id);
-        return id;
-    }
-    posting.next = posting.size;
-    return -1;
+    return takeSkippingDryRuns(thirds, m_byFirstTwo, [&](int id) {
+        return ranDry(fourthWords.find(key3(fourthFirst, lettersOf(id)[2], fourthLast)), m_attempt);
+    });
 }
 
 // The fifth word's pattern fixes all four letters; it shares the fourth word's index and so

@@ -128,6 +128,7 @@ private:
     bool isTaken(int id);
     static bool ranDry(const Posting* posting, std::uint32_t attempt);
     int take(Posting* fitting);
+    int takeSkippingDryRuns(Posting* fitting, Postings& index, auto dry);
     int takeSecond(Posting* seconds, char32_t thirdLetter, auto& thirdWords);
     int takeThird(Posting* thirds, char32_t fourthFirst, char32_t fourthLast, auto& fourthWords);
     int takeFifth(char32_t first, char32_t second, char32_t third, char32_t fourth);

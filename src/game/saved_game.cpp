@@ -1,6 +1,5 @@
 #include "game/saved_game.h"
 
-#include "platform/files.h"
 #include "settings/text_lines.h"
 
 #include <QDir>
@@ -14,7 +13,8 @@ constexpr char kHeader[] = "Quintrel saved game 1";
 constexpr std::size_t kMaxHistory = 100000;
 constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
 
-// A position as ten digits, the word on each target 1..10, 0 for none.
+} // namespace
+
 QString formatPosition(const Position& position) {
     QString digits;
     for (int k = 1; k <= board::kTargetCount; ++k)
@@ -34,6 +34,8 @@ std::optional<Position> parsePosition(QStringView digits) {
     }
     return position;
 }
+
+namespace {
 
 // A whole non-negative decimal number, nothing else.
 std::optional<qint64> number(QStringView text) {
@@ -115,13 +117,8 @@ QString savedGamePath(const QString& folder) {
 }
 
 std::optional<SavedGame> readSavedGame(const QString& path) {
-    QFile file;
-    if (openRegularFile(file, path, kMaxFileBytes) != RegularFileError::None)
-        return std::nullopt;
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxFileBytes)
-        return std::nullopt;
-    return parseSavedGame(bytes);
+    const std::optional<QByteArray> bytes = readRegularFile(path, kMaxFileBytes);
+    return bytes ? parseSavedGame(*bytes) : std::nullopt;
 }
 
 bool writeSavedGame(const QString& path, const SavedGame& game) {

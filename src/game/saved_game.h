@@ -23,6 +23,10 @@ struct SavedGame {
     bool operator==(const SavedGame&) const = default;
 };
 
+// A position as ten digits, the word on each target 1..10, 0 for none; nothing for anything else.
+QString formatPosition(const Position& position);
+std::optional<Position> parsePosition(QStringView digits);
+
 // The file's lines; the first names the format, so that another file is never taken for one.
 QStringList formatSavedGame(const SavedGame& game);
 // Nothing for anything that is not a whole saved game of this format: a damaged or foreign

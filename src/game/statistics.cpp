@@ -1,10 +1,8 @@
 #include "game/statistics.h"
 
-#include "platform/files.h"
 #include "settings/text_lines.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -178,11 +176,6 @@ bool Statistics::save(const QString& path) const {
 }
 
 Statistics Statistics::load(const QString& path) {
-    QFile file;
-    if (openRegularFile(file, path, kMaxFileBytes) != RegularFileError::None)
-        return {};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {};
-    return fromLines(splitLines(decodeText(bytes))).value_or(Statistics());
+    const std::optional<QStringList> lines = readTextLines(path, kMaxFileBytes);
+    return lines ? fromLines(*lines).value_or(Statistics()) : Statistics();
 }

@@ -1,10 +1,8 @@
 #include "game/window_settings.h"
 
-#include "platform/files.h"
 #include "settings/text_lines.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
@@ -33,15 +31,12 @@ std::optional<int> number(const QString& text, int low, int high) {
 } // namespace
 
 std::optional<WindowSettings> readWindowSettings(const QString& path) {
-    QFile file;
-    if (openRegularFile(file, path, kMaxFileBytes) != RegularFileError::None)
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    const std::optional<QStringList> lines = readTextLines(path, kMaxFileBytes);
+    if (!lines)
         return std::nullopt;
     WindowSettings settings;
     bool sawSize = false, sawMaximised = false, sawFollow = false, sawGrade = false;
-    for (const QString& line : splitLines(decodeText(bytes))) {
+    for (const QString& line : *lines) {
         if (line.isEmpty())
             continue;
         const QStringList fields = line.split(QLatin1Char(' '));

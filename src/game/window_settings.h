@@ -16,7 +16,6 @@ struct WindowSettings {
     friend bool operator==(const WindowSettings&, const WindowSettings&) = default;
 };
 
-
 // Nothing when the file is missing, too large, not a regular file or damaged in any way.
 std::optional<WindowSettings> readWindowSettings(const QString& path);
 

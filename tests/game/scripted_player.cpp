@@ -3,6 +3,7 @@
 // "saved <position>"; a position is the ten target tags as digits.
 //   scripted_player <program folder> <seed>
 #include "game/main_window.h"
+#include "game/saved_game.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,15 +16,8 @@ namespace {
 
 constexpr qint64 kLifetimeMs = 20'000; // ends a player whose test has gone away
 
-QByteArray digits(const Position& position) {
-    QByteArray out;
-    for (int k = 1; k <= board::kTargetCount; ++k)
-        out += char('0' + position.targetTags[std::size_t(k)]);
-    return out;
-}
-
 void say(const char* what, const Position& position) {
-    std::printf("%s %s\n", what, digits(position).constData());
+    std::printf("%s %s\n", what, qPrintable(formatPosition(position)));
     std::fflush(stdout);
 }
 

@@ -1,8 +1,8 @@
 // Today's puzzle: fixed by the date alone, the same on every machine, another one the next day.
 #include "dictionary/dictionary_loader.h"
 #include "game/daily_puzzle.h"
-#include "game/puzzle_code.h"
 #include "game/difficulty.h"
+#include "game/puzzle_code.h"
 #include "test_files.h"
 
 #include <QtTest>
@@ -10,11 +10,11 @@
 namespace {
 
 std::vector<QString> shippedWords() {
-    QFile file(dataFile(QStringLiteral("english1.txt")));
-    std::vector<QString> words;
-    if (!file.open(QIODevice::ReadOnly) || !readDictionaryWords(file, words))
+    std::optional<std::vector<QString>> words =
+        readDictionaryFile(dataFile(QStringLiteral("english1.txt")));
+    if (!words)
         qFatal("cannot read english1.txt");
-    return words;
+    return std::move(*words);
 }
 
 } // namespace

@@ -24,11 +24,11 @@ Puzzle allA(const QStringList& decoys) {
 }
 
 std::vector<QString> shippedWords() {
-    QFile file(dataFile(QStringLiteral("english1.txt")));
-    std::vector<QString> words;
-    if (!file.open(QIODevice::ReadOnly) || !readDictionaryWords(file, words))
+    std::optional<std::vector<QString>> words =
+        readDictionaryFile(dataFile(QStringLiteral("english1.txt")));
+    if (!words)
         qFatal("cannot read english1.txt");
-    return words;
+    return std::move(*words);
 }
 
 clsSimpleArray shippedList(std::uint64_t seed) {

@@ -11,6 +11,7 @@
 
 #include "message_script.h"
 #include "modal.h"
+#include "program_folder.h"
 #include "test_files.h"
 
 #include <QElapsedTimer>
@@ -64,13 +65,7 @@ QStringList wordListItems(const Form1& window) {
 }
 
 // A program folder holding the shipped dictionary and scheme file.
-struct Folder {
-    QTemporaryDir dir;
-    Folder() {
-        QFile::copy(dataFile(QStringLiteral("english1.txt")), path("english1.txt"));
-        QFile::copy(dataFile(QStringLiteral("all.col")), path("all.col"));
-    }
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+struct Folder : ProgramFolder {
     QString folder() const { return dir.path(); }
 };
 

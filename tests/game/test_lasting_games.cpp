@@ -7,6 +7,7 @@
 
 #include "message_script.h"
 #include "modal.h"
+#include "program_folder.h"
 #include "test_files.h"
 
 #include <QApplication>
@@ -22,13 +23,7 @@
 
 namespace {
 
-struct Fixture {
-    QTemporaryDir dir;
-    Fixture() {
-        QFile::copy(dataFile(QStringLiteral("english1.txt")),
-                    dir.filePath(QStringLiteral("english1.txt")));
-        QFile::copy(dataFile(QStringLiteral("all.col")), dir.filePath(QStringLiteral("all.col")));
-    }
+struct Fixture : ProgramFolder {
     QString savePath() const { return savedGamePath(dir.path()); }
 };
 
@@ -37,10 +32,7 @@ void waitForStartUp(Form1& window) {
 }
 
 QByteArray digits(const Position& position) {
-    QByteArray out;
-    for (int k = 1; k <= board::kTargetCount; ++k)
-        out += char('0' + position.targetTags[std::size_t(k)]);
-    return out;
+    return formatPosition(position).toLatin1();
 }
 
 // The solution words at their targets, the last one left off so the board stays open.

@@ -12,6 +12,7 @@
 
 #include "message_script.h"
 #include "modal.h"
+#include "program_folder.h"
 #include "test_files.h"
 #include "word_lists.h"
 #include "wrong_board.h"
@@ -30,16 +31,7 @@
 
 namespace {
 
-struct Fixture {
-    QTemporaryDir dir;
-    Fixture(bool dictionary = true, bool schemes = true) {
-        if (dictionary)
-            QFile::copy(dataFile(QStringLiteral("english1.txt")), path("english1.txt"));
-        if (schemes)
-            QFile::copy(dataFile(QStringLiteral("all.col")), path("all.col"));
-    }
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-};
+using Fixture = ProgramFolder;
 
 void waitForStartUp(Form1& window) {
     QTRY_VERIFY_WITH_TIMEOUT(window.startupDone(), 10000);

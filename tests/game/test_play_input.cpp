@@ -6,6 +6,7 @@
 
 #include "accessibility.h"
 #include "message_script.h"
+#include "program_folder.h"
 #include "test_files.h"
 
 #include <QAccessible>
@@ -18,14 +19,7 @@
 
 namespace {
 
-struct Fixture {
-    QTemporaryDir dir;
-    Fixture() {
-        QFile::copy(dataFile(QStringLiteral("english1.txt")),
-                    dir.filePath(QStringLiteral("english1.txt")));
-        QFile::copy(dataFile(QStringLiteral("all.col")), dir.filePath(QStringLiteral("all.col")));
-    }
-};
+using Fixture = ProgramFolder;
 
 // The window up, active, with a puzzle on the board.
 void startWithPuzzle(Form1& window) {
@@ -72,6 +66,29 @@ void recordEvent(QAccessibleEvent* event) {
     g_events << QStringLiteral("%1: %2").arg(
         event->type() == QAccessible::Alert ? QStringLiteral("alert") : QStringLiteral("name"),
         name);
+}
+
+// A free word and a free target where it would clash with the board, and the point where it
+// clashes first; nothing when no such pair exists.
+struct Clash {
+    int word = 0;
+    int target = 0;
+    int point = -1;
+};
+std::optional<Clash> findClash(const Form1& window) {
+    for (int i = 1; i <= 8; ++i) {
+        for (int t = 1; t <= 10; ++t) {
+            if (window.state().view().words[i].placed() || window.state().position().targetTags[t])
+                continue;
+            GameState probe = window.state();
+            probe.apply(Move::pickWord(i));
+            const LinePreview preview = probe.preview(t);
+            for (const LinePreview::Point& p : preview.points)
+                if (p.clash)
+                    return Clash{i, t, p.point};
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -234,36 +251,23 @@ private slots:
         }
         key(Qt::Key_Return);
         // A word that disagrees somewhere on a free line, found among the others.
-        for (int i = 1; i <= 8; ++i) {
-            for (int t = 1; t <= 10; ++t) {
-                if (window.state().view().words[i].placed() ||
-                    window.state().position().targetTags[t])
-                    continue;
-                GameState probe = window.state();
-                probe.apply(Move::pickWord(i));
-                const LinePreview preview = probe.preview(t);
-                const auto clash = std::find_if(preview.points.begin(), preview.points.end(),
-                                                [](const auto& p) { return p.clash; });
-                if (clash == preview.points.end())
-                    continue;
-                window.pw(i)->setFocus();
-                key(Qt::Key_Space);
-                window.wn(t)->setFocus();
-                BoardLabel* point = window.Lts(clash->point);
-                const QColor boardColour = window.Picture2()->palette().color(QPalette::Window);
-                QVERIFY(point->palette().color(QPalette::Window) != boardColour);
-                const QString before = lettersOf(window);
-                key(Qt::Key_Return); // refused
-                QCOMPARE(window.state().SelectedWord(), i);
-                QCOMPARE(lettersOf(window), before);
-                QVERIFY(window.lastAnnouncement().contains(QStringLiteral("does not fit")));
-                // The flash comes and goes, and leaves the point as it was.
-                window.wn(t)->clearFocus();
-                QTRY_VERIFY(point->palette().color(QPalette::Window) == boardColour);
-                return;
-            }
-        }
-        QFAIL("no word clashes anywhere on this board");
+        const std::optional<Clash> clash = findClash(window);
+        QVERIFY2(clash, "no word clashes anywhere on this board");
+        const int i = clash->word, t = clash->target;
+        window.pw(i)->setFocus();
+        key(Qt::Key_Space);
+        window.wn(t)->setFocus();
+        BoardLabel* point = window.Lts(clash->point);
+        const QColor boardColour = window.Picture2()->palette().color(QPalette::Window);
+        QVERIFY(point->palette().color(QPalette::Window) != boardColour);
+        const QString before = lettersOf(window);
+        key(Qt::Key_Return); // refused
+        QCOMPARE(window.state().SelectedWord(), i);
+        QCOMPARE(lettersOf(window), before);
+        QVERIFY(window.lastAnnouncement().contains(QStringLiteral("does not fit")));
+        // The flash comes and goes, and leaves the point as it was.
+        window.wn(t)->clearFocus();
+        QTRY_VERIFY(point->palette().color(QPalette::Window) == boardColour);
     }
 
     // The focus mark, the held word and a preview with a clash, in two schemes; saved as
@@ -287,39 +291,27 @@ private slots:
         window.play(Move::pickWord(first));
         window.play(Move::clickTarget(k));
         // A held word and a target where it clashes, found among the others.
-        for (int i = 1; i <= 8; ++i) {
-            for (int t = 1; t <= 10; ++t) {
-                if (window.state().view().words[i].placed() ||
-                    window.state().position().targetTags[t])
-                    continue;
-                GameState probe = window.state();
-                probe.apply(Move::pickWord(i));
-                const LinePreview preview = probe.preview(t);
-                if (std::none_of(preview.points.begin(), preview.points.end(),
-                                 [](const auto& p) { return p.clash; }))
-                    continue;
-                window.pw(i)->setFocus();
-                key(Qt::Key_Space);
-                // The held word's colours are the other words' turned round.
-                int other = 1;
-                while (other == i || window.state().view().words[other].placed())
-                    ++other;
-                const QPalette held = window.pw(i)->palette();
-                const QPalette offered = window.pw(other)->palette();
-                QCOMPARE(held.color(QPalette::Window),
-                         offered.color(QPalette::Active, QPalette::WindowText));
-                QCOMPARE(held.color(QPalette::Active, QPalette::WindowText),
-                         offered.color(QPalette::Window));
-                window.wn(t)->setFocus();
-                const QString shots = qEnvironmentVariable("QUINTREL_SHOTS");
-                if (!shots.isEmpty())
-                    QVERIFY(window.grab().save(
-                        QStringLiteral("%1/%2.png")
-                            .arg(shots, QString(scheme).remove(QStringLiteral(".col")))));
-                return;
-            }
-        }
-        QFAIL("no word clashes anywhere on this board");
+        const std::optional<Clash> clash = findClash(window);
+        QVERIFY2(clash, "no word clashes anywhere on this board");
+        const int i = clash->word;
+        window.pw(i)->setFocus();
+        key(Qt::Key_Space);
+        // The held word's colours are the other words' turned round.
+        int other = 1;
+        while (other == i || window.state().view().words[other].placed())
+            ++other;
+        const QPalette held = window.pw(i)->palette();
+        const QPalette offered = window.pw(other)->palette();
+        QCOMPARE(held.color(QPalette::Window),
+                 offered.color(QPalette::Active, QPalette::WindowText));
+        QCOMPARE(held.color(QPalette::Active, QPalette::WindowText),
+                 offered.color(QPalette::Window));
+        window.wn(clash->target)->setFocus();
+        const QString shots = qEnvironmentVariable("QUINTREL_SHOTS");
+        if (!shots.isEmpty())
+            QVERIFY(window.grab().save(
+                QStringLiteral("%1/%2.png")
+                    .arg(shots, QString(scheme).remove(QStringLiteral(".col")))));
     }
 
     // Names and roles of every piece, the focus order, and what is announced.
