@@ -80,6 +80,48 @@ template <typename OnLine> bool forEachLine(QIODevice& device, OnLine onLine, Ev
     return !file || file->error() == QFileDevice::NoError;
 }
 
+// Recently made texts by the bytes or the text they were made from, so that a list of many equal
+// lines holds one copy of each text, shared, instead of millions: less memory, and the search's
+// pass over every entry then reads a few texts hot in the cache instead of millions cold. Equal
+// texts are interchangeable, so what is found here only saves work. Direct-mapped and small, it
+// costs a list of all different words nothing to speak of.
+template <typename Key> class RecentTexts {
+public:
+    // Where in texts the text kept for key stands, or null; remember replaces whatever shared
+    // the slot. Places, not copies: a copy would cost every new text a reference count.
+    const std::size_t* find(const Key& key, std::size_t hash) const {
+        const Slot& slot = m_slots[hash % kSlots];
+        return slot.used && slot.key == key ? &slot.at : nullptr;
+    }
+    void remember(const Key& key, std::size_t hash, std::size_t at) {
+        m_slots[hash % kSlots] = {key, at, true};
+    }
+
+private:
+    static constexpr std::size_t kSlots = 1021;
+    struct Slot {
+        Key key{};
+        std::size_t at = 0;
+        bool used = false;
+    };
+    std::vector<Slot> m_slots = std::vector<Slot>(kSlots);
+};
+
+// The bytes of a line that can be a word (at most 16), zero-padded, as two numbers.
+struct LineBytes {
+    std::array<std::uint64_t, 2> halves{};
+    std::uint64_t size = 0;
+    explicit LineBytes(QByteArrayView view) : size(std::uint64_t(view.size())) {
+        std::memcpy(halves.data(), view.data(), std::size_t(view.size()));
+    }
+    LineBytes() = default;
+    bool operator==(const LineBytes& other) const = default;
+    std::size_t hash() const {
+        return std::size_t((halves[0] * 0x9E3779B97F4A7C15u ^ halves[1] * 0xC2B2AE3D27D4EB4Fu ^
+                            size) >> 20);
+    }
+};
+
 // Writes the text's characters (code points) in reverse order to out, which has room for them.
 void reverseInto(const QString& text, QChar* out) {
     for (qsizetype from = text.size(); from > 0;) {
@@ -206,6 +248,7 @@ bool readDictionaryWords(QIODevice& device, std::vector<QString>& words,
 
     constexpr QByteArrayView kMark("\xEF\xBB\xBF");
     bool first = true;
+    RecentTexts<LineBytes> recent;
     auto onLine = [&](QByteArrayView view, bool overlong) {
         if (first && utf8 && view.startsWith(kMark))
             view = view.sliced(3);
@@ -217,8 +260,14 @@ bool readDictionaryWords(QIODevice& device, std::vector<QString>& words,
                        view.begin(), view.end(),
                        [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; })
                  : view.size();
-        if (overlong || characters != 4)
+        if (overlong || characters != 4 || view.size() > qsizetype(sizeof(LineBytes::halves)))
             return;
+        const LineBytes key(view);
+        const std::size_t hash = key.hash();
+        if (const std::size_t* known = recent.find(key, hash)) {
+            words.push_back(words[*known]);
+            return;
+        }
         if (!utf8) {
             words.push_back(QString::fromLatin1(view));
         } else if (view.startsWith(kMark)) {
@@ -228,6 +277,7 @@ bool readDictionaryWords(QIODevice& device, std::vector<QString>& words,
         } else {
             words.push_back(QString::fromUtf8(view));
         }
+        recent.remember(key, hash, words.size() - 1);
     };
     return forEachLine(device, onLine, pump);
 }
@@ -246,9 +296,19 @@ std::vector<QString> shuffledEntries(std::vector<QString> words, std::uint64_t s
     const std::size_t count = words.size();
     const std::size_t n = 2 * count;
     // Entry 2i is word i as written, entry 2i + 1 the same word reversed.
+    // A word shared with an earlier one (as the file reader shares repeated lines) shares its
+    // reversed entry too.
     std::vector<QString> reversed(count);
+    RecentTexts<const QChar*> recent;
     for (std::size_t i = 0; i < count; ++i) {
-        reversed[i] = reversedEntry(words[i]);
+        const QChar* data = words[i].constData();
+        const std::size_t hash = std::hash<const QChar*>()(data) >> 4;
+        if (const std::size_t* known = recent.find(data, hash)) {
+            reversed[i] = reversed[*known];
+        } else {
+            reversed[i] = reversedEntry(words[i]);
+            recent.remember(data, hash, i);
+        }
         pump.step();
     }
     const auto text = [&](std::uint32_t entry) -> const QString& {

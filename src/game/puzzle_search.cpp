@@ -313,6 +313,20 @@ void PuzzleSearch::readShapes(const std::vector<QString>& items) {
     struct Start {
         std::array<char16_t, kCopied> units;
         qsizetype size;
+        const QChar* data;
+    };
+    // Entries that share their text with a recent one (as a list of many equal lines does) take
+    // its shape and group without reading it again.
+    struct Known {
+        const QChar* data = nullptr;
+        qsizetype size = 0;
+        std::uint32_t shape = 0;
+        std::uint32_t group = 0;
+        std::uint8_t fits = 0;
+    };
+    std::array<Known, 64> known{};
+    const auto knownSlot = [&](const QChar* data) -> Known& {
+        return known[(std::uintptr_t(data) >> 4) % known.size()];
     };
     std::vector<Start> starts(std::min(n, kStretch));
     for (std::size_t begin = 0; begin < n; begin += kStretch) {
@@ -325,11 +339,20 @@ void PuzzleSearch::readShapes(const std::vector<QString>& items) {
             const QChar* data = items[i].constData();
             Start& start = starts[i - begin];
             start.size = items[i].size();
+            start.data = data;
             for (qsizetype u = 0; u < std::min(start.size, kCopied); ++u)
                 start.units[std::size_t(u)] = data[u].unicode();
         }
         for (std::size_t i = begin; i < end; ++i) {
             const Start& start = starts[i - begin];
+            Known& same = knownSlot(start.data);
+            if (same.data == start.data && same.size == start.size) {
+                m_shapeOf[i] = same.shape;
+                m_fits[i] = same.fits;
+                m_shapeLive[same.shape] += same.fits;
+                m_group[i] = same.group;
+                continue;
+            }
             const qsizetype copied = std::min(start.size, kCopied);
             bool surrogates = false;
             for (qsizetype u = 0; u < copied; ++u)
@@ -347,6 +370,7 @@ void PuzzleSearch::readShapes(const std::vector<QString>& items) {
                                            : std::uint64_t(start.size) << 32 |
                                                  (start.size > place ? start.units[4] + 1u : 0u);
             record(i, letters, place, tail);
+            same = {start.data, start.size, m_shapeOf[i], m_group[i], m_fits[i]};
         }
     }
 }
