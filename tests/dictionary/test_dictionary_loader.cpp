@@ -51,6 +51,9 @@ private slots:
             << QByteArray("CAT\nWORD \n WORD\nWORDS\nWORD\n") << QStringList({"WORD"});
         QTest::newRow("case kept, repeats kept")
             << QByteArray("word\nWORD\nWORD\n") << QStringList({"word", "WORD", "WORD"});
+        QTest::newRow("repeats among other words, each as written")
+            << QByteArray("WORD\nWARD\nWORD\nword\nWARD\nWORD\n")
+            << QStringList({"WORD", "WARD", "WORD", "word", "WARD", "WORD"});
         QTest::newRow("utf-8 counts characters, not bytes")
             << QByteArray("caf\xC3\xA9\n\xC3\xA9t\xC3\xA9\n")
             << QStringList({QString::fromUtf8("caf\xC3\xA9")});
@@ -162,6 +165,22 @@ private slots:
                  QStringLiteral("Dictionary: small.txt (2 words)"));
         QCOMPARE(dictionaryCaption(QStringLiteral("plain"), 0),
                  QStringLiteral("Dictionary: plain (0 words)"));
+    }
+
+    // A list of one line repeated millions of times must not hold millions of copies: the
+    // memory, and the search's pass over every entry, follow the different texts.
+    void repeatedLinesShareOneText() {
+        const QString path = writeFile(QStringLiteral("repeats.txt"),
+                                       QByteArray("WXYZ\nABCD\n").repeated(500) + "WXYZ\n");
+        clsSimpleArray list;
+        QVERIFY(LoadDictionaryFile(path, list).ok);
+        QCOMPARE(list.ListCount(), 2 * 1001);
+        QMap<QString, QSet<const QChar*>> copies;
+        for (const QString& entry : list.Items())
+            copies[entry].insert(entry.constData());
+        QCOMPARE(copies.keys(), QStringList({"ABCD", "DCBA*", "WXYZ", "ZYXW*"}));
+        for (const auto& [text, places] : copies.asKeyValueRange())
+            QVERIFY2(places.size() == 1, qPrintable(text));
     }
 
     void unreadableFileKeepsThePreviousList_data() {
