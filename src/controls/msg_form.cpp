@@ -11,12 +11,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
 #include <QStringList>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace {
 
@@ -321,11 +324,53 @@ void MsgForm::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-MsgForm* msgForm() {
+namespace {
+
+// Looks given before the box is first needed wait here and are put on it when it is made:
+// making it at start-up would hold up the main window's first paint.
+struct PendingLook {
+    bool startupFont = false;
+    std::optional<std::array<ColourValue, 3>> colours; // back, button, fore
+};
+
+PendingLook& pendingLook() {
+    static PendingLook look;
+    return look;
+}
+
+QPointer<MsgForm>& theForm() {
     static QPointer<MsgForm> form;
+    return form;
+}
+
+void applyStartupFont(MsgForm* form) {
+    QFont font = form->font();
+    font.setPointSize(9);
+    font.setFamily(QStringLiteral("Arial"));
+    font.setBold(false);
+    form->setFont(font);
+    form->setWindowTitle(QStringLiteral("Quintrel"));
+}
+
+void applyColours(MsgForm* form, const std::array<ColourValue, 3>& colours) {
+    form->SetBackColor(colours[0]);
+    form->SetButtonColor(colours[1]);
+    form->SetForeColor(colours[2]);
+}
+
+} // namespace
+
+MsgForm* msgForm() {
+    QPointer<MsgForm>& form = theForm();
     if (!form) {
         form = new MsgForm;
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, form.data(), &QObject::deleteLater);
+        PendingLook& look = pendingLook();
+        if (look.startupFont)
+            applyStartupFont(form);
+        if (look.colours)
+            applyColours(form, *look.colours);
+        look = {};
     }
     return form.data();
 }
@@ -334,17 +379,19 @@ int MsgboxA(const QString& s, const QString& typ, ColourValue BGCol, ColourValue
     return msgForm()->MsgboxA(s, typ, BGCol, cmdcol);
 }
 
+void setMsgFormColours(ColourValue back, ColourValue button, ColourValue fore) {
+    if (MsgForm* form = theForm())
+        applyColours(form, {back, button, fore});
+    else
+        pendingLook().colours = std::array{back, button, fore};
+}
+
 void applyMsgFormStartupLook(ColourValue listColour) {
-    MsgForm* form = msgForm();
-    form->SetBackColor(listColour);
     // Until a scheme is applied the box takes the system's own pairs: window text on the window
     // colour and a button face that stands out from it, readable in light and dark palettes.
-    form->SetButtonColor(kSystemButtonFace);
-    QFont font = form->font();
-    font.setPointSize(9);
-    font.setFamily(QStringLiteral("Arial"));
-    font.setBold(false);
-    form->setFont(font);
-    form->SetForeColor(kSystemWindowText);
-    form->setWindowTitle(QStringLiteral("Quintrel"));
+    if (MsgForm* form = theForm())
+        applyStartupFont(form);
+    else
+        pendingLook().startupFont = true;
+    setMsgFormColours(listColour, kSystemButtonFace, kSystemWindowText);
 }

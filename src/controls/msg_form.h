@@ -82,6 +82,9 @@ MsgForm* msgForm();
 int MsgboxA(const QString& s, const QString& typ = QString(), ColourValue BGCol = kKeepColour,
             ColourValue cmdcol = kKeepColour);
 
+// The box's window, button and text colours, put on it now or when it is first made.
+void setMsgFormColours(ColourValue back, ColourValue button, ColourValue fore);
+
 // The look the message box has from start-up on: listColour (the main window's list box
 // background) for the window, system button faces and window text, Arial 9, the title
 // "Quintrel".

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -28,8 +29,43 @@ namespace {
 constexpr int kJobWaitMs = 120'000;
 constexpr int kJobPollMs = 200;
 
+// The print server's library, loaded at the first print: linked to the program it would be
+// loaded, with all it needs, at every start of the game. Only the declarations are taken from
+// its headers.
+struct CupsLibrary {
+#define QUINTREL_CUPS_FUNCTIONS(X)                                                                 \
+    X(httpAssembleURI)                                                                             \
+    X(ippPort) X(ippNewRequest) X(ippAddString) X(ippAddStrings) X(cupsUser) X(cupsDoRequest)      \
+        X(cupsLastError) X(cupsLastErrorString) X(ippFindAttribute) X(ippGetInteger)               \
+            X(ippGetString) X(ippDelete) X(cupsGetNamedDest) X(cupsAddOption) X(cupsFreeDests)     \
+                X(cupsPrintFile2) X(cupsFreeOptions)
+#define QUINTREL_CUPS_POINTER(name) decltype(&::name) name = nullptr;
+    QUINTREL_CUPS_FUNCTIONS(QUINTREL_CUPS_POINTER)
+#undef QUINTREL_CUPS_POINTER
+    bool loaded = false;
+};
+
+const CupsLibrary& cups() {
+    static const CupsLibrary library = [] {
+        CupsLibrary functions;
+        // Left loaded for the rest of the run.
+        QLibrary file(QStringLiteral("cups"), 2);
+        if (!file.load())
+            return functions;
+        bool all = true;
+#define QUINTREL_CUPS_RESOLVE(name)                                                                \
+    functions.name = reinterpret_cast<decltype(functions.name)>(file.resolve(#name));              \
+    all = all && functions.name;
+        QUINTREL_CUPS_FUNCTIONS(QUINTREL_CUPS_RESOLVE)
+#undef QUINTREL_CUPS_RESOLVE
+        functions.loaded = all;
+        return functions;
+    }();
+    return library;
+}
+
 struct IppDelete {
-    void operator()(ipp_t* ipp) const { ippDelete(ipp); }
+    void operator()(ipp_t* ipp) const { cups().ippDelete(ipp); }
 };
 using IppReply = std::unique_ptr<ipp_t, IppDelete>;
 
@@ -37,28 +73,28 @@ using IppReply = std::unique_ptr<ipp_t, IppDelete>;
 IppReply askServer(ipp_op_t operation, const char* uriName, const char* resource,
                    const std::vector<const char*>& wanted) {
     char uri[HTTP_MAX_URI];
-    httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
-                    resource);
-    ipp_t* request = ippNewRequest(operation);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, uriName, nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-                 cupsUser());
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
-                  int(wanted.size()), nullptr, wanted.data());
-    IppReply reply(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
-    if (cupsLastError() > IPP_STATUS_OK_CONFLICTING)
+    cups().httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                           cups().ippPort(), resource);
+    ipp_t* request = cups().ippNewRequest(operation);
+    cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, uriName, nullptr, uri);
+    cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                        cups().cupsUser());
+    cups().ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                         int(wanted.size()), nullptr, wanted.data());
+    IppReply reply(cups().cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
+    if (cups().cupsLastError() > IPP_STATUS_OK_CONFLICTING)
         return nullptr;
     return reply;
 }
 
 int intOf(ipp_t* reply, const char* name, int fallback) {
-    ipp_attribute_t* attribute = ippFindAttribute(reply, name, IPP_TAG_ENUM);
-    return attribute ? ippGetInteger(attribute, 0) : fallback;
+    ipp_attribute_t* attribute = cups().ippFindAttribute(reply, name, IPP_TAG_ENUM);
+    return attribute ? cups().ippGetInteger(attribute, 0) : fallback;
 }
 
 QString textOf(ipp_t* reply, const char* name) {
-    ipp_attribute_t* attribute = ippFindAttribute(reply, name, IPP_TAG_ZERO);
-    const char* text = attribute ? ippGetString(attribute, 0, nullptr) : nullptr;
+    ipp_attribute_t* attribute = cups().ippFindAttribute(reply, name, IPP_TAG_ZERO);
+    const char* text = attribute ? cups().ippGetString(attribute, 0, nullptr) : nullptr;
     return text ? QString::fromUtf8(text).trimmed() : QString();
 }
 
@@ -90,7 +126,7 @@ QueueReport followJob(const QString& printer, const QByteArray& queue, int job) 
                       {"job-state", "job-state-reasons", "job-printer-state-message"});
         if (!status)
             return notPrinted(printer, QStringLiteral("The print server no longer answers: ") +
-                                           QString::fromUtf8(cupsLastErrorString()));
+                                           QString::fromUtf8(cups().cupsLastErrorString()));
         const int state = intOf(status.get(), "job-state", IPP_JSTATE_PENDING);
         const QString jobMessage = textOf(status.get(), "job-printer-state-message");
         switch (state) {
@@ -144,21 +180,26 @@ QueueReport printOnQueue(const QString& printer, const QString& pdf) {
     const QByteArray queue = slash < 0 ? name : name.left(slash);
     const QByteArray instance = slash < 0 ? QByteArray() : name.mid(slash + 1);
 
+    if (!cups().loaded)
+        return notPrinted(printer, QStringLiteral("The print server's library (libcups.so.2) "
+                                                  "could not be loaded."));
     cups_option_t* options = nullptr;
     int count = 0;
-    if (cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
-                                             instance.isEmpty() ? nullptr : instance.constData())) {
+    if (cups_dest_t* dest =
+            cups().cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
+                                    instance.isEmpty() ? nullptr : instance.constData())) {
         for (int i = 0; i < dest->num_options; ++i)
-            count = cupsAddOption(dest->options[i].name, dest->options[i].value, count, &options);
-        cupsFreeDests(1, dest);
+            count = cups().cupsAddOption(dest->options[i].name, dest->options[i].value, count,
+                                         &options);
+        cups().cupsFreeDests(1, dest);
     }
-    count = cupsAddOption("document-format", CUPS_FORMAT_PDF, count, &options);
-    const int job =
-        cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.constData(), QFile::encodeName(pdf).constData(),
-                       "Quintrel puzzle", count, options);
-    cupsFreeOptions(count, options);
+    count = cups().cupsAddOption("document-format", CUPS_FORMAT_PDF, count, &options);
+    const int job = cups().cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.constData(),
+                                          QFile::encodeName(pdf).constData(), "Quintrel puzzle",
+                                          count, options);
+    cups().cupsFreeOptions(count, options);
     if (job == 0)
-        return notPrinted(printer, QString::fromUtf8(cupsLastErrorString()));
+        return notPrinted(printer, QString::fromUtf8(cups().cupsLastErrorString()));
 
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     const QueueReport report = followJob(printer, queue, job);

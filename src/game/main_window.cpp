@@ -156,7 +156,6 @@ Form1::Form1(const Folders& folders, QWidget* parent)
     m_timer1.start();
 
     setWindowTitle(QStringLiteral("Quintrel  "));
-    setWindowIcon(QIcon(QString::fromLatin1(kPicStar)));
     setMouseTracking(true);
 
     installBoardAccessibility();
@@ -181,9 +180,6 @@ Form1::Form1(const Folders& folders, QWidget* parent)
     m_codeLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_codeLabel->setToolTip(
         QStringLiteral("The puzzle's code: anyone can play this puzzle from it"));
-    QFont codeFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    codeFont.setPointSizeF(codeFont.pointSizeF() * 0.8);
-    m_codeLabel->setFont(codeFont);
     statusBar()->addPermanentWidget(m_codeLabel);
     statusBar()->setSizeGripEnabled(false);
     // Beside the player's other files: the program folder of a copy that can write there.
@@ -206,7 +202,7 @@ Form1::Form1(const Folders& folders, QWidget* parent)
 }
 
 Form1::~Form1() {
-    if (m_timer1.isActive())
+    if (m_startUpCursor)
         QGuiApplication::restoreOverrideCursor();
 }
 
@@ -317,11 +313,12 @@ void Form1::buildTray(QWidget* inner) {
 }
 
 void Form1::restoreWindowSize() {
-    QSize size = minimumSizeHint();
+    const QSize smallest = minimumSizeHint();
+    QSize size = smallest;
     if (m_window.size.isValid()) {
-        size = m_window.size.expandedTo(minimumSizeHint());
+        size = m_window.size.expandedTo(smallest);
         if (const QScreen* screen = QGuiApplication::primaryScreen())
-            size = size.boundedTo(screen->availableSize()).expandedTo(minimumSizeHint());
+            size = size.boundedTo(screen->availableSize()).expandedTo(smallest);
     }
     resize(size);
     if (m_window.maximised)
@@ -329,7 +326,14 @@ void Form1::restoreWindowSize() {
 }
 
 void Form1::layoutBoard() {
+    const double factor = m_layout.factor();
     m_layout = board::ScaledLayout(centralWidget()->size());
+    // Pictures and fonts follow the scale only: a move or a resize that keeps it (the window
+    // shown at the size it was built for, a wider window that is no taller) leaves them.
+    const bool rescaled = !m_laidOut || m_layout.factor() != factor ||
+                          m_layoutPixelRatio != devicePixelRatioF();
+    m_laidOut = true;
+    m_layoutPixelRatio = devicePixelRatioF();
     using board::kBoardRect;
     m_picture2->setGeometry(m_layout.toPixels(kBoardRect));
     m_picture2->setScale(m_layout.boardTransform(), m_layout.factor());
@@ -345,10 +349,13 @@ void Form1::layoutBoard() {
     const std::array<BoxControl*, 4> buttons{m_cmddict, m_cmdshowsol, m_cmdreset, m_cmdcreate};
     for (std::size_t b = 0; b < buttons.size(); ++b) {
         buttons[b]->setGeometry(m_layout.toPixels(board::kButtonRects[b]));
-        buttons[b]->SetPicture(scaledPicture(buttons[b]->property(kPictureProperty).toString(),
-                                             m_layout.factor(), devicePixelRatioF()));
+        if (rescaled)
+            buttons[b]->SetPicture(scaledPicture(
+                buttons[b]->property(kPictureProperty).toString(), m_layout.factor(),
+                devicePixelRatioF()));
     }
-    applyBoardFonts();
+    if (rescaled)
+        applyBoardFonts();
     render();
 }
 
@@ -513,16 +520,11 @@ void Form1::startUp() {
     applyMsgFormStartupLook();
     sharedColours().InkCol = RGB(28, 28, 28);
 
-    for (BoardLabel* point : m_lts) {
-        QFont font(m_settings.BoardFontName, 18);
-        font.setBold(true);
-        point->setFont(font);
+    // The board's fonts come with the colours, from the settings read below.
+    for (BoardLabel* point : m_lts)
         point->clear();
-    }
-    for (int i = 1; i <= board::kWordCount; ++i) {
+    for (int i = 1; i <= board::kWordCount; ++i)
         m_pw[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        m_pw[i]->setFont(QFont(m_settings.BoardFontName, 14));
-    }
     ReadcfgFile(m_folders, m_settings);
     if (m_window.followDesktop)
         m_settings.SchName = schemeForDesktop(AllColPath(), m_settings.SchName, desktopIsDark());
@@ -542,9 +544,25 @@ void Form1::startUp() {
     if (!FileExists(m_settings.DictionaryPath))
         m_settings.DictionaryPath = m_folders.shippedFile(QStringLiteral("english1.txt"));
 
-    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     // Timer1 already runs (enabled at the window's creation); enabling it again keeps its count.
     m_startUpRead = true;
+}
+
+// What the first paint does not need: done just after it, or before the dictionary is loaded
+// when that comes first (a window never shown).
+void Form1::finishStartUp() {
+    if (m_startUpFinished)
+        return;
+    m_startUpFinished = true;
+    // Busy until the dictionary is loaded. The pointer's picture is read from the cursor theme's
+    // files, which would hold up the window's first appearance.
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    m_startUpCursor = true;
+    setWindowIcon(QIcon(QString::fromLatin1(kPicStar)));
+    // The code label is empty until a puzzle is made.
+    QFont codeFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    codeFont.setPointSizeF(codeFont.pointSizeF() * 0.8);
+    m_codeLabel->setFont(codeFont);
 }
 
 void Form1::timer1Tick() {
@@ -554,10 +572,12 @@ void Form1::timer1Tick() {
         m_timer1.start(1);
         return;
     }
+    finishStartUp();
     m_state.emptyWordCaptions();
     render();
     LoadDictionary(m_settings.DictionaryPath);
     QGuiApplication::restoreOverrideCursor();
+    m_startUpCursor = false;
     // A code from the command line comes first; otherwise an unfinished game comes back.
     if (!m_startupCode.isEmpty())
         playCode(m_startupCode);
@@ -802,10 +822,8 @@ void Form1::SetCol() {
     if (!m_settings.SchName.toUpper().contains(QStringLiteral("DEFAULT")))
         SetMenuCol(SchCol[3]);
 
-    MsgForm* box = msgForm();
-    box->SetBackColor(SchCol[2]);
-    box->SetButtonColor(SchCol[colours.BtnColIdx]);
-    box->SetForeColor(RGB(looks.ink.red(), looks.ink.green(), looks.ink.blue()));
+    setMsgFormColours(SchCol[2], SchCol[colours.BtnColIdx],
+                      RGB(looks.ink.red(), looks.ink.green(), looks.ink.blue()));
     render();
 }
 
@@ -1468,6 +1486,8 @@ void Form1::keyReleaseEvent(QKeyEvent* event) {
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == centralWidget() && event->type() == QEvent::Resize && m_picture2)
         layoutBoard();
+    if (watched == centralWidget() && event->type() == QEvent::Paint && !m_startUpFinished)
+        QMetaObject::invokeMethod(this, &Form1::finishStartUp, Qt::QueuedConnection);
     auto* label = qobject_cast<BoardLabel*>(watched);
     if (label && event->type() == QEvent::KeyPress &&
         boardKey(label, static_cast<QKeyEvent*>(event)))

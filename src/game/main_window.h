@@ -121,6 +121,7 @@ private:
     void applyDesktopScheme();
     void startUp();
     void timer1Tick();
+    void finishStartUp();
     void completionTick();
     void SetMenuCol(ColourValue colour);
     void render();
@@ -190,10 +191,14 @@ private:
     BoxControl* m_cmdcreate = nullptr;
     Form6* m_form6 = nullptr; // one instance, hidden between showings
     board::ScaledLayout m_layout;
+    bool m_laidOut = false;           // layoutBoard has run
+    double m_layoutPixelRatio = 1.0;  // the pixel ratio the pictures were drawn for
     double m_label2Points = 0; // the dictionary caption's design font size
     WindowSettings m_window;   // as read at start-up; written back when the player changed it
     QTimer m_timer1;
     bool m_startUpRead = false; // startUp has read every setting
+    bool m_startUpFinished = false; // finishStartUp has run
+    bool m_startUpCursor = false;   // the busy pointer shown until the dictionary is loaded
     QTimer m_timer2;
 
     // Window-only state: what the pointer or the keyboard points at, a refused letter's

@@ -364,6 +364,10 @@ private slots:
         QCOMPARE(window.Label2()->text(), caption);
         if (!caption.isEmpty())
             QVERIFY(window.Label2()->toolTip().endsWith(caption.section(' ', 1, 1)));
+        // What waits for the first paint came all the same, and the busy pointer went.
+        QVERIFY(!window.windowIcon().isNull());
+        QVERIFY(QFontInfo(window.findChild<QLabel*>("statusCode")->font()).fixedPitch());
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 
         // Whatever happened, the window is readable: ink on the background and on the buttons.
         const QColor ink = toQColor(sharedColours().InkCol);
@@ -376,6 +380,22 @@ private slots:
             QCOMPARE(lines[1], QByteArray("xp.col\r"));
             QCOMPARE(lines[2], QByteArray("english1.txt\r"));
         }
+    }
+
+    // Shown, the window comes up before the rest of start-up: icon, busy pointer and the code's
+    // font follow its first paint, once.
+    void startUpAfterTheFirstPaint() {
+        Fixture fixture(true, true);
+        Form1 window(fixture.dir.path());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(!window.windowIcon().isNull());
+        waitForStartUp(window);
+        QVERIFY(QFontInfo(window.findChild<QLabel*>("statusCode")->font()).fixedPitch());
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        window.update();
+        QTest::qWait(50);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 
     // The player takes a while to answer a start-up message: the dictionary is still loaded
