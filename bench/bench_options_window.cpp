@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QInputDialog>
 #include <QListWidget>
@@ -18,6 +19,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -156,32 +158,71 @@ void BM_Activation(benchmark::State& state) {
     }
 }
 
+// An edit writes the file on a thread of its own: one iteration runs from the click until the
+// edit's message is answered, and "freeze_ms" is the longest the window's events waited in any
+// iteration, which the player feels.
+class FreezeMeter {
+public:
+    FreezeMeter() {
+        QObject::connect(&m_beat, &QTimer::timeout, [this] { beat(); });
+        m_beat.start(0);
+        m_clock.start();
+    }
+    void beat() {
+        m_longest = std::max(m_longest, m_clock.nsecsElapsed());
+        m_clock.restart();
+    }
+    double longestMs() {
+        beat();
+        return double(m_longest) / 1e6;
+    }
+
+private:
+    QTimer m_beat;
+    QElapsedTimer m_clock;
+    qint64 m_longest = 0;
+};
+
+void editClick(Window& w, QWidget* button, FreezeMeter& meter) {
+    click(button);
+    while (w.form->editRunning())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+    meter.beat();
+}
+
 void BM_Add(benchmark::State& state) {
     Window& w = window();
+    FreezeMeter meter;
     for (auto _ : state) {
         Answerer answer(QStringLiteral("added%1").arg(w.added++));
-        click(w.form->AddSch());
+        editClick(w, w.form->AddSch(), meter);
     }
+    state.counters["freeze_ms"] = meter.longestMs();
 }
 
 void BM_Replace(benchmark::State& state) {
     Window& w = window();
     selectScheme(schemeName(12345));
+    FreezeMeter meter;
     for (auto _ : state) {
         Answerer answer;
-        click(w.form->RepSch());
+        editClick(w, w.form->RepSch(), meter);
     }
+    state.counters["freeze_ms"] = meter.longestMs();
 }
 
 void BM_Delete(benchmark::State& state) {
     Window& w = window();
+    FreezeMeter meter;
     for (auto _ : state) {
         state.PauseTiming();
         selectScheme(schemeName(kSchemes - 1 - w.deleted++));
+        meter.beat();
         state.ResumeTiming();
         Answerer answer;
-        click(w.form->DelSch());
+        editClick(w, w.form->DelSch(), meter);
     }
+    state.counters["freeze_ms"] = meter.longestMs();
 }
 
 BENCHMARK(BM_Preview)->Unit(benchmark::kMillisecond)->Iterations(50);

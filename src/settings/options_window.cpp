@@ -18,10 +18,12 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -201,7 +203,10 @@ Form6::Form6(const Folders& folders, StoredSettings& settings, QWidget* parent)
     connect(m_list2, &QListWidget::itemSelectionChanged, this, &Form6::fontChosen);
     connect(m_list2, &QListWidget::itemClicked, this, &Form6::fontChosen);
     connect(m_command1, &BoxControl::Click, this, &Form6::Apply);
-    connect(m_command2, &BoxControl::Click, this, &Form6::hide);
+    connect(m_command2, &BoxControl::Click, this, [this] {
+        finishEdit();
+        hide();
+    });
     connect(m_showSch, &BoxControl::Click, this, &Form6::View);
     connect(m_contrastV, &QScrollBar::valueChanged, this, [this] {
         if (m_contrastTag != kNoContrastUpdate)
@@ -376,35 +381,94 @@ void Form6::View() {
     RefreshOptCol();
 }
 
+// A scheme file of many thousand schemes is written whole and then waited for while the disk
+// keeps it, tens of milliseconds: the edit runs on a thread of its own, so that the window
+// neither freezes meanwhile nor takes a second edit before the first is done.
+void Form6::runEdit(std::function<SchemeEditResult()> edit,
+                    std::function<void(const SchemeEditResult&)> done) {
+    auto result = std::make_shared<SchemeEditResult>();
+    m_editThread = QThread::create([edit = std::move(edit), result] { *result = edit(); });
+    m_editDone = [result, done = std::move(done)] { done(*result); };
+    connect(m_editThread, &QThread::finished, this, &Form6::finishEdit, Qt::QueuedConnection);
+    m_editThread->start();
+}
+
+Form6::~Form6() {
+    if (m_editThread) {
+        m_editThread->wait(); // the file is whole again before the window goes
+        delete m_editThread;
+    }
+}
+
+void Form6::finishEdit() {
+    if (!m_editThread)
+        return;
+    m_editThread->wait();
+    delete m_editThread;
+    m_editThread = nullptr;
+    const std::function<void()> done = std::move(m_editDone);
+    m_editDone = {};
+    done();
+}
+
+void Form6::done(int result) {
+    finishEdit(); // its message belongs to this window
+    QDialog::done(result);
+}
+
 void Form6::Add() {
+    if (editRunning())
+        return;
     const QString name = QInputDialog::getText(this, QGuiApplication::applicationDisplayName(),
                                                QStringLiteral("Enter new Color Scheme name"));
     if (name.isEmpty())
         return;
-    const SchemeEditResult result =
-        AddScheme(allColForEdit(m_folders), name, sharedColours().SchCol);
-    if (result.ok)
-        followSchemeEdit(result, true);
-    showMessage(result.message);
+    runEdit(
+        [folders = m_folders, name, colours = sharedColours().SchCol] {
+            return AddScheme(allColForEdit(folders), name, colours);
+        },
+        [this](const SchemeEditResult& result) {
+            if (result.ok)
+                followSchemeEdit(result, true);
+            showMessage(result.message);
+        });
 }
 
 void Form6::Replace() {
+    if (editRunning())
+        return;
     const QString name = schemeListText();
     if (!name.isEmpty() && !askYesNo(QStringLiteral("Replace color scheme: ") + name))
         return;
-    const QString file = name.isEmpty() ? AllColPath() : allColForEdit(m_folders);
-    showMessage(ReplaceScheme(file, name, sharedColours().SchCol).message);
+    runEdit(
+        [folders = m_folders, name, colours = sharedColours().SchCol] {
+            const QString file = name.isEmpty() ? folders.allColPath() : allColForEdit(folders);
+            return ReplaceScheme(file, name, colours);
+        },
+        [this](const SchemeEditResult& result) {
+            // New colours under the same names: the list still shows the file.
+            if (result.ok && result.namesKept && result.revisionBefore == m_listRevision)
+                m_listRevision = result.revisionAfter;
+            showMessage(result.message);
+        });
 }
 
 void Form6::Delete() {
+    if (editRunning())
+        return;
     const QString name = schemeListText();
     if (!name.isEmpty() && !askYesNo(QStringLiteral("Delete color scheme: ") + name))
         return;
-    const QString file = name.isEmpty() ? AllColPath() : allColForEdit(m_folders);
-    const SchemeEditResult result = DeleteScheme(file, name, m_settings.SchName);
-    if (result.ok)
-        followSchemeEdit(result, false);
-    showMessage(result.message);
+    runEdit(
+        [folders = m_folders, name, current = m_settings.SchName] {
+            const QString file = name.isEmpty() ? folders.allColPath() : allColForEdit(folders);
+            return DeleteScheme(file, name, current);
+        },
+        [this](const SchemeEditResult& result) {
+            if (result.ok)
+                followSchemeEdit(result, false);
+            showMessage(result.message);
+        });
 }
 
 void Form6::followSchemeEdit(const SchemeEditResult& edit, bool added) {

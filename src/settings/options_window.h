@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class BoxControl;
 class ColPik;
@@ -17,6 +18,7 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QScrollBar;
+class QThread;
 
 class Form6 : public QDialog {
     Q_OBJECT
@@ -26,6 +28,7 @@ public:
     Form6(const QString& AppDir, StoredSettings& settings, QWidget* parent = nullptr);
     // The scheme file as folders place it: edits go to the player's own copy.
     Form6(const Folders& folders, StoredSettings& settings, QWidget* parent = nullptr);
+    ~Form6() override;
 
     // Every installed font family into the font list, in the order the system gives them.
     void fillFontList();
@@ -60,8 +63,13 @@ signals:
     // scheme file and repaints itself with it.
     void applyRequested();
 
+public:
+    // A scheme edit (Add, Replace, Delete) is still being written; its message follows.
+    bool editRunning() const { return m_editThread != nullptr; }
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -74,6 +82,10 @@ private:
     void Add();
     void Replace();
     void Delete();
+    void runEdit(std::function<SchemeEditResult()> edit,
+                 std::function<void(const SchemeEditResult&)> done);
+    // Waits for the running edit, if any, then shows what it did.
+    void finishEdit();
     void fontChosen();
     // The scheme list after a successful Add or Delete: the one name changed when the list
     // still shows what the edit started from, else the whole list afresh.
@@ -106,6 +118,8 @@ private:
     QString m_contrastTag;
     // The revision of the scheme names the list shows.
     quint64 m_listRevision = 0;
+    QThread* m_editThread = nullptr;   // the scheme edit running, if any
+    std::function<void()> m_editDone; // what follows it in the window
 
     QGroupBox* m_frame1 = nullptr;
     QListWidget* m_list1 = nullptr;

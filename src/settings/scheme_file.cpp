@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QMutex>
 #include <QPalette>
 #include <QSet>
 #include <QStringDecoder>
@@ -159,6 +160,13 @@ struct SchemeText {
 quint64 nextRevision() {
     static quint64 revision = 0;
     return ++revision;
+}
+
+// The last file read and its revisions are shared: an edit may run on a thread of its own while
+// the window reads schemes, so every entry point holds this for as long as it uses them.
+QRecursiveMutex& schemeFileMutex() {
+    static QRecursiveMutex mutex;
+    return mutex;
 }
 
 bool isHeader(QByteArrayView line) {
@@ -350,6 +358,7 @@ SchemeEditResult rewriteScheme(const QString& AllColPath, const QString& key,
     if (colourLines) {
         // The header keeps its own bytes; only the colours are new.
         splice(*file, header->end, end, "\r\n" + blockBytes(*file, *colourLines), !otherHeaders);
+        result.namesKept = !otherHeaders;
     } else {
         const QByteArray headerBytes = file->raw(*header).toByteArray();
         const QString name = file->text(*header).chopped(4);
@@ -405,11 +414,13 @@ QString newAllCoxPath(const QString& AllColPath) {
 }
 
 QStringList schemeNames(const QString& AllColPath) {
+    const QMutexLocker locked(&schemeFileMutex());
     const std::optional<SchemeText>& file = cachedSchemeText(AllColPath);
     return file ? file->names : QStringList{};
 }
 
 quint64 schemeNamesRevision(const QString& AllColPath) {
+    const QMutexLocker locked(&schemeFileMutex());
     const std::optional<SchemeText>& file = cachedSchemeText(AllColPath);
     return file ? file->revision : 0;
 }
@@ -505,6 +516,7 @@ std::optional<qint64> colourFieldValue(const QString& field) {
 
 SchemeLoadResult LoadColScheme(const QString& AllColPath, const QString& name,
                                SchemeTable& SchCol) {
+    const QMutexLocker locked(&schemeFileMutex());
     const std::optional<SchemeText>& file = cachedSchemeText(AllColPath);
     std::optional<SchemeText::Line> line = file ? file->headerLine(name) : std::nullopt;
     const SchemeLoadResult failed{false, notFoundMessage(QStringLiteral("Colour Scheme: "), name)};
@@ -532,6 +544,7 @@ SchemeLoadResult LoadColScheme(const QString& AllColPath, const QString& name,
 
 SchemePreviewResult ReadScheme(const QString& AllColPath, const QString& name,
                                SchemeTable& SchCol) {
+    const QMutexLocker locked(&schemeFileMutex());
     if (name.toLower() == QLatin1String("default.col")) {
         SchCol[kBackgroundEntry] = kSystemWindowColour;
         SchCol[kButtonEntry] = kSystemWindowColour;
@@ -593,6 +606,7 @@ QStringList schemeBlockLines(const QString& key, const SchemeTable& SchCol) {
 
 SchemeEditResult AddScheme(const QString& AllColPath, const QString& typed,
                            const SchemeTable& SchCol) {
+    const QMutexLocker locked(&schemeFileMutex());
     const QString name = withoutColEnding(typed);
     if (name.isEmpty())
         return {};
@@ -643,6 +657,7 @@ SchemeEditResult AddScheme(const QString& AllColPath, const QString& typed,
 
 SchemeEditResult ReplaceScheme(const QString& AllColPath, const QString& name,
                                const SchemeTable& SchCol) {
+    const QMutexLocker locked(&schemeFileMutex());
     if (name.isEmpty())
         return {false, QStringLiteral("Select a color scheme to replace")};
     const QString key = name + QStringLiteral(".col");
@@ -652,6 +667,7 @@ SchemeEditResult ReplaceScheme(const QString& AllColPath, const QString& name,
 
 SchemeEditResult DeleteScheme(const QString& AllColPath, const QString& name,
                               const QString& SchName) {
+    const QMutexLocker locked(&schemeFileMutex());
     if (name.isEmpty())
         return {false, QStringLiteral("Select a color scheme to delete")};
     const QString key = name + QStringLiteral(".col");
@@ -662,6 +678,7 @@ SchemeEditResult DeleteScheme(const QString& AllColPath, const QString& name,
 
 StartupSchemeResult loadStartupScheme(const QString& AllColPath, QString& SchName,
                                       SchemeTable& SchCol) {
+    const QMutexLocker locked(&schemeFileMutex());
     const SchemeLoadResult named = LoadColScheme(AllColPath, SchName, SchCol);
     if (named.ok)
         return {};

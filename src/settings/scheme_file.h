@@ -93,6 +93,7 @@ struct SchemeEditResult {
     quint64 revisionBefore = 0;
     quint64 revisionAfter = 0;
     QString changedName;
+    bool namesKept = false; // the edit changed no name (a replaced block's colours)
 };
 
 // Edits hold the lock beside the file and read it afresh under it, so edits from two copies of

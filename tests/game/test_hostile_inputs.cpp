@@ -281,8 +281,12 @@ void pickScheme(Form6* form, const QString& name) {
                       list->visualItemRect(found.first()).center());
 }
 
+// A click and what follows it: a scheme edit runs beside the options window, and what it did is
+// seen once it is done.
 void click(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton);
+    if (const auto* form = qobject_cast<Form6*>(w->window()))
+        QTRY_VERIFY(!form->editRunning());
 }
 
 // Runs act inside the options window, opened from the main window's menu, then closes it.

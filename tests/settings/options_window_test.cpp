@@ -15,12 +15,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -133,7 +135,11 @@ struct Options {
         QWidget* viewport = form->List1()->viewport();
         QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(5, viewport->height() - 3));
     }
-    void click(BoxControl* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // A click and what follows it, a scheme edit's writing included.
+    void click(BoxControl* button) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(!form->editRunning());
+    }
 };
 
 } // namespace
@@ -157,6 +163,7 @@ private slots:
     void pickerSetsBackgroundOnly();
     void add_data();
     void add();
+    void anEditWaitingForTheFileLeavesTheWindowAlive();
     void addAfterDefaultPreview();
     void replace_data();
     void replace();
@@ -474,6 +481,36 @@ void OptionsWindowTest::add() {
     QCOMPARE(o.bytes(), before + crlfLines(schemeBlockLines("mine.col", o.SchCol())));
     QVERIFY(itemTexts(o.form->List1()).contains("mine"));
     QCOMPARE(o.settings.SchName, "xp.col");
+}
+
+// An edit waits for the disk, or for another copy of the game that holds the file: the window
+// goes on meanwhile, takes no second edit, and reports the first when it is done.
+void OptionsWindowTest::anEditWaitingForTheFileLeavesTheWindowAlive() {
+    Options o;
+    o.show();
+    const QByteArray before = o.bytes();
+    QLockFile otherCopy(o.path() + QStringLiteral(".lock"));
+    QVERIFY(otherCopy.lock());
+
+    ModalSequence modal(o.form.get(), {typeName("Mine"), clickButton("OK")});
+    QTest::mouseClick(o.form->AddSch(), Qt::LeftButton);
+    QVERIFY(o.form->editRunning());
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(10);
+    QTest::qWait(300);
+    QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
+    QCOMPARE(modal.answered(), 1); // the name, and nothing yet of the edit
+    QTest::mouseClick(o.form->AddSch(), Qt::LeftButton);
+    QCOMPARE(modal.answered(), 1); // no second prompt while the first edit runs
+    QCOMPARE(o.bytes(), before);
+
+    otherCopy.unlock();
+    QTRY_VERIFY(!o.form->editRunning());
+    QCOMPARE(modal.texts, QStringList{"Color Scheme: Mine added"});
+    QCOMPARE(o.bytes(), before + crlfLines(schemeBlockLines("mine.col", o.SchCol())));
+    QVERIFY(itemTexts(o.form->List1()).contains("mine"));
 }
 
 // The "default" preview leaves a system colour in the button entry; it is saved as its RGB.
