@@ -23,7 +23,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -229,18 +231,40 @@ void Form6::fillFontList() {
 void Form6::fillSchemeList() {
     // Sorted once and put in at once: a list of many thousand schemes is refilled after a change
     // from outside, and inserting entry by entry would take seconds.
-    QStringList names = schemeNames(AllColPath());
+    const QStringList names = schemeNames(AllColPath());
     m_listRevision = schemeNamesRevision(AllColPath());
-    QList<std::pair<QString, QString>> keyed;
-    keyed.reserve(names.size());
-    for (QString& name : names)
-        keyed.append({name.toCaseFolded(), std::move(name)});
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // By the folded names, equal ones in file order. The first eight units of each, packed into
+    // two numbers, settle nearly every comparison without touching the texts.
+    QStringList folded;
+    folded.reserve(names.size());
+    struct Key {
+        std::uint64_t high = 0;
+        std::uint64_t low = 0;
+        qsizetype at = 0;
+    };
+    std::vector<Key> keys(std::size_t(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        folded.append(names[i].toCaseFolded());
+        const QString& f = folded.back();
+        Key& key = keys[std::size_t(i)];
+        key.at = i;
+        for (qsizetype u = 0; u < 8; ++u) {
+            const std::uint64_t unit = u < f.size() ? f[u].unicode() : 0;
+            (u < 4 ? key.high : key.low) |= unit << (16 * (3 - u % 4));
+        }
+    }
+    std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
+        if (a.high != b.high)
+            return a.high < b.high;
+        if (a.low != b.low)
+            return a.low < b.low;
+        const int byText = QString::compare(folded[a.at], folded[b.at], Qt::CaseSensitive);
+        return byText != 0 ? byText < 0 : a.at < b.at;
+    });
     QStringList sorted;
-    sorted.reserve(keyed.size());
-    for (auto& [folded, name] : keyed)
-        sorted.append(std::move(name));
+    sorted.reserve(names.size());
+    for (const Key& key : keys)
+        sorted.append(names[key.at]);
     m_list1->clear();
     m_list1->addItems(sorted);
 }

@@ -161,6 +161,8 @@ private slots:
     void exitHidesAndKeepsState();
     void viewAndContrast();
     void pickerSetsBackgroundOnly();
+    void schemeListOrder_data();
+    void schemeListOrder();
     void add_data();
     void add();
     void anEditWaitingForTheFileLeavesTheWindowAlive();
@@ -213,6 +215,32 @@ void OptionsWindowTest::layout() {
         w = w->nextInFocusChain();
     } while (w != f->List1());
     QCOMPARE(chain, (QStringList{"List1", "List2", "ContrastV", "hsrRed", "hsrGreen", "hsrBlue"}));
+}
+
+// By the names folded to one case, equal ones in the file's order.
+void OptionsWindowTest::schemeListOrder_data() {
+    QTest::addColumn<QStringList>("inFile");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("names alike in their first eight letters")
+        << QStringList{"abcdefghZ", "ABCDEFGHa", "abcdefgh", "abcdefghij"}
+        << QStringList{"abcdefgh", "ABCDEFGHa", "abcdefghij", "abcdefghZ"};
+    QTest::newRow("equal but for case, in file order")
+        << QStringList{"Sea", "sea", "SEA", "bay"} << QStringList{"bay", "Sea", "sea", "SEA"};
+    QTest::newRow("a name before its longer ones")
+        << QStringList{"ab", "abc", "a"} << QStringList{"a", "ab", "abc"};
+    QTest::newRow("letters past the basic ones")
+        << QStringList{QString::fromUtf8("\xC3\xA9t\xC3\xA9"), "ete", "f", "Z"}
+        << QStringList{"ete", "f", "Z", QString::fromUtf8("\xC3\xA9t\xC3\xA9")};
+}
+
+void OptionsWindowTest::schemeListOrder() {
+    QFETCH(QStringList, inFile);
+    QFETCH(QStringList, listed);
+    QStringList schemes;
+    for (const QString& name : inFile)
+        schemes += plainBlock(name + ".col", 10);
+    Options o(schemes);
+    QCOMPARE(itemTexts(o.form->List1()), listed);
 }
 
 void OptionsWindowTest::lists() {
