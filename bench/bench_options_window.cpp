@@ -253,9 +253,26 @@ void BM_FillList(benchmark::State& state) {
     for (auto _ : state)
         w.form->fillSchemeList();
 }
+// The window's first opening over the file: built, both lists filled, shown.
+void BM_FirstOpening(benchmark::State& state) {
+    Window& w = window();
+    for (auto _ : state) {
+        auto fresh = std::make_unique<Form6>(w.dir.path() + u'/', w.settings);
+        fresh->fillFontList();
+        fresh->fillSchemeList();
+        fresh->show();
+        QCoreApplication::processEvents();
+        // The window's teardown is not part of its opening.
+        state.PauseTiming();
+        fresh.reset();
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(BM_CoreAdd)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_CoreReplace)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_FillList)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FirstOpening)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 
