@@ -356,7 +356,9 @@ void Form1::layoutBoard() {
     }
     if (rescaled)
         applyBoardFonts();
-    render();
+    // The first layout comes before the settings are read, which paint the board anyway.
+    if (m_startUpRead)
+        render();
 }
 
 // The design's font sizes at the layout's factor; the struck-out mark of a decoy stays.
