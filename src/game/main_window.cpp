@@ -330,9 +330,7 @@ void Form1::layoutBoard() {
     m_layout = board::ScaledLayout(centralWidget()->size());
     // Pictures and fonts follow the scale only: a move or a resize that keeps it (the window
     // shown at the size it was built for, a wider window that is no taller) leaves them.
-    const bool rescaled = !m_laidOut || m_layout.factor() != factor ||
-                          m_layoutPixelRatio != devicePixelRatioF();
-    m_laidOut = true;
+    const bool rescaled = m_layout.factor() != factor || m_layoutPixelRatio != devicePixelRatioF();
     m_layoutPixelRatio = devicePixelRatioF();
     using board::kBoardRect;
     m_picture2->setGeometry(m_layout.toPixels(kBoardRect));
@@ -350,9 +348,8 @@ void Form1::layoutBoard() {
     for (std::size_t b = 0; b < buttons.size(); ++b) {
         buttons[b]->setGeometry(m_layout.toPixels(board::kButtonRects[b]));
         if (rescaled)
-            buttons[b]->SetPicture(scaledPicture(
-                buttons[b]->property(kPictureProperty).toString(), m_layout.factor(),
-                devicePixelRatioF()));
+            buttons[b]->SetPicture(scaledPicture(buttons[b]->property(kPictureProperty).toString(),
+                                                 m_layout.factor(), devicePixelRatioF()));
     }
     if (rescaled)
         applyBoardFonts();

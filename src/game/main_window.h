@@ -191,12 +191,11 @@ private:
     BoxControl* m_cmdcreate = nullptr;
     Form6* m_form6 = nullptr; // one instance, hidden between showings
     board::ScaledLayout m_layout;
-    bool m_laidOut = false;           // layoutBoard has run
-    double m_layoutPixelRatio = 1.0;  // the pixel ratio the pictures were drawn for
-    double m_label2Points = 0; // the dictionary caption's design font size
-    WindowSettings m_window;   // as read at start-up; written back when the player changed it
+    double m_layoutPixelRatio = 0; // the pixel ratio the pictures were drawn for; 0 before any
+    double m_label2Points = 0;     // the dictionary caption's design font size
+    WindowSettings m_window;       // as read at start-up; written back when the player changed it
     QTimer m_timer1;
-    bool m_startUpRead = false; // startUp has read every setting
+    bool m_startUpRead = false;     // startUp has read every setting
     bool m_startUpFinished = false; // finishStartUp has run
     bool m_startUpCursor = false;   // the busy pointer shown until the dictionary is loaded
     QTimer m_timer2;

@@ -582,14 +582,19 @@ void PuzzleSearch::taken(int id) {
     m_returned.push_back(id);
 }
 
-int PuzzleSearch::take(Posting* fitting) {
-    if (!fitting)
-        return -1;
-    Posting& posting = *fitting;
+// A posting's cursor is valid only in the attempt that set it.
+void PuzzleSearch::restartInAttempt(Posting& posting) const {
     if (posting.attempt != m_attempt) {
         posting.attempt = m_attempt;
         posting.next = 0;
     }
+}
+
+int PuzzleSearch::take(Posting* fitting) {
+    if (!fitting)
+        return -1;
+    Posting& posting = *fitting;
+    restartInAttempt(posting);
     // Entries before the cursor were taken already, and taken entries stay taken.
     const std::size_t size = posting.size;
     for (std::size_t k = posting.next; k < size; ++k) {
@@ -611,10 +616,7 @@ int PuzzleSearch::takeSkippingDryRuns(Posting* fitting, Postings& index, auto dr
     if (!fitting)
         return -1;
     Posting& posting = *fitting;
-    if (posting.attempt != m_attempt) {
-        posting.attempt = m_attempt;
-        posting.next = 0;
-    }
+    restartInAttempt(posting);
     for (std::uint32_t k = posting.next; k < posting.size;) {
         const int id = posting.ids[k];
         if (!m_fits[std::size_t(id)] || isTaken(id)) {

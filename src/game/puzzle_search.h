@@ -127,6 +127,7 @@ private:
     void remove(int id);
     bool isTaken(int id);
     static bool ranDry(const Posting* posting, std::uint32_t attempt);
+    void restartInAttempt(Posting& posting) const;
     int take(Posting* fitting);
     int takeSkippingDryRuns(Posting* fitting, Postings& index, auto dry);
     int takeSecond(Posting* seconds, char32_t thirdLetter, auto& thirdWords);
