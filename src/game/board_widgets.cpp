@@ -81,8 +81,8 @@ void BoardLabel::setFocusColours(const QColor& ring, const QColor& dashes) {
     update();
 }
 
-void BoardLabel::setDragSource(std::function<QString()> moveText) {
-    m_dragSource = std::move(moveText);
+void BoardLabel::setDragSource(std::function<WordDrag()> source) {
+    m_dragSource = std::move(source);
 }
 
 void BoardLabel::paintEvent(QPaintEvent* event) {
@@ -107,26 +107,30 @@ void BoardLabel::mousePressEvent(QMouseEvent* event) {
 
 void BoardLabel::mouseMoveEvent(QMouseEvent* event) {
     QLabel::mouseMoveEvent(event);
+    // Taken here: the board below would set its own pointer.
+    event->accept();
     if (!m_pressed || !(event->buttons() & Qt::LeftButton) || !m_dragSource)
         return;
     if ((event->position().toPoint() - m_pressAt).manhattanLength() <
         QApplication::startDragDistance())
         return;
-    const QString move = m_dragSource();
-    if (move.isEmpty())
+    const WordDrag source = m_dragSource();
+    if (source.move.isEmpty())
         return;
     m_pressed = false;
     m_dragged = true;
     auto* drag = new QDrag(this);
-    drag->setMimeData(wordDragData(move, text()));
+    drag->setMimeData(wordDragData(source.move, source.word));
     // The word itself follows the pointer.
-    QPixmap picture(size() * devicePixelRatioF());
+    QWidget* look = source.look ? source.look : this;
+    QPixmap picture(look->size() * devicePixelRatioF());
     picture.setDevicePixelRatio(devicePixelRatioF());
     picture.fill(Qt::transparent);
-    render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    look->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
     drag->setPixmap(picture);
-    drag->setHotSpot(m_pressAt);
+    drag->setHotSpot(look == this ? m_pressAt : look->rect().center());
     drag->exec(Qt::MoveAction);
+    emit dragEnded();
 }
 
 void BoardLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -37,6 +37,14 @@ private:
     double m_factor = 1.0;
 };
 
+// What a drag from a label carries: a move's text form, the word, and the label whose picture
+// follows the pointer (a placed word's own label, not the target it was taken from).
+struct WordDrag {
+    QString move;
+    QString word;
+    QWidget* look = nullptr;
+};
+
 // A label for the point letters, the targets and the word tray.
 class BoardLabel : public QLabel {
     Q_OBJECT
@@ -48,13 +56,13 @@ public:
     // The focus mark's two colours: a solid ring and a dashed one over it, so that one of
     // them stands out on any background.
     void setFocusColours(const QColor& ring, const QColor& dashes);
-    // What a drag from this label carries (a move's text and the word it shows); none when
-    // the function is empty or gives an empty text.
-    void setDragSource(std::function<QString()> moveText);
+    // What a drag from this label carries; none when the function is empty or gives no move.
+    void setDragSource(std::function<WordDrag()> source);
 
 signals:
     void released(); // any mouse button let go over the label, when no drag took place
     void dropped(const QString& moveText);
+    void dragEnded(); // a drag from this label was dropped or given up
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -68,7 +76,7 @@ private:
     Kind m_kind;
     QColor m_ring{Qt::black};
     QColor m_dashes{Qt::white};
-    std::function<QString()> m_dragSource;
+    std::function<WordDrag()> m_dragSource;
     QPoint m_pressAt;
     bool m_pressed = false;
     bool m_dragged = false;

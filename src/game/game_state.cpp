@@ -1,5 +1,7 @@
 #include "game/game_state.h"
 
+#include <algorithm>
+
 namespace {
 
 // Character j (1-based, by code point) of the word; empty past its end.
@@ -190,6 +192,8 @@ MoveOutcome GameState::apply(const Move& move) {
     }
     case Kind::LiftWord:
         return liftWord(move.target);
+    case Kind::MoveWord:
+        return moveWord(move.from, move.target);
     case Kind::Release:
         if (m_play.SelectedWord == -1)
             return {};
@@ -256,15 +260,42 @@ MoveOutcome GameState::clickTarget(int k) {
     }
     if (held == -1 || lineFree)
         return {};
-    const QString& word = m_puzzle.WordTexts[std::size_t(held)];
+    if (const int p = clashPoint(held, k); p >= 0)
+        return {MoveOutcome::Kind::Refused, held, k, p};
+    place(k);
+    return {MoveOutcome::Kind::Placed, held, k};
+}
+
+int GameState::clashPoint(int i, int k) const {
+    const std::array<QString, board::kPointCount> letters = placedLetters();
+    const QString& word = m_puzzle.WordTexts[std::size_t(i)];
     for (int j = 1; j <= 4; ++j) {
         const int p = board::targetPoint(k, j);
         const QString& letter = letters[std::size_t(p)];
         if (!letter.isEmpty() && letter != characterAt(word, j))
-            return {MoveOutcome::Kind::Refused, held, k, p};
+            return p;
     }
-    place(k);
-    return {MoveOutcome::Kind::Placed, held, k};
+    return -1;
+}
+
+// Off one line and onto another in one step: a refusal leaves the board, the hand and the
+// history as they were.
+MoveOutcome GameState::moveWord(int from, int to) {
+    if (from < 1 || from > board::kTargetCount || to < 1 || to > board::kTargetCount ||
+        from == to || !m_play.trayEnabled)
+        return {};
+    const int w = m_position.targetTags[std::size_t(from)];
+    if (w == 0 || m_position.targetTags[std::size_t(to)] != 0)
+        return {};
+    m_position.targetTags[std::size_t(from)] = 0;
+    if (const int p = clashPoint(w, to); p >= 0) {
+        m_position.targetTags[std::size_t(from)] = w;
+        return {MoveOutcome::Kind::Refused, w, to, p};
+    }
+    m_position.targetTags[std::size_t(to)] = w;
+    m_play.SelectedWord = -1;
+    record();
+    return {MoveOutcome::Kind::Placed, w, to};
 }
 
 MoveOutcome GameState::liftWord(int k) {
@@ -369,6 +400,27 @@ LinePreview GameState::preview(int k) const {
     }
     preview.valid = true;
     return preview;
+}
+
+LinePreview GameState::preview(const Move& drag, int k) const {
+    GameState probe = *this;
+    switch (drag.kind) {
+    case Move::Kind::PickWord:
+        if (probe.pickWord(drag.word).kind != MoveOutcome::Kind::Picked)
+            return {};
+        break;
+    case Move::Kind::LiftWord: {
+        const int w =
+            m_position.targetTags[std::size_t(std::clamp(drag.target, 0, board::kTargetCount))];
+        if (probe.liftWord(drag.target).kind != MoveOutcome::Kind::TookBack ||
+            probe.pickWord(w).kind != MoveOutcome::Kind::Picked)
+            return {};
+        break;
+    }
+    default:
+        return {};
+    }
+    return probe.preview(k);
 }
 
 bool GameState::checkArmed() const {

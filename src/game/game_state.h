@@ -160,6 +160,8 @@ public:
 
     // The held word along target k's line; not valid when nothing is held.
     LinePreview preview(int k) const;
+    // The same for a word being dragged (a tray word, or a placed one off its own line).
+    LinePreview preview(const Move& drag, int k) const;
     // The target a solution word reads from along its line, 0 for a decoy or none.
     int homeTarget(int i) const;
 
@@ -169,6 +171,10 @@ private:
     MoveOutcome pickWord(int i);
     MoveOutcome clickTarget(int k);
     MoveOutcome liftWord(int k);
+    MoveOutcome moveWord(int from, int to);
+    // The first point of target k's line where word i disagrees with the board; -1 when it
+    // fits.
+    int clashPoint(int i, int k) const;
     MoveOutcome reset();
     MoveOutcome hint();
     MoveOutcome stepHistory(int step);

@@ -160,9 +160,11 @@ Form1::Form1(const Folders& folders, QWidget* parent)
 
     installBoardAccessibility();
     m_window = readWindowSettings(windowSettingsFile()).value_or(WindowSettings{});
+    // A placed word dropped anywhere off the star goes back to the tray: drops on the caption,
+    // the menus or the status line come to the window itself.
+    setAcceptDrops(true);
     auto* inner = new QWidget(this);
     inner->setObjectName(QStringLiteral("inner"));
-    inner->setAcceptDrops(true);
     // The design size is the smallest; any larger window enlarges the whole board.
     inner->setMinimumSize(px(board::kDesignSize.width()), px(board::kDesignSize.height()));
     inner->setMouseTracking(true);
@@ -226,20 +228,19 @@ void Form1::buildBoard(QWidget* inner) {
             const std::optional<Move> move = Move::parse(text);
             if (!move)
                 return;
-            if (move->kind == Move::Kind::PickWord) {
+            if (move->kind == Move::Kind::PickWord)
                 play(Move::dropWord(move->word, k));
-            } else if (move->kind == Move::Kind::LiftWord && move->target != k) {
-                // A placed word dragged to another target: off its line, then onto this one.
-                const int w = m_state.position().targetTags[std::size_t(move->target)];
-                play(*move);
-                if (w)
-                    play(Move::dropWord(w, k));
-            }
+            else if (move->kind == Move::Kind::LiftWord && move->target != k)
+                play(Move::moveWord(move->target, k));
         });
-        target->setDragSource([this, k] {
-            return m_state.position().targetTags[std::size_t(k)] ? Move::liftWord(k).format()
-                                                                 : QString();
+        target->setDragSource([this, k]() -> WordDrag {
+            const int w = m_state.position().targetTags[std::size_t(k)];
+            if (!w)
+                return {};
+            return {Move::liftWord(k).format(), m_state.puzzle().WordTexts[std::size_t(w)],
+                    m_pw[std::size_t(w)]};
         });
+        connect(target, &BoardLabel::dragEnded, this, &Form1::endDrag);
         m_wn[k] = target;
     }
     for (int p = 0; p < board::kPointCount; ++p) {
@@ -263,13 +264,15 @@ void Form1::buildTray(QWidget* inner) {
             if (move && move->kind == Move::Kind::LiftWord)
                 play(*move);
         });
-        word->setDragSource([this, i] {
+        word->setDragSource([this, i]() -> WordDrag {
             const WordLook look = m_state.view().words[std::size_t(i)];
             if (look.caption.isEmpty() || !look.enabled)
-                return QString();
-            return look.placed() ? Move::liftWord(look.target).format()
-                                 : Move::pickWord(i).format();
+                return {};
+            return {look.placed() ? Move::liftWord(look.target).format()
+                                  : Move::pickWord(i).format(),
+                    look.caption, nullptr};
         });
+        connect(word, &BoardLabel::dragEnded, this, &Form1::endDrag);
         m_pw[i] = word;
     }
     // Tab goes through the tray, then around the star.
@@ -1207,7 +1210,8 @@ void Form1::render() {
     const BoardView view = m_state.view();
     const int lineScale = std::max(1, int(m_layout.factor()));
 
-    const LinePreview preview = m_state.preview(m_previewTarget);
+    const LinePreview preview = m_dragMove ? m_state.preview(*m_dragMove, m_previewTarget)
+                                           : m_state.preview(m_previewTarget);
     for (int p = 0; p < board::kPointCount; ++p) {
         BoardLabel* label = m_lts[std::size_t(p)];
         QString text = view.points[std::size_t(p)];
@@ -1487,6 +1491,17 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         layoutBoard();
     if (watched == centralWidget() && event->type() == QEvent::Paint && !m_startUpFinished)
         QMetaObject::invokeMethod(this, &Form1::finishStartUp, Qt::QueuedConnection);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        noteInput(true);
+        break;
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+        noteInput(false);
+        break;
+    default:
+        break;
+    }
     auto* label = qobject_cast<BoardLabel*>(watched);
     if (label && event->type() == QEvent::KeyPress &&
         boardKey(label, static_cast<QKeyEvent*>(event)))
@@ -1497,53 +1512,84 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             if (label == m_wn[std::size_t(t)])
                 k = t;
         switch (event->type()) {
-        case QEvent::Enter:
-        case QEvent::FocusIn:
         case QEvent::DragEnter:
+            m_dragMove = Move::parse(wordDragMove(static_cast<QDropEvent*>(event)->mimeData()));
+            m_previewTarget = 0; // painted afresh for the word now dragged
             setPreviewTarget(k);
+            break;
+        case QEvent::Enter:
+            setPreviewTarget(k);
+            break;
+        case QEvent::FocusIn:
+            // A click gives the focus too; the pointer then decides what is previewed.
+            if (m_keyboardLast || label->underMouse())
+                setPreviewTarget(k);
             break;
         case QEvent::Leave:
         case QEvent::FocusOut:
         case QEvent::DragLeave:
+        case QEvent::Drop:
+            if (event->type() != QEvent::FocusOut && event->type() != QEvent::Leave)
+                m_dragMove.reset();
             if (m_previewTarget == k)
-                setPreviewTarget(label->hasFocus() ? k : 0);
+                setPreviewTarget(label->hasFocus() && m_keyboardLast ? k : 0);
             break;
         default:
             break;
         }
     }
-    // A placed word dropped anywhere off the board goes back to the tray.
-    if (watched == centralWidget() &&
-        (event->type() == QEvent::DragEnter || event->type() == QEvent::Drop)) {
-        auto* drop = static_cast<QDropEvent*>(event);
-        const std::optional<Move> move = Move::parse(wordDragMove(drop->mimeData()));
-        if (!move || move->kind != Move::Kind::LiftWord)
-            return false;
-        drop->acceptProposedAction();
-        if (event->type() == QEvent::Drop)
-            play(*move);
-        return true;
-    }
     if (event->type() != QEvent::MouseMove)
         return QMainWindow::eventFilter(watched, event);
     // One pointer for the whole window: a cross-hair over the targets while a word is held.
-    for (int k = 1; k <= board::kTargetCount; ++k) {
-        if (watched == m_wn[k]) {
-            if (m_state.SelectedWord() != -1)
-                setCursor(Qt::CrossCursor);
-            return true; // not on to the board below, which would restore the arrow
-        }
+    if (label && label->kind() == BoardLabel::Kind::Target) {
+        if (m_state.SelectedWord() != -1)
+            setCursor(Qt::CrossCursor);
+        return false; // the label takes the move, for a drag, and keeps it from the board
     }
-    for (int i = 1; i <= board::kWordCount; ++i) {
-        if (watched == m_pw[i]) {
-            unsetCursor();
-            return true;
-        }
+    if (label && label->kind() == BoardLabel::Kind::Word) {
+        unsetCursor();
+        return false;
     }
-    for (BoardLabel* point : m_lts) {
-        if (watched == point)
-            return true; // the pointer stays as it is over the letters
-    }
+    if (label)
+        return true; // the pointer stays as it is over the letters
     unsetCursor();
     return false;
+}
+
+// The preview of the focused target follows the keyboard; a mouse player sees it only under
+// the pointer.
+void Form1::noteInput(bool keyboard) {
+    if (m_keyboardLast == keyboard)
+        return;
+    m_keyboardLast = keyboard;
+    if (!keyboard && m_previewTarget && !m_dragMove &&
+        !m_wn[std::size_t(m_previewTarget)]->underMouse())
+        setPreviewTarget(0);
+}
+
+void Form1::endDrag() {
+    if (!m_dragMove)
+        return;
+    m_dragMove.reset();
+    render();
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent* event) {
+    const std::optional<Move> move = Move::parse(wordDragMove(event->mimeData()));
+    if (move && move->kind == Move::Kind::LiftWord)
+        event->acceptProposedAction();
+}
+
+void Form1::dragMoveEvent(QDragMoveEvent* event) {
+    const std::optional<Move> move = Move::parse(wordDragMove(event->mimeData()));
+    if (move && move->kind == Move::Kind::LiftWord)
+        event->acceptProposedAction();
+}
+
+void Form1::dropEvent(QDropEvent* event) {
+    const std::optional<Move> move = Move::parse(wordDragMove(event->mimeData()));
+    if (!move || move->kind != Move::Kind::LiftWord)
+        return;
+    event->acceptProposedAction();
+    play(*move);
 }

@@ -109,6 +109,9 @@ protected:
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildBoard(QWidget* inner);
@@ -158,6 +161,8 @@ private:
     void announce(const QString& text);
     void flashTick();
     void setPreviewTarget(int k);
+    void noteInput(bool keyboard);
+    void endDrag();
     bool boardKey(BoardLabel* label, QKeyEvent* event);
     bool solutionKey(QKeyEvent* event, bool pressed);
     void pickByTyping(const QString& letters);
@@ -203,6 +208,8 @@ private:
     // Window-only state: what the pointer or the keyboard points at, a refused letter's
     // flash, the letters typed to pick a word.
     int m_previewTarget = 0;
+    std::optional<Move> m_dragMove; // a word dragged over a target, previewed there
+    bool m_keyboardLast = false;    // the last input was a key, not the pointer
     int m_flashPoint = -1;
     int m_flashesLeft = 0;
     QTimer m_flashTimer;

@@ -56,6 +56,16 @@ std::optional<Move> Move::parse(QStringView text) {
             return std::nullopt;
         return dropWord(*i, *k);
     }
+    case u'm': {
+        const qsizetype arrow = rest.indexOf(u'>');
+        if (arrow < 0)
+            return std::nullopt;
+        const auto from = targetIndex(rest.left(arrow));
+        const auto to = targetIndex(rest.mid(arrow + 1));
+        if (!from || !to)
+            return std::nullopt;
+        return moveWord(*from, *to);
+    }
     default:
         break;
     }
@@ -91,6 +101,8 @@ QString Move::format() const {
         return QStringLiteral("d%1>%2").arg(word).arg(target);
     case Kind::LiftWord:
         return QStringLiteral("l%1").arg(target);
+    case Kind::MoveWord:
+        return QStringLiteral("m%1>%2").arg(from).arg(target);
     case Kind::Release:
         return QStringLiteral("e");
     case Kind::ShowSolution:

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDrag>
 #include <QLabel>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QtTest>
 
@@ -40,6 +41,49 @@ bool drag(const QWidget* from, const QWidget* to) {
     return input.play();
 }
 
+// A free target whose line is empty but for the crossings with target k's line, where word
+// i fits; 0 when there is none.
+int otherTargetFor(const Form1& window, int i, int k) {
+    for (int t = 1; t <= 10; ++t) {
+        if (t == k || window.state().position().targetTags[t])
+            continue;
+        GameState probe = window.state();
+        if (probe.apply(Move::moveWord(k, t)).kind == MoveOutcome::Kind::Placed &&
+            probe.position().targetTags[t] == i)
+            return t;
+    }
+    return 0;
+}
+
+QString lettersOf(const Form1& window) {
+    QString out;
+    for (int p = 0; p < 10; ++p) {
+        const QString letter = window.Lts(p)->text();
+        out += letter.isEmpty() ? QStringLiteral(".") : letter;
+    }
+    return out;
+}
+
+// Watches a drag while it runs (its own event loop holds the test's thread): the picture it
+// carries and what the star shows under it.
+struct DragWatch {
+    QTimer timer;
+    QImage picture;
+    QStringList boards;
+    explicit DragWatch(const Form1& window) {
+        QObject::connect(&timer, &QTimer::timeout, [this, &window] {
+            if (auto* drag = window.findChild<QDrag*>()) {
+                if (picture.isNull())
+                    picture = drag->pixmap().toImage();
+                const QString board = lettersOf(window);
+                if (boards.isEmpty() || boards.last() != board)
+                    boards << board;
+            }
+        });
+        timer.start(5);
+    }
+};
+
 } // namespace
 
 class TestRealPointer : public QObject {
@@ -66,8 +110,78 @@ private slots:
         Form1 window(fixture.dir.path());
         startWithPuzzle(window);
         const auto [i, k] = firstSolutionWord(window);
+        DragWatch watch(window);
         QVERIFY(drag(window.pw(i), window.wn(k)));
         QCOMPARE(window.state().position().targetTags[k], i);
+        QCOMPARE(window.state().SelectedWord(), -1);
+        // Over the target the word's letters showed along its line before it was dropped.
+        const QString word = window.state().puzzle().WordTexts[i];
+        QVERIFY2(std::any_of(watch.boards.cbegin(), watch.boards.cend(),
+                             [&](const QString& b) {
+                                 return std::all_of(word.cbegin(), word.cend(),
+                                                    [&](QChar c) { return b.contains(c); });
+                             }),
+                 qPrintable(watch.boards.join(u' ')));
+        QCOMPARE(window.state().history().size(), std::size_t(2));
+    }
+
+    // A placed word dragged to another target: one step of undo, the word's own picture under
+    // the pointer.
+    void dragFromTargetToTarget() {
+        ProgramFolder fixture;
+        MessageScript script;
+        Form1 window(fixture.dir.path());
+        startWithPuzzle(window);
+        const auto [i, k] = firstSolutionWord(window);
+        QVERIFY(RealInput().click(window.pw(i)).click(window.wn(k)).play());
+        QCOMPARE(window.state().position().targetTags[k], i);
+        const int t = otherTargetFor(window, i, k);
+        QVERIFY(t);
+        const QImage wordLook = window.pw(i)->grab().toImage();
+        DragWatch watch(window);
+        QVERIFY(drag(window.wn(k), window.wn(t)));
+        QCOMPARE(window.state().position().targetTags[t], i);
+        QCOMPARE(window.state().position().targetTags[k], 0);
+        QCOMPARE(watch.picture.size(), wordLook.size());
+        QCOMPARE(watch.picture.convertToFormat(QImage::Format_RGB32),
+                 wordLook.convertToFormat(QImage::Format_RGB32));
+        window.action("mnuundo")->trigger();
+        QCOMPARE(window.state().position().targetTags[k], i);
+        QCOMPARE(window.state().position().targetTags[t], 0);
+    }
+
+    // Off the star anywhere in the window, the word goes back to the tray.
+    void dragOffTheBoard_data() {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("dictionary caption") << QStringLiteral("Label2");
+        QTest::newRow("board between targets") << QStringLiteral("Picture2");
+        QTest::newRow("status line") << QStringLiteral("status");
+        QTest::newRow("menu bar") << QStringLiteral("menubar");
+        QTest::newRow("tray word") << QStringLiteral("pw8");
+    }
+    void dragOffTheBoard() {
+        QFETCH(QString, where);
+        ProgramFolder fixture;
+        MessageScript script;
+        Form1 window(fixture.dir.path());
+        startWithPuzzle(window);
+        const auto [i, k] = firstSolutionWord(window);
+        QVERIFY(RealInput().click(window.pw(i)).click(window.wn(k)).play());
+        QCOMPARE(window.state().position().targetTags[k], i);
+        QWidget* onto = where == QLatin1String("menubar") ? static_cast<QWidget*>(window.menuBar())
+                                                          : window.findChild<QWidget*>(where);
+        QVERIFY(onto);
+        RealInput input;
+        input.moveTo(window.wn(k)).press().moveTo(window.wn(k), QPoint(20, 18));
+        // The board's own picture: a point of it away from any target or letter.
+        if (where == QLatin1String("Picture2"))
+            input.moveTo(onto, QPoint(8, onto->height() / 2));
+        else if (where == QLatin1String("menubar"))
+            input.moveTo(onto, QPoint(onto->width() - 10, onto->height() / 2));
+        else
+            input.moveTo(onto);
+        QVERIFY(input.pause(60).release().pause(60).play());
+        QCOMPARE(window.state().position().targetTags[k], 0);
         QCOMPARE(window.state().SelectedWord(), -1);
     }
 };

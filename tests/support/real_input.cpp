@@ -43,8 +43,7 @@ bool RealInput::available() {
         return false;
     Server server;
     int event = 0, error = 0, major = 0, minor = 0;
-    return server.display &&
-           XTestQueryExtension(server.display, &event, &error, &major, &minor);
+    return server.display && XTestQueryExtension(server.display, &event, &error, &major, &minor);
 }
 
 RealInput& RealInput::moveTo(const QWidget* widget, QPoint at) {
