@@ -419,10 +419,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("valid");
         for (const char* good :
-             {"w1", "w8", "t1", "t10", "d3>7", "l10", "e", "S", "H", "R", "U", "Y", "h"})
+             {"w1", "w8", "t1", "t10", "d3>7", "l10", "m3>10", "e", "S", "H", "R", "U", "Y", "h"})
             QTest::newRow(good) << QString::fromLatin1(good) << true;
         for (const char* bad : {"", "w0", "w9", "t11", "t", "w", "d3", "d3>", "d9>1", "w1x", "t007",
-                                "SS", "x", "w-1", "d3>7>1", "W1"})
+                                "SS", "x", "w-1", "d3>7>1", "W1", "m3", "m0>2", "m3>11", "m>2"})
             QTest::newRow(*bad ? bad : "empty") << QString::fromLatin1(bad) << false;
     }
     void movesReadAndWriteAsText() {
@@ -474,6 +474,12 @@ private slots:
             << "..5......." << -1 << true << false;
         QTest::newRow("drag off the board: nothing held") << "d5>3 l3"
                                                           << ".........." << -1 << true << false;
+        QTest::newRow("a word dragged to another target is one step")
+            << "w5 t3 m3>4 U"
+            << "..5......." << -1 << true << true;
+        QTest::newRow("a refused drag between targets changes nothing, redo stays")
+            << "w1 t1 w2 t2 w5 t3 U m1>3"
+            << "12........" << -1 << true << true;
         QTest::newRow("the held word put down") << "w5 e"
                                                 << ".........." << -1 << false << false;
         QTest::newRow("moves while the solution shows do nothing")
