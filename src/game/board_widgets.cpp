@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 namespace {
 
@@ -86,10 +87,15 @@ void BoardLabel::setDragSource(std::function<WordDrag()> source) {
 }
 
 void BoardLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+    // The text drawn as a label without focus draws it: a label that takes the focus lays its
+    // text out a pixel higher.
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    style()->drawItemText(&painter, contentsRect(),
+                          int(QStyle::visualAlignment(layoutDirection(), alignment())), palette(),
+                          isEnabled(), text(), foregroundRole());
     if (!hasFocus())
         return;
-    QPainter painter(this);
     const QRectF ring = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
     painter.setPen(QPen(m_ring, 3));
     painter.drawRect(ring);

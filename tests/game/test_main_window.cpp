@@ -277,6 +277,32 @@ private slots:
         QCOMPARE(titles, QStringList({"File", "Edit", "Play", "Puzzle"}));
     }
 
+    // The targets and words take the keyboard's focus, yet draw their text where a label
+    // without focus draws it.
+    void labelsDrawTheirTextAsDesigned() {
+        Fixture fixture;
+        MessageScript script;
+        Form1 window(fixture.dir.path());
+        waitForStartUp(window);
+        click(window.cmdcreate());
+        QTRY_VERIFY(window.state().hasPuzzle());
+        for (QLabel* label :
+             {static_cast<QLabel*>(window.wn(3)), static_cast<QLabel*>(window.pw(2))}) {
+            QVERIFY(!label->hasFocus());
+            QLabel plain(label->parentWidget());
+            plain.setFocusPolicy(Qt::NoFocus);
+            plain.setAlignment(label->alignment());
+            plain.setFrameStyle(label->frameStyle());
+            plain.setLineWidth(label->lineWidth());
+            plain.setFont(label->font());
+            plain.setPalette(label->palette());
+            plain.setAutoFillBackground(label->autoFillBackground());
+            plain.setText(label->text());
+            plain.setGeometry(label->geometry());
+            QCOMPARE(label->grab().toImage(), plain.grab().toImage());
+        }
+    }
+
     void shortcutsOnTheCommands_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QKeySequence>("keys");
