@@ -84,6 +84,26 @@ struct DragWatch {
     }
 };
 
+// The board's own letters, without any preview.
+QString boardLetters(const Form1& window) {
+    QString out;
+    for (const QString& letter : window.state().view().points)
+        out += letter.isEmpty() ? QStringLiteral(".") : letter;
+    return out;
+}
+
+// A free word and a free target where it clashes with the board.
+QPair<int, int> clashingPair(const Form1& window) {
+    for (int i = 1; i <= 8; ++i) {
+        for (int t = 1; t <= 10; ++t) {
+            GameState probe = window.state();
+            if (probe.apply(Move::dropWord(i, t)).kind == MoveOutcome::Kind::Refused)
+                return {i, t};
+        }
+    }
+    return {0, 0};
+}
+
 } // namespace
 
 class TestRealPointer : public QObject {
@@ -148,6 +168,28 @@ private slots:
         window.action("mnuundo")->trigger();
         QCOMPARE(window.state().position().targetTags[k], i);
         QCOMPARE(window.state().position().targetTags[t], 0);
+    }
+
+    // After a refused click the target keeps the focus, but its preview goes with the pointer;
+    // the keys bring it back for the target they reach.
+    void previewFollowsThePointer() {
+        ProgramFolder fixture;
+        MessageScript script;
+        Form1 window(fixture.dir.path());
+        startWithPuzzle(window);
+        const auto [i, k] = firstSolutionWord(window);
+        QVERIFY(RealInput().click(window.pw(i)).click(window.wn(k)).play());
+        const auto [j, t] = clashingPair(window);
+        QVERIFY(j);
+        QVERIFY(RealInput().click(window.pw(j)).click(window.wn(t)).play());
+        QCOMPARE(window.state().SelectedWord(), j);
+        QVERIFY(window.wn(t)->hasFocus());
+        QVERIFY(lettersOf(window) != boardLetters(window)); // under the pointer: previewed
+        QVERIFY(RealInput().moveTo(window.Label2()).play());
+        QTRY_COMPARE(lettersOf(window), boardLetters(window));
+        QVERIFY(RealInput().key(QStringLiteral("Right")).play());
+        QVERIFY(!window.wn(t)->hasFocus());
+        QTRY_VERIFY(lettersOf(window) != boardLetters(window));
     }
 
     // Off the star anywhere in the window, the word goes back to the tray.
