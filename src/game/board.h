@@ -2,6 +2,7 @@
 // Where the pieces stand on the screen and on paper is game/board_geometry.h.
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 namespace board {
@@ -36,5 +37,76 @@ constexpr int oppositeTarget(int k) {
     constexpr std::array<int, kTargetCount + 1> opposite{0, 7, 8, 4, 3, 10, 9, 1, 2, 6, 5};
     return opposite[k];
 }
+
+// A turn or a mirror image of the star: it carries every point to a point and every line onto
+// a line, its points in order or reversed, so a solution read through it is solved as well.
+struct Symmetry {
+    std::array<int, kPointCount> points{};       // point p goes to points[p]
+    std::array<int, kTargetCount + 1> targets{}; // target k goes to targets[k] (1..10)
+};
+
+namespace detail {
+
+// The point where two lines cross; every two lines of the star cross once.
+constexpr int crossing(int a, int b) {
+    for (int p : kLines[std::size_t(a)].points)
+        for (int q : kLines[std::size_t(b)].points)
+            if (p == q)
+                return p;
+    return -1;
+}
+
+// The target that fills these points in this order, 0 when none does.
+constexpr int targetAlong(const std::array<int, 4>& points) {
+    for (int k = 1; k <= kTargetCount; ++k) {
+        bool along = true;
+        for (int j = 1; j <= 4; ++j)
+            along = along && targetPoint(k, j) == points[std::size_t(j - 1)];
+        if (along)
+            return k;
+    }
+    return 0;
+}
+
+struct Symmetries {
+    std::array<Symmetry, 10> all{};
+    std::size_t count = 0;
+};
+
+// Every point is the crossing of two lines, so each reordering of the lines moves the points;
+// the symmetries are the reorderings that also keep each line's points in their order along it.
+// The first reordering tried keeps every line where it is.
+constexpr Symmetries deriveSymmetries() {
+    Symmetries found;
+    std::array<int, kLineCount> image{0, 1, 2, 3, 4};
+    do {
+        Symmetry s;
+        for (int a = 0; a < kLineCount; ++a)
+            for (int b = a + 1; b < kLineCount; ++b)
+                s.points[std::size_t(crossing(a, b))] =
+                    crossing(image[std::size_t(a)], image[std::size_t(b)]);
+        bool keepsOrder = true;
+        for (int k = 1; k <= kTargetCount; ++k) {
+            std::array<int, 4> moved{};
+            for (int j = 1; j <= 4; ++j)
+                moved[std::size_t(j - 1)] = s.points[std::size_t(targetPoint(k, j))];
+            s.targets[std::size_t(k)] = targetAlong(moved);
+            keepsOrder = keepsOrder && s.targets[std::size_t(k)] != 0;
+        }
+        if (keepsOrder && found.count < found.all.size())
+            found.all[found.count] = s;
+        found.count += keepsOrder ? 1 : 0;
+    } while (std::next_permutation(image.begin(), image.end()));
+    return found;
+}
+
+inline constexpr Symmetries kDerivedSymmetries = deriveSymmetries();
+static_assert(kDerivedSymmetries.count == 10, "five turns and five mirror images");
+
+} // namespace detail
+
+// The ten symmetries of the star; the first leaves everything where it is.
+inline constexpr std::array<Symmetry, 10> kSymmetries = detail::kDerivedSymmetries.all;
+inline constexpr int kSymmetryCount = int(kSymmetries.size());
 
 } // namespace board

@@ -18,7 +18,56 @@ constexpr std::array<const char*, board::kLineCount> kLineNames{
     "the line from the right point down to the bottom left",
 };
 
+// The layout's letters along target k's line, read from that target.
+QString readFrom(const SolutionLayout& layout, int k) {
+    QString line;
+    for (int j = 1; j <= 4; ++j)
+        line += layout[std::size_t(board::targetPoint(k, j))];
+    return line;
+}
+
+// Whether the word on target k stands where the layout has it.
+bool keeps(const PuzzleWords& puzzle, const SolutionLayout& layout, int w, int k) {
+    return w >= 1 && w <= board::kWordCount &&
+           readFrom(layout, k) == puzzle.WordTexts[std::size_t(w)];
+}
+
+// The target solution word i reads from in the layout, 0 for a decoy or none.
+int homeIn(const PuzzleWords& puzzle, const SolutionLayout& layout, int i) {
+    if (i < 1 || i > board::kWordCount || puzzle.DecoyFlags[std::size_t(i)] != 0)
+        return 0;
+    for (int k = 1; k <= board::kTargetCount; ++k)
+        if (keeps(puzzle, layout, i, k))
+            return k;
+    return 0;
+}
+
 } // namespace
+
+SolutionLayout solutionLayout(const PuzzleWords& puzzle, int symmetry) {
+    SolutionLayout layout;
+    const board::Symmetry& moved = board::kSymmetries[std::size_t(symmetry)];
+    for (int p = 0; p < board::kPointCount; ++p)
+        layout[std::size_t(moved.points[std::size_t(p)])] =
+            puzzle.SolutionLetters[std::size_t(p + 1)];
+    return layout;
+}
+
+int agreeingLayout(const PuzzleWords& puzzle, const Position& position) {
+    int best = 0;
+    int mostKept = -1;
+    for (int s = 0; s < board::kSymmetryCount; ++s) {
+        const SolutionLayout layout = solutionLayout(puzzle, s);
+        int kept = 0;
+        for (int k = 1; k <= board::kTargetCount; ++k)
+            kept += keeps(puzzle, layout, position.targetTags[std::size_t(k)], k) ? 1 : 0;
+        if (kept > mostKept) {
+            best = s;
+            mostKept = kept;
+        }
+    }
+    return best;
+}
 
 QString wrongBoardMessage(const BoardVerdict& verdict) {
     if (verdict.kind != BoardVerdict::Kind::Wrong || verdict.line < 0 ||
@@ -47,10 +96,8 @@ BoardView deriveView(const PuzzleWords& puzzle, const Position& position, const 
                 characterAt(puzzle.WordTexts[std::size_t(w)], j);
         view.words[std::size_t(w)].target = k;
     }
-    if (play.solutionShown) {
-        for (int p = 0; p < board::kPointCount; ++p)
-            view.points[std::size_t(p)] = puzzle.SolutionLetters[std::size_t(p + 1)];
-    }
+    if (play.solutionShown)
+        view.points = solutionLayout(puzzle, agreeingLayout(puzzle, position));
     for (int i = 1; i <= board::kWordCount; ++i) {
         WordLook& look = view.words[std::size_t(i)];
         look.caption = play.trayShown ? puzzle.WordTexts[std::size_t(i)] : QString();
@@ -334,32 +381,29 @@ MoveOutcome GameState::stepHistory(int step) {
 }
 
 int GameState::homeTarget(int i) const {
-    if (i < 1 || i > board::kWordCount || m_puzzle.DecoyFlags[std::size_t(i)] != 0)
-        return 0;
-    for (int k = 1; k <= board::kTargetCount; ++k) {
-        QString line;
-        for (int j = 1; j <= 4; ++j)
-            line += m_puzzle.SolutionLetters[std::size_t(board::targetPoint(k, j) + 1)];
-        if (line == m_puzzle.WordTexts[std::size_t(i)])
-            return k;
-    }
-    return 0;
+    return homeIn(m_puzzle, solutionLayout(m_puzzle, agreeingLayout(m_puzzle, m_position)), i);
 }
 
 MoveOutcome GameState::hint() {
     if (!hasPuzzle() || !m_play.trayEnabled)
         return {};
+    // The player's star is built on: words the layout keeps stay where they stand.
+    const SolutionLayout solution = solutionLayout(m_puzzle, agreeingLayout(m_puzzle, m_position));
     for (int i = 1; i <= board::kWordCount; ++i) {
-        const int home = homeTarget(i);
-        if (home == 0 || targetOf(i) == home)
+        const int home = homeIn(m_puzzle, solution, i);
+        const int far = board::oppositeTarget(home);
+        // Done when a word reads the layout's letters along the line, from either end.
+        if (home == 0 ||
+            keeps(m_puzzle, solution, m_position.targetTags[std::size_t(home)], home) ||
+            keeps(m_puzzle, solution, m_position.targetTags[std::size_t(far)], far))
             continue;
         // Off the board: the word itself, wherever it stands, and every word that disagrees
-        // with the solution on the home line or stands on that line.
+        // with the layout on the home line or stands on that line.
         for (int k = 1; k <= board::kTargetCount; ++k) {
             const int w = m_position.targetTags[std::size_t(k)];
             if (w == 0)
                 continue;
-            bool blocks = w == i || k == board::oppositeTarget(home) || k == home;
+            bool blocks = w == i || k == far || k == home;
             for (int j = 1; j <= 4 && !blocks; ++j) {
                 const int p = board::targetPoint(k, j);
                 const bool onHomeLine = [&] {
@@ -369,7 +413,7 @@ MoveOutcome GameState::hint() {
                     return false;
                 }();
                 blocks = onHomeLine && characterAt(m_puzzle.WordTexts[std::size_t(w)], j) !=
-                                           m_puzzle.SolutionLetters[std::size_t(p + 1)];
+                                           solution[std::size_t(p)];
             }
             if (blocks)
                 m_position.targetTags[std::size_t(k)] = 0;

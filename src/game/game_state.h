@@ -63,6 +63,16 @@ struct BoardView {
     bool operator==(const BoardView&) const = default;
 };
 
+// The solution's letters of points 0..9 as one symmetry of the star (board::kSymmetries) turns
+// or mirrors them: ten layouts, each as solved as the stored one, which is layout 0.
+using SolutionLayout = std::array<QString, board::kPointCount>;
+SolutionLayout solutionLayout(const PuzzleWords& puzzle, int symmetry);
+
+// The layout the player's star is built towards: the one whose letters agree with the most
+// words standing on the board, the stored one on a tie (otherwise the first of those tied).
+// Hint and the shown solution both follow it, so neither contradicts a correct board.
+int agreeingLayout(const PuzzleWords& puzzle, const Position& position);
+
 BoardView deriveView(const PuzzleWords& puzzle, const Position& position, const PlayState& play);
 
 // What the held word would do at one target: the letters it would put along the line, and
@@ -162,7 +172,8 @@ public:
     LinePreview preview(int k) const;
     // The same for a word being dragged (a tray word, or a placed one off its own line).
     LinePreview preview(const Move& drag, int k) const;
-    // The target a solution word reads from along its line, 0 for a decoy or none.
+    // The target a solution word reads from along its line in the layout the board agrees
+    // with (agreeingLayout), 0 for a decoy or none.
     int homeTarget(int i) const;
 
 private:

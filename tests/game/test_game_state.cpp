@@ -1,7 +1,12 @@
 // The rules of play: picking, placing, refusing, taking back, solution, reset, completion.
+#include "dictionary/dictionary_loader.h"
 #include "game/game_state.h"
+#include "game/puzzle_search.h"
+#include "test_files.h"
 
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +34,36 @@ Puzzle puzzleWithLookalikes() {
         p.words[i] = words[i];
     p.decoyFlags = {0, 0, 1, 1, 0, 1, 0, 0};
     return p;
+}
+
+// A puzzle the search makes from the shipped word list, the same one every run; empty when
+// none could be made.
+const Puzzle& generatedPuzzle() {
+    static const Puzzle made = [] {
+        clsSimpleArray words;
+        DictionaryLoadOptions options;
+        options.seed = 20101217;
+        if (!LoadDictionaryFile(dataFile(QStringLiteral("english1.txt")), words, options).ok)
+            return Puzzle{};
+        return PuzzleSearch().create(words).value_or(Puzzle{});
+    }();
+    return made;
+}
+
+// The layout's letters along target k's line, read from that target.
+QString readFrom(const SolutionLayout& layout, int k) {
+    QString line;
+    for (int j = 1; j <= 4; ++j)
+        line += layout[board::targetPoint(k, j)];
+    return line;
+}
+
+// The target the layout reads the word from, 0 when none.
+int targetReading(const SolutionLayout& layout, const QString& word) {
+    for (int k = 1; k <= 10; ++k)
+        if (readFrom(layout, k) == word)
+            return k;
+    return 0;
 }
 
 GameState playing() {
@@ -491,6 +526,17 @@ private slots:
                                                           << "1........." << -1 << true << false;
         QTest::newRow("a hint undone") << "h U"
                                        << ".........." << -1 << false << true;
+        // BCDE from target 4 is the mirror image's: ACFA then reads from target 2.
+        QTest::newRow("a hint builds on a mirrored word") << "w5 t4 h"
+                                                          << ".1.5......" << -1 << true << false;
+        QTest::newRow("a decoy is taken off where it blocks the mirror image")
+            << "w5 t4 w7 t10 h"
+            << ".1.5......" << -1 << true << false;
+        // ADGA and EGHA where a turned star has them outweigh ACFA where the stored one has it:
+        // the hint moves ACFA to that star's line.
+        QTest::newRow("a hint follows the star most words agree with")
+            << "w1 t1 w2 t9 w8 t8 h"
+            << "......182." << -1 << true << false;
     }
     void undoAndRedo() {
         QFETCH(QString, moves);
@@ -532,6 +578,139 @@ private slots:
         QCOMPARE(int(s.boardVerdict().kind), int(BoardVerdict::Kind::Solved));
         QCOMPARE(int(s.apply(Move::of(Move::Kind::Hint)).kind), int(MoveOutcome::Kind::Nothing));
         QVERIFY(s.play().assisted);
+    }
+
+    // Holding the solution shows the layout the board agrees with, the one the hint builds.
+    void theSolutionShownIsTheOneTheHintBuilds_data() {
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("nothing placed: the stored layout") << ""
+                                                           << "ABCDEFGHAA";
+        QTest::newRow("a mirrored word: the mirror image") << "w5 t4"
+                                                           << "AEDCBGFHAA";
+        QTest::newRow("a decoy agrees with no layout") << "w7 t10"
+                                                       << "ABCDEFGHAA";
+        QTest::newRow("a tie: the stored layout") << "w1 t1 w6 t6"
+                                                  << "ABCDEFGHAA";
+        QTest::newRow("two words outweigh one") << "w1 t1 w2 t9 w8 t8"
+                                                << "ABFHACGDAE";
+    }
+    void theSolutionShownIsTheOneTheHintBuilds() {
+        QFETCH(QString, moves);
+        QFETCH(QString, shown);
+        GameState s = playing();
+        play(s, moves + QStringLiteral(" S"));
+        QCOMPARE(letters(s), shown);
+        play(s, QStringLiteral("H"));
+        const MoveOutcome hinted = s.apply(Move::of(Move::Kind::Hint));
+        QCOMPARE(int(hinted.kind), int(MoveOutcome::Kind::Hinted));
+        SolutionLayout layout;
+        for (int p = 0; p < 10; ++p)
+            layout[p] = shown.mid(p, 1);
+        QCOMPARE(readFrom(layout, hinted.target), s.puzzle().WordTexts[hinted.word]);
+        QCOMPARE(s.homeTarget(hinted.word), hinted.target);
+    }
+
+    // The ten symmetries, derived from the lines: each carries every line onto a line, in order
+    // or reversed, and its targets with it; five turns and five mirror images.
+    void theStarsSymmetries() {
+        const auto& all = board::kSymmetries;
+        for (int p = 0; p < 10; ++p)
+            QCOMPARE(all[0].points[p], p);
+        std::array<int, 11> fixing{}; // how many symmetries fix n points
+        for (const board::Symmetry& s : all) {
+            QVERIFY(std::is_permutation(s.points.begin(), s.points.end(), all[0].points.begin()));
+            for (const board::Line& line : board::kLines) {
+                std::array<int, 4> moved{};
+                std::transform(line.points.begin(), line.points.end(), moved.begin(),
+                               [&](int p) { return s.points[p]; });
+                QVERIFY(std::any_of(board::kLines.begin(), board::kLines.end(), [&](auto onto) {
+                    return onto.points == moved ||
+                           std::equal(moved.rbegin(), moved.rend(), onto.points.begin());
+                }));
+            }
+            for (int k = 1; k <= 10; ++k)
+                for (int j = 1; j <= 4; ++j)
+                    QCOMPARE(board::targetPoint(s.targets[k], j),
+                             s.points[board::targetPoint(k, j)]);
+            int fixed = 0;
+            for (int p = 0; p < 10; ++p)
+                fixed += s.points[p] == p ? 1 : 0;
+            ++fixing[fixed];
+            // Turned twice is still one of the ten.
+            for (const board::Symmetry& t : all) {
+                std::array<int, 10> both{};
+                for (int p = 0; p < 10; ++p)
+                    both[p] = t.points[s.points[p]];
+                QVERIFY(std::any_of(all.begin(), all.end(),
+                                    [&](const board::Symmetry& u) { return u.points == both; }));
+            }
+        }
+        // The identity fixes all, a mirror its axis's outer and inner point, a turn none.
+        QCOMPARE(fixing[10], 1);
+        QCOMPARE(fixing[2], 5);
+        QCOMPARE(fixing[0], 4);
+    }
+
+    // Each layout of a generated puzzle, put on the board word by word, is solved, and
+    // shows itself as the solution; a hint has nothing to add.
+    void everyLayoutIsSolved_data() {
+        QTest::addColumn<int>("symmetry");
+        for (int g = 0; g < board::kSymmetryCount; ++g)
+            QTest::addRow("layout %d", g) << g;
+    }
+    void everyLayoutIsSolved() {
+        QFETCH(int, symmetry);
+        QVERIFY(!generatedPuzzle().words[0].isEmpty());
+        GameState s;
+        s.offerPuzzle(generatedPuzzle());
+        const SolutionLayout layout = solutionLayout(s.puzzle(), symmetry);
+        for (int i = 1; i <= 8; ++i) {
+            if (s.puzzle().DecoyFlags[i])
+                continue;
+            const int k = targetReading(layout, s.puzzle().WordTexts[i]);
+            QVERIFY(k);
+            QCOMPARE(int(s.apply(Move::dropWord(i, k)).kind), int(MoveOutcome::Kind::Placed));
+        }
+        QCOMPARE(s.view().points, layout);
+        QCOMPARE(int(s.boardVerdict().kind), int(BoardVerdict::Kind::Solved));
+        play(s, QStringLiteral("S"));
+        QCOMPARE(s.view().points, layout);
+        play(s, QStringLiteral("H"));
+        QCOMPARE(int(s.apply(Move::of(Move::Kind::Hint)).kind), int(MoveOutcome::Kind::Nothing));
+    }
+
+    // One solution word where any of the ten layouts has it: the hint leaves it standing and
+    // adds a word where that same layout has it.
+    void aHintKeepsAWordOfAnyLayout_data() {
+        QTest::addColumn<int>("symmetry");
+        QTest::addColumn<int>("word");
+        const Puzzle& puzzle = generatedPuzzle();
+        QVERIFY(!puzzle.words[0].isEmpty());
+        for (int g = 0; g < board::kSymmetryCount; ++g)
+            for (int i = 1; i <= 8; ++i)
+                if (!puzzle.decoyFlags[i - 1])
+                    QTest::addRow("layout %d, %s", g, qPrintable(puzzle.words[i - 1])) << g << i;
+    }
+    void aHintKeepsAWordOfAnyLayout() {
+        QFETCH(int, symmetry);
+        QFETCH(int, word);
+        GameState s;
+        s.offerPuzzle(generatedPuzzle());
+        const SolutionLayout layout = solutionLayout(s.puzzle(), symmetry);
+        const int at = targetReading(layout, s.puzzle().WordTexts[word]);
+        QCOMPARE(int(s.apply(Move::dropWord(word, at)).kind), int(MoveOutcome::Kind::Placed));
+        const MoveOutcome hinted = s.apply(Move::of(Move::Kind::Hint));
+        QCOMPARE(int(hinted.kind), int(MoveOutcome::Kind::Hinted));
+        QCOMPARE(s.position().targetTags[at], word);
+        QVERIFY(hinted.word != word);
+        QCOMPARE(s.position().targetTags[hinted.target], hinted.word);
+        QCOMPARE(readFrom(layout, hinted.target), s.puzzle().WordTexts[hinted.word]);
+        QCOMPARE(std::count_if(s.position().targetTags.begin(), s.position().targetTags.end(),
+                               [](int w) { return w != 0; }),
+                 2);
+        QVERIFY(s.play().assisted);
+        QCOMPARE(s.history().size(), std::size_t(3)); // empty, the word, the hint
     }
 
     // The held word along a line: its letters where the board is empty, clashes marked.

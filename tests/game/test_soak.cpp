@@ -10,6 +10,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -62,6 +63,35 @@ int homeTarget(const Seen& s, int i) {
             return k;
     }
     return -1;
+}
+
+// The solution's letters of points 0..9 turned or mirrored by one symmetry of the star.
+std::array<QString, board::kPointCount> layoutOf(const Seen& s, int symmetry) {
+    std::array<QString, board::kPointCount> layout;
+    for (int p = 0; p < board::kPointCount; ++p)
+        layout[board::kSymmetries[symmetry].points[p]] = s.SolutionLetters[p + 1];
+    return layout;
+}
+
+// How many standing words read the layout's letters from their targets.
+int keptBy(const Seen& s, const std::array<QString, board::kPointCount>& layout) {
+    int kept = 0;
+    for (int k = 1; k <= board::kTargetCount; ++k) {
+        const int w = s.targetTags[k];
+        QString line;
+        for (int j = 1; j <= 4; ++j)
+            line += layout[board::targetPoint(k, j)];
+        kept += w != 0 && line == s.WordTexts[w] ? 1 : 0;
+    }
+    return kept;
+}
+
+// The most standing words any one layout keeps.
+int mostKept(const Seen& s) {
+    int most = 0;
+    for (int g = 0; g < board::kSymmetryCount; ++g)
+        most = std::max(most, keptBy(s, layoutOf(s, g)));
+    return most;
 }
 
 // What a freshly offered puzzle must hold; empty when it does.
@@ -411,13 +441,22 @@ private:
         act(Move::of(Move::Kind::ShowSolution));
         ++figures.moves;
         ++figures.checks;
-        for (int p = 0; p < board::kPointCount; ++p) {
-            if (seen(m_state).points[p] != seen(m_state).SolutionLetters[p + 1]) {
-                fault = QStringLiteral("point %1 shows '%2' with the solution")
-                            .arg(p)
-                            .arg(seen(m_state).points[p]);
-                return false;
-            }
+        // One layout of the solution, keeping as many of the standing words as any does: the
+        // stored one when it keeps as many.
+        const Seen shown = seen(m_state);
+        bool aLayout = false;
+        for (int g = 0; g < board::kSymmetryCount; ++g)
+            aLayout = aLayout || layoutOf(shown, g) == shown.points;
+        const int most = mostKept(shown);
+        const bool stored = keptBy(shown, layoutOf(shown, 0)) == most;
+        if (!aLayout || keptBy(shown, shown.points) != most ||
+            (stored && shown.points != layoutOf(shown, 0))) {
+            fault = QStringLiteral("the solution shows %1, which keeps %2 of the standing words; "
+                                   "a layout keeps %3")
+                        .arg(QStringList(shown.points.begin(), shown.points.end()).join(u' '))
+                        .arg(keptBy(shown, shown.points))
+                        .arg(most);
+            return false;
         }
         for (int i = 1; i <= board::kWordCount; ++i) {
             if (seen(m_state).words[i].struck != (seen(m_state).DecoyFlags[i] == 1)) {
@@ -440,11 +479,29 @@ private:
         return checked(fault);
     }
 
+    // A hint builds on the board: one more word where a layout has it, none of that layout's
+    // words taken off; no hint only for a solved board.
+    bool hint(QString& fault) {
+        const int before = mostKept(seen(m_state));
+        const MoveOutcome outcome = act(Move::of(Move::Kind::Hint));
+        if (!checked(fault))
+            return false;
+        const bool solved = m_state.boardVerdict().kind == BoardVerdict::Kind::Solved;
+        const int after = mostKept(seen(m_state));
+        if (outcome.kind == MoveOutcome::Kind::Nothing ? !solved : after != before + 1) {
+            fault = QStringLiteral("a hint (%1) left %2 words where a layout has them, %3 before")
+                        .arg(int(outcome.kind))
+                        .arg(after)
+                        .arg(before);
+            return false;
+        }
+        return true;
+    }
+
     bool solve(QString& fault) {
         // Often from a hint or two, which are moves like any other.
         for (int hints = pick(0, 2); hints > 0; --hints) {
-            act(Move::of(Move::Kind::Hint));
-            if (!checked(fault))
+            if (!hint(fault))
                 return false;
         }
         act(Move::of(Move::Kind::Reset));
