@@ -197,6 +197,8 @@ Form1::Form1(const Folders& folders, QWidget* parent)
     connect(&m_timer2, &QTimer::timeout, this, &Form1::completionTick);
     m_statusTimer.setInterval(500);
     connect(&m_statusTimer, &QTimer::timeout, this, &Form1::updateStatus);
+    // However the program ends, the game's clock is kept as it stands.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &Form1::saveGame);
     m_flashTimer.setInterval(110);
     connect(&m_flashTimer, &QTimer::timeout, this, &Form1::flashTick);
 
@@ -477,7 +479,12 @@ void Form1::buildMenus() {
     connect(add(puzzle, "mnucreate", QStringLiteral("Create"), standard(QKeySequence::New)),
             &QAction::triggered, this, &Form1::newPuzzle);
     connect(add(puzzle, "mnuprint", QStringLiteral("Print"), standard(QKeySequence::Print)),
-            &QAction::triggered, this, [this] { mnuprint(this, sheet()); });
+            &QAction::triggered, this, [this] {
+                const PrintOutcome printed = mnuprint(this, sheet());
+                if (printed == PrintOutcome::Printed || printed == PrintOutcome::Queued ||
+                    printed == PrintOutcome::SavedAsPdf)
+                    solutionSeen();
+            });
     puzzle->addSeparator();
     QMenu* copy = puzzle->addMenu(QStringLiteral("Copy to Clipboard"));
     copy->setObjectName(QStringLiteral("mnucopy2clip"));
@@ -485,7 +492,10 @@ void Form1::buildMenus() {
             &QAction::triggered, this, [this] { mnu2clipClick(0, sheet()); });
     connect(add(copy, "mnu2clip1", QStringLiteral("Solution"),
                 {QKeySequence(QStringLiteral("Ctrl+Shift+C"))}),
-            &QAction::triggered, this, [this] { mnu2clipClick(1, sheet()); });
+            &QAction::triggered, this, [this] {
+                mnu2clipClick(1, sheet());
+                solutionSeen();
+            });
     copy->addSeparator();
     add(copy, "mnu2clip3", QStringLiteral("Cancel"));
     puzzle->addSeparator();
@@ -766,6 +776,7 @@ void Form1::closeEvent(QCloseEvent* event) {
         now.size = m_window.size;
     if (now != m_window && writeWindowSettings(windowSettingsFile(), now))
         m_window = now;
+    saveGame(); // the clock as it stands now, not as the last move left it
     event->accept();
     QCoreApplication::quit();
 }
@@ -918,6 +929,7 @@ void Form1::endWork() {
 
 void Form1::setUserDataFolder(const QString& folder) {
     m_userData = folder;
+    adoptOldPlayerFiles(folder);
     m_statistics = Statistics::load(statisticsFile());
     m_daily = DailyRecord::load(dailyFile());
 }
@@ -989,6 +1001,15 @@ void Form1::saveGame() {
     game.elapsedMs = m_clock.elapsedMs();
     game.assisted = m_state.play().assisted;
     writeSavedGame(savedGamePath(m_userData), game);
+}
+
+// The solution printed or copied is help, as showing it is.
+void Form1::solutionSeen() {
+    if (!m_state.hasPuzzle() || m_finished || m_state.play().assisted)
+        return;
+    m_state.markAssisted();
+    saveGame();
+    updateStatus();
 }
 
 void Form1::dropSavedGame() {
@@ -1185,6 +1206,8 @@ void Form1::changeEvent(QEvent* event) {
         applyDesktopScheme();
     if (event->type() == QEvent::WindowStateChange) {
         m_clock.setHeld(GameClock::WindowHidden, isMinimized());
+        if (isMinimized())
+            saveGame();
         updateStatus();
     }
 }
@@ -1192,6 +1215,7 @@ void Form1::changeEvent(QEvent* event) {
 void Form1::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
     m_clock.setHeld(GameClock::WindowHidden, true);
+    saveGame();
     updateStatus();
 }
 

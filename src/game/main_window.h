@@ -8,6 +8,7 @@
 #include "game/difficulty.h"
 #include "game/game_clock.h"
 #include "game/game_state.h"
+#include "game/player_files.h"
 #include "game/puzzle_search.h"
 #include "game/statistics.h"
 #include "game/window_settings.h"
@@ -133,10 +134,8 @@ private:
     // A puzzle on the board; counted when it is new rather than a saved game put back.
     void offer(const Puzzle& puzzle, Origin origin, bool counted);
     void saveStatistics();
-    QString statisticsFile() const {
-        return QDir(m_userData).filePath(QStringLiteral("statistics.txt"));
-    }
-    QString dailyFile() const { return QDir(m_userData).filePath(QStringLiteral("daily.txt")); }
+    QString statisticsFile() const { return statisticsPath(m_userData); }
+    QString dailyFile() const { return dailyRecordPath(m_userData); }
     QString windowSettingsFile() const {
         return m_folders.configFolder + QStringLiteral("window.cfg");
     }
@@ -145,6 +144,7 @@ private:
     void saveGame();
     bool resumeGame();
     void dropSavedGame();
+    void solutionSeen();
     StatisticsKey statisticsKey() const;
     void updateStatus();
     void copyPuzzleCode();

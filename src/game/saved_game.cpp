@@ -113,7 +113,7 @@ std::optional<SavedGame> parseSavedGame(const QByteArray& bytes) {
 }
 
 QString savedGamePath(const QString& folder) {
-    return QDir(folder).filePath(QStringLiteral("saved-game.txt"));
+    return QDir(folder).filePath(QStringLiteral("saved-game.dat"));
 }
 
 std::optional<SavedGame> readSavedGame(const QString& path) {

@@ -33,7 +33,7 @@ QStringList formatSavedGame(const SavedGame& game);
 // file is simply not a saved game.
 std::optional<SavedGame> parseSavedGame(const QByteArray& bytes);
 
-// "saved-game.txt" in the folder given; read and written whole, through a temporary file.
+// "saved-game.dat" in the folder given; read and written whole, through a temporary file.
 QString savedGamePath(const QString& folder);
 std::optional<SavedGame> readSavedGame(const QString& path);
 bool writeSavedGame(const QString& path, const SavedGame& game);

@@ -82,6 +82,81 @@ private slots:
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("statusCode"))->text(), code);
     }
 
+    // The clock is kept as it stands when the window closes or goes out of sight, not as the
+    // last move left it.
+    void theClockIsKeptWhenTheWindowGoes_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("closed") << QStringLiteral("close");
+        QTest::newRow("hidden") << QStringLiteral("hide");
+        QTest::newRow("minimised") << QStringLiteral("minimise");
+    }
+    void theClockIsKeptWhenTheWindowGoes() {
+        QFETCH(QString, how);
+        Fixture fixture;
+        Form1 window(fixture.dir.path());
+        window.show();
+        waitForStartUp(window);
+        window.newPuzzle();
+        window.play(Move::of(Move::Kind::Hint));
+        QTest::qWait(1100);
+        if (how == QLatin1String("close"))
+            window.close();
+        else if (how == QLatin1String("hide"))
+            window.hide();
+        else
+            window.setWindowState(Qt::WindowMinimized);
+        const std::optional<SavedGame> saved = readSavedGame(fixture.savePath());
+        QVERIFY(saved);
+        QVERIFY2(saved->elapsedMs >= 1000, qPrintable(QString::number(saved->elapsedMs)));
+    }
+
+    // Copying or printing the solution is help, as showing it is; copying the puzzle is not.
+    void theSolutionSeenIsHelp_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("helped");
+        QTest::newRow("solution copied") << QStringLiteral("mnu2clip1") << true;
+        QTest::newRow("puzzle copied") << QStringLiteral("mnu2clip0") << false;
+    }
+    void theSolutionSeenIsHelp() {
+        QFETCH(QString, action);
+        QFETCH(bool, helped);
+        Fixture fixture;
+        MessageScript script;
+        {
+            Form1 window(fixture.dir.path());
+            waitForStartUp(window);
+            window.newPuzzle();
+            window.action(qPrintable(action))->trigger();
+            QCOMPARE(window.state().play().assisted, helped);
+            QCOMPARE(window.statusText().endsWith(QStringLiteral("helped")), helped);
+        }
+        const std::optional<SavedGame> saved = readSavedGame(fixture.savePath());
+        QVERIFY(saved);
+        QCOMPARE(saved->assisted, helped);
+    }
+
+    // Records of earlier versions, kept under word-list names, are taken over once; a word list
+    // that happens to have such a name is left alone.
+    void oldRecordsAreTakenOver() {
+        Fixture fixture;
+        const QString statistics = fixture.path("statistics.txt");
+        writeBytes(statistics, "Quintrel statistics 1\r\n");
+        writeBytes(fixture.path("daily.txt"), "ABLE\r\nACHE\r\n");
+        Form1 window(fixture.dir.path());
+        QVERIFY(!QFile::exists(statistics));
+        QVERIFY(QFile::exists(statisticsPath(fixture.dir.path())));
+        waitForStartUp(window);
+        window.newPuzzle();
+        window.play(Move::of(Move::Kind::Hint));
+        QVERIFY(QFile::exists(fixture.savePath()));
+        QVERIFY(QFile::exists(fixture.path("daily.txt")));
+        QVERIFY(!QFile::exists(dailyRecordPath(fixture.dir.path())));
+        // Nothing of the player's is offered as a dictionary.
+        for (const QString& name : QDir(fixture.dir.path()).entryList({"*.txt", "*.dic"}))
+            QVERIFY2(name == QLatin1String("english1.txt") || name == QLatin1String("daily.txt"),
+                     qPrintable(name));
+    }
+
     void aSolvedGameDoesNotComeBack() {
         Fixture fixture;
         MessageScript script;
@@ -287,8 +362,7 @@ private slots:
         QCOMPARE(afterNo, before);
         QVERIFY(afterYes.contains(QStringLiteral("No puzzles played yet.")));
         QCOMPARE(script.texts, QStringList({"Reset all statistics?", "Reset all statistics?"}));
-        QVERIFY(
-            Statistics::load(fixture.dir.filePath(QStringLiteral("statistics.txt"))).all().empty());
+        QVERIFY(Statistics::load(statisticsPath(fixture.dir.path())).all().empty());
     }
 
     // A grade chosen, and the new puzzle is of that grade.
