@@ -2,6 +2,7 @@
 
 #include "controls/about_form.h"
 #include "controls/box_control.h"
+#include "controls/elided_label.h"
 #include "controls/help_window.h"
 #include "controls/msg_form.h"
 #include "controls/twips.h"
@@ -174,15 +175,15 @@ Form1::Form1(const Folders& folders, QWidget* parent)
     buildTray(inner);
     buildMenus();
     // The puzzle's code, grade and time, out of the board's way.
+    // The status is shown whole; the code takes the room left and is cut in its middle when it
+    // is longer, shown whole in its tooltip and copied whole.
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("status"));
-    statusBar()->addWidget(m_status, 1);
-    m_codeLabel = new QLabel(this);
+    statusBar()->addWidget(m_status);
+    m_codeLabel = new ElidedLabel(this);
     m_codeLabel->setObjectName(QStringLiteral("statusCode"));
-    m_codeLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_codeLabel->setToolTip(
-        QStringLiteral("The puzzle's code: anyone can play this puzzle from it"));
-    statusBar()->addPermanentWidget(m_codeLabel);
+    m_codeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    statusBar()->addPermanentWidget(m_codeLabel, 1);
     statusBar()->setSizeGripEnabled(false);
     // Beside the player's other files: the program folder of a copy that can write there.
     setUserDataFolder(m_folders.dataFolder);
@@ -1129,7 +1130,16 @@ void Form1::updateStatus() {
     if (!m_status)
         return;
     m_status->setText(statusText());
-    m_codeLabel->setText(m_state.hasPuzzle() ? m_code : QString());
+    const QString code = m_state.hasPuzzle() ? m_code : QString();
+    if (m_codeLabel->text() != code) {
+        m_codeLabel->setText(code);
+        m_codeLabel->setToolTip(
+            code.isEmpty()
+                ? QString()
+                : QStringLiteral("<p>%1</p><p style=\"white-space:pre\">%2</p>")
+                      .arg(QStringLiteral("The puzzle's code: anyone can play this puzzle from it"),
+                           code.toHtmlEscaped()));
+    }
     m_copyCode->setEnabled(!m_code.isEmpty() && m_state.hasPuzzle());
     const bool ticking = m_clock.isRunning();
     if (ticking && !m_statusTimer.isActive())

@@ -28,6 +28,7 @@
 class BoardLabel;
 class BoardPicture;
 class BoxControl;
+class ElidedLabel;
 class Form6;
 class QAction;
 class QActionGroup;
@@ -237,7 +238,7 @@ private:
     Statistics m_statistics;
     DailyRecord m_daily;
     QLabel* m_status = nullptr;
-    QLabel* m_codeLabel = nullptr;
+    ElidedLabel* m_codeLabel = nullptr;
 
     enum class AfterWork { Nothing, Exit, Close };
     QProgressDialog* m_progress = nullptr;

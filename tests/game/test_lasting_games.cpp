@@ -1,5 +1,6 @@
 // Games that outlast the window: resumed after any exit, played from codes, today's puzzle,
 // the clock and the statistics as the window keeps them.
+#include "controls/elided_label.h"
 #include "game/daily_puzzle.h"
 #include "game/main_window.h"
 #include "game/puzzle_code.h"
@@ -155,6 +156,59 @@ private slots:
         for (const QString& name : QDir(fixture.dir.path()).entryList({"*.txt", "*.dic"}))
             QVERIFY2(name == QLatin1String("english1.txt") || name == QLatin1String("daily.txt"),
                      qPrintable(name));
+    }
+
+    // At the design size the status line is shown whole; a code too long for the room left is
+    // cut in its middle, and shown and copied whole.
+    void theStatusLineFits() {
+        Fixture fixture;
+        MessageScript script;
+        Form1 window(fixture.dir.path());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        waitForStartUp(window);
+        QCOMPARE(window.centralWidget()->size(), QSize(356, 409));
+        window.playTodaysPuzzle(QDate(2026, 12, 19));
+        for (int n = 0; n < 5; ++n)
+            window.play(Move::of(Move::Kind::Hint));
+        QTRY_VERIFY_WITH_TIMEOUT(script.texts.contains(QStringLiteral("All Done!")), 1500);
+        auto* status = window.findChild<QLabel*>(QStringLiteral("status"));
+        auto* code = window.findChild<QLabel*>(QStringLiteral("statusCode"));
+        QTRY_VERIFY(status->text().endsWith(QStringLiteral("solved")));
+        QVERIFY2(status->contentsRect().width() >=
+                     status->fontMetrics().horizontalAdvance(status->text()),
+                 qPrintable(status->text()));
+        QVERIFY(status->geometry().right() < code->geometry().left());
+        QVERIFY(code->geometry().right() < window.width());
+
+        // The same star in Greek letters: a code several times as long.
+        Puzzle greek;
+        const QString latin = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        const QString greekLetters = QStringLiteral("ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩϘϚ");
+        auto toGreek = [&](const QString& text) {
+            QString out;
+            for (QChar c : text)
+                out += greekLetters.at(latin.indexOf(c.toUpper()));
+            return out;
+        };
+        const Puzzle shown = decodePuzzleCode(window.puzzleCode()).puzzle.value();
+        for (int p = 0; p < 10; ++p)
+            greek.letters[std::size_t(p)] = toGreek(shown.letters[std::size_t(p)]);
+        for (int i = 0; i < 8; ++i)
+            greek.words[std::size_t(i)] = toGreek(shown.words[std::size_t(i)]);
+        greek.decoyFlags = shown.decoyFlags;
+        const QString longCode = encodePuzzleCode(greek);
+        QVERIFY(!longCode.isEmpty());
+        QVERIFY2(window.playCode(longCode), qPrintable(script.texts.join(u' ')));
+        QCOMPARE(code->text(), longCode);
+        QCOMPARE(window.centralWidget()->width(), 356); // the code does not widen the window
+        auto* elided = qobject_cast<ElidedLabel*>(code);
+        QVERIFY(elided && elided->elided());
+        QVERIFY(code->toolTip().contains(longCode));
+        QVERIFY(code->geometry().right() < window.width());
+        QVERIFY(status->geometry().right() < code->geometry().left());
+        window.action("mnucopycode")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), longCode);
     }
 
     void aSolvedGameDoesNotComeBack() {
