@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 
 int main(int argc, char* argv[]) {
+    ignoreRelativeXdgFolders();
     QApplication app(argc, argv);
     setUpApplication();
 
