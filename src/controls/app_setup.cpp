@@ -12,37 +12,21 @@ namespace {
 
 // The options that Qt's application objects and its X11 platform take out of the arguments, as
 // single-dash words: the parser knows them only to tell them from mistyped ones.
-constexpr const char* kToolkitOptionsWithValue[] = {"platform",
-                                                    "platformpluginpath",
-                                                    "platformtheme",
-                                                    "plugin",
-                                                    "qwindowgeometry",
-                                                    "qwindowicon",
-                                                    "qwindowtitle",
-                                                    "session",
-                                                    "qmljsdebugger",
-                                                    "style",
-                                                    "stylesheet",
-                                                    "display",
-                                                    "geometry",
-                                                    "title",
-                                                    "icon",
-                                                    "name",
-                                                    "visual"};
-constexpr const char* kToolkitFlags[] = {"reverse", "nograb",      "dograb",
-                                         "sync",    "widgetcount", "testability"};
-
 void addToolkitOptions(QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const auto add = [&](const char* name, const QString& valueName) {
-        QCommandLineOption option(QString::fromLatin1(name), QString(), valueName);
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
+    const QString withValue = QStringLiteral(
+        "platform platformpluginpath platformtheme plugin qwindowgeometry qwindowicon qwindowtitle "
+        "session qmljsdebugger style stylesheet display geometry title icon name visual");
+    const QString flags = QStringLiteral("reverse nograb dograb sync widgetcount testability");
+    const auto add = [&](const QString& names, const QString& valueName) {
+        for (const QString& name : names.split(u' ')) {
+            QCommandLineOption option(name, QString(), valueName);
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(option);
+        }
     };
-    for (const char* name : kToolkitOptionsWithValue)
-        add(name, QStringLiteral("value"));
-    for (const char* name : kToolkitFlags)
-        add(name, QString());
+    add(withValue, QStringLiteral("value"));
+    add(flags, QString());
 }
 
 } // namespace
