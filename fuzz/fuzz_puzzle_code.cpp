@@ -7,20 +7,22 @@
 
 namespace {
 
-// The input as the decoder should read it: blanks and '-' dropped, upper case, I and L as 1,
-// O as 0.
+// The input as the decoder should read it: blanks, dashes, the minus sign and invisible format
+// characters dropped, upper case, I and L as 1, O as 0. Only text without lone surrogates is
+// accepted, so its code points are all there is to it.
 QString normalized(const QString& text) {
     QString out;
-    for (QChar c : text) {
-        if (c.isSpace() || c == u'-')
+    for (const char32_t c : text.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        if (QChar::isSpace(c) || category == QChar::Punctuation_Dash ||
+            category == QChar::Other_Format || c == U'\u2212')
             continue;
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - u'a' + u'A');
-        if (c == u'I' || c == u'L')
-            c = u'1';
-        else if (c == u'O')
-            c = u'0';
-        out += c;
+        char32_t d = c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c;
+        if (d == U'I' || d == U'L')
+            d = U'1';
+        else if (d == U'O')
+            d = U'0';
+        out += QString::fromUcs4(&d, 1);
     }
     return out;
 }

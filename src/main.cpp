@@ -4,27 +4,18 @@
 #include "platform/folders.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    ignoreRelativeXdgFolders();
     setUpApplication();
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A word puzzle on the five lines of a star."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption puzzle(QStringLiteral("puzzle"),
-                                    QStringLiteral("Start with the puzzle this code holds."),
-                                    QStringLiteral("CODE"));
-    parser.addOption(puzzle);
-    parser.process(app);
+    const CommandLine commandLine = readCommandLine(argc, argv);
+    QApplication app(argc, argv);
 
     // After the application's name is set: the per-user folders are named after it.
     const Folders folders = locateFolders(QApplication::applicationDirPath());
     errorlog::setLogFolder(folders.dataFolder);
     Form1 window(folders);
-    window.setStartupPuzzleCode(parser.value(puzzle));
+    window.setStartupPuzzleCode(commandLine.puzzleCode);
     window.show();
     return QApplication::exec();
 }

@@ -3,7 +3,33 @@
 #include "dictionary/error_log.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QMessageBox>
+
+#include <vector>
+
+namespace {
+
+// The options that Qt's application objects and its X11 platform take out of the arguments, as
+// single-dash words: the parser knows them only to tell them from mistyped ones.
+void addToolkitOptions(QCommandLineParser& parser) {
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QString withValue = QStringLiteral(
+        "platform platformpluginpath platformtheme plugin qwindowgeometry qwindowicon qwindowtitle "
+        "session qmljsdebugger style stylesheet display geometry title icon name visual");
+    const QString flags = QStringLiteral("reverse nograb dograb sync widgetcount testability");
+    const auto add = [&](const QString& names, const QString& valueName) {
+        for (const QString& name : names.split(u' ')) {
+            QCommandLineOption option(name, QString(), valueName);
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(option);
+        }
+    };
+    add(withValue, QStringLiteral("value"));
+    add(flags, QString());
+}
+
+} // namespace
 
 void setUpApplication() {
     QApplication::setApplicationName(QStringLiteral("Quintrel"));
@@ -12,6 +38,41 @@ void setUpApplication() {
                                             .arg(QUINTREL_VERSION_MINOR)
                                             .arg(QUINTREL_VERSION_PATCH));
     errorlog::setShowHook(showErrorBox);
+}
+
+CommandLine readCommandLine(int argc, char* argv[]) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("A word puzzle on the five lines of a star."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption puzzle(QStringLiteral("puzzle"),
+                                    QStringLiteral("Start with the puzzle this code holds."),
+                                    QStringLiteral("CODE"));
+    parser.addOption(puzzle);
+    addToolkitOptions(parser);
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const bool parsed = parser.parse(arguments);
+    // The parser prints with an application object, which gives it the program's name as it was
+    // called; printing ends the process.
+    if (parsed && parser.isSet(QStringLiteral("help-all"))) {
+        // The toolkit's options as only a GUI application object lists them. On the minimal
+        // platform that object needs no display; the last -platform given is the one taken.
+        std::vector<char*> withPlatform(argv, argv + argc);
+        char platformOption[] = "-platform", minimal[] = "minimal";
+        withPlatform.insert(withPlatform.end(), {platformOption, minimal, nullptr});
+        int count = argc + 2;
+        const QGuiApplication printer(count, withPlatform.data());
+        parser.process(printer);
+    }
+    if (!parsed || parser.isSet(QStringLiteral("help")) ||
+        parser.isSet(QStringLiteral("version"))) {
+        const QCoreApplication printer(argc, argv);
+        parser.process(printer);
+    }
+    return {parser.value(puzzle)};
 }
 
 void showErrorBox(const QString& title, const QString& message) {

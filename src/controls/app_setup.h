@@ -1,10 +1,23 @@
-// What the program sets up once its application object exists, before any window opens.
+// What the program sets up before any window opens: its name, its command line, the error box.
 #pragma once
 
 #include <QString>
 
-// The program's name and version, and the word list's error reports shown to the player.
+// The program's name and version, and the word list's error reports shown to the player. Needs
+// no application object.
 void setUpApplication();
+
+// What the command line asks of the game.
+struct CommandLine {
+    QString puzzleCode; // --puzzle CODE: start with the puzzle this code holds
+};
+
+// Reads the command line, before the application object exists: that object needs a display,
+// and what only prints needs none. The help, the version or a mistyped option is printed as
+// Qt's command-line parser prints it, and ends the process; otherwise the game starts with what
+// this returns. The toolkit's own options (-platform, -style, -display, ...) are known here, so
+// that they are not taken for mistyped ones, and left to the application object.
+CommandLine readCommandLine(int argc, char* argv[]);
 
 // The error box the word list's logger shows: critical icon, title, text and an OK button, over
 // the window the player is using.

@@ -302,6 +302,67 @@ int digitOf(QChar c) {
     return at == std::string_view::npos ? -1 : int(at);
 }
 
+// What may stand around and between a code's characters: blanks of any width, dashes of any
+// length and the minus sign (editors turn the hyphens that group a code into dashes), and the
+// invisible format characters that pages and editors slip in (zero-width space, soft hyphen,
+// word joiner, byte order mark, direction marks).
+bool isSeparator(char32_t c) {
+    const QChar::Category category = QChar::category(c);
+    return QChar::isSpace(c) || category == QChar::Punctuation_Dash ||
+           category == QChar::Other_Format || c == U'\u2212';
+}
+
+QString scriptName(QChar::Script script) {
+    // The scripts whose letters pass for the code's own; a letter of another one is plainly not.
+    switch (script) {
+    case QChar::Script_Latin:
+        return QStringLiteral("Latin");
+    case QChar::Script_Greek:
+        return QStringLiteral("Greek");
+    case QChar::Script_Cyrillic:
+        return QStringLiteral("Cyrillic");
+    case QChar::Script_Armenian:
+        return QStringLiteral("Armenian");
+    case QChar::Script_Cherokee:
+        return QStringLiteral("Cherokee");
+    case QChar::Script_Coptic:
+        return QStringLiteral("Coptic");
+    case QChar::Script_Lisu:
+        return QStringLiteral("Lisu");
+    case QChar::Script_Arabic:
+        return QStringLiteral("Arabic");
+    default:
+        return QString();
+    }
+}
+
+// A character that is not part of any code, as the player is told of it. One that is not plain
+// ASCII gets its code point, a letter or digit its script too, so that a look-alike of a code's
+// character does not seem refused for being itself; one with nothing to show (a control
+// character, an unassigned one, half of a surrogate pair) gets its code point alone.
+QString nameOf(char32_t c) {
+    if (c > 0x20 && c < 0x7F)
+        return QStringLiteral("\"%1\"").arg(QChar(char16_t(c)));
+    QString name = QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+    if (QChar::isSurrogate(c) || !QChar::isPrint(c))
+        return name;
+    QString what;
+    if (QChar::isLetter(c))
+        what = QStringLiteral("letter");
+    else if (QChar::category(c) == QChar::Number_DecimalDigit)
+        what = QStringLiteral("digit");
+    else if (QChar::isNumber(c))
+        what = QStringLiteral("numeral");
+    if (!what.isEmpty()) {
+        const QString script = scriptName(QChar::script(c));
+        if (!script.isEmpty())
+            what = script + u' ' + what;
+        const bool vowel = QStringLiteral("AEIOU").contains(what.front());
+        name += (vowel ? QStringLiteral(", an ") : QStringLiteral(", a ")) + what;
+    }
+    return QStringLiteral("\"%1\" (%2)").arg(QString::fromUcs4(&c, 1), name);
+}
+
 PuzzleCodeResult failure(PuzzleCodeError error, const QString& message) {
     PuzzleCodeResult result;
     result.error = error;
@@ -410,18 +471,18 @@ QString encodePuzzleCode(const Puzzle& puzzle) {
 PuzzleCodeResult decodePuzzleCode(const QString& text) {
     std::vector<int> digits;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'-' || c.isSpace())
+        const QChar unit = text[i];
+        const bool pair =
+            unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const char32_t c = pair ? QChar::surrogateToUcs4(unit, text[++i]) : unit.unicode();
+        if (isSeparator(c))
             continue;
-        const int d = digitOf(c);
+        const int d = pair ? -1 : digitOf(unit);
         if (d < 0) {
-            const bool pair =
-                c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
             return failure(PuzzleCodeError::Mistyped,
-                           QStringLiteral("\"%1\" is not part of any puzzle code. Codes are made "
-                                          "of the digits 0 to 9 and the letters A to Z except U.")
-                               .arg(c.isSurrogate() && !pair ? QStringLiteral("?")
-                                                             : text.mid(i, pair ? 2 : 1)));
+                           QStringLiteral("%1 is not part of any puzzle code. Codes are made of "
+                                          "the digits 0 to 9 and the letters A to Z except U.")
+                               .arg(nameOf(c)));
         }
         digits.push_back(d);
     }

@@ -51,6 +51,7 @@ bool isValidStar(const Puzzle& puzzle);
 // The canonical code of the puzzle; empty when it is not a valid star.
 QString encodePuzzleCode(const Puzzle& puzzle);
 
-// Blanks around and inside the code and '-' are ignored, letter case too; I and L are read as
-// 1 and O as 0. A code is accepted only when it is the canonical code of its puzzle.
+// Blanks, dashes, the minus sign and invisible format characters around and inside the code are
+// ignored, letter case too; I and L are read as 1 and O as 0. A code is accepted only when it is
+// the canonical code of its puzzle.
 PuzzleCodeResult decodePuzzleCode(const QString& text);

@@ -80,3 +80,12 @@ Folders locateFolders(const QString& programFolder) {
                       QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
                       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
+
+void ignoreRelativeXdgFolders() {
+    for (const char* name :
+         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+        // Absolute is what starts with '/' (QDir would count ":/" as absolute too, for resources).
+        if (qEnvironmentVariableIsSet(name) && !qEnvironmentVariable(name).startsWith(u'/'))
+            qunsetenv(name);
+    }
+}

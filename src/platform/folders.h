@@ -55,6 +55,14 @@ Folders chooseFolders(const QString& programFolder, bool programFolderWritable,
 Folders foldersFor(const QString& programFolder, const QString& userConfigFolder,
                    const QString& userDataFolder);
 
+// The base-directory rules hold a relative XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME or
+// XDG_STATE_HOME invalid, to be ignored; QStandardPaths would read it from the current folder and
+// put the player's files wherever the game was started. Removes such a value from the
+// environment, so that QStandardPaths and every program started from the game use the default.
+// Called first in main(), before anything reads them.
+void ignoreRelativeXdgFolders();
+
 // foldersFor with the system's per-user folders (QStandardPaths' AppConfigLocation and
-// AppDataLocation); the application's name must be set first.
+// AppDataLocation); the application's name must be set first, and ignoreRelativeXdgFolders()
+// called.
 Folders locateFolders(const QString& programFolder);

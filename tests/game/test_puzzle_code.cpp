@@ -253,6 +253,25 @@ private slots:
         QTest::newRow("I and o for 1 and 0") << lookAlikes;
         QString ls = code;
         QTest::newRow("l for 1") << ls.replace(u'1', u'l');
+        // What pages, editors and keyboards slip into a code that is copied or typed.
+        const auto grouped = [&](const QString& separator) {
+            return code.left(5) + separator + code.mid(5, 5) + separator + code.mid(10);
+        };
+        QTest::newRow("zero-width spaces") << grouped(QStringLiteral("\u200B"));
+        QTest::newRow("soft hyphens") << grouped(QStringLiteral("\u00AD"));
+        QTest::newRow("word joiners") << grouped(QStringLiteral("\u2060"));
+        QTest::newRow("byte order mark before") << QStringLiteral("\uFEFF") + code;
+        QTest::newRow("direction marks") << QStringLiteral("\u200E") + grouped("\u200F");
+        QTest::newRow("a format character beyond the basic plane")
+            << grouped(QStringLiteral("\U000E0020"));
+        QTest::newRow("en dashes") << grouped(QStringLiteral("\u2013"));
+        QTest::newRow("em dashes between blanks") << grouped(QStringLiteral(" \u2014 "));
+        QTest::newRow("non-breaking hyphens") << grouped(QStringLiteral("\u2011"));
+        QTest::newRow("minus signs") << grouped(QStringLiteral("\u2212"));
+        QTest::newRow("full-width hyphen-minus") << grouped(QStringLiteral("\uFF0D"));
+        QTest::newRow("non-breaking spaces") << grouped(QStringLiteral("\u00A0"));
+        QTest::newRow("narrow non-breaking spaces") << grouped(QStringLiteral("\u202F"));
+        QTest::newRow("ideographic spaces") << grouped(QStringLiteral("\u3000"));
     }
     void inputIsReadLoosely() {
         QFETCH(QString, input);
@@ -276,8 +295,9 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString code = encodePuzzleCode(samplePuzzle());
         const QString mistyped =
-            QStringLiteral("\"%1\" is not part of any puzzle code. Codes are made of the digits 0 "
-                           "to 9 and the letters A to Z except U.");
+            QStringLiteral("%1 is not part of any puzzle code. Codes are made of the digits 0 to 9 "
+                           "and the letters A to Z except U.");
+        const auto inside = [&](const QString& c) { return code.left(5) + c + code.mid(5); };
         const QString damaged =
             QStringLiteral("This puzzle code is damaged: a character is wrong, missing or out of "
                            "place. Please check it against the original.");
@@ -286,15 +306,58 @@ private slots:
                                << QStringLiteral("Please type a puzzle code.");
         QTest::newRow("blanks only") << QStringLiteral(" -\t") << PuzzleCodeError::Mistyped
                                      << QStringLiteral("Please type a puzzle code.");
+        QTest::newRow("invisible characters and dashes only")
+            << QStringLiteral("\u200B\u2013\u00A0\u00AD") << PuzzleCodeError::Mistyped
+            << QStringLiteral("Please type a puzzle code.");
         QTest::newRow("U") << code.left(4) + "U" + code.mid(5) << PuzzleCodeError::Mistyped
-                           << mistyped.arg("U");
-        QTest::newRow("accented letter") << code + QStringLiteral("é") << PuzzleCodeError::Mistyped
-                                         << mistyped.arg(QStringLiteral("é"));
+                           << mistyped.arg("\"U\"");
+        QTest::newRow("exclamation mark")
+            << code + "!" << PuzzleCodeError::Mistyped << mistyped.arg("\"!\"");
+        // A character that is not plain ASCII is named by its code point, and a letter or digit
+        // by its script too: a look-alike of a code's letter would otherwise seem refused for
+        // being itself.
+        QTest::newRow("Cyrillic capital em")
+            << inside(QStringLiteral("\u041C")) << PuzzleCodeError::Mistyped
+            << mistyped.arg(QStringLiteral("\"\u041C\" (U+041C, a Cyrillic letter)"));
+        QTest::newRow("Greek capital omicron")
+            << inside(QStringLiteral("\u039F")) << PuzzleCodeError::Mistyped
+            << mistyped.arg(QStringLiteral("\"\u039F\" (U+039F, a Greek letter)"));
+        QTest::newRow("Armenian capital oh")
+            << inside(QStringLiteral("\u0555")) << PuzzleCodeError::Mistyped
+            << mistyped.arg(QStringLiteral("\"\u0555\" (U+0555, an Armenian letter)"));
+        QTest::newRow("Cherokee letter go")
+            << inside(QStringLiteral("\u13A4")) << PuzzleCodeError::Mistyped
+            << mistyped.arg(QStringLiteral("\"\u13A4\" (U+13A4, a Cherokee letter)"));
+        QTest::newRow("full-width capital A")
+            << inside(QStringLiteral("\uFF21")) << PuzzleCodeError::Mistyped
+            << mistyped.arg(QStringLiteral("\"\uFF21\" (U+FF21, a Latin letter)"));
+        QTest::newRow("full-width digit one")
+            << inside(QStringLiteral("\uFF11")) << PuzzleCodeError::Mistyped
+            << mistyped.arg(QStringLiteral("\"\uFF11\" (U+FF11, a digit)"));
+        QTest::newRow("Arabic-Indic digit zero")
+            << inside(QStringLiteral("\u0660")) << PuzzleCodeError::Mistyped
+            << mistyped.arg(QStringLiteral("\"\u0660\" (U+0660, an Arabic digit)"));
+        QTest::newRow("Roman numeral one")
+            << inside(QStringLiteral("\u2160")) << PuzzleCodeError::Mistyped
+            << mistyped.arg(QStringLiteral("\"\u2160\" (U+2160, a Latin numeral)"));
+        QTest::newRow("mathematical bold capital A")
+            << inside(QStringLiteral("\U0001D400")) << PuzzleCodeError::Mistyped
+            << mistyped.arg(QStringLiteral("\"\U0001D400\" (U+1D400, a letter)"));
+        QTest::newRow("accented letter")
+            << code + QStringLiteral("é") << PuzzleCodeError::Mistyped
+            << mistyped.arg(QStringLiteral("\"é\" (U+00E9, a Latin letter)"));
         QTest::newRow("character beyond the basic plane")
             << QStringLiteral("\U0001F600") + code << PuzzleCodeError::Mistyped
-            << mistyped.arg(QStringLiteral("\U0001F600"));
+            << mistyped.arg(QStringLiteral("\"\U0001F600\" (U+1F600)"));
+        // Nothing to show between quotes.
+        QTest::newRow("control character")
+            << inside(QChar(0x01)) << PuzzleCodeError::Mistyped << mistyped.arg("U+0001");
+        QTest::newRow("delete") << inside(QChar(0x7F)) << PuzzleCodeError::Mistyped
+                                << mistyped.arg("U+007F");
+        QTest::newRow("unassigned code point")
+            << inside(QChar(0x0378)) << PuzzleCodeError::Mistyped << mistyped.arg("U+0378");
         QTest::newRow("lone surrogate")
-            << code + QChar(0xD800) << PuzzleCodeError::Mistyped << mistyped.arg("?");
+            << code + QChar(0xD800) << PuzzleCodeError::Mistyped << mistyped.arg("U+D800");
         QTest::newRow("one character")
             << QStringLiteral("1") << PuzzleCodeError::Damaged << damaged;
         QTest::newRow("last character missing")

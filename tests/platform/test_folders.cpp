@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <map>
+#include <optional>
+
 #include <unistd.h>
 
 namespace {
@@ -70,6 +73,8 @@ private slots:
     void programFolderIsTriedForWriting();
     void writableInstallLayoutIsInstalled();
     void schemeCopyIsMadeOnceAndKeptByLaterEdits();
+    void relativeXdgFoldersAreIgnored_data();
+    void relativeXdgFoldersAreIgnored();
 };
 
 void TestFolders::whereFilesAreReadAndWritten_data() {
@@ -275,6 +280,94 @@ void TestFolders::schemeCopyIsMadeOnceAndKeptByLaterEdits() {
     // The rewrite's working copy lies beside the player's file, not beside the shipped one.
     QVERIFY(QFileInfo::exists(root.filePath("config/newall.cox")));
     QVERIFY(!QFileInfo::exists(root.filePath("usr/share/quintrel/newall.cox")));
+}
+
+void TestFolders::relativeXdgFoldersAreIgnored_data() {
+    // A null value leaves the variable unset; "absolute" stands for a folder of the test's own.
+    QTest::addColumn<QString>("configHome");
+    QTest::addColumn<QString>("dataHome");
+    QTest::addColumn<QString>("config"); // where the player's files go: default, or absolute
+    QTest::addColumn<QString>("data");
+    QTest::newRow("unset") << QString() << QString() << "default"
+                           << "default";
+    QTest::newRow("absolute") << "absolute"
+                              << "absolute"
+                              << "absolute"
+                              << "absolute";
+    QTest::newRow("relative config folder") << "cfg"
+                                            << "absolute"
+                                            << "default"
+                                            << "absolute";
+    QTest::newRow("relative data folder") << "absolute"
+                                          << "./data"
+                                          << "absolute"
+                                          << "default";
+    QTest::newRow("both relative") << "a/b"
+                                   << "../c"
+                                   << "default"
+                                   << "default";
+    QTest::newRow("a tilde, which nothing expands") << "~/.config"
+                                                    << "~/.local/share"
+                                                    << "default"
+                                                    << "default";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "default"
+                           << "default";
+}
+
+void TestFolders::relativeXdgFoldersAreIgnored() {
+    QFETCH(QString, configHome);
+    QFETCH(QString, dataHome);
+    QFETCH(QString, config);
+    QFETCH(QString, data);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString home = root.filePath("home");
+    const QString started = root.filePath("started-here");
+    QVERIFY(QDir().mkpath(started));
+    // An installed copy, so the player's files go to the per-user folders.
+    const QString bin = root.filePath("usr/bin");
+    QVERIFY(QDir().mkpath(bin));
+    QVERIFY(QDir().mkpath(root.filePath("usr/share/quintrel")));
+
+    const QByteArray names[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
+    std::map<QByteArray, std::optional<QByteArray>> saved;
+    for (const QByteArray& name : names)
+        saved[name] = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+    const QString savedCurrent = QDir::currentPath();
+    const auto restore = qScopeGuard([&] {
+        for (const auto& [name, value] : saved) {
+            if (value)
+                qputenv(name, *value);
+            else
+                qunsetenv(name);
+        }
+        QDir::setCurrent(savedCurrent);
+    });
+    qputenv("HOME", QFile::encodeName(home));
+    const auto setOrUnset = [&](const char* name, const QString& value, const QString& absolute) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, QFile::encodeName(value == "absolute" ? absolute : value));
+    };
+    setOrUnset("XDG_CONFIG_HOME", configHome, root.filePath("xdg-config"));
+    setOrUnset("XDG_DATA_HOME", dataHome, root.filePath("xdg-data"));
+    QVERIFY(QDir::setCurrent(started));
+
+    ignoreRelativeXdgFolders();
+    const Folders folders = locateFolders(bin);
+    QVERIFY(folders.perUser);
+    const QString app = QCoreApplication::applicationName() + "/";
+    QCOMPARE(folders.configFolder,
+             config == "default" ? home + "/.config/" + app : root.filePath("xdg-config/") + app);
+    QCOMPARE(folders.dataFolder,
+             data == "default" ? home + "/.local/share/" + app : root.filePath("xdg-data/") + app);
+    // Gone for every later reader too, such as a program started from the game; an absolute
+    // value stays as it was.
+    QCOMPARE(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"), config == "absolute");
+    QCOMPARE(qEnvironmentVariableIsSet("XDG_DATA_HOME"), data == "absolute");
 }
 
 QTEST_GUILESS_MAIN(TestFolders)

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The game's command line with no display at all: the help and the version print and exit 0, a
+# mistyped option is told on standard error and exits 1, and the toolkit's own options are no
+# mistake.
+#   command_line.sh GAME VERSION
+set -u
+game=$1
+version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+    echo "FAIL: quintrel $*" >&2
+    failures=$((failures + 1))
+}
+
+# expect STATUS OUT ERR ARGS...: the exit status, a line standard output must hold and a line
+# standard error must hold ("" for nothing at all).
+expect() {
+    local status=$1 out=$2 err=$3
+    shift 3
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" \
+        timeout 20 "$game" "$@" >"$work/out" 2>"$work/err"
+    local got=$?
+    [ "$got" -eq "$status" ] || fail "$*: exit status $got, not $status; $(head -c 400 "$work/err")"
+    if [ -z "$out" ]; then
+        [ ! -s "$work/out" ] || fail "$*: wrote to standard output: $(head -c 200 "$work/out")"
+    else
+        grep -qxF -- "$out" "$work/out" || fail "$*: no line '$out' in: $(head -c 400 "$work/out")"
+    fi
+    if [ -z "$err" ]; then
+        [ ! -s "$work/err" ] || fail "$*: wrote to standard error: $(head -c 400 "$work/err")"
+    else
+        grep -qxF -- "$err" "$work/err" || fail "$*: no line '$err' in: $(head -c 400 "$work/err")"
+    fi
+}
+
+usage="Usage: $game [options]"
+puzzle="  --puzzle <CODE>  Start with the puzzle this code holds."
+expect 0 "$usage" "" --help
+expect 0 "$puzzle" "" -h
+expect 0 "Quintrel $version" "" --version
+expect 0 "Quintrel $version" "" -v
+expect 0 "$usage" "" --help-all
+grep -q -- '--platform <platformName\[:options\]>' "$work/out" ||
+    fail "--help-all: the toolkit's options are not listed"
+expect 1 "" "Quintrel: Unknown option 'bogus'." --bogus
+expect 1 "" "Quintrel: Unknown option 'x'." -x
+expect 1 "" "Quintrel: Missing value after '--puzzle'." --puzzle
+expect 1 "" "Quintrel: Unknown option 'bogus'." --help --bogus
+expect 1 "" "Quintrel: Unexpected value after '--version'." --version=2
+# Qt's application object takes these out of the arguments; the game never sees them.
+expect 0 "Quintrel $version" "" -platform offscreen -style fusion -reverse --version
+expect 0 "Quintrel $version" "" --platform xcb -display :1 -name quintrel -v
+expect 1 "" "Quintrel: Unknown option 'bogus'." -platform offscreen --bogus
+
+[ "$failures" -eq 0 ] || exit 1
+echo "command line: all answered without a display"
