@@ -78,23 +78,48 @@ BoardColours boardColours(const std::array<ColourValue, kSchemeColourCount>& Sch
     const QColor stored = toQColor(SchCol[1]);
     const QColor light =
         relativeLuminance(stored) > relativeLuminance(dark) + 0.5 ? stored : kNearWhite;
-    colours.ink = inkFor(dark, light, {colours.board, colours.button});
+    colours.ink = inkFor(dark, light, {colours.board});
+    colours.buttonInk = inkFor(dark, light, {colours.button});
     colours.menuText = inkFor(dark, light, {colours.menu});
-    const double inkOnButton = contrastRatio(colours.ink, colours.button);
-    colours.placed =
-        fadedToward(colours.ink, colours.button, std::max(kMinimumContrast, inkOnButton / 2));
-    colours.disabled = blendColours(colours.ink, colours.button, 0.55);
+    colours.menuDisabled = dimmedText(colours.menuText, colours.menu);
+    const double inkOnButton = contrastRatio(colours.buttonInk, colours.button);
+    colours.placed = fadedToward(colours.buttonInk, colours.button,
+                                 std::max(kReadableContrast, inkOnButton / 2));
+    colours.disabled = blendColours(colours.buttonInk, colours.button, 0.55);
     return colours;
 }
 
-TextContrasts textContrasts(const BoardColours& colours) {
-    return {contrastRatio(colours.ink, colours.board), contrastRatio(colours.ink, colours.button),
-            contrastRatio(colours.placed, colours.button)};
+QFont placedFont(QFont font) {
+    font.setItalic(true);
+    return font;
 }
 
-bool hardToRead(const TextContrasts& contrasts) {
-    return std::min({contrasts.inkOnBoard, contrasts.inkOnButtons, contrasts.placedOnButtons}) <
-           kMinimumContrast;
+QColor dimmedText(const QColor& text, const QColor& face) {
+    return fadedToward(text, face, kMinimumContrast);
+}
+
+QPalette schemePalette(const BoardColours& colours, QPalette palette) {
+    const struct {
+        QPalette::ColorRole face, text;
+        QColor faceColour, ink;
+    } faces[] = {{QPalette::Window, QPalette::WindowText, colours.board, colours.ink},
+                 {QPalette::Base, QPalette::Text, colours.board, colours.ink},
+                 {QPalette::Button, QPalette::ButtonText, colours.button, colours.buttonInk}};
+    for (const auto& face : faces) {
+        palette.setColor(face.face, face.faceColour);
+        palette.setColor(face.text, face.ink);
+        palette.setColor(QPalette::Disabled, face.text, dimmedText(face.ink, face.faceColour));
+    }
+    palette.setColor(QPalette::AlternateBase, colours.board);
+    palette.setColor(QPalette::Highlight, colours.ink);
+    palette.setColor(QPalette::HighlightedText, colours.board);
+    return palette;
+}
+
+TextContrasts textContrasts(const BoardColours& colours) {
+    return {contrastRatio(colours.ink, colours.board),
+            contrastRatio(colours.buttonInk, colours.button),
+            contrastRatio(colours.placed, colours.button)};
 }
 
 QString schemeForDesktop(const QString& AllColPath, const QString& SchName, bool darkDesktop) {

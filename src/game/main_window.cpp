@@ -444,8 +444,8 @@ void Form1::buildMenus() {
     m_redo = add(edit, "mnuredo", QStringLiteral("Redo"), standard(QKeySequence::Redo));
     connect(m_redo, &QAction::triggered, this, [this] { play(Move::of(Move::Kind::Redo)); });
     edit->addSeparator();
-    connect(add(edit, "mnuhint", QStringLiteral("Hint"), {QKeySequence(QStringLiteral("Ctrl+H"))}),
-            &QAction::triggered, this, [this] { play(Move::of(Move::Kind::Hint)); });
+    m_hint = add(edit, "mnuhint", QStringLiteral("Hint"), {QKeySequence(QStringLiteral("Ctrl+H"))});
+    connect(m_hint, &QAction::triggered, this, [this] { play(Move::of(Move::Kind::Hint)); });
 
     QMenu* playMenu = menuBar()->addMenu(QStringLiteral("Play"));
     playMenu->setObjectName(QStringLiteral("mnuplay"));
@@ -833,6 +833,8 @@ void Form1::SetCol() {
         m_pw[i]->raise();
     applyBoardFonts();
     m_picture2->setInk(looks.ink);
+    statusBar()->setPalette(schemePalette(looks, statusBar()->palette()));
+    statusBar()->setAutoFillBackground(true);
     if (!m_settings.SchName.toUpper().contains(QStringLiteral("DEFAULT")))
         SetMenuCol(SchCol[3]);
 
@@ -846,11 +848,13 @@ void Form1::SetMenuCol(ColourValue colour) {
     // The text is set with the face, so that a dark desktop palette cannot put light letters
     // on a light menu.
     const QColor text = inkFor(toQColor(sharedColours().InkCol), QColor(240, 240, 240), {face});
+    // The sheet's colour would draw disabled items in full ink too.
     menuBar()->setStyleSheet(
         QStringLiteral("QMenuBar, QMenu { background-color: %1; color: %2; }"
                        "QMenuBar::item:selected, QMenu::item:selected {"
-                       " background-color: palette(highlight); color: palette(highlighted-text); }")
-            .arg(face.name(), text.name()));
+                       " background-color: palette(highlight); color: palette(highlighted-text); }"
+                       "QMenuBar::item:disabled, QMenu::item:disabled { color: %3; }")
+            .arg(face.name(), text.name(), dimmedText(text, face).name()));
 }
 
 void Form1::syncTimer2() {
@@ -890,13 +894,9 @@ bool Form1::keepWorking(qint64 done, qint64 total) {
         m_progress->setAutoReset(false);
         m_progress->setAutoClose(false);
         m_progress->setRange(0, 1000);
-        QPalette palette = m_progress->palette();
         const SharedColours& colours = sharedColours();
-        palette.setColor(QPalette::Window, toQColor(colours.SchCol[2]));
-        palette.setColor(QPalette::Button, toQColor(colours.SchCol[colours.BtnColIdx]));
-        palette.setColor(QPalette::WindowText, toQColor(colours.InkCol));
-        palette.setColor(QPalette::ButtonText, toQColor(colours.InkCol));
-        m_progress->setPalette(palette);
+        m_progress->setPalette(
+            schemePalette(boardColours(colours.SchCol, colours.InkCol), m_progress->palette()));
         connect(m_progress, &QProgressDialog::canceled, this, [this] { m_cancelRequested = true; });
         m_progress->setLabelText(m_workLabel);
         m_progress->show();
@@ -1239,6 +1239,7 @@ void Form1::render() {
     const SharedColours& colours = sharedColours();
     const BoardColours looks = boardColours(colours.SchCol, colours.InkCol);
     const QColor ink = looks.ink;
+    const QColor buttonInk = looks.buttonInk;
     const QColor boardColour = looks.board;
     const QColor buttonColour = toQColor(colours.SchCol[colours.BtnColIdx]);
     const BoardView view = m_state.view();
@@ -1286,15 +1287,19 @@ void Form1::render() {
                                        : (QFrame::Panel | QFrame::Sunken));
         // The held word stands out: its colours turned round as well as the flat border.
         QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, word.held ? ink : buttonColour);
+        palette.setColor(QPalette::Window, word.held ? buttonInk : buttonColour);
         label->setPalette(palette);
-        paintText(label, word.held ? buttonColour : word.placed() ? looks.placed : ink);
+        paintText(label, word.held ? buttonColour : word.placed() ? looks.placed : buttonInk);
         QPalette disabled = label->palette();
         disabled.setColor(QPalette::Disabled, QPalette::WindowText, looks.disabled);
         label->setPalette(disabled);
         label->setLineWidth((word.held ? 2 : 1) * lineScale);
-        label->setFocusColours(word.held ? buttonColour : ink, word.held ? ink : buttonColour);
+        label->setFocusColours(word.held ? buttonColour : buttonInk,
+                               word.held ? buttonInk : buttonColour);
         QFont font = label->font();
+        font.setItalic(false);
+        if (word.placed())
+            font = placedFont(font);
         font.setStrikeOut(word.struck);
         label->setFont(font);
         label->setEnabled(word.enabled);
@@ -1303,6 +1308,7 @@ void Form1::render() {
     if (m_undo) {
         m_undo->setEnabled(m_state.canUndo());
         m_redo->setEnabled(m_state.canRedo());
+        m_hint->setEnabled(m_state.hasPuzzle());
     }
     syncTimer2();
 }

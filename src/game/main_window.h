@@ -221,6 +221,7 @@ private:
     QString m_lastAnnouncement;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
+    QAction* m_hint = nullptr;
     QAction* m_copyCode = nullptr;
     QActionGroup* m_grades = nullptr;
 

@@ -316,7 +316,7 @@ void Form6::Activation() {
     m_contrastTag.clear();
 
     m_colPik1->SetSchemeColor(SchCol[2]);
-    paintBackgrounds(SchCol[2], SchCol[4]);
+    paintBackgrounds();
     m_frame1->setTitle(QStringLiteral("Colour Scheme: ") + m_settings.SchName);
 
     const QList<QListWidgetItem*> found =
@@ -350,21 +350,25 @@ void Form6::Preview() {
 }
 
 void Form6::RefreshOptCol() {
-    const SchemeTable& SchCol = sharedColours().SchCol;
     m_frame1->setTitle(QStringLiteral("Colour Scheme: ") + schemeListText());
-    paintBackgrounds(SchCol[2], SchCol[4]);
+    paintBackgrounds();
     showContrast();
 }
 
-void Form6::paintBackgrounds(ColourValue background, ColourValue buttons) {
-    setRoleColour(this, QPalette::Window, background);
-    for (BoxControl* button : {m_command1, m_command2, m_showSch, m_addSch, m_delSch, m_repSch})
-        button->SetBackColor(buttons);
-    for (QWidget* part : {static_cast<QWidget*>(m_frame1), static_cast<QWidget*>(m_label1),
-                          static_cast<QWidget*>(m_frame2)})
-        setRoleColour(part, QPalette::Window, background);
-    for (QListWidget* list : {m_list1, m_list2})
-        setRoleColour(list, QPalette::Base, background);
+void Form6::paintBackgrounds() {
+    const SharedColours& colours = sharedColours();
+    const BoardColours looks = boardColours(colours.SchCol, colours.InkCol);
+    setRoleColour(this, QPalette::Window, colours.SchCol[2]);
+    for (BoxControl* button : {m_command1, m_command2, m_showSch, m_addSch, m_delSch, m_repSch}) {
+        button->SetBackColor(colours.SchCol[4]);
+        button->SetForeColor(
+            RGB(looks.buttonInk.red(), looks.buttonInk.green(), looks.buttonInk.blue()));
+    }
+    // The frames hand their text colours on to the lists and the sample letter inside them; the
+    // picker keeps its own white face, and so the window's text colour is left to it.
+    for (QWidget* part : {static_cast<QWidget*>(m_frame1), static_cast<QWidget*>(m_frame2),
+                          static_cast<QWidget*>(m_contrastV)})
+        part->setPalette(schemePalette(looks, part->palette()));
 }
 
 void Form6::fontChosen() {
@@ -391,8 +395,6 @@ void Form6::fontSizeStep(Qt::MouseButton button) {
 
 void Form6::Apply() {
     const QString name = schemeListText();
-    if (!confirmReadable(name.isEmpty() ? m_settings.SchName : name + QStringLiteral(".col")))
-        return;
     if (!name.isEmpty())
         m_settings.SchName = name + QStringLiteral(".col");
     m_settings.BoardFontName = m_label1->font().family();
@@ -593,8 +595,7 @@ void Form6::buildContrastLines() {
     for (int row = 0; row < ContrastLineCount; ++row) {
         ContrastLine& line = m_contrastLines[row];
         const QString tip =
-            tips[row] + QStringLiteral(": contrast ratio (WCAG 2.x), 4.5:1 or more passes. "
-                                       "Below 3:1, Apply asks first.");
+            tips[row] + QStringLiteral(": contrast ratio (WCAG 2.x), 4.5:1 or more passes.");
         // The name is its own sample: written in the text's colours on the text's face.
         line.sample = new QLabel(names[row], lines);
         line.ratio = new QLabel(lines);
@@ -606,6 +607,8 @@ void Form6::buildContrastLines() {
             label->setFont(font);
             label->setToolTip(tip);
         }
+        if (row == PlacedOnButtons)
+            line.sample->setFont(placedFont(font));
         grid->addWidget(line.sample, row, 0);
         grid->addWidget(line.ratio, row, 1);
     }
@@ -625,7 +628,7 @@ void Form6::showContrast() {
     };
     const std::array<Shown, ContrastLineCount> shown{
         Shown{contrasts.inkOnBoard, looks.ink, looks.board},
-        Shown{contrasts.inkOnButtons, looks.ink, looks.button},
+        Shown{contrasts.inkOnButtons, looks.buttonInk, looks.button},
         Shown{contrasts.placedOnButtons, looks.placed, looks.button}};
     for (int row = 0; row < ContrastLineCount; ++row) {
         const ContrastLine& line = m_contrastLines[row];
@@ -639,23 +642,6 @@ void Form6::showContrast() {
         // The window's face is the board's, so the board's ink reads on it.
         setTextColours(line.ratio, looks.ink, QColor());
     }
-}
-
-bool Form6::confirmReadable(const QString& key) {
-    SchemeTable stored{};
-    // A scheme that cannot be read is the main window's to report when it applies it.
-    if (!LoadColScheme(AllColPath(), key, stored).ok)
-        return true;
-    const TextContrasts contrasts = textContrasts(boardColours(stored, sharedColours().InkCol));
-    if (!hardToRead(contrasts))
-        return true;
-    const QString name = key.endsWith(QLatin1String(".col")) ? key.chopped(4) : key;
-    return askYesNo(QStringLiteral("Some text of color scheme %1 would be hard to read:\n"
-                                   "ink on board %2, ink on buttons %3, placed words %4 "
-                                   "(3:1 is the least).\nApply it anyway?")
-                        .arg(name, ratioText(contrasts.inkOnBoard),
-                             ratioText(contrasts.inkOnButtons),
-                             ratioText(contrasts.placedOnButtons)));
 }
 
 // --- end of the contrast of the scheme's text ---

@@ -92,7 +92,8 @@ private:
     void followSchemeEdit(const SchemeEditResult& edit, bool added);
 
     QString schemeListText() const;
-    void paintBackgrounds(ColourValue background, ColourValue buttons);
+    // Every part but the picker in the shared scheme's colours, text included.
+    void paintBackgrounds();
     void showMessage(const QString& text);
     bool askYesNo(const QString& text);
 
@@ -100,8 +101,6 @@ private:
     void buildContrastLines();
     // The lines afresh from the shared scheme, in the colours the main window would use.
     void showContrast();
-    // True when the scheme stored under key reads well enough, or the player applies it anyway.
-    bool confirmReadable(const QString& key);
     struct ContrastLine {
         QLabel* sample = nullptr; // names the text, in its colours
         QLabel* ratio = nullptr;
@@ -118,7 +117,7 @@ private:
     QString m_contrastTag;
     // The revision of the scheme names the list shows.
     quint64 m_listRevision = 0;
-    QThread* m_editThread = nullptr;   // the scheme edit running, if any
+    QThread* m_editThread = nullptr;  // the scheme edit running, if any
     std::function<void()> m_editDone; // what follows it in the window
 
     QGroupBox* m_frame1 = nullptr;

@@ -20,11 +20,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -56,6 +59,23 @@ double contrast(const QColor& a, const QColor& b) {
 
 void click(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton);
+}
+
+// The strongest contrast any pixel of the picture has against the face: that of the text's
+// core, where glyphs are drawn in full colour.
+double strongestContrast(const QImage& picture, const QColor& face) {
+    double strongest = 1;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            strongest = std::max(strongest, contrast(picture.pixelColor(x, y), face));
+    return strongest;
+}
+
+// A program folder whose configuration names the scheme.
+void useScheme(const Fixture& fixture, const QString& scheme) {
+    writeBytes(fixture.path("quintrel.cfg"), "x\r\n" + scheme.toUtf8() + "\r\n" +
+                                                 fixture.path("english1.txt").toUtf8() +
+                                                 "\r\nArial\r\n 18 \r\n");
 }
 
 void hover(QWidget* w) {
@@ -476,6 +496,74 @@ private slots:
         QCOMPARE(!window.menuBar()->styleSheet().isEmpty(), painted);
     }
 
+    // A menu item that cannot be chosen is drawn dimmed, 3:1 on the menu's face and well
+    // apart from the items that can; Hint is one of them while no puzzle is on the board.
+    void disabledMenuItemsAreDimmed_data() {
+        QTest::addColumn<QString>("scheme");
+        QTest::newRow("xp") << "xp.col";
+        QTest::newRow("night") << "night.col";
+        QTest::newRow("dusk") << "dusk.col";
+    }
+    void disabledMenuItemsAreDimmed() {
+        QFETCH(QString, scheme);
+        Fixture fixture;
+        useScheme(fixture, scheme);
+        Form1 window(fixture.dir.path());
+        waitForStartUp(window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!window.action("mnuhint")->isEnabled());
+        QVERIFY(!window.action("mnucopycode")->isEnabled());
+
+        auto* menu = window.findChild<QMenu*>(QStringLiteral("mnuplay"));
+        menu->popup(window.mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QImage drawn = menu->grab().toImage();
+        menu->hide();
+        const QColor face = toQColor(sharedColours().SchCol[3]);
+        auto textContrast = [&](const char* name) {
+            const QRect at = menu->actionGeometry(window.action(name));
+            return strongestContrast(drawn.copy(QRect(at.topLeft() * drawn.devicePixelRatio(),
+                                                      at.size() * drawn.devicePixelRatio())),
+                                     face);
+        };
+        const double enabled = textContrast("mnutoday");
+        const double disabled = textContrast("mnucopycode");
+        QVERIFY2(enabled >= 4.5, qPrintable(QString::number(enabled)));
+        QVERIFY2(disabled >= 3.0 && disabled <= enabled / 1.5,
+                 qPrintable(QStringLiteral("%1 beside %2").arg(disabled).arg(enabled)));
+
+        click(window.cmdcreate());
+        QTRY_VERIFY(!window.pw(1)->text().isEmpty());
+        QVERIFY(window.action("mnuhint")->isEnabled());
+    }
+
+    // The status bar takes the scheme's face and ink, as the rest of the window does.
+    void statusBarTakesTheScheme_data() {
+        QTest::addColumn<QString>("scheme");
+        QTest::newRow("xp") << "xp.col";
+        QTest::newRow("night") << "night.col";
+        QTest::newRow("dusk") << "dusk.col";
+    }
+    void statusBarTakesTheScheme() {
+        QFETCH(QString, scheme);
+        Fixture fixture;
+        useScheme(fixture, scheme);
+        Form1 window(fixture.dir.path());
+        waitForStartUp(window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        click(window.cmdcreate());
+        QTRY_VERIFY(!window.pw(1)->text().isEmpty());
+        const QColor board = toQColor(sharedColours().SchCol[2]);
+        auto* status = window.findChild<QLabel*>(QStringLiteral("status"));
+        QVERIFY(!status->text().isEmpty());
+        const QImage bar = window.statusBar()->grab().toImage();
+        QCOMPARE(bar.pixelColor(bar.width() / 2, bar.height() / 2).rgb(), board.rgb());
+        const double text = strongestContrast(status->grab().toImage(), board);
+        QVERIFY2(text >= 4.5, qPrintable(QString::number(text)));
+    }
+
     void newPuzzleWithoutDictionary() {
         Fixture fixture(false);
         writeBytes(fixture.path("english1.txt"), "TOO LONG\r\nNO\r\n");
@@ -616,12 +704,17 @@ private slots:
     // stops the load first, then asks as it always does.
     void longWorkCanBeStopped_data() {
         QTest::addColumn<QString>("how");
-        QTest::newRow("cancel") << "cancel";
-        QTest::newRow("exit") << "exit";
+        QTest::addColumn<QString>("scheme");
+        QTest::newRow("cancel, night") << "cancel"
+                                       << "night.col";
+        QTest::newRow("exit, xp") << "exit"
+                                  << "xp.col";
     }
     void longWorkCanBeStopped() {
         QFETCH(QString, how);
+        QFETCH(QString, scheme);
         Fixture fixture;
+        useScheme(fixture, scheme);
         // 240 MB of lines too long to be words: slow to read, nothing in it.
         QFile big(fixture.path("big.txt"));
         QVERIFY(big.open(QIODevice::WriteOnly));
@@ -644,6 +737,14 @@ private slots:
                 return;
             seen = true;
             QVERIFY(progress->labelText().contains(QStringLiteral("big.txt")));
+            // In the scheme's colours, its text readable on them.
+            const QPalette looks = progress->palette();
+            QCOMPARE(looks.color(QPalette::Window), toQColor(sharedColours().SchCol[2]));
+            QCOMPARE(looks.color(QPalette::Button), toQColor(sharedColours().SchCol[4]));
+            QVERIFY(contrast(looks.color(QPalette::WindowText), looks.color(QPalette::Window)) >=
+                    4.5);
+            QVERIFY(contrast(looks.color(QPalette::ButtonText), looks.color(QPalette::Button)) >=
+                    4.5);
             if (how == QLatin1String("cancel"))
                 QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
             else
@@ -697,7 +798,7 @@ private slots:
         QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
 
         // Drop it: its letters appear along the line, its label takes the placed look: fainter
-        // than an offered word, still readable on the button face.
+        // than an offered word and in italics, still readable on the button face.
         click(window.wn(3));
         QString along;
         for (int p : {1, 2, 3, 4})
@@ -707,8 +808,10 @@ private slots:
         const QColor offeredText =
             window.pw(3)->palette().color(QPalette::Active, QPalette::WindowText);
         const QColor face = background(window.pw(2));
-        QVERIFY(contrast(placed, face) >= 3.0);
+        QVERIFY(contrast(placed, face) >= 4.5);
         QVERIFY(contrast(placed, face) < contrast(offeredText, face) * 0.75);
+        QVERIFY(window.pw(2)->font().italic());
+        QVERIFY(!window.pw(3)->font().italic());
 
         // Holding the solution button shows the solution and strikes the decoys.
         QTest::mousePress(window.cmdshowsol(), Qt::LeftButton);

@@ -176,9 +176,11 @@ private slots:
     void contrastLines_data();
     void contrastLines();
     void contrastFollowsEdits();
-    void applyAsksWhenHardToRead_data();
-    void applyAsksWhenHardToRead();
+    void applyTakesEveryScheme_data();
+    void applyTakesEveryScheme();
     void unselectedFirstSchemeLooksUnselected();
+    void textTakesTheScheme_data();
+    void textTakesTheScheme();
     void listFollowsEdits_data();
     void listFollowsEdits();
 };
@@ -705,10 +707,11 @@ void OptionsWindowTest::contrastLines_data() {
         << RGB(131, 131, 131) << RGB(240, 240, 240)
         << QStringList{"4.4:1 fail", "14.9:1 pass", "7.5:1 pass"};
     QTest::newRow("mid grey") << RGB(128, 128, 128) << RGB(140, 140, 140)
-                              << QStringList{"4.3:1 fail", "5.0:1 pass", "3.0:1 fail"};
+                              << QStringList{"4.3:1 fail", "5.0:1 pass", "4.5:1 pass"};
+    // Each face its own ink: the light one on the near-black buttons.
     QTest::newRow("white board, near-black buttons")
         << RGB(255, 255, 255) << RGB(40, 40, 40)
-        << QStringList{"17.0:1 pass", "1.1:1 fail", "1.1:1 fail"};
+        << QStringList{"17.0:1 pass", "12.9:1 pass", "6.4:1 pass"};
 }
 
 // The lines show the ratios of the colours the main window paints with, in those colours.
@@ -725,7 +728,7 @@ void OptionsWindowTest::contrastLines() {
 
     const BoardColours looks = boardColours(o.SchCol(), RGB(28, 28, 28));
     const QList<std::pair<QColor, QColor>> samples{
-        {looks.ink, looks.board}, {looks.ink, looks.button}, {looks.placed, looks.button}};
+        {looks.ink, looks.board}, {looks.buttonInk, looks.button}, {looks.placed, looks.button}};
     for (auto line : {Form6::InkOnBoard, Form6::InkOnButtons, Form6::PlacedOnButtons}) {
         const QPalette palette = f->ContrastSample(line)->palette();
         QCOMPARE(palette.color(QPalette::WindowText), samples.at(line).first);
@@ -742,43 +745,34 @@ void OptionsWindowTest::contrastFollowsEdits() {
     o.show();
     Form6* f = o.form.get();
     o.clickScheme("glare");
-    QCOMPARE(contrastTexts(f), (QStringList{"17.0:1 pass", "1.1:1 fail", "1.1:1 fail"}));
+    QCOMPARE(contrastTexts(f), (QStringList{"17.0:1 pass", "12.9:1 pass", "6.4:1 pass"}));
     o.clickScheme("xp");
     QCOMPARE(contrastTexts(f), (QStringList{"13.9:1 pass", "10.2:1 pass", "5.1:1 pass"}));
 
     f->ColPik1()->SetSchemeColor(RGB(90, 90, 90)); // the board only, before View
-    QCOMPARE(contrastTexts(f), (QStringList{"2.4:1 fail", "10.2:1 pass", "5.1:1 pass"}));
+    QCOMPARE(contrastTexts(f), (QStringList{"6.0:1 pass", "10.2:1 pass", "5.1:1 pass"}));
     o.click(f->ShowSch());
     const QStringList dark = contrastTexts(f);
     f->ContrastV()->setValue(300);
     QVERIFY(contrastTexts(f) != dark);
 }
 
-void OptionsWindowTest::applyAsksWhenHardToRead_data() {
+void OptionsWindowTest::applyTakesEveryScheme_data() {
     QTest::addColumn<QString>("scheme"); // empty: none selected, SchName is applied again
     QTest::addColumn<QString>("schName");
-    QTest::addColumn<QString>("answer"); // empty: no question
-    QTest::addColumn<bool>("applied");
-    QTest::newRow("readable") << "xp"
-                              << "xp.col"
-                              << "" << true;
-    QTest::newRow("hard to read, yes") << "glare"
-                                       << "xp.col"
-                                       << "Yes" << true;
-    QTest::newRow("hard to read, no") << "glare"
-                                      << "xp.col"
-                                      << "No" << false;
-    QTest::newRow("none selected, the scheme in use hard to read") << ""
-                                                                   << "glare.col"
-                                                                   << "No" << false;
+    QTest::newRow("light") << "xp"
+                           << "xp.col";
+    QTest::newRow("light board, near-black buttons") << "glare"
+                                                     << "xp.col";
+    QTest::newRow("none selected, board and buttons apart") << ""
+                                                            << "glare.col";
 }
 
-// Apply reads the scheme from the file, so the question is about the stored scheme.
-void OptionsWindowTest::applyAsksWhenHardToRead() {
+// Each face takes the ink that reads on it, so no scheme leaves text below 3:1 and Apply has
+// nothing to ask: it applies the stored scheme at once.
+void OptionsWindowTest::applyTakesEveryScheme() {
     QFETCH(QString, scheme);
     QFETCH(QString, schName);
-    QFETCH(QString, answer);
-    QFETCH(bool, applied);
     Options o(kReadableSchemes);
     sharedColours().InkCol = RGB(28, 28, 28);
     o.settings.SchName = schName;
@@ -791,17 +785,13 @@ void OptionsWindowTest::applyAsksWhenHardToRead() {
     const SchemeTable previewed = o.SchCol();
     QSignalSpy spy(o.form.get(), &Form6::applyRequested);
 
-    ModalSequence modal(o.form.get(), answer.isEmpty() ? QList<Act>{} : QList{clickButton(answer)});
+    ModalSequence modal(o.form.get(), {});
     o.click(o.form->Command1());
-    QCOMPARE(modal.answered(), answer.isEmpty() ? 0 : 1);
-    if (!answer.isEmpty())
-        QCOMPARE(modal.texts,
-                 QStringList{"Some text of color scheme glare would be hard to read:\nink on board "
-                             "17.0:1, ink on buttons 1.1:1, placed words 1.1:1 (3:1 is the "
-                             "least).\nApply it anyway?"});
-    QCOMPARE(spy.count(), applied ? 1 : 0);
-    QCOMPARE(o.settings.SchName, applied && !scheme.isEmpty() ? scheme + ".col" : schName);
-    QCOMPARE(o.settings.BoardFontSize, applied ? 19 : 18);
+    QCOMPARE(modal.answered(), 0);
+    QVERIFY(modal.titles.isEmpty());
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(o.settings.SchName, scheme.isEmpty() ? schName : scheme + ".col");
+    QCOMPARE(o.settings.BoardFontSize, 19);
     QCOMPARE(listOf(o.SchCol()), listOf(previewed));
     QVERIFY(o.form->isVisible());
 }
@@ -835,6 +825,80 @@ void OptionsWindowTest::unselectedFirstSchemeLooksUnselected() {
     list->setFocus(Qt::TabFocusReason);
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(list->selectedItems().value(0)->text(), "Autumn");
+}
+
+namespace {
+
+// The strongest contrast any pixel of the picture has against the face: that of the text's
+// core, where glyphs are drawn in full colour.
+double strongestContrast(const QImage& picture, const QColor& face) {
+    double strongest = 1;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            strongest = std::max(strongest, contrastRatio(picture.pixelColor(x, y), face));
+    return strongest;
+}
+
+} // namespace
+
+void OptionsWindowTest::textTakesTheScheme_data() {
+    QTest::addColumn<QString>("shown");   // the scheme the window opens with
+    QTest::addColumn<QString>("clicked"); // the scheme previewed then
+    QTest::newRow("night, then dusk") << "night"
+                                      << "dusk";
+    QTest::newRow("forest, then xp") << "forest"
+                                     << "xp";
+    QTest::newRow("xp, then night") << "xp"
+                                    << "night";
+}
+
+// The lists, the frames' titles, the sample letter and the buttons' captions are written in the
+// ink of the face they stand on, as the window opens and as a scheme is previewed.
+void OptionsWindowTest::textTakesTheScheme() {
+    QFETCH(QString, shown);
+    QFETCH(QString, clicked);
+    const QStringList shipped =
+        splitLines(QString::fromUtf8(readBytes(dataFile(QStringLiteral("all.col")))));
+    Options o(shipped);
+    sharedColours().InkCol = RGB(28, 28, 28);
+    o.settings.SchName = shown + ".col";
+    QVERIFY(LoadColScheme(o.path(), o.settings.SchName, o.SchCol()).ok);
+    o.show();
+    Form6* f = o.form.get();
+    for (const QString& scheme : {shown, clicked}) {
+        if (scheme == clicked)
+            o.clickScheme(clicked);
+        const QColor board = toQColor(o.SchCol()[2]);
+        auto readable = [&](const QString& what, const QColor& text, const QColor& face) {
+            QVERIFY2(contrastRatio(text, face) >= kReadableContrast,
+                     qPrintable(QStringLiteral("%1 in %2: %3 on %4")
+                                    .arg(what, scheme, text.name(), face.name())));
+        };
+        for (QListWidget* list : {f->List1(), f->List2()}) {
+            const QPalette palette = list->palette();
+            QCOMPARE(palette.color(QPalette::Base), board);
+            readable(list->objectName(), palette.color(QPalette::Text), board);
+            readable(list->objectName() + " selected", palette.color(QPalette::HighlightedText),
+                     palette.color(QPalette::Highlight));
+        }
+        for (QWidget* part :
+             {static_cast<QWidget*>(f->Frame1()), static_cast<QWidget*>(f->Frame2()),
+              static_cast<QWidget*>(f->Label1())})
+            readable(part->objectName(), part->palette().color(QPalette::WindowText), board);
+        for (BoxControl* button :
+             {f->Command1(), f->Command2(), f->ShowSch(), f->RepSch(), f->DelSch(), f->AddSch()})
+            readable(button->objectName(), toQColor(button->ForeColor()),
+                     toQColor(button->BackColor()));
+        // What is drawn: the list's names stand out from its face as much as the ink does.
+        QListWidget* list = f->List1();
+        QListWidgetItem* item = list->itemAt(QPoint(2, 2)); // the top row shown, unselected
+        if (item->isSelected())
+            item = list->item(list->row(item) + 1);
+        const QRect row = list->visualItemRect(item);
+        const QImage drawn = list->viewport()->grab(row).toImage();
+        QVERIFY2(strongestContrast(drawn, board) >= kReadableContrast,
+                 qPrintable(QString::number(strongestContrast(drawn, board))));
+    }
 }
 
 // --- end of the readability of the scheme's text ---

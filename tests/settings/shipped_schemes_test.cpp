@@ -77,11 +77,13 @@ void ShippedSchemesTest::scheme() {
     SchemeTable loaded{};
     QVERIFY(LoadColScheme(shippedPath(), key, loaded).ok);
     // Background, menu and buttons are what the ink is drawn on: the dark ink, or a dark
-    // scheme's light one.
+    // face's light one; a placed word's text is drawn on the buttons too.
     const BoardColours looks = boardColours(loaded, kInk);
     auto value = [](const QColor& c) { return RGB(c.red(), c.green(), c.blue()); };
-    for (int entry : {2, 3, 4}) {
-        const ColourValue ink = value(entry == 3 ? looks.menuText : looks.ink);
+    const QList<std::pair<int, QColor>> texts{
+        {2, looks.ink}, {3, looks.menuText}, {4, looks.buttonInk}, {4, looks.placed}};
+    for (const auto& [entry, text] : texts) {
+        const ColourValue ink = value(text);
         const double ratio = contrastRatio(loaded[entry], ink);
         QVERIFY2(ratio >= kMinContrast,
                  qPrintable(QStringLiteral("entry %1: %2").arg(entry).arg(ratio)));
