@@ -54,6 +54,9 @@
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
+#include <functional>
+#include <memory>
+
 namespace {
 
 // Silent unless turned on (QT_LOGGING_RULES="quintrel.startup.info=true"), so that the end of
@@ -946,7 +949,29 @@ StatisticsKey Form1::statisticsKey() const {
 }
 
 void Form1::saveStatistics() {
-    m_statistics.save(statisticsFile());
+    kept(m_statistics.save(statisticsFile()), statisticsFile());
+}
+
+// A record of the player's that could not be written: said once a run, when no other box is
+// up, and play goes on.
+void Form1::kept(bool written, const QString& path) {
+    if (written || m_toldUnkept)
+        return;
+    m_toldUnkept = true;
+    const QString text =
+        QStringLiteral("Your game cannot be kept: Quintrel could not write\r\n%1\r\nYou can "
+                       "play on, but this game and its statistics will not be remembered.")
+            .arg(QDir::toNativeSeparators(path));
+    auto tell = std::make_shared<std::function<void()>>();
+    *tell = [this, text, tell] {
+        if (msgForm()->isVisible() || QApplication::activeModalWidget() || m_busy) {
+            QTimer::singleShot(200, this, *tell);
+            return;
+        }
+        MsgboxA(text, QStringLiteral("vbok+vbexclamation"));
+        pumpEvents();
+    };
+    QTimer::singleShot(0, this, *tell);
 }
 
 void Form1::offer(const Puzzle& puzzle, Origin origin, bool counted) {
@@ -983,7 +1008,7 @@ void Form1::finishGame() {
     saveStatistics();
     if (m_isDaily) {
         m_daily.recordSolved(m_dailyDate);
-        m_daily.save(dailyFile());
+        kept(m_daily.save(dailyFile()), dailyFile());
     }
     dropSavedGame();
     updateStatus();
@@ -994,14 +1019,17 @@ void Form1::saveGame() {
         return;
     SavedGame game;
     game.code = m_code;
-    game.dictionary = m_fromSearch ? m_settings.DictionaryPath : QString();
+    // A path the file's one line cannot hold is left out: the game comes back as a code's.
+    game.dictionary = m_fromSearch && storableInCfgLine(m_settings.DictionaryPath)
+                          ? m_settings.DictionaryPath
+                          : QString();
     game.grade = m_isDaily ? QStringLiteral("daily ") + m_dailyDate.toString(Qt::ISODate)
                            : gradeName(m_puzzleGrade);
     game.history = m_state.history();
     game.cursor = m_state.historyCursor();
     game.elapsedMs = m_clock.elapsedMs();
     game.assisted = m_state.play().assisted;
-    writeSavedGame(savedGamePath(m_userData), game);
+    kept(writeSavedGame(savedGamePath(m_userData), game), savedGamePath(m_userData));
 }
 
 // The solution printed or copied is help, as showing it is.
@@ -1014,7 +1042,7 @@ void Form1::solutionSeen() {
 }
 
 void Form1::dropSavedGame() {
-    removeSavedGame(savedGamePath(m_userData));
+    kept(removeSavedGame(savedGamePath(m_userData)), savedGamePath(m_userData));
 }
 
 // Puts back the game that was being played when the program last ended; a damaged or foreign
@@ -1201,7 +1229,7 @@ void Form1::showStatistics() {
         m_statistics.clear();
         m_daily.clear();
         saveStatistics();
-        m_daily.save(dailyFile());
+        kept(m_daily.save(dailyFile()), dailyFile());
         text->setPlainText(statisticsText());
     });
     layout->addWidget(buttons);

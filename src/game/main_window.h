@@ -135,6 +135,7 @@ private:
     // A puzzle on the board; counted when it is new rather than a saved game put back.
     void offer(const Puzzle& puzzle, Origin origin, bool counted);
     void saveStatistics();
+    void kept(bool written, const QString& path);
     QString statisticsFile() const { return statisticsPath(m_userData); }
     QString dailyFile() const { return dailyRecordPath(m_userData); }
     QString windowSettingsFile() const {
@@ -234,7 +235,8 @@ private:
     bool m_isDaily = false;
     bool m_fromSearch = false;
     QDate m_dailyDate;
-    bool m_finished = false; // solved: not saved, not resumed
+    bool m_finished = false;   // solved: not saved, not resumed
+    bool m_toldUnkept = false; // the player heard that the records cannot be written
     GameClock m_clock;
     Statistics m_statistics;
     DailyRecord m_daily;

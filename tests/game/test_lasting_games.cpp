@@ -22,6 +22,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+
 namespace {
 
 struct Fixture : ProgramFolder {
@@ -209,6 +213,82 @@ private slots:
         QVERIFY(status->geometry().right() < code->geometry().left());
         window.action("mnucopycode")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), longCode);
+    }
+
+    // A record that cannot be written is said once, and the game plays on to its end.
+    void aRecordThatCannotBeWritten_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("saved game is a folder") << QStringLiteral("saved folder");
+        QTest::newRow("statistics is a folder") << QStringLiteral("statistics folder");
+        QTest::newRow("daily record is a folder") << QStringLiteral("daily folder");
+        QTest::newRow("saved game is a FIFO") << QStringLiteral("fifo");
+        QTest::newRow("saved game links to a device") << QStringLiteral("device");
+        QTest::newRow("the data folder is a file") << QStringLiteral("file");
+    }
+    void aRecordThatCannotBeWritten() {
+        QFETCH(QString, how);
+        Fixture fixture;
+        const QString folder = fixture.dir.path();
+        if (how == QLatin1String("saved folder"))
+            QVERIFY(QDir(folder).mkdir(QFileInfo(savedGamePath(folder)).fileName()));
+        else if (how == QLatin1String("statistics folder"))
+            QVERIFY(QDir(folder).mkdir(QFileInfo(statisticsPath(folder)).fileName()));
+        else if (how == QLatin1String("daily folder"))
+            QVERIFY(QDir(folder).mkdir(QFileInfo(dailyRecordPath(folder)).fileName()));
+        else if (how == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(savedGamePath(folder)).constData(), 0600), 0);
+        else if (how == QLatin1String("device"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), savedGamePath(folder)));
+        MessageScript script;
+        Form1 window(folder);
+        if (how == QLatin1String("file")) {
+            writeBytes(fixture.path("plain"), "a file");
+            window.setUserDataFolder(fixture.path("plain"));
+        }
+        waitForStartUp(window);
+        if (how == QLatin1String("daily folder"))
+            window.playTodaysPuzzle(QDate::currentDate());
+        else
+            window.newPuzzle();
+        QVERIFY(window.state().hasPuzzle());
+        for (int n = 0; n < 5; ++n) {
+            window.play(Move::of(Move::Kind::Hint));
+            QTest::qWait(20);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(script.texts.contains(QStringLiteral("All Done!")), 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::any_of(
+                script.texts.cbegin(), script.texts.cend(),
+                [](const QString& t) { return t.contains(QStringLiteral("cannot be kept")); }),
+            3000);
+        QTest::qWait(300);
+        const auto told =
+            std::count_if(script.texts.cbegin(), script.texts.cend(), [](const QString& t) {
+                return t.contains(QStringLiteral("cannot be kept"));
+            });
+        QCOMPARE(told, 1);
+    }
+
+    // A dictionary whose path holds a line break still leaves a game that comes back.
+    void aDictionaryPathWithALineBreak() {
+        Fixture fixture;
+        const QString odd = fixture.path("two\nlines.txt");
+        QVERIFY(QFile::copy(fixture.path("english1.txt"), odd));
+        QString code;
+        {
+            MessageScript script;
+            Form1 window(fixture.dir.path());
+            waitForStartUp(window);
+            QVERIFY(window.LoadDictionary(odd));
+            window.settings().DictionaryPath = odd;
+            window.newPuzzle();
+            window.play(Move::of(Move::Kind::Hint));
+            code = window.puzzleCode();
+        }
+        Form1 window(fixture.dir.path());
+        waitForStartUp(window);
+        QCOMPARE(window.puzzleCode(), code);
+        QVERIFY(!window.state().position().isEmpty());
     }
 
     void aSolvedGameDoesNotComeBack() {
