@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -260,6 +261,16 @@ void Form4::placeOnOwnerScreen() {
         move(area.center() - frameGeometry().center() + pos());
     }
     keepOnOwnerScreen(this, m_owner);
+}
+
+// Escape leaves the window as Exit does. The page and the buttons pass the key on to here.
+void Form4::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        hide();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form4::closeEvent(QCloseEvent* event) {

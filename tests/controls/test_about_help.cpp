@@ -133,6 +133,8 @@ private slots:
     void helpPictures_data();
     void helpPictures();
     void helpExitAndClose();
+    void helpEscapeHides_data();
+    void helpEscapeHides();
     void folderNamesInThePage_data();
     void folderNamesInThePage();
     void helpNamesTheFoldersInUse();
@@ -481,6 +483,25 @@ void TestAboutHelp::helpExitAndClose() {
     QTRY_VERIFY(form.isNull());
     QVERIFY(openHelp(m_appDir) != nullptr);
     QVERIFY(!helpWindow()->WebBrowser1()->document()->isEmpty());
+}
+
+// Escape leaves the help window as Exit does, wherever the keyboard is in it.
+void TestAboutHelp::helpEscapeHides_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("the page") << "page";
+    QTest::newRow("the Forward button") << "forward";
+}
+
+void TestAboutHelp::helpEscapeHides() {
+    QFETCH(QString, focus);
+    QPointer<Form4> form = openHelp(m_appDir);
+    QWidget* target = focus == "page" ? static_cast<QWidget*>(form->WebBrowser1())
+                                      : static_cast<QWidget*>(form->Command2());
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Escape);
+    QVERIFY(!form->isVisible());
+    QTest::qWait(20);
+    QCOMPARE(helpWindow(), form.data());
 }
 
 QTEST_MAIN(TestAboutHelp)
