@@ -1,6 +1,7 @@
 #include "controls/about_form.h"
 #include "controls/box_control.h"
 #include "controls/help_window.h"
+#include "display/board_colours.h"
 #include "settings/colours.h"
 
 #include "modal.h"
@@ -126,6 +127,8 @@ private slots:
     void helpBackAndForward();
     void helpReloadsOnActivation();
     void helpColours();
+    void helpReadableInEveryScheme_data();
+    void helpReadableInEveryScheme();
     void helpResize();
     void helpMissingPage();
     void helpRefusesSpecialPages_data();
@@ -373,6 +376,44 @@ void TestAboutHelp::helpColours() {
     for (QPushButton* button : {form->Command1(), form->Command2(), form->Command3()})
         QCOMPARE(button->palette().color(QPalette::Button), toQColor(RGB(250, 240, 90)));
     useScheme(RGB(200, 220, 240), RGB(240, 200, 160));
+}
+
+// The buttons' captions and the page read well on the scheme's faces; a dark scheme darkens the
+// page too, rather than leaving a white page in a dark window.
+void TestAboutHelp::helpReadableInEveryScheme_data() {
+    QTest::addColumn<ColourValue>("background");
+    QTest::addColumn<ColourValue>("button");
+    QTest::addColumn<bool>("darkPage");
+    QTest::newRow("light") << RGB(200, 220, 240) << RGB(240, 200, 160) << false;
+    QTest::newRow("dark") << RGB(30, 32, 40) << RGB(60, 64, 72) << true;
+    QTest::newRow("dark, light buttons") << RGB(26, 44, 34) << RGB(200, 210, 190) << true;
+}
+
+void TestAboutHelp::helpReadableInEveryScheme() {
+    QFETCH(ColourValue, background);
+    QFETCH(ColourValue, button);
+    QFETCH(bool, darkPage);
+    useScheme(background, button);
+    Form4* form = openHelp(m_appDir);
+    for (QPushButton* command : {form->Command1(), form->Command2(), form->Command3()}) {
+        const QPalette palette = command->palette();
+        QCOMPARE(palette.color(QPalette::Button), toQColor(button));
+        QVERIFY2(contrastRatio(palette.color(QPalette::ButtonText), toQColor(button)) >=
+                     kReadableContrast,
+                 qPrintable(command->text()));
+    }
+    const QPalette page = form->WebBrowser1()->viewport()->palette();
+    const QColor base = page.color(QPalette::Base);
+    QCOMPARE(base == toQColor(background), darkPage);
+    QVERIFY(contrastRatio(page.color(QPalette::Text), base) >= kReadableContrast);
+    QTextBrowser* browser = form->WebBrowser1();
+    QTRY_VERIFY(!browser->document()->isEmpty());
+    const QTextCursor link = browser->document()->find(QStringLiteral("How to play"));
+    QVERIFY(link.charFormat().isAnchor());
+    const QColor linkColour = link.charFormat().foreground().color();
+    QVERIFY2(contrastRatio(linkColour, base) >= kReadableContrast, qPrintable(linkColour.name()));
+    useScheme(RGB(200, 220, 240), RGB(240, 200, 160));
+    form->activate();
 }
 
 void TestAboutHelp::helpResize() {
