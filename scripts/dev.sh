@@ -14,11 +14,11 @@ packages=(cmake g++ make pkg-config python3 qt6-base-dev qt6-base-private-dev qt
           libcups2-dev fonts-liberation2
           fonts-liberation libbenchmark-dev libx11-dev libxtst-dev librsvg2-bin xvfb xauth xdotool imagemagick)
 # What the tests run: poppler-utils reads the printed page back; cups and its PDF printer give the
-# print test a queue of its own; desktop-file-utils and appstream validate the installed menu entry
-# and metainfo; for the fuzz targets (scripts/fuzz.sh) clang, its sanitizer runtimes and the
-# symbolizer.
-check_packages=(poppler-utils cups printer-driver-cups-pdf desktop-file-utils appstream clang
-                libclang-rt-14-dev llvm-14)
+# print test a queue of its own; desktop-file-utils, appstream and groff-base validate the installed
+# menu entry, metainfo and manual page; for the fuzz targets (scripts/fuzz.sh) clang, its sanitizer
+# runtimes and the symbolizer.
+check_packages=(poppler-utils cups printer-driver-cups-pdf desktop-file-utils appstream groff-base
+                clang libclang-rt-14-dev llvm-14)
 # CPack's Debian generator finds the shared-library dependencies with dpkg-shlibdeps and file.
 package_packages=(dpkg-dev file lintian)
 

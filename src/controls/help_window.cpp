@@ -2,6 +2,7 @@
 
 #include "controls/on_screen.h"
 #include "controls/twips.h"
+#include "display/board_colours.h"
 
 #include "platform/files.h"
 #include "resources/pictures.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -34,6 +36,11 @@ constexpr int kWidthAllowance = 120;  // twips the browser is narrower than the 
 constexpr int kHeightAllowance = 480; // twips below the browser, frame included
 
 using twips::px;
+
+// Text and links on the help page and its buttons, whichever reads better on the face.
+const QColor kLightText(240, 240, 240);
+const QColor kDarkLink(0, 0, 238);
+const QColor kLightLink(138, 180, 248);
 
 // The help page and its pictures; anything larger is taken as not there.
 constexpr qint64 kMaxHelpFileBytes = qint64(16) << 20;
@@ -192,16 +199,32 @@ void Form4::activate() {
 
 void Form4::applyColours() {
     const SharedColours& colours = sharedColours();
+    const QColor face = toQColor(colours.SchCol[2]);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, toQColor(colours.SchCol[2]));
+    palette.setColor(QPalette::Window, face);
     setPalette(palette);
     const int buttonIndex = std::clamp(colours.BtnColIdx, 0, kSchemeColourCount - 1);
     const QColor button = toQColor(colours.SchCol[std::size_t(buttonIndex)]);
+    const QColor dark = toQColor(colours.InkCol);
+    const QColor caption = inkFor(dark, kLightText, {button});
     for (QPushButton* command : {m_back, m_forward, m_exit}) {
         QPalette buttonPalette = command->palette();
         buttonPalette.setColor(QPalette::Button, button);
+        buttonPalette.setColor(QPalette::ButtonText, caption);
         command->setPalette(buttonPalette);
     }
+    // A light scheme keeps the desktop's page; a dark one would frame a glaring white page.
+    // Links take their colour when the page is read, so it goes in the document's style sheet.
+    QPalette page;
+    QString links;
+    if (isDarkFace(face)) {
+        page.setColor(QPalette::Base, face);
+        page.setColor(QPalette::Text, inkFor(dark, kLightText, {face}));
+        links =
+            QStringLiteral("a { color: %1; }").arg(inkFor(kDarkLink, kLightLink, {face}).name());
+    }
+    m_browser->setPalette(page);
+    m_browser->document()->setDefaultStyleSheet(links);
 }
 
 // Only a jump inside the help page goes into the history the buttons walk.
@@ -260,6 +283,16 @@ void Form4::placeOnOwnerScreen() {
         move(area.center() - frameGeometry().center() + pos());
     }
     keepOnOwnerScreen(this, m_owner);
+}
+
+// Escape leaves the window as Exit does. The page and the buttons pass the key on to here.
+void Form4::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        hide();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form4::closeEvent(QCloseEvent* event) {

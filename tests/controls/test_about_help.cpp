@@ -1,16 +1,22 @@
 #include "controls/about_form.h"
 #include "controls/box_control.h"
 #include "controls/help_window.h"
+#include "display/board_colours.h"
+#include "game/main_window.h"
 #include "settings/colours.h"
 
 #include "modal.h"
+#include "program_folder.h"
 #include "test_files.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -20,6 +26,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 #include <sys/stat.h>
 
@@ -109,6 +116,56 @@ bool hasAnchor(const QTextBrowser* browser) {
     return browser->source().toString().contains(QLatin1Char('#'));
 }
 
+// Every command of a menu and of its submenus, by its path: "Puzzle > Copy to Clipboard >
+// Solution".
+void collectCommands(QMenu* menu, const QString& path, QList<QPair<QString, QAction*>>& commands) {
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        const QString here = path + QStringLiteral(" > ") + action->text();
+        commands.append({here, action});
+        if (action->menu())
+            collectCommands(action->menu(), here, commands);
+    }
+}
+
+QString htmlText(const QString& html) {
+    return QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
+}
+
+QString shippedPage() {
+    return QString::fromUtf8(readBytes(dataFile(QStringLiteral("quintrel.htm"))));
+}
+
+// The page from an anchor to the next section heading.
+QString pageSection(const QString& html, const QString& anchor) {
+    const qsizetype from = html.indexOf(QStringLiteral("name=\"%1\"").arg(anchor));
+    if (from < 0)
+        return {};
+    return html.mid(from, html.indexOf(QLatin1String("<h2"), from) - from);
+}
+
+// The cells of every row of the first table after the anchor, as plain text.
+QList<QStringList> tableRows(const QString& html, const QString& anchor) {
+    const qsizetype from = html.indexOf(QStringLiteral("name=\"%1\"").arg(anchor));
+    const qsizetype end = html.indexOf(QLatin1String("</table>"), from);
+    if (from < 0 || end < 0)
+        return {};
+    static const QRegularExpression row(QStringLiteral("<tr>(.*?)</tr>"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression cell(QStringLiteral("<td>(.*?)</td>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    QList<QStringList> rows;
+    for (auto r = row.globalMatch(html.mid(from, end - from)); r.hasNext();) {
+        QStringList cells;
+        for (auto c = cell.globalMatch(r.next().captured(1)); c.hasNext();)
+            cells << htmlText(c.next().captured(1));
+        if (!cells.isEmpty())
+            rows << cells;
+    }
+    return rows;
+}
+
 } // namespace
 
 class TestAboutHelp : public QObject {
@@ -126,6 +183,8 @@ private slots:
     void helpBackAndForward();
     void helpReloadsOnActivation();
     void helpColours();
+    void helpReadableInEveryScheme_data();
+    void helpReadableInEveryScheme();
     void helpResize();
     void helpMissingPage();
     void helpRefusesSpecialPages_data();
@@ -133,6 +192,10 @@ private slots:
     void helpPictures_data();
     void helpPictures();
     void helpExitAndClose();
+    void helpEscapeHides_data();
+    void helpEscapeHides();
+    void helpDescribesEveryMenuCommand();
+    void helpKeyTableMatchesTheMenus();
     void folderNamesInThePage_data();
     void folderNamesInThePage();
     void helpNamesTheFoldersInUse();
@@ -373,6 +436,44 @@ void TestAboutHelp::helpColours() {
     useScheme(RGB(200, 220, 240), RGB(240, 200, 160));
 }
 
+// The buttons' captions and the page read well on the scheme's faces; a dark scheme darkens the
+// page too, rather than leaving a white page in a dark window.
+void TestAboutHelp::helpReadableInEveryScheme_data() {
+    QTest::addColumn<ColourValue>("background");
+    QTest::addColumn<ColourValue>("button");
+    QTest::addColumn<bool>("darkPage");
+    QTest::newRow("light") << RGB(200, 220, 240) << RGB(240, 200, 160) << false;
+    QTest::newRow("dark") << RGB(30, 32, 40) << RGB(60, 64, 72) << true;
+    QTest::newRow("dark, light buttons") << RGB(26, 44, 34) << RGB(200, 210, 190) << true;
+}
+
+void TestAboutHelp::helpReadableInEveryScheme() {
+    QFETCH(ColourValue, background);
+    QFETCH(ColourValue, button);
+    QFETCH(bool, darkPage);
+    useScheme(background, button);
+    Form4* form = openHelp(m_appDir);
+    for (QPushButton* command : {form->Command1(), form->Command2(), form->Command3()}) {
+        const QPalette palette = command->palette();
+        QCOMPARE(palette.color(QPalette::Button), toQColor(button));
+        QVERIFY2(contrastRatio(palette.color(QPalette::ButtonText), toQColor(button)) >=
+                     kReadableContrast,
+                 qPrintable(command->text()));
+    }
+    const QPalette page = form->WebBrowser1()->viewport()->palette();
+    const QColor base = page.color(QPalette::Base);
+    QCOMPARE(base == toQColor(background), darkPage);
+    QVERIFY(contrastRatio(page.color(QPalette::Text), base) >= kReadableContrast);
+    QTextBrowser* browser = form->WebBrowser1();
+    QTRY_VERIFY(!browser->document()->isEmpty());
+    const QTextCursor link = browser->document()->find(QStringLiteral("How to play"));
+    QVERIFY(link.charFormat().isAnchor());
+    const QColor linkColour = link.charFormat().foreground().color();
+    QVERIFY2(contrastRatio(linkColour, base) >= kReadableContrast, qPrintable(linkColour.name()));
+    useScheme(RGB(200, 220, 240), RGB(240, 200, 160));
+    form->activate();
+}
+
 void TestAboutHelp::helpResize() {
     Form4* form = openHelp(m_appDir);
     QTextBrowser* browser = form->WebBrowser1();
@@ -481,6 +582,78 @@ void TestAboutHelp::helpExitAndClose() {
     QTRY_VERIFY(form.isNull());
     QVERIFY(openHelp(m_appDir) != nullptr);
     QVERIFY(!helpWindow()->WebBrowser1()->document()->isEmpty());
+}
+
+// Escape leaves the help window as Exit does, wherever the keyboard is in it.
+void TestAboutHelp::helpEscapeHides_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("the page") << "page";
+    QTest::newRow("the Forward button") << "forward";
+}
+
+void TestAboutHelp::helpEscapeHides() {
+    QFETCH(QString, focus);
+    QPointer<Form4> form = openHelp(m_appDir);
+    QWidget* target = focus == "page" ? static_cast<QWidget*>(form->WebBrowser1())
+                                      : static_cast<QWidget*>(form->Command2());
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Escape);
+    QVERIFY(!form->isVisible());
+    QTest::qWait(20);
+    QCOMPARE(helpWindow(), form.data());
+}
+
+// Each menu has its part of the page, which names every command in it, submenus included.
+void TestAboutHelp::helpDescribesEveryMenuCommand() {
+    ProgramFolder fixture;
+    Form1 window(fixture.dir.path());
+    const QString menus = pageSection(shippedPage(), QStringLiteral("menus"));
+    QVERIFY(!menus.isEmpty());
+    static const QRegularExpression bold(QStringLiteral("<b>(.*?)</b>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    const QList<QAction*> titles = window.menuBar()->actions();
+    QVERIFY(titles.size() >= 4);
+    for (QAction* title : titles) {
+        const qsizetype from = menus.indexOf(QStringLiteral("<h3>%1</h3>").arg(title->text()));
+        QVERIFY2(from >= 0, qPrintable(title->text()));
+        const QString part = menus.mid(from, menus.indexOf(QLatin1String("<h3>"), from + 1) - from);
+        QStringList named;
+        for (auto it = bold.globalMatch(part); it.hasNext();)
+            named << htmlText(it.next().captured(1));
+        QList<QPair<QString, QAction*>> commands;
+        collectCommands(title->menu(), title->text(), commands);
+        for (const auto& [path, action] : commands)
+            QVERIFY2(named.contains(action->text()), qPrintable(path));
+    }
+}
+
+// The page's table of menu keys holds every key a menu command has, and no key it has not.
+void TestAboutHelp::helpKeyTableMatchesTheMenus() {
+    ProgramFolder fixture;
+    Form1 window(fixture.dir.path());
+    QList<QPair<QString, QAction*>> commands;
+    for (QAction* title : window.menuBar()->actions())
+        collectCommands(title->menu(), title->text(), commands);
+    QHash<QString, QKeySequence> table;
+    for (const QStringList& cells : tableRows(shippedPage(), QStringLiteral("menukeys"))) {
+        QCOMPARE(cells.size(), 2);
+        QVERIFY2(!table.contains(cells[1]), qPrintable(cells[1]));
+        table.insert(cells[1], QKeySequence::fromString(cells[0], QKeySequence::PortableText));
+    }
+    QHash<QString, QAction*> byPath;
+    for (const auto& [path, action] : commands) {
+        byPath.insert(path, action);
+        if (action->shortcuts().isEmpty())
+            continue;
+        // Some desktops give a standard command more than one key; the page names one of them.
+        QVERIFY2(table.contains(path), qPrintable(path));
+        QVERIFY2(action->shortcuts().contains(table[path]),
+                 qPrintable(path + ": " + table[path].toString()));
+    }
+    for (auto row = table.cbegin(); row != table.cend(); ++row) {
+        QVERIFY2(byPath.contains(row.key()), qPrintable(row.key()));
+        QVERIFY2(byPath[row.key()]->shortcuts().contains(row.value()), qPrintable(row.key()));
+    }
 }
 
 QTEST_MAIN(TestAboutHelp)

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a packager ships: the program, its
 # data files, the copyright notice and changelog, the menu entry, the icons, the metainfo and the
-# manual page; validates the menu entry and the metainfo; starts the menu entry's command under a
-# virtual X server and waits for its window. Then, with the installed folders read-only, plays the
-# installed game as a user without any rights there: changes the colour scheme, leaves through
-# File > Exit, starts again and finds the change kept in that user's own folders, with nothing
-# under the prefix changed.
+# manual page; validates the menu entry, the metainfo and the manual page, which must name every
+# option the program lists; starts the menu entry's command under a virtual X server and waits for
+# its window. Then, with the installed folders read-only, plays the installed game as a user
+# without any rights there: changes the colour scheme, leaves through File > Exit, starts again
+# and finds the change kept in that user's own folders, with nothing under the prefix changed.
 #   tests/packaging/install_check.sh BUILD_DIR
 # Exits 77 (a skip) when a tool is missing, except under CI=true, where that is a failure.
 set -euo pipefail
@@ -13,7 +13,7 @@ set -euo pipefail
 build=$(cd "${1:?usage: install_check.sh BUILD_DIR}" && pwd)
 source=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
-for tool in desktop-file-validate appstreamcli xvfb-run xdotool identify import setpriv; do
+for tool in desktop-file-validate appstreamcli groff xvfb-run xdotool identify import setpriv; do
     if ! command -v "$tool" >/dev/null; then
         echo "$tool is missing (bash scripts/dev.sh test installs it)" >&2
         [ "${CI:-}" = true ] && exit 1
@@ -40,7 +40,22 @@ done
 cmp -s "$source/data/english1-COPYING" "$prefix/share/doc/quintrel/copyright" ||
     fail "share/doc/quintrel/copyright differs or is missing"
 gzip -t "$prefix/share/doc/quintrel/changelog.gz" 2>/dev/null || fail "no changelog.gz"
-gzip -t "$prefix/share/man/man6/quintrel.6.gz" 2>/dev/null || fail "no man6/quintrel.6.gz"
+man_page=$prefix/share/man/man6/quintrel.6.gz
+if gzip -t "$man_page" 2>/dev/null; then
+    # Well-formed, and naming every option the program itself lists.
+    warnings=$(zcat "$man_page" | groff -man -Wall -z 2>&1) || fail "groff cannot read the manual page"
+    [ -z "$warnings" ] || fail "the manual page: $warnings"
+    man_source=$(zcat "$man_page" | sed 's/\\-/-/g')
+    listed=$(QT_QPA_PLATFORM=offscreen "$prefix/bin/quintrel" --help 2>/dev/null |
+        grep -oE -- '(^| )--?[a-z][a-z-]*' | tr -d ' ' | sort -u || true)
+    [ -n "$listed" ] || fail "quintrel --help lists no options"
+    for option in $listed; do
+        grep -qE -- "(^|[^a-z-])$option([^a-z-]|\$)" <<<"$man_source" ||
+            fail "the manual page does not name $option"
+    done
+else
+    fail "no man6/quintrel.6.gz"
+fi
 [ -s "$prefix/share/icons/hicolor/scalable/apps/quintrel.svg" ] || fail "no scalable icon"
 for size in 16 22 24 32 48 64 128 256 512; do
     png=$prefix/share/icons/hicolor/${size}x${size}/apps/quintrel.png
