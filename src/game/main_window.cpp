@@ -594,6 +594,13 @@ void Form1::timer1Tick() {
     LoadDictionary(m_settings.DictionaryPath);
     QGuiApplication::restoreOverrideCursor();
     m_startUpCursor = false;
+    if (m_folders.forThisRunOnly) {
+        MsgboxA(QStringLiteral("There is no home folder to keep your settings, games and "
+                               "statistics in.\r\nThey are kept until Quintrel ends, in\r\n%1")
+                    .arg(QDir::toNativeSeparators(QFileInfo(m_folders.dataFolder).path())),
+                QStringLiteral("vbok+vbinformation"));
+        pumpEvents();
+    }
     // A code from the command line comes first; otherwise an unfinished game comes back.
     if (!m_startupCode.isEmpty())
         playCode(m_startupCode);

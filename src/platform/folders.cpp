@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 namespace {
@@ -12,6 +13,24 @@ QString withSlash(const QString& folder) {
     if (!path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
     return path;
+}
+
+// The per-user folder the system names, or empty when it would be made from a home folder
+// that is not there to use.
+QString userFolder(QStandardPaths::StandardLocation location, const char* xdgVariable) {
+    const QString named = qEnvironmentVariable(xdgVariable);
+    if (!named.startsWith(u'/')) {
+        const QString home = qEnvironmentVariable("HOME");
+        if (!home.startsWith(u'/') || QDir(home).isRoot() || !QFileInfo(home).isDir())
+            return {};
+    }
+    return QStandardPaths::writableLocation(location);
+}
+
+// Removed when the program ends.
+QString runOnlyFolder() {
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/quintrel-XXXXXX"));
+    return folder.isValid() ? withSlash(folder.path()) : QString();
 }
 
 } // namespace
@@ -76,9 +95,20 @@ Folders foldersFor(const QString& programFolder, const QString& userConfigFolder
 }
 
 Folders locateFolders(const QString& programFolder) {
-    return foldersFor(programFolder,
-                      QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
-                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    QString config = userFolder(QStandardPaths::AppConfigLocation, "XDG_CONFIG_HOME");
+    QString data = userFolder(QStandardPaths::AppDataLocation, "XDG_DATA_HOME");
+    if (!config.isEmpty() && !data.isEmpty())
+        return foldersFor(programFolder, config, data);
+    if (!isInstallLayout(programFolder) && canCreateFilesIn(programFolder))
+        return Folders::portable(programFolder);
+    const QString run = runOnlyFolder();
+    if (config.isEmpty())
+        config = run + QStringLiteral("config");
+    if (data.isEmpty())
+        data = run + QStringLiteral("data");
+    Folders folders = chooseFolders(programFolder, false, config, data);
+    folders.forThisRunOnly = true;
+    return folders;
 }
 
 void ignoreRelativeXdgFolders() {

@@ -13,6 +13,9 @@ struct Folders {
     QString configFolder;  // quintrel.cfg and the player's all.col
     QString dataFolder;    // ErrorLog.txt and the saved game
     bool perUser = false;  // the player's files are kept apart from the shipped ones
+    // No home folder to keep the player's files in and no program folder to write: they live in
+    // a temporary folder, for this run only.
+    bool forThisRunOnly = false;
 
     // Everything in one folder, as a portable copy keeps it.
     static Folders portable(const QString& programFolder);
@@ -64,5 +67,8 @@ void ignoreRelativeXdgFolders();
 
 // foldersFor with the system's per-user folders (QStandardPaths' AppConfigLocation and
 // AppDataLocation); the application's name must be set first, and ignoreRelativeXdgFolders()
-// called.
+// called. Without a usable home (HOME unset, empty, relative, the root or no folder) and no
+// XDG_CONFIG_HOME or XDG_DATA_HOME to say otherwise, nothing is written at the top of the file
+// system: the player's files stay beside the program when it can be written, else in a
+// temporary folder for this run (forThisRunOnly).
 Folders locateFolders(const QString& programFolder);

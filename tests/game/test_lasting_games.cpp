@@ -291,6 +291,24 @@ private slots:
         QVERIFY(!window.state().position().isEmpty());
     }
 
+    // Files kept for this run only: the player is told once, at the start, and plays on.
+    void filesKeptForThisRunOnly() {
+        Fixture fixture;
+        QTemporaryDir run;
+        Folders folders =
+            chooseFolders(fixture.dir.path(), false, run.filePath("config"), run.filePath("data"));
+        folders.forThisRunOnly = true;
+        MessageScript script;
+        Form1 window(folders);
+        waitForStartUp(window);
+        window.newPuzzle();
+        window.play(Move::of(Move::Kind::Hint));
+        QTRY_COMPARE(script.texts.size(), 1);
+        QVERIFY2(script.texts.first().contains(QStringLiteral("kept until Quintrel ends")),
+                 qPrintable(script.texts.first()));
+        QVERIFY(QFile::exists(savedGamePath(run.filePath("data"))));
+    }
+
     void aSolvedGameDoesNotComeBack() {
         Fixture fixture;
         MessageScript script;

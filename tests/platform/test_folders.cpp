@@ -73,6 +73,8 @@ private slots:
     void programFolderIsTriedForWriting();
     void writableInstallLayoutIsInstalled();
     void schemeCopyIsMadeOnceAndKeptByLaterEdits();
+    void withoutAHome_data();
+    void withoutAHome();
     void relativeXdgFoldersAreIgnored_data();
     void relativeXdgFoldersAreIgnored();
 };
@@ -324,6 +326,7 @@ void TestFolders::relativeXdgFoldersAreIgnored() {
     QTemporaryDir root;
     QVERIFY(root.isValid());
     const QString home = root.filePath("home");
+    QVERIFY(QDir().mkpath(home));
     const QString started = root.filePath("started-here");
     QVERIFY(QDir().mkpath(started));
     // An installed copy, so the player's files go to the per-user folders.
@@ -368,6 +371,66 @@ void TestFolders::relativeXdgFoldersAreIgnored() {
     // value stays as it was.
     QCOMPARE(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"), config == "absolute");
     QCOMPARE(qEnvironmentVariableIsSet("XDG_DATA_HOME"), data == "absolute");
+}
+
+// Without a home folder nothing is written at the top of the file system: a copy that can write
+// its own folder keeps everything there, an installed one keeps the player's files for this run.
+void TestFolders::withoutAHome_data() {
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<bool>("installed");
+    for (const char* home : {"unset", "", "/", "relative", "missing"}) {
+        QTest::addRow("home %s, installed", *home ? home : "empty")
+            << QString::fromLatin1(home) << true;
+        QTest::addRow("home %s, portable", *home ? home : "empty")
+            << QString::fromLatin1(home) << false;
+    }
+}
+
+void TestFolders::withoutAHome() {
+    QFETCH(QString, home);
+    QFETCH(bool, installed);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString bin = root.filePath("usr/bin");
+    QVERIFY(QDir().mkpath(bin));
+    if (installed)
+        QVERIFY(QDir().mkpath(root.filePath("usr/share/quintrel")));
+    const QByteArray names[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
+    std::map<QByteArray, std::optional<QByteArray>> saved;
+    for (const QByteArray& name : names)
+        saved[name] = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+    const auto restore = qScopeGuard([&] {
+        for (const auto& [name, value] : saved) {
+            if (value)
+                qputenv(name, *value);
+            else
+                qunsetenv(name);
+        }
+    });
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DATA_HOME");
+    if (home == "unset")
+        qunsetenv("HOME");
+    else if (home == "missing")
+        qputenv("HOME", QFile::encodeName(root.filePath("no such home")));
+    else if (home == "relative")
+        qputenv("HOME", "home");
+    else
+        qputenv("HOME", QFile::encodeName(home));
+
+    const Folders folders = locateFolders(bin);
+    for (const QString& folder : {folders.configFolder, folders.dataFolder}) {
+        QVERIFY2(!folder.startsWith("/.") && QDir::isAbsolutePath(folder), qPrintable(folder));
+        QVERIFY2(!folder.startsWith(QDir::currentPath() + "/home"), qPrintable(folder));
+    }
+    QCOMPARE(folders.forThisRunOnly, installed);
+    if (installed) {
+        QVERIFY(folders.perUser);
+        QVERIFY(folders.makeConfigFolder() && folders.makeDataFolder());
+        QVERIFY(canCreateFilesIn(folders.configFolder));
+    } else {
+        QCOMPARE(folders.dataFolder, bin + "/");
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFolders)
