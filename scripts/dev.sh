@@ -12,7 +12,8 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 packages=(cmake g++ make pkg-config python3 qt6-base-dev qt6-base-private-dev qt6-svg-dev libqt6svg6
           libcups2-dev fonts-liberation2
-          fonts-liberation libbenchmark-dev libx11-dev libxtst-dev librsvg2-bin xvfb xauth xdotool imagemagick)
+          fonts-liberation libbenchmark-dev libx11-dev libxtst-dev librsvg2-bin xvfb xauth xdotool imagemagick
+          openbox x11-utils)
 # What the tests run: poppler-utils reads the printed page back; cups and its PDF printer give the
 # print test a queue of its own; desktop-file-utils, appstream and groff-base validate the installed
 # menu entry, metainfo and manual page; for the fuzz targets (scripts/fuzz.sh) clang, its sanitizer
