@@ -203,6 +203,7 @@ Form1::Form1(const Folders& folders, QWidget* parent)
     connect(&m_statusTimer, &QTimer::timeout, this, &Form1::updateStatus);
     // However the program ends, the game's clock is kept as it stands.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Form1::saveGame);
+    connect(&m_fitTimer, &QTimer::timeout, this, &Form1::fitToScreen);
     m_flashTimer.setInterval(110);
     connect(&m_flashTimer, &QTimer::timeout, this, &Form1::flashTick);
 
@@ -329,6 +330,7 @@ void Form1::restoreWindowSize() {
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             size = size.boundedTo(screen->availableSize()).expandedTo(smallest);
     }
+    m_restoredSize = size;
     resize(size);
     if (m_window.maximised)
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -783,7 +785,8 @@ void Form1::closeEvent(QCloseEvent* event) {
     WindowSettings now = m_window;
     now.maximised = isMaximized();
     now.size = now.maximised ? normalGeometry().size() : size();
-    if (!now.size.isValid() || now.size == minimumSizeHint())
+    // Only a size the player chose is kept: not the smallest, nor one the screen cut down.
+    if (!now.size.isValid() || now.size == minimumSizeHint() || now.size == m_restoredSize)
         now.size = m_window.size;
     if (now != m_window && writeWindowSettings(windowSettingsFile(), now))
         m_window = now;
@@ -1264,8 +1267,50 @@ void Form1::hideEvent(QHideEvent* event) {
     updateStatus();
 }
 
+// The frame a window manager adds is known only once the window is on the screen: the whole
+// window, frame and all, is then brought within the screen's free area.
+void Form1::fitToScreen() {
+    const QScreen* screen = this->screen();
+    if (!screen || isMaximized() || isFullScreen() || !m_fitClock.isValid() ||
+        m_fitClock.elapsed() > 10000) {
+        m_fitTimer.stop();
+        return;
+    }
+    // Framed at last: once more, in case the frame came without a move.
+    if (frameGeometry() != geometry() && m_fitTimer.isActive()) {
+        m_fitTimer.stop();
+        QTimer::singleShot(100, this, &Form1::fitToScreen);
+    }
+    const QRect free = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (free.contains(frame))
+        return;
+    const QSize frameExtra = frame.size() - size();
+    const QSize fit = size().boundedTo(free.size() - frameExtra).expandedTo(minimumSizeHint());
+    if (fit != size()) {
+        resize(fit);
+        m_restoredSize = fit;
+    }
+    QRect moved(frame.topLeft(), fit + frameExtra);
+    moved.moveRight(std::min(moved.right(), free.right()));
+    moved.moveBottom(std::min(moved.bottom(), free.bottom()));
+    moved.moveLeft(std::max(moved.left(), free.left()));
+    moved.moveTop(std::max(moved.top(), free.top()));
+    if (moved.topLeft() != frame.topLeft())
+        move(moved.topLeft());
+}
+
+void Form1::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    fitToScreen();
+}
+
 void Form1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    if (!m_fitClock.isValid()) {
+        m_fitClock.start();
+        m_fitTimer.start(100);
+    }
     m_clock.setHeld(GameClock::WindowHidden, isMinimized());
     updateStatus();
 }

@@ -111,6 +111,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -123,6 +124,7 @@ private:
     void layoutBoard();
     void applyBoardFonts();
     void restoreWindowSize();
+    void fitToScreen();
     void applyDesktopScheme();
     void startUp();
     void timer1Tick();
@@ -201,6 +203,9 @@ private:
     double m_layoutPixelRatio = 0; // the pixel ratio the pictures were drawn for; 0 before any
     double m_label2Points = 0;     // the dictionary caption's design font size
     WindowSettings m_window;       // as read at start-up; written back when the player changed it
+    QSize m_restoredSize;          // the size the window was given from m_window and the screen
+    QElapsedTimer m_fitClock;      // since the first showing, while the frame may still come
+    QTimer m_fitTimer;             // looks for the frame until it has come
     QTimer m_timer1;
     bool m_startUpRead = false;     // startUp has read every setting
     bool m_startUpFinished = false; // finishStartUp has run

@@ -92,6 +92,19 @@ QString boardLetters(const Form1& window) {
     return out;
 }
 
+// The held word's letters shown along a line: faint where the board is empty, a red face where
+// they clash.
+bool previewShown(const Form1& window) {
+    const BoardView view = window.state().view();
+    for (int p = 0; p < 10; ++p) {
+        const QLabel* label = window.Lts(p);
+        if (label->text() != view.points[std::size_t(p)] ||
+            label->palette().color(QPalette::Window) == QColor(198, 40, 40))
+            return true;
+    }
+    return false;
+}
+
 // A free word and a free target where it clashes with the board.
 QPair<int, int> clashingPair(const Form1& window) {
     for (int i = 1; i <= 8; ++i) {
@@ -184,12 +197,13 @@ private slots:
         QVERIFY(RealInput().click(window.pw(j)).click(window.wn(t)).play());
         QCOMPARE(window.state().SelectedWord(), j);
         QVERIFY(window.wn(t)->hasFocus());
-        QVERIFY(lettersOf(window) != boardLetters(window)); // under the pointer: previewed
+        QTest::qWait(800); // the refused point's flash is over
+        QVERIFY(previewShown(window)); // under the pointer
         QVERIFY(RealInput().moveTo(window.Label2()).play());
-        QTRY_COMPARE(lettersOf(window), boardLetters(window));
+        QTRY_VERIFY(!previewShown(window));
         QVERIFY(RealInput().key(QStringLiteral("Right")).play());
         QVERIFY(!window.wn(t)->hasFocus());
-        QTRY_VERIFY(lettersOf(window) != boardLetters(window));
+        QTRY_VERIFY(previewShown(window));
     }
 
     // Off the star anywhere in the window, the word goes back to the tray.
