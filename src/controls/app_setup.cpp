@@ -81,5 +81,6 @@ void showErrorBox(const QString& title, const QString& message) {
     if (!owner)
         owner = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText); // it names files
     box.exec();
 }

@@ -69,6 +69,7 @@ void BoardPicture::paintEvent(QPaintEvent*) {
 
 BoardLabel::BoardLabel(Kind kind, QWidget* parent) : QLabel(parent), m_kind(kind) {
     setAlignment(Qt::AlignCenter);
+    setTextFormat(Qt::PlainText); // the words come from any word list
     setMouseTracking(true);
     if (kind != Kind::Point) {
         setFocusPolicy(Qt::StrongFocus);

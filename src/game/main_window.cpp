@@ -5,6 +5,7 @@
 #include "controls/elided_label.h"
 #include "controls/help_window.h"
 #include "controls/msg_form.h"
+#include "controls/plain_text.h"
 #include "controls/twips.h"
 #include "dictionary/dictionary_loader.h"
 #include "display/board_colours.h"
@@ -182,9 +183,11 @@ Form1::Form1(const Folders& folders, QWidget* parent)
     // is longer, shown whole in its tooltip and copied whole.
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("status"));
+    m_status->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(m_status);
     m_codeLabel = new ElidedLabel(this);
     m_codeLabel->setObjectName(QStringLiteral("statusCode"));
+    m_codeLabel->setTextFormat(Qt::PlainText);
     m_codeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     statusBar()->addPermanentWidget(m_codeLabel, 1);
     statusBar()->setSizeGripEnabled(false);
@@ -296,10 +299,12 @@ void Form1::buildTray(QWidget* inner) {
     // Says what happened to screen readers; it takes no room on the screen.
     m_announcer = new QLabel(inner);
     m_announcer->setObjectName(QStringLiteral("announcer"));
+    m_announcer->setTextFormat(Qt::PlainText);
     m_announcer->setGeometry(0, 0, 0, 0);
 
     m_label2 = new QLabel(inner);
     m_label2->setObjectName(QStringLiteral("Label2"));
+    m_label2->setTextFormat(Qt::PlainText);
     m_label2->setAutoFillBackground(true);
 
     auto makeButton = [&](const char* name, const char* picture, const char* tip) {
@@ -636,7 +641,7 @@ bool Form1::LoadDictionary(const QString& path) {
                 QStringLiteral("vbok+vbcritical"));
         return false;
     }
-    m_label2->setToolTip(path);
+    m_label2->setToolTip(plainToolTip(QDir::toNativeSeparators(path)));
     m_label2->setText(dictionaryCaption(path, result.wordCount));
     return true;
 }
@@ -911,6 +916,9 @@ bool Form1::keepWorking(qint64 done, qint64 total) {
         m_progress->setPalette(
             schemePalette(boardColours(colours.SchCol, colours.InkCol), m_progress->palette()));
         connect(m_progress, &QProgressDialog::canceled, this, [this] { m_cancelRequested = true; });
+        auto* label = new QLabel(m_progress);
+        label->setTextFormat(Qt::PlainText); // it names the player's file
+        m_progress->setLabel(label);
         m_progress->setLabelText(m_workLabel);
         m_progress->show();
     }
@@ -1174,9 +1182,9 @@ void Form1::updateStatus() {
         m_codeLabel->setToolTip(
             code.isEmpty()
                 ? QString()
-                : QStringLiteral("<p>%1</p><p style=\"white-space:pre\">%2</p>")
-                      .arg(QStringLiteral("The puzzle's code: anyone can play this puzzle from it"),
-                           code.toHtmlEscaped()));
+                : plainToolTip(
+                      QStringLiteral("The puzzle's code: anyone can play this puzzle from it\n") +
+                      code));
     }
     m_copyCode->setEnabled(!m_code.isEmpty() && m_state.hasPuzzle());
     const bool ticking = m_clock.isRunning();

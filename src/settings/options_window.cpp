@@ -545,12 +545,14 @@ void Form6::showMessage(const QString& text) {
         return;
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                     displayText(text), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText); // scheme names and paths as they are
     box.exec();
 }
 
 bool Form6::askYesNo(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
                     QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
     return box.exec() == QMessageBox::Yes;
 }
 

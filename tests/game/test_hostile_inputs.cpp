@@ -2,9 +2,11 @@
 // the real main window for each case, what the player is told, and that play goes on with no
 // file left cut short.
 #include "controls/box_control.h"
+#include "controls/help_window.h"
 #include "game/board.h"
 #include "game/board_widgets.h"
 #include "game/main_window.h"
+#include "game/puzzle_code.h"
 #include "settings/colours.h"
 #include "settings/options_window.h"
 #include "settings/scheme_file.h"
@@ -25,6 +27,8 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <csignal>
@@ -315,6 +319,92 @@ bool inOptions(Form1& window, const std::function<void(Form6*)>& act) {
 class TestHostileInputs : public QObject {
     Q_OBJECT
 private slots:
+    // File names, folder names and words with markup in them are shown as the text they are,
+    // in every label, tooltip and box of the main window and in the help page.
+    void markupFromOutsideIsShownAsText() {
+        const QString odd = QStringLiteral("<img src=/dev/zero>&amp;\"q'<a href=\"x\">l\nb");
+        ProgramFolder shipped;
+        QTemporaryDir root;
+        const QString folder = root.filePath(odd);
+        QVERIFY(QDir().mkpath(folder));
+        const QString dictionary =
+            QDir(folder).filePath(QString(odd).replace(u'/', u'_') + QStringLiteral(".txt"));
+        QVERIFY(QFile::copy(shipped.path("english1.txt"), dictionary));
+        QVERIFY(
+            QFile::copy(dataFile(QStringLiteral("quintrel.htm")), shipped.path("quintrel.htm")));
+        Folders folders = Folders::portable(shipped.dir.path());
+        folders.configFolder = folder + u'/';
+        folders.dataFolder = folder + u'/';
+        MessageScript script;
+        Form1 window(folders);
+        QTRY_VERIFY_WITH_TIMEOUT(window.startupDone(), 10000);
+        QVERIFY(window.LoadDictionary(dictionary));
+        QVERIFY(!window.LoadDictionary(dictionary + QStringLiteral("<b>missing</b>")));
+        QTRY_VERIFY(!script.texts.isEmpty());
+        QVERIFY2(script.texts.last().contains(QStringLiteral("<b>missing</b>")),
+                 qPrintable(script.texts.join(u'|')));
+        QVERIFY(msgForm()->Label1()->textFormat() == Qt::PlainText);
+
+        // A star whose letters are markup characters.
+        const QString latin = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        const QString marks = QStringLiteral("<>&\"'/=;#!?()[]{}%+*@^~|$:,");
+        window.newPuzzle();
+        const Puzzle plain = decodePuzzleCode(window.puzzleCode()).puzzle.value();
+        Puzzle marked = plain;
+        auto mark = [&](const QString& text) {
+            QString out;
+            for (QChar c : text)
+                out += marks.at(latin.indexOf(c.toUpper()));
+            return out;
+        };
+        for (QString& letter : marked.letters)
+            letter = mark(letter);
+        for (QString& word : marked.words)
+            word = mark(word);
+        const QString code = encodePuzzleCode(marked);
+        QVERIFY(!code.isEmpty());
+        QVERIFY(window.playCode(code));
+        window.play(Move::of(Move::Kind::Hint));
+
+        // Every label that shows such text shows it plainly; every tooltip holding it is escaped.
+        int seen = 0;
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            if (Qt::mightBeRichText(label->text())) {
+                ++seen;
+                QVERIFY2(label->textFormat() == Qt::PlainText,
+                         qPrintable(label->objectName() + ": " + label->text()));
+            }
+        }
+        QVERIFY(seen >= 1); // the caption at least
+        for (int i = 1; i <= 8; ++i) {
+            QCOMPARE(window.pw(i)->text(), marked.words[std::size_t(i - 1)]);
+            QCOMPARE(window.pw(i)->textFormat(), Qt::PlainText);
+        }
+        for (QWidget* widget : window.findChildren<QWidget*>()) {
+            const QString tip = widget->toolTip();
+            if (!Qt::mightBeRichText(tip) || !tip.contains(QStringLiteral("&amp;")))
+                continue;
+            QTextDocument shown;
+            shown.setHtml(tip);
+            QVERIFY2(shown.toPlainText().contains(QStringLiteral("<img src=/dev/zero>")) ||
+                         shown.toPlainText().contains(code.left(8)),
+                     qPrintable(widget->objectName() + ": " + tip));
+        }
+        const QString caption = window.Label2()->toolTip();
+        QTextDocument captionShown;
+        captionShown.setHtml(caption);
+        QVERIFY2(captionShown.toPlainText().contains(dictionary), qPrintable(caption));
+
+        // The help page's table of files names the folders as they are.
+        window.action("mnuhelp")->trigger();
+        QTRY_VERIFY(helpWindow()->isVisible());
+        QVERIFY2(helpWindow()->WebBrowser1()->toPlainText().contains(
+                     QString(folder).replace(u'\n', u' ')) ||
+                     helpWindow()->WebBrowser1()->toPlainText().contains(folder),
+                 qPrintable(helpWindow()->WebBrowser1()->toPlainText().left(2000)));
+        helpWindow()->hide();
+    }
+
     void hostileFiles_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("kind");
