@@ -2,6 +2,7 @@
 
 #include "controls/box_control.h"
 #include "controls/twips.h"
+#include "display/board_colours.h"
 #include "resources/pictures.h"
 #include "settings/colours.h"
 
@@ -28,8 +29,8 @@ QFont arial(double points) {
     return font;
 }
 
-// The black star fitted into size, kept square and centred.
-QPixmap starPixmap(QSize size, qreal devicePixelRatio) {
+// The star fitted into size, kept square and centred, in the given ink (black by default).
+QPixmap starPixmap(QSize size, qreal devicePixelRatio, const QColor& ink = Qt::black) {
     QPixmap pixmap(size * devicePixelRatio);
     pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
@@ -38,12 +39,9 @@ QPixmap starPixmap(QSize size, qreal devicePixelRatio) {
     const int side = std::min(size.width(), size.height());
     renderer.render(&painter,
                     QRectF((size.width() - side) / 2.0, (size.height() - side) / 2.0, side, side));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), ink);
     return pixmap;
-}
-
-QColor scheme(int index) {
-    const SharedColours& colours = sharedColours();
-    return toQColor(colours.SchCol[std::size_t(std::clamp(index, 0, kSchemeColourCount - 1))]);
 }
 
 void setColours(QWidget* widget, QPalette::ColorRole background, const QColor& back,
@@ -108,15 +106,18 @@ AboutForm::AboutForm(QWidget* parent)
 
 void AboutForm::applyColours() {
     const SharedColours& colours = sharedColours();
-    const QColor back = scheme(2);
-    const QColor button = scheme(colours.BtnColIdx);
-    const QColor ink = toQColor(colours.InkCol);
-    setColours(this, QPalette::Window, back);
-    setColours(m_text, QPalette::Base, back);
+    // Each face with its own ink, so that a dark scheme reads as well as a light one.
+    const BoardColours looks = boardColours(colours.SchCol, colours.InkCol);
+    setPalette(schemePalette(looks, palette()));
+    setColours(m_text, QPalette::Base, looks.board, &looks.ink);
+    QPalette text = m_text->palette();
+    text.setColor(QPalette::Text, looks.ink);
+    m_text->setPalette(text);
     m_ok->SetBackColor(
         colours.SchCol[std::size_t(std::clamp(colours.BtnColIdx, 0, kSchemeColourCount - 1))]);
-    m_ok->SetForeColor(colours.InkCol);
-    setColours(m_version, QPalette::Window, button, &ink);
+    m_ok->SetForeColor(RGB(looks.buttonInk.red(), looks.buttonInk.green(), looks.buttonInk.blue()));
+    setColours(m_version, QPalette::Window, looks.button, &looks.buttonInk);
+    m_image->setPixmap(starPixmap(m_image->size(), devicePixelRatioF(), looks.ink));
 }
 
 bool AboutForm::event(QEvent* event) {

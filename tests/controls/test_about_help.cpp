@@ -243,9 +243,10 @@ void TestAboutHelp::aboutColoursFollowTheScheme() {
     struct Scheme {
         ColourValue background;
         ColourValue button;
+        ColourValue buttonInk; // dark on a light face, light on a dark one
     };
-    for (const Scheme scheme : {Scheme{RGB(200, 220, 240), RGB(240, 200, 160)},
-                                Scheme{RGB(40, 90, 40), RGB(180, 30, 30)}}) {
+    for (const Scheme scheme : {Scheme{RGB(200, 220, 240), RGB(240, 200, 160), RGB(28, 28, 28)},
+                                Scheme{RGB(40, 90, 40), RGB(180, 30, 30), RGB(240, 240, 240)}}) {
         useScheme(scheme.background, scheme.button);
         AboutSeen seen;
         ModalAnswer modal(clickButton(QStringLiteral("OK"), [&seen](QWidget* window) {
@@ -257,7 +258,7 @@ void TestAboutHelp::aboutColoursFollowTheScheme() {
         QCOMPARE(seen.text, toQColor(scheme.background));
         QCOMPARE(seen.button, toQColor(scheme.button));
         QCOMPARE(seen.version, toQColor(scheme.button));
-        QCOMPARE(seen.versionText, toQColor(RGB(28, 28, 28)));
+        QCOMPARE(seen.versionText, toQColor(scheme.buttonInk));
     }
 }
 
