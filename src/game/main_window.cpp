@@ -139,6 +139,12 @@ bool desktopIsDark() {
     return isDarkFace(QGuiApplication::palette().color(QPalette::Window));
 }
 
+// The scheme's faces and inks for a window of the game's own.
+QPalette schemeLooks(const QPalette& palette) {
+    const SharedColours& colours = sharedColours();
+    return schemePalette(boardColours(colours.SchCol, colours.InkCol), palette);
+}
+
 QString withSlash(const QString& folder) {
     QString path = QDir(folder).absolutePath();
     if (!path.endsWith(QLatin1Char('/')))
@@ -1150,12 +1156,12 @@ void Form1::copyPuzzleCode() {
 void Form1::askForCode() {
     if (m_busy)
         return;
-    bool ok = false;
-    const QString code =
-        QInputDialog::getText(this, QStringLiteral("Play a Puzzle Code"),
-                              QStringLiteral("The puzzle's code:"), QLineEdit::Normal, {}, &ok);
-    if (ok && !code.trimmed().isEmpty())
-        playCode(code);
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Play a Puzzle Code"));
+    dialog.setLabelText(QStringLiteral("The puzzle's code:"));
+    dialog.setPalette(schemeLooks(dialog.palette()));
+    if (dialog.exec() == QDialog::Accepted && !dialog.textValue().trimmed().isEmpty())
+        playCode(dialog.textValue());
 }
 
 QString Form1::statusText() const {
@@ -1227,6 +1233,7 @@ void Form1::showStatistics() {
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("statisticsWindow"));
     dialog.setWindowTitle(QStringLiteral("Statistics"));
+    dialog.setPalette(schemeLooks(dialog.palette()));
     auto* layout = new QVBoxLayout(&dialog);
     auto* text = new QPlainTextEdit(&dialog);
     text->setObjectName(QStringLiteral("statisticsText"));

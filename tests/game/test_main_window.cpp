@@ -564,6 +564,36 @@ private slots:
         QVERIFY2(text >= 4.5, qPrintable(QString::number(text)));
     }
 
+    // The statistics window and the code's box take the scheme too: text at 4.5:1 or better.
+    void dialogsTakeTheScheme_data() {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("action");
+        for (const char* scheme : {"xp.col", "night.col"}) {
+            QTest::addRow("%s statistics", scheme) << scheme << "mnustats";
+            QTest::addRow("%s code", scheme) << scheme << "mnuplaycode";
+        }
+    }
+    void dialogsTakeTheScheme() {
+        QFETCH(QString, scheme);
+        QFETCH(QString, action);
+        Fixture fixture;
+        useScheme(fixture, scheme);
+        Form1 window(fixture.dir.path());
+        waitForStartUp(window);
+        const QColor board = toQColor(sharedColours().SchCol[2]);
+        QPalette seen;
+        ModalAnswer answer([&](QWidget* dialog) {
+            seen = dialog->palette();
+            dialog->close();
+        });
+        window.action(qPrintable(action))->trigger();
+        QVERIFY(answer.answered());
+        QCOMPARE(seen.color(QPalette::Window), board);
+        QVERIFY(contrast(seen.color(QPalette::WindowText), seen.color(QPalette::Window)) >= 4.5);
+        QVERIFY(contrast(seen.color(QPalette::Text), seen.color(QPalette::Base)) >= 4.5);
+        QVERIFY(contrast(seen.color(QPalette::ButtonText), seen.color(QPalette::Button)) >= 4.5);
+    }
+
     void newPuzzleWithoutDictionary() {
         Fixture fixture(false);
         writeBytes(fixture.path("english1.txt"), "TOO LONG\r\nNO\r\n");
