@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QString>
+#include <QTextDocument>
 
-// A tooltip that shows text exactly, line breaks and blanks kept.
+// A tooltip that shows text exactly, line breaks and blanks kept: text a tooltip would take for
+// markup is escaped, any other is left as it is.
 inline QString plainToolTip(const QString& text) {
-    return text.isEmpty() ? QString()
-                          : QStringLiteral("<p style=\"white-space:pre\">%1</p>")
-                                .arg(text.toHtmlEscaped());
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text.toHtmlEscaped());
 }
