@@ -211,7 +211,7 @@ Form1::Form1(const Folders& folders, QWidget* parent)
     m_statusTimer.setInterval(500);
     connect(&m_statusTimer, &QTimer::timeout, this, &Form1::updateStatus);
     // However the program ends, the game's clock is kept as it stands.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &Form1::saveGame);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { saveGame(true); });
     connect(&m_fitTimer, &QTimer::timeout, this, &Form1::fitToScreen);
     m_flashTimer.setInterval(110);
     connect(&m_flashTimer, &QTimer::timeout, this, &Form1::flashTick);
@@ -801,7 +801,7 @@ void Form1::closeEvent(QCloseEvent* event) {
         now.size = m_window.size;
     if (now != m_window && writeWindowSettings(windowSettingsFile(), now))
         m_window = now;
-    saveGame(); // the clock as it stands now, not as the last move left it
+    saveGame(true); // the clock as it stands now, not as the last move left it
     event->accept();
     QCoreApplication::quit();
 }
@@ -1011,7 +1011,8 @@ void Form1::offer(const Puzzle& puzzle, Origin origin, bool counted) {
         saveStatistics();
     }
     render();
-    saveGame();
+    if (counted)
+        saveGame(); // a game put back is written once, when its history is back too
     updateStatus();
 }
 
@@ -1038,7 +1039,7 @@ void Form1::finishGame() {
     updateStatus();
 }
 
-void Form1::saveGame() {
+void Form1::saveGame(bool withClock) {
     if (!m_state.hasPuzzle() || m_finished || m_code.isEmpty())
         return;
     SavedGame game;
@@ -1053,7 +1054,17 @@ void Form1::saveGame() {
     game.cursor = m_state.historyCursor();
     game.elapsedMs = m_clock.elapsedMs();
     game.assisted = m_state.play().assisted;
-    kept(writeSavedGame(savedGamePath(m_userData), game), savedGamePath(m_userData));
+    // A click that changes nothing stored writes nothing; the clock alone is written when the
+    // window goes.
+    if (m_lastSaved && !withClock) {
+        SavedGame same = game;
+        same.elapsedMs = m_lastSaved->elapsedMs;
+        if (same == *m_lastSaved)
+            return;
+    }
+    const bool written = writeSavedGame(savedGamePath(m_userData), game);
+    m_lastSaved = written ? std::optional(game) : std::nullopt;
+    kept(written, savedGamePath(m_userData));
 }
 
 // The solution printed or copied is help, as showing it is.
@@ -1066,6 +1077,7 @@ void Form1::solutionSeen() {
 }
 
 void Form1::dropSavedGame() {
+    m_lastSaved.reset();
     kept(removeSavedGame(savedGamePath(m_userData)), savedGamePath(m_userData));
 }
 
@@ -1270,7 +1282,7 @@ void Form1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
         m_clock.setHeld(GameClock::WindowHidden, isMinimized());
         if (isMinimized())
-            saveGame();
+            saveGame(true);
         updateStatus();
     }
 }
@@ -1278,7 +1290,7 @@ void Form1::changeEvent(QEvent* event) {
 void Form1::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
     m_clock.setHeld(GameClock::WindowHidden, true);
-    saveGame();
+    saveGame(true);
     updateStatus();
 }
 

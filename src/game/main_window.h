@@ -10,6 +10,7 @@
 #include "game/game_state.h"
 #include "game/player_files.h"
 #include "game/puzzle_search.h"
+#include "game/saved_game.h"
 #include "game/statistics.h"
 #include "game/window_settings.h"
 #include "platform/folders.h"
@@ -145,7 +146,8 @@ private:
     }
     void abandonGame();
     void finishGame();
-    void saveGame();
+    // withClock: written even when only the clock moved on.
+    void saveGame(bool withClock = false);
     bool resumeGame();
     void dropSavedGame();
     void solutionSeen();
@@ -240,8 +242,9 @@ private:
     bool m_isDaily = false;
     bool m_fromSearch = false;
     QDate m_dailyDate;
-    bool m_finished = false;   // solved: not saved, not resumed
-    bool m_toldUnkept = false; // the player heard that the records cannot be written
+    bool m_finished = false;              // solved: not saved, not resumed
+    bool m_toldUnkept = false;            // the player heard that the records cannot be written
+    std::optional<SavedGame> m_lastSaved; // what the saved game's file holds now
     GameClock m_clock;
     Statistics m_statistics;
     DailyRecord m_daily;

@@ -6,6 +6,7 @@
 #include "game/puzzle_code.h"
 #include "game/saved_game.h"
 
+#include "file_writes.h"
 #include "message_script.h"
 #include "modal.h"
 #include "program_folder.h"
@@ -307,6 +308,36 @@ private slots:
         QVERIFY2(script.texts.first().contains(QStringLiteral("kept until Quintrel ends")),
                  qPrintable(script.texts.first()));
         QVERIFY(QFile::exists(savedGamePath(run.filePath("data"))));
+    }
+
+    // A game put back is written once, with its history: never first without it. A pick or a
+    // put-down alone writes nothing; a placement writes once.
+    void writesOnlyWhatChanged() {
+        Fixture fixture;
+        {
+            Form1 window(fixture.dir.path());
+            waitForStartUp(window);
+            window.newPuzzle();
+            placeAllButOne(window);
+        }
+        const std::optional<SavedGame> before = readSavedGame(fixture.savePath());
+        QVERIFY(before && before->history.size() > 1);
+        FileWrites writes(fixture.dir.path(), QFileInfo(fixture.savePath()).fileName());
+        QVERIFY(writes.isValid());
+        Form1 window(fixture.dir.path());
+        waitForStartUp(window);
+        QCOMPARE(window.state().history().size(), before->history.size());
+        QCOMPARE(writes.count(), 1);
+        int free = 0;
+        for (int i = 1; i <= 8 && !free; ++i)
+            if (!window.state().view().words[std::size_t(i)].placed())
+                free = i;
+        window.play(Move::pickWord(free));
+        window.play(Move::of(Move::Kind::Release));
+        window.play(Move::pickWord(free));
+        QCOMPARE(writes.count(), 1);
+        window.play(Move::of(Move::Kind::Hint));
+        QCOMPARE(writes.count(), 2);
     }
 
     void aSolvedGameDoesNotComeBack() {
