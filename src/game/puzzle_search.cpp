@@ -232,7 +232,7 @@ PuzzleSearch::Posting* PuzzleSearch::Postings::find(std::uint64_t key) {
 
 // Every entry's first four characters, numbered by shape, and the entries of one text grouped.
 // The texts stay in the list; only the letters of each distinct shape are kept.
-void PuzzleSearch::readShapes(const std::vector<QString>& items) {
+bool PuzzleSearch::readShapes(const std::vector<QString>& items, EventPump& pump) {
     // Entries of one text have one shape, where they are told apart from the few other texts of
     // that shape; a shape of many different texts is left partly ungrouped, which costs only the
     // memory of failures. A text of at most one character past its shape is told by its length
@@ -330,6 +330,10 @@ void PuzzleSearch::readShapes(const std::vector<QString>& items) {
     };
     std::vector<Start> starts(std::min(n, kStretch));
     for (std::size_t begin = 0; begin < n; begin += kStretch) {
+        pump.now();
+        if (pump.stopped())
+            return false;
+        m_buildShare = int(begin * 500 / n);
         const std::size_t end = std::min(n, begin + kStretch);
         for (std::size_t i = begin; i < end; ++i) {
 #if defined(__GNUC__)
@@ -373,6 +377,7 @@ void PuzzleSearch::readShapes(const std::vector<QString>& items) {
             same = {start.data, start.size, m_shapeOf[i], m_group[i], m_fits[i]};
         }
     }
+    return true;
 }
 
 const QString& PuzzleSearch::textOf(int id) const {
@@ -380,11 +385,15 @@ const QString& PuzzleSearch::textOf(int id) const {
     return m_indexed->Items()[std::size_t(id - int(before - m_removed.begin()))];
 }
 
-void PuzzleSearch::syncIndex(const clsSimpleArray& words) {
+bool PuzzleSearch::syncIndex(const clsSimpleArray& words, EventPump& pump) {
     if (m_indexed == &words && m_revision == words.Revision())
-        return;
+        return true;
+    // Half built is not built: a build that is stopped starts again at the next call.
+    m_indexed = nullptr;
+    m_buildShare = 0;
     const std::size_t n = words.Items().size();
-    readShapes(words.Items());
+    if (!readShapes(words.Items(), pump))
+        return false;
     m_alive.assign(n, 1);
     m_removed.clear();
     const std::size_t shapes = m_shapeLetters.size();
@@ -404,6 +413,12 @@ void PuzzleSearch::syncIndex(const clsSimpleArray& words) {
     for (std::size_t index = 0; index < 4; ++index)
         indexes[index]->prepare(keys[index], m_shapeLive);
     for (std::size_t id = 0; id < n; ++id) {
+        if ((id & 0xFFFF) == 0) {
+            m_buildShare = int(500 + id * 400 / n);
+            pump.now();
+            if (pump.stopped())
+                return false;
+        }
         if (!m_fits[id])
             continue;
         const std::uint32_t shape = m_shapeOf[id];
@@ -412,13 +427,20 @@ void PuzzleSearch::syncIndex(const clsSimpleArray& words) {
     }
     // Second words are passed over by their first letter, third words by their third.
     m_bySecond.findRuns(m_shapeOf, firsts);
+    pump.now();
+    if (pump.stopped())
+        return false;
     m_byFirstTwo.findRuns(m_shapeOf, thirds);
     m_fourthWordTables = false;
     m_taken.assign(n, 0);
     m_attempt = 0;
-    m_indexed = &words;
     forgetFailures();
+    pump.now();
+    if (pump.stopped())
+        return false;
+    m_indexed = &words;
     m_revision = words.Revision();
+    return true;
 }
 
 // Built only when a call has made many attempts: a list that makes puzzles rarely needs them.
@@ -828,15 +850,25 @@ void PuzzleSearch::rememberFailure(int rootId) {
 std::optional<Puzzle>
 PuzzleSearch::create(clsSimpleArray& words, const std::function<void()>& pumpEvents,
                      const std::function<bool(qint64 done, qint64 total)>& progress) {
-    syncIndex(words);
+    std::size_t id = 0;
+    // The index build and the search share one pump, so that a progress window opened during
+    // the build stays; the build is shown as the first fifth of the work.
+    bool building = true;
+    std::function<bool()> keepGoing;
+    if (progress) {
+        keepGoing = [&] {
+            const qint64 total = qint64(std::max<std::size_t>(1, m_shapeOf.size()));
+            return building ? progress(total * m_buildShare / 5000, total)
+                            : progress(total / 5 + qint64(id) * 4 / 5, total);
+        };
+    }
+    EventPump pump(pumpEvents, keepGoing);
+    if (!syncIndex(words, pump))
+        return std::nullopt;
+    building = false;
     // Nothing leaves the list within a call until it returns.
     if (++m_call == kNoFourthWord)
         m_call = 0;
-    std::size_t id = 0;
-    std::function<bool()> keepGoing;
-    if (progress)
-        keepGoing = [&] { return progress(qint64(id), qint64(m_shapeOf.size())); };
-    EventPump pump(pumpEvents, keepGoing);
     int position = 0;
     int attempts = 0;
     for (; id < m_shapeOf.size(); ++id) {
