@@ -232,7 +232,7 @@ PuzzleSearch::Posting* PuzzleSearch::Postings::find(std::uint64_t key) {
 
 // Every entry's first four characters, numbered by shape, and the entries of one text grouped.
 // The texts stay in the list; only the letters of each distinct shape are kept.
-bool PuzzleSearch::readShapes(const std::vector<QString>& items, EventPump& pump) {
+bool PuzzleSearch::readShapes(const clsSimpleArray& items, EventPump& pump) {
     // Entries of one text have one shape, where they are told apart from the few other texts of
     // that shape; a shape of many different texts is left partly ungrouped, which costs only the
     // memory of failures. A text of at most one character past its shape is told by its length
@@ -244,7 +244,7 @@ bool PuzzleSearch::readShapes(const std::vector<QString>& items, EventPump& pump
         std::uint64_t tail;
         std::uint32_t next; // the shape's next text
     };
-    const std::size_t n = items.size();
+    const std::size_t n = std::size_t(items.ListCount());
     m_shapeOf.resize(n);
     m_fits.resize(n);
     m_group.resize(n);
@@ -272,7 +272,8 @@ bool PuzzleSearch::readShapes(const std::vector<QString>& items, EventPump& pump
             const Text& other = texts[t];
             if (other.tail != tail)
                 continue;
-            if (tail != kLonger || items[std::size_t(other.id)] == items[i]) {
+            clsSimpleArray::TextBuffer a, b;
+            if (tail != kLonger || items.text(other.id, a) == items.text(int(i), b)) {
                 group = std::uint32_t(other.id);
                 break;
             }
@@ -285,9 +286,10 @@ bool PuzzleSearch::readShapes(const std::vector<QString>& items, EventPump& pump
         m_group[i] = group;
     };
     // An entry with surrogates: its letters may take two units each.
+    clsSimpleArray::TextBuffer buffer;
     const auto readLetters = [&](std::size_t i) {
-        const QString& item = items[i];
-        const QChar* data = item.constData();
+        const QStringView item = items.text(int(i), buffer);
+        const QChar* data = item.data();
         const qsizetype size = item.size();
         Letters letters{};
         int place = 0;
@@ -305,84 +307,21 @@ bool PuzzleSearch::readShapes(const std::vector<QString>& items, EventPump& pump
                          : std::uint64_t(size) << 32 | (size > u ? data[u].unicode() + 1u : 0u);
         record(i, letters, place, tail);
     };
-    // The first characters of a stretch of texts, copied in a short loop first: the texts lie
-    // anywhere in memory, and so many of their loads are under way at once.
-    constexpr std::size_t kStretch = 512;
-    constexpr qsizetype kCopied = 5;
-    constexpr std::size_t kAhead = 64;
-    struct Start {
-        std::array<char16_t, kCopied> units;
-        qsizetype size;
-        const QChar* data;
-    };
-    // Entries that share their text with a recent one (as a list of many equal lines does) take
-    // its shape and group without reading it again.
-    struct Known {
-        const QChar* data = nullptr;
-        qsizetype size = 0;
-        std::uint32_t shape = 0;
-        std::uint32_t group = 0;
-        std::uint8_t fits = 0;
-    };
-    std::array<Known, 64> known{};
-    const auto knownSlot = [&](const QChar* data) -> Known& {
-        return known[(std::uintptr_t(data) >> 4) % known.size()];
-    };
-    std::vector<Start> starts(std::min(n, kStretch));
-    for (std::size_t begin = 0; begin < n; begin += kStretch) {
-        pump.now();
-        if (pump.stopped())
-            return false;
-        m_buildShare = int(begin * 500 / n);
-        const std::size_t end = std::min(n, begin + kStretch);
-        for (std::size_t i = begin; i < end; ++i) {
-#if defined(__GNUC__)
-            if (i + kAhead < n)
-                __builtin_prefetch(items[i + kAhead].constData());
-#endif
-            const QChar* data = items[i].constData();
-            Start& start = starts[i - begin];
-            start.size = items[i].size();
-            start.data = data;
-            for (qsizetype u = 0; u < std::min(start.size, kCopied); ++u)
-                start.units[std::size_t(u)] = data[u].unicode();
+    for (std::size_t i = 0; i < n; ++i) {
+        if ((i & 0xFFFF) == 0) {
+            m_buildShare = int(i * 500 / n);
+            pump.now();
+            if (pump.stopped())
+                return false;
         }
-        for (std::size_t i = begin; i < end; ++i) {
-            const Start& start = starts[i - begin];
-            Known& same = knownSlot(start.data);
-            if (same.data == start.data && same.size == start.size) {
-                m_shapeOf[i] = same.shape;
-                m_fits[i] = same.fits;
-                m_shapeLive[same.shape] += same.fits;
-                m_group[i] = same.group;
-                continue;
-            }
-            const qsizetype copied = std::min(start.size, kCopied);
-            bool surrogates = false;
-            for (qsizetype u = 0; u < copied; ++u)
-                surrogates |= QChar::isSurrogate(start.units[std::size_t(u)]);
-            if (surrogates) {
-                readLetters(i);
-                continue;
-            }
-            Letters letters{};
-            const int place = int(std::min<qsizetype>(start.size, 4));
-            for (int u = 0; u < place; ++u)
-                letters[std::size_t(u)] = start.units[std::size_t(u)];
-            const std::uint64_t tail = start.size > place + 1
-                                           ? kLonger
-                                           : std::uint64_t(start.size) << 32 |
-                                                 (start.size > place ? start.units[4] + 1u : 0u);
-            record(i, letters, place, tail);
-            same = {start.data, start.size, m_shapeOf[i], m_group[i], m_fits[i]};
-        }
+        readLetters(i);
     }
     return true;
 }
 
-const QString& PuzzleSearch::textOf(int id) const {
+QString PuzzleSearch::textOf(int id) const {
     const auto before = std::lower_bound(m_removed.begin(), m_removed.end(), id);
-    return m_indexed->Items()[std::size_t(id - int(before - m_removed.begin()))];
+    return m_indexed->itemText(id - int(before - m_removed.begin()));
 }
 
 bool PuzzleSearch::syncIndex(const clsSimpleArray& words, EventPump& pump) {
@@ -391,8 +330,8 @@ bool PuzzleSearch::syncIndex(const clsSimpleArray& words, EventPump& pump) {
     // Half built is not built: a build that is stopped starts again at the next call.
     m_indexed = nullptr;
     m_buildShare = 0;
-    const std::size_t n = words.Items().size();
-    if (!readShapes(words.Items(), pump))
+    const std::size_t n = std::size_t(words.ListCount());
+    if (!readShapes(words, pump))
         return false;
     m_alive.assign(n, 1);
     m_removed.clear();

@@ -122,9 +122,9 @@ private:
 
     // Both false when the pump's caller stopped them; the index is then built afresh next time.
     bool syncIndex(const clsSimpleArray& words, EventPump& pump);
-    bool readShapes(const std::vector<QString>& items, EventPump& pump);
+    bool readShapes(const clsSimpleArray& items, EventPump& pump);
     const Letters& lettersOf(int id) const { return m_shapeLetters[m_shapeOf[std::size_t(id)]]; }
-    const QString& textOf(int id) const;
+    QString textOf(int id) const;
     static std::array<std::uint64_t, 4> keysOf(const Letters& letters); // in the four indexes
     std::array<Posting*, 4> postingsOf(int id);
     void remove(int id);

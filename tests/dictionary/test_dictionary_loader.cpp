@@ -168,19 +168,24 @@ private slots:
     }
 
     // A list of one line repeated millions of times must not hold millions of copies: the
-    // memory, and the search's pass over every entry, follow the different texts.
+    // entries of four characters (and those with their "*") are held packed, with no string of
+    // their own, and a text is made only when asked for.
     void repeatedLinesShareOneText() {
         const QString path = writeFile(QStringLiteral("repeats.txt"),
                                        QByteArray("WXYZ\nABCD\n").repeated(500) + "WXYZ\n");
         clsSimpleArray list;
         QVERIFY(LoadDictionaryFile(path, list).ok);
         QCOMPARE(list.ListCount(), 2 * 1001);
-        QMap<QString, QSet<const QChar*>> copies;
-        for (const QString& entry : list.Items())
-            copies[entry].insert(entry.constData());
+        QMap<QString, int> copies;
+        clsSimpleArray::TextBuffer buffer;
+        for (int i = 0; i < list.ListCount(); ++i) {
+            const QStringView text = list.text(i, buffer);
+            QCOMPARE(static_cast<const void*>(text.data()),
+                     static_cast<const void*>(buffer.data()));
+            ++copies[text.toString()];
+        }
         QCOMPARE(copies.keys(), QStringList({"ABCD", "DCBA*", "WXYZ", "ZYXW*"}));
-        for (const auto& [text, places] : copies.asKeyValueRange())
-            QVERIFY2(places.size() == 1, qPrintable(text));
+        QCOMPARE(copies.values(), QList<int>({500, 500, 501, 501}));
     }
 
     void unreadableFileKeepsThePreviousList_data() {
