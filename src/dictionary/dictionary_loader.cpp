@@ -302,8 +302,7 @@ bool shuffledEntries(clsSimpleArray::Packed& words, std::uint64_t seed,
     const auto plain = [&](std::uint32_t entry) {
         return words.kinds[entry / 2] != Packed::Other && !hasSurrogate(words.units[entry / 2]);
     };
-    const auto foldedUnits = [&](std::uint32_t entry) {
-        std::uint64_t units = words.units[entry / 2];
+    const auto foldedUnits = [&](std::uint64_t units, std::uint32_t entry) {
         if (entry % 2)
             units = reverseFour(units);
         std::uint64_t key = 0;
@@ -340,7 +339,15 @@ bool shuffledEntries(clsSimpleArray::Packed& words, std::uint64_t seed,
         start[(keys(generator) >> shift) + 1] += 2;
     for (std::size_t b = 1; b < start.size(); ++b)
         start[b] += start[b - 1];
-    std::vector<std::uint32_t> order(n);
+        // Each entry's place holds the word's units beside it, so that the sort and the entries
+        // made after it read them in order instead of from all over the words.
+#pragma pack(push, 4)
+    struct Placed {
+        std::uint64_t units;
+        std::uint32_t entry;
+    };
+#pragma pack(pop)
+    std::vector<Placed> order(n);
     std::vector<std::uint32_t> keyOf(shift > 0 ? count : 0);
     {
         std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
@@ -351,30 +358,45 @@ bool shuffledEntries(clsSimpleArray::Packed& words, std::uint64_t seed,
             if (shift > 0)
                 keyOf[i] = key;
             std::uint32_t& at = next[key >> shift];
-            order[at++] = 2 * i;
-            order[at++] = 2 * i + 1;
+            order[at++] = {words.units[i], 2 * i};
+            order[at++] = {words.units[i], 2 * i + 1};
             pump.step();
         }
     }
 
-    // Equal texts keep the order of the file.
-    const auto before = [&](std::uint32_t a, std::uint32_t b) {
-        if (shift > 0 && keyOf[a / 2] != keyOf[b / 2])
-            return keyOf[a / 2] < keyOf[b / 2];
-        if (plain(a) && plain(b)) {
-            const std::uint64_t fa = foldedUnits(a), fb = foldedUnits(b);
-            if (fa != fb)
-                return fa < fb;
-            if (a % 2 != b % 2)
-                return a % 2 < b % 2; // the shorter first
-            return a < b;
-        }
-        const int byText = QString::compare(text(a), text(b), Qt::CaseInsensitive);
-        return byText != 0 ? byText < 0 : a < b;
+    // Each run is sorted on its entries' folded units, worked out once an entry into a scratch
+    // array of the run's size; equal texts keep the order of the file.
+    struct Sorted {
+        std::uint64_t folded;
+        std::uint32_t entry;
+        bool plain;
     };
+    const auto before = [&](const Sorted& a, const Sorted& b) {
+        if (shift > 0 && keyOf[a.entry / 2] != keyOf[b.entry / 2])
+            return keyOf[a.entry / 2] < keyOf[b.entry / 2];
+        if (a.plain && b.plain) {
+            if (a.folded != b.folded)
+                return a.folded < b.folded;
+            if (a.entry % 2 != b.entry % 2)
+                return a.entry % 2 < b.entry % 2; // the shorter first
+            return a.entry < b.entry;
+        }
+        const int byText = QString::compare(text(a.entry), text(b.entry), Qt::CaseInsensitive);
+        return byText != 0 ? byText < 0 : a.entry < b.entry;
+    };
+    std::vector<Sorted> run;
     for (std::size_t b = 0; b + 1 < start.size(); ++b) {
         if (start[b + 1] - start[b] > 1) {
-            std::sort(order.begin() + start[b], order.begin() + start[b + 1], before);
+            run.clear();
+            for (std::uint32_t k = start[b]; k < start[b + 1]; ++k) {
+                const Placed placed = order[k];
+                const bool isPlain = plain(placed.entry);
+                run.push_back(
+                    {isPlain ? foldedUnits(placed.units, placed.entry) : 0, placed.entry, isPlain});
+            }
+            std::sort(run.begin(), run.end(), before);
+            for (std::size_t k = 0; k < run.size(); ++k)
+                order[start[b] + k] = {words.units[run[k].entry / 2], run[k].entry};
             pump.now(); // a key of many equal words can take a while
         }
         pump.step();
@@ -387,14 +409,13 @@ bool shuffledEntries(clsSimpleArray::Packed& words, std::uint64_t seed,
     entries.units.reserve(n);
     entries.kinds.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t entry = order[i];
-        const std::size_t w = entry / 2;
-        if (!plain(entry))
+        const auto [units, entry] = order[i];
+        if (words.kinds[entry / 2] == Packed::Other || hasSurrogate(units))
             entries.append(text(entry));
         else if (entry % 2)
-            entries.appendFour(reverseFour(words.units[w]), true);
+            entries.appendFour(reverseFour(units), true);
         else
-            entries.appendFour(words.units[w], false);
+            entries.appendFour(units, false);
         pump.step();
         if (pump.stopped())
             return false;
