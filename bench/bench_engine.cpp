@@ -1,6 +1,7 @@
 // Engine benchmarks: successive puzzles with the indexed search beside the step-by-step
 // reference, the search's worst cases, and the load of a large dictionary file.
 #include "dictionary/dictionary_loader.h"
+#include "game/difficulty.h"
 #include "game/puzzle_search.h"
 #include "literal_search.h"
 #include "word_lists.h"
@@ -14,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstring>
 #include <random>
 
 namespace {
@@ -279,6 +281,123 @@ void BM_LoadShipped(benchmark::State& state) {
 }
 
 BENCHMARK(BM_LoadShipped)->Unit(benchmark::kMillisecond);
+
+// A file of that many lines like millionLineFile's, made once a run.
+QString linesFile(int lines) {
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lines-%1.txt").arg(lines));
+    if (QFile::exists(path))
+        return path;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    std::mt19937 rng(3);
+    std::uniform_int_distribution<int> letter('A', 'Z'), kind(0, 9);
+    QByteArray block;
+    for (int line = 0; line < lines; ++line) {
+        const int length = kind(rng) == 0 ? 6 : 4;
+        for (int j = 0; j < length; ++j)
+            block += char(letter(rng));
+        block += line % 2 ? "\r\n" : "\n";
+        if (block.size() > (1 << 20)) {
+            file.write(block);
+            block.clear();
+        }
+    }
+    file.write(block);
+    return path;
+}
+
+// The floor of any load: reading the file and finding its lines of four bytes.
+void BM_ReadAndSplit(benchmark::State& state) {
+    const QString path = linesFile(int(state.range(0)));
+    std::size_t words = 0;
+    for (auto _ : state) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read");
+        words = 0;
+        QByteArray carried;
+        while (true) {
+            const QByteArray block = file.read(1 << 16);
+            if (block.isEmpty())
+                break;
+            const char* at = block.constData();
+            const char* const end = at + block.size();
+            while (at < end) {
+                const char* stop = static_cast<const char*>(std::memchr(at, '\n', end - at));
+                if (!stop)
+                    break;
+                const auto length = stop - at - (stop > at && stop[-1] == '\r');
+                words += length == 4;
+                at = stop + 1;
+            }
+        }
+        benchmark::DoNotOptimize(words);
+    }
+    state.counters["words"] = double(words);
+}
+
+void BM_LoadLines(benchmark::State& state) {
+    const QString path = linesFile(int(state.range(0)));
+    int words = 0;
+    for (auto _ : state) {
+        clsSimpleArray list;
+        words = LoadDictionaryFile(path, list).wordCount;
+        benchmark::DoNotOptimize(list.ListCount());
+    }
+    state.counters["words"] = words;
+}
+
+// A reload: a new list loaded while the old one is held, then the old one dropped.
+void BM_ReloadLines(benchmark::State& state) {
+    const QString path = linesFile(int(state.range(0)));
+    clsSimpleArray list;
+    LoadDictionaryFile(path, list);
+    for (auto _ : state)
+        LoadDictionaryFile(path, list);
+}
+
+// The first new puzzle after a load (the search's index is built in it), then later ones, and
+// Hard ones, on the loaded list.
+void BM_PuzzlesAfterLoad(benchmark::State& state) {
+    const QString path = linesFile(int(state.range(0)));
+    std::vector<double> first, later, hard;
+    for (auto _ : state) {
+        clsSimpleArray list;
+        LoadDictionaryFile(path, list);
+        PuzzleSearch search;
+        QElapsedTimer clock;
+        clock.start();
+        benchmark::DoNotOptimize(search.create(list));
+        first.push_back(msSince(clock));
+        for (int i = 0; i < 30; ++i) {
+            clock.restart();
+            benchmark::DoNotOptimize(search.create(list));
+            later.push_back(msSince(clock));
+        }
+        for (int i = 0; i < 9; ++i) {
+            clock.restart();
+            benchmark::DoNotOptimize(createGraded(search, list, Grade::Hard));
+            hard.push_back(msSince(clock));
+        }
+    }
+    std::sort(first.begin(), first.end());
+    std::sort(later.begin(), later.end());
+    std::sort(hard.begin(), hard.end());
+    state.counters["first_ms"] = first[first.size() / 2];
+    state.counters["later_median_ms"] = later[later.size() / 2];
+    state.counters["hard_median_ms"] = hard[hard.size() / 2];
+}
+
+BENCHMARK(BM_ReadAndSplit)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLines)->Arg(1000000)->Arg(10000000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReloadLines)->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PuzzlesAfterLoad)
+    ->Arg(1000000)
+    ->Arg(10000000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -80,48 +80,6 @@ template <typename OnLine> bool forEachLine(QIODevice& device, OnLine onLine, Ev
     return !file || file->error() == QFileDevice::NoError;
 }
 
-// Recently made texts by the bytes or the text they were made from, so that a list of many equal
-// lines holds one copy of each text, shared, instead of millions: less memory, and the search's
-// pass over every entry then reads a few texts hot in the cache instead of millions cold. Equal
-// texts are interchangeable, so what is found here only saves work. Direct-mapped and small, it
-// costs a list of all different words nothing to speak of.
-template <typename Key> class RecentTexts {
-public:
-    // Where in texts the text kept for key stands, or null; remember replaces whatever shared
-    // the slot. Places, not copies: a copy would cost every new text a reference count.
-    const std::size_t* find(const Key& key, std::size_t hash) const {
-        const Slot& slot = m_slots[hash % kSlots];
-        return slot.used && slot.key == key ? &slot.at : nullptr;
-    }
-    void remember(const Key& key, std::size_t hash, std::size_t at) {
-        m_slots[hash % kSlots] = {key, at, true};
-    }
-
-private:
-    static constexpr std::size_t kSlots = 1021;
-    struct Slot {
-        Key key{};
-        std::size_t at = 0;
-        bool used = false;
-    };
-    std::vector<Slot> m_slots = std::vector<Slot>(kSlots);
-};
-
-// The bytes of a line that can be a word (at most 16), zero-padded, as two numbers.
-struct LineBytes {
-    std::array<std::uint64_t, 2> halves{};
-    std::uint64_t size = 0;
-    explicit LineBytes(QByteArrayView view) : size(std::uint64_t(view.size())) {
-        std::memcpy(halves.data(), view.data(), std::size_t(view.size()));
-    }
-    LineBytes() = default;
-    bool operator==(const LineBytes& other) const = default;
-    std::size_t hash() const {
-        return std::size_t((halves[0] * 0x9E3779B97F4A7C15u ^ halves[1] * 0xC2B2AE3D27D4EB4Fu ^
-                            size) >> 20);
-    }
-};
-
 // Writes the text's characters (code points) in reverse order to out, which has room for them.
 void reverseInto(const QString& text, QChar* out) {
     for (qsizetype from = text.size(); from > 0;) {
@@ -135,32 +93,6 @@ void reverseInto(const QString& text, QChar* out) {
             *out++ = text[--from];
         }
     }
-}
-
-// The word reversed, then "*": how a word is held for reading a line the other way.
-QString reversedEntry(const QString& word) {
-    QString out(word.size() + 1, Qt::Uninitialized);
-    reverseInto(word, out.data());
-    out[word.size()] = QLatin1Char('*');
-    return out;
-}
-
-constexpr std::uint64_t kNoPrefix = ~std::uint64_t(0);
-
-// The first four UTF-16 units folded to one case, most significant first, so that comparing
-// two prefixes compares the texts as a case-blind comparison would; kNoPrefix where that does
-// not hold (short texts, surrogates), leaving the comparison to the full text.
-std::uint64_t foldedPrefix(const QString& text) {
-    if (text.size() < 4)
-        return kNoPrefix;
-    std::uint64_t key = 0;
-    for (int i = 0; i < 4; ++i) {
-        const QChar c = text[i];
-        if (c.isSurrogate())
-            return kNoPrefix;
-        key = key << 16 | c.toCaseFolded().unicode();
-    }
-    return key;
 }
 
 } // namespace
@@ -223,7 +155,43 @@ QString reversedText(const QString& text) {
     return out;
 }
 
-bool readDictionaryWords(QIODevice& device, std::vector<QString>& words,
+namespace {
+
+std::uint64_t packFour(const char16_t* units) {
+    return std::uint64_t(units[0]) | std::uint64_t(units[1]) << 16 | std::uint64_t(units[2]) << 32 |
+           std::uint64_t(units[3]) << 48;
+}
+
+constexpr QByteArrayView kMark("\xEF\xBB\xBF");
+
+// A word: four units packed, any other text aside (a star at its end is its own).
+void appendWord(clsSimpleArray::Packed& words, QStringView word) {
+    if (word.size() != 4) {
+        words.units.push_back(words.others.size());
+        words.kinds.push_back(clsSimpleArray::Packed::Other);
+        words.others.push_back(word.toString());
+        return;
+    }
+    const char16_t units[4] = {word[0].unicode(), word[1].unicode(), word[2].unicode(),
+                               word[3].unicode()};
+    words.appendFour(packFour(units), false);
+}
+
+// The one place where a line's bytes become text, as the file's encoding says.
+QString decodeLine(QByteArrayView view, bool utf8) {
+    if (!utf8)
+        return QString::fromLatin1(view);
+    if (view.startsWith(kMark)) {
+        // Past the file's start the mark is a character; fromUtf8() would drop it.
+        QStringDecoder keepMark(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return keepMark.decode(view);
+    }
+    return QString::fromUtf8(view);
+}
+
+} // namespace
+
+bool readDictionaryWords(QIODevice& device, clsSimpleArray::Packed& words,
                          const std::function<void()>& pumpEvents, std::function<bool()> keepGoing) {
     if (!device.isOpen() || !device.isReadable())
         return false;
@@ -246,13 +214,25 @@ bool readDictionaryWords(QIODevice& device, std::vector<QString>& words,
     if (!device.seek(start))
         return false;
 
-    constexpr QByteArrayView kMark("\xEF\xBB\xBF");
     bool first = true;
-    RecentTexts<LineBytes> recent;
     auto onLine = [&](QByteArrayView view, bool overlong) {
         if (first && utf8 && view.startsWith(kMark))
             view = view.sliced(3);
         first = false;
+        if (overlong)
+            return;
+        // Four plain ASCII bytes, nearly every word of most lists, are the same units in either
+        // encoding and go into the store as they are.
+        if (view.size() == 4) {
+            std::uint32_t four;
+            std::memcpy(&four, view.data(), 4);
+            if ((four & 0x80808080u) == 0) {
+                const char16_t units[4] = {char16_t(view[0]), char16_t(view[1]), char16_t(view[2]),
+                                           char16_t(view[3])};
+                words.appendFour(packFour(units), false);
+                return;
+            }
+        }
         // Characters are counted on the bytes, so that only words are decoded: in UTF-8 every
         // character has one byte that does not continue another.
         const qsizetype characters =
@@ -260,26 +240,22 @@ bool readDictionaryWords(QIODevice& device, std::vector<QString>& words,
                        view.begin(), view.end(),
                        [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; })
                  : view.size();
-        if (overlong || characters != 4 || view.size() > qsizetype(sizeof(LineBytes::halves)))
+        if (characters != 4)
             return;
-        const LineBytes key(view);
-        const std::size_t hash = key.hash();
-        if (const std::size_t* known = recent.find(key, hash)) {
-            words.push_back(words[*known]);
-            return;
-        }
-        if (!utf8) {
-            words.push_back(QString::fromLatin1(view));
-        } else if (view.startsWith(kMark)) {
-            // Past the file's start the mark is a character; fromUtf8() would drop it.
-            QStringDecoder keepMark(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-            words.push_back(keepMark.decode(view));
-        } else {
-            words.push_back(QString::fromUtf8(view));
-        }
-        recent.remember(key, hash, words.size() - 1);
+        appendWord(words, decodeLine(view, utf8));
     };
     return forEachLine(device, onLine, pump);
+}
+
+bool readDictionaryWords(QIODevice& device, std::vector<QString>& words,
+                         const std::function<void()>& pumpEvents, std::function<bool()> keepGoing) {
+    clsSimpleArray::Packed packed;
+    const bool ok = readDictionaryWords(device, packed, pumpEvents, std::move(keepGoing));
+    clsSimpleArray list;
+    list.AssignItems(std::move(packed));
+    for (int i = 0; i < list.ListCount(); ++i)
+        words.push_back(list.itemText(i));
+    return ok;
 }
 
 std::uint64_t freshSeed() {
@@ -289,36 +265,69 @@ std::uint64_t freshSeed() {
     return (std::uint64_t(entropy()) << 32 ^ entropy()) ^ clock;
 }
 
-std::vector<QString> shuffledEntries(std::vector<QString> words, std::uint64_t seed,
-                                     const std::function<void()>& pumpEvents,
-                                     std::function<bool()> keepGoing) {
+namespace {
+
+std::uint64_t reverseFour(std::uint64_t units) {
+    return units >> 48 | (units >> 16 & 0xFFFF0000u) | (units << 16 & 0xFFFF00000000u) |
+           units << 48;
+}
+
+char16_t folded(char16_t c) {
+    if (c < 0x80)
+        return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    return QChar(c).toCaseFolded().unicode();
+}
+
+bool hasSurrogate(std::uint64_t units) {
+    for (int i = 0; i < 4; ++i, units >>= 16) {
+        if (QChar::isSurrogate(char16_t(units & 0xFFFF)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool shuffledEntries(clsSimpleArray::Packed& words, std::uint64_t seed,
+                     clsSimpleArray::Packed& entries, const std::function<void()>& pumpEvents,
+                     std::function<bool()> keepGoing) {
+    using Packed = clsSimpleArray::Packed;
     EventPump pump(pumpEvents, std::move(keepGoing));
     const std::size_t count = words.size();
     const std::size_t n = 2 * count;
-    // Entry 2i is word i as written, entry 2i + 1 the same word reversed.
-    // A word shared with an earlier one (as the file reader shares repeated lines) shares its
-    // reversed entry too.
-    std::vector<QString> reversed(count);
-    RecentTexts<const QChar*> recent;
-    for (std::size_t i = 0; i < count; ++i) {
-        const QChar* data = words[i].constData();
-        const std::size_t hash = std::hash<const QChar*>()(data) >> 4;
-        if (const std::size_t* known = recent.find(data, hash)) {
-            reversed[i] = reversed[*known];
+    // Entry 2i is word i as written, entry 2i + 1 the same word reversed with "*" after it.
+    // Words of four units without surrogates, nearly all, are compared by their folded units
+    // and whether a star follows, which is what a comparison of their texts with case ignored
+    // gives; the rest by their texts.
+    const auto plain = [&](std::uint32_t entry) {
+        return words.kinds[entry / 2] != Packed::Other && !hasSurrogate(words.units[entry / 2]);
+    };
+    const auto foldedUnits = [&](std::uint64_t units, std::uint32_t entry) {
+        if (entry % 2)
+            units = reverseFour(units);
+        std::uint64_t key = 0;
+        for (int u = 0; u < 4; ++u)
+            key = key << 16 | folded(char16_t(units >> (16 * u) & 0xFFFF));
+        return key;
+    };
+    const auto text = [&](std::uint32_t entry) {
+        const std::size_t w = entry / 2;
+        QString word;
+        if (words.kinds[w] == Packed::Other) {
+            word = words.others[std::size_t(words.units[w])];
         } else {
-            reversed[i] = reversedEntry(words[i]);
-            recent.remember(data, hash, i);
+            std::uint64_t units = words.units[w];
+            for (int u = 0; u < 4; ++u, units >>= 16)
+                word += QChar(char16_t(units & 0xFFFF));
         }
-        pump.step();
-    }
-    const auto text = [&](std::uint32_t entry) -> const QString& {
-        return entry % 2 ? reversed[entry / 2] : words[entry / 2];
+        return entry % 2 ? reversedText(word) + QLatin1Char('*') : word;
     };
 
     // Every entry's text starts with its key as five digits, so ordering by text is ordering by
     // key first: a counting sort by key, then a sort within each key by text. A short list counts
-    // keys in runs of a few, so that it does not pay for a hundred thousand keys. The keys are
-    // drawn twice from the one seed, to count and then to place, instead of being kept.
+    // keys in runs of a few, so that it does not pay for a hundred thousand keys, and keeps each
+    // word's key; a long one has a key a run, and draws the keys twice from the one seed, to
+    // count and then to place, instead of keeping them.
     int shift = 0;
     while ((std::size_t(kKeyCount) >> (shift + 1)) >= n && shift < 16)
         ++shift;
@@ -330,51 +339,106 @@ std::vector<QString> shuffledEntries(std::vector<QString> words, std::uint64_t s
         start[(keys(generator) >> shift) + 1] += 2;
     for (std::size_t b = 1; b < start.size(); ++b)
         start[b] += start[b - 1];
-    struct Slot {
-        std::uint64_t folded;
-        std::uint32_t key;
+        // Each entry's place holds the word's units beside it, so that the sort and the entries
+        // made after it read them in order instead of from all over the words.
+#pragma pack(push, 4)
+    struct Placed {
+        std::uint64_t units;
         std::uint32_t entry;
     };
-    std::vector<Slot> order(n);
-    std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
-    generator.seed(seed);
-    keys.reset();
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const std::uint32_t key = keys(generator);
-        std::uint32_t& at = next[key >> shift];
-        order[at++] = {foldedPrefix(words[i]), key, 2 * i};
-        order[at++] = {foldedPrefix(reversed[i]), key, 2 * i + 1};
-        pump.step();
+#pragma pack(pop)
+    std::vector<Placed> order(n);
+    std::vector<std::uint32_t> keyOf(shift > 0 ? count : 0);
+    {
+        std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+        generator.seed(seed);
+        keys.reset();
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const std::uint32_t key = keys(generator);
+            if (shift > 0)
+                keyOf[i] = key;
+            std::uint32_t& at = next[key >> shift];
+            order[at++] = {words.units[i], 2 * i};
+            order[at++] = {words.units[i], 2 * i + 1};
+            pump.step();
+        }
     }
-    std::vector<std::uint32_t>().swap(next);
 
-    // The packed prefixes settle most comparisons without touching the texts; equal texts keep
-    // the order of the file.
-    const auto before = [&](const Slot& a, const Slot& b) {
-        if (a.key != b.key)
-            return a.key < b.key;
-        if (a.folded != b.folded && a.folded != kNoPrefix && b.folded != kNoPrefix)
-            return a.folded < b.folded;
+    // Each run is sorted on its entries' folded units, worked out once an entry into a scratch
+    // array of the run's size; equal texts keep the order of the file.
+    struct Sorted {
+        std::uint64_t folded;
+        std::uint32_t entry;
+        bool plain;
+    };
+    const auto before = [&](const Sorted& a, const Sorted& b) {
+        if (shift > 0 && keyOf[a.entry / 2] != keyOf[b.entry / 2])
+            return keyOf[a.entry / 2] < keyOf[b.entry / 2];
+        if (a.plain && b.plain) {
+            if (a.folded != b.folded)
+                return a.folded < b.folded;
+            if (a.entry % 2 != b.entry % 2)
+                return a.entry % 2 < b.entry % 2; // the shorter first
+            return a.entry < b.entry;
+        }
         const int byText = QString::compare(text(a.entry), text(b.entry), Qt::CaseInsensitive);
         return byText != 0 ? byText < 0 : a.entry < b.entry;
     };
+    std::vector<Sorted> run;
     for (std::size_t b = 0; b + 1 < start.size(); ++b) {
         if (start[b + 1] - start[b] > 1) {
-            std::sort(order.begin() + start[b], order.begin() + start[b + 1], before);
+            run.clear();
+            for (std::uint32_t k = start[b]; k < start[b + 1]; ++k) {
+                const Placed placed = order[k];
+                const bool isPlain = plain(placed.entry);
+                run.push_back(
+                    {isPlain ? foldedUnits(placed.units, placed.entry) : 0, placed.entry, isPlain});
+            }
+            std::sort(run.begin(), run.end(), before);
+            for (std::size_t k = 0; k < run.size(); ++k)
+                order[start[b] + k] = {words.units[run[k].entry / 2], run[k].entry};
             pump.now(); // a key of many equal words can take a while
         }
         pump.step();
         if (pump.stopped())
-            return {};
+            return false;
     }
+    std::vector<std::uint32_t>().swap(keyOf);
 
-    std::vector<QString> entries(n);
+    entries = Packed();
+    entries.units.reserve(n);
+    entries.kinds.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t entry = order[i].entry;
-        entries[i] = std::move(entry % 2 ? reversed[entry / 2] : words[entry / 2]);
+        const auto [units, entry] = order[i];
+        if (words.kinds[entry / 2] == Packed::Other || hasSurrogate(units))
+            entries.append(text(entry));
+        else if (entry % 2)
+            entries.appendFour(reverseFour(units), true);
+        else
+            entries.appendFour(units, false);
         pump.step();
+        if (pump.stopped())
+            return false;
     }
-    return entries;
+    return true;
+}
+
+std::vector<QString> shuffledEntries(std::vector<QString> words, std::uint64_t seed,
+                                     const std::function<void()>& pumpEvents,
+                                     std::function<bool()> keepGoing) {
+    clsSimpleArray::Packed packed, entries;
+    for (const QString& word : words)
+        appendWord(packed, word);
+    std::vector<QString>().swap(words);
+    if (!shuffledEntries(packed, seed, entries, pumpEvents, std::move(keepGoing)))
+        return {};
+    clsSimpleArray list;
+    list.AssignItems(std::move(entries));
+    std::vector<QString> out;
+    out.reserve(std::size_t(list.ListCount()));
+    for (int i = 0; i < list.ListCount(); ++i)
+        out.push_back(list.itemText(i));
+    return out;
 }
 
 std::optional<std::vector<QString>> readDictionaryFile(const QString& path) {
@@ -417,7 +481,7 @@ DictionaryLoadResult LoadDictionaryFile(const QString& path, clsSimpleArray& lis
             return !cancelled;
         };
     }
-    std::vector<QString> words;
+    clsSimpleArray::Packed words;
     if (!readDictionaryWords(file, words, options.pumpEvents, keepGoing)) {
         result.cancelled = cancelled;
         result.error = cancelled ? QStringLiteral("The load was cancelled.") : file.errorString();
@@ -433,10 +497,11 @@ DictionaryLoadResult LoadDictionaryFile(const QString& path, clsSimpleArray& lis
             return !cancelled;
         };
     }
-    std::vector<QString> entries =
-        shuffledEntries(std::move(words), options.seed ? *options.seed : freshSeed(),
-                        options.pumpEvents, keepSorting);
-    if (cancelled) {
+    clsSimpleArray::Packed entries;
+    const bool shuffled = shuffledEntries(words, options.seed ? *options.seed : freshSeed(),
+                                          entries, options.pumpEvents, keepSorting);
+    words = {};
+    if (!shuffled || cancelled) {
         result.cancelled = true;
         result.error = QStringLiteral("The load was cancelled.");
         return result;

@@ -38,6 +38,10 @@ struct DictionaryLoadResult {
 bool readDictionaryWords(QIODevice& device, std::vector<QString>& words,
                          const std::function<void()>& pumpEvents = {},
                          std::function<bool()> keepGoing = {});
+// The same, each word packed as it is read: no string is made for a word of four units.
+bool readDictionaryWords(QIODevice& device, clsSimpleArray::Packed& words,
+                         const std::function<void()>& pumpEvents = {},
+                         std::function<bool()> keepGoing = {});
 
 // Checks that a byte stream, fed in pieces of any size, is well-formed UTF-8.
 class Utf8Validator {
@@ -60,6 +64,11 @@ bool isValidUtf8(const char* data, std::size_t size);
 std::vector<QString> shuffledEntries(std::vector<QString> words, std::uint64_t seed,
                                      const std::function<void()>& pumpEvents = {},
                                      std::function<bool()> keepGoing = {});
+// The same from and to packed words, with no string made for an entry of four units or four and
+// a star: false, and entries unfinished, when keepGoing stopped it.
+bool shuffledEntries(clsSimpleArray::Packed& words, std::uint64_t seed,
+                     clsSimpleArray::Packed& entries, const std::function<void()>& pumpEvents = {},
+                     std::function<bool()> keepGoing = {});
 
 // A seed from the system's entropy mixed with the clock.
 std::uint64_t freshSeed();

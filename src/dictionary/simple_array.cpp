@@ -6,6 +6,9 @@
 #include <QSet>
 #include <QVarLengthArray>
 
+#include <bit>
+#include <cstring>
+
 namespace {
 
 constexpr int kFirstSlots = 101;
@@ -17,7 +20,60 @@ constexpr int grownSlots(int lastIndex) {
     return lastIndex + kSpareSlots + 1;
 }
 
+std::uint64_t packUnits(const QChar* units) {
+    std::uint64_t packed = 0;
+    for (int i = 3; i >= 0; --i)
+        packed = packed << 16 | units[i].unicode();
+    return packed;
+}
+
 } // namespace
+
+void clsSimpleArray::Packed::append(QStringView text) {
+    const bool starred = text.size() == 5 && text[4] == QLatin1Char('*');
+    if (text.size() == 4 || starred) {
+        appendFour(packUnits(text.data()), starred);
+        return;
+    }
+    units.push_back(others.size());
+    kinds.push_back(Other);
+    others.push_back(text.toString());
+}
+
+QStringView clsSimpleArray::Store::textAt(std::size_t slot, TextBuffer& buffer) const {
+    if (kinds[slot] == Other)
+        return others[std::size_t(units[slot])];
+    std::uint64_t packed = units[slot];
+    for (int i = 0; i < 4; ++i, packed >>= 16)
+        buffer[std::size_t(i)] = char16_t(packed & 0xFFFF);
+    buffer[4] = u'*';
+    return QStringView(buffer.data(), kinds[slot] == FourStar ? 5 : 4);
+}
+
+void clsSimpleArray::Store::set(std::size_t slot, QStringView text) {
+    const bool starred = text.size() == 5 && text[4] == QLatin1Char('*');
+    if (text.size() == 4 || starred) {
+        units[slot] = packUnits(text.data());
+        kinds[slot] = starred ? FourStar : Four;
+    } else if (kinds[slot] == Other) {
+        others[std::size_t(units[slot])] = text.toString();
+    } else {
+        units[slot] = others.size();
+        kinds[slot] = Other;
+        others.push_back(text.toString());
+    }
+}
+
+bool clsSimpleArray::ItemsView::operator==(const ItemsView& other) const {
+    if (size() != other.size())
+        return false;
+    TextBuffer a, b;
+    for (int i = 0; i < int(size()); ++i) {
+        if (m_list->text(i, a) != other.m_list->text(i, b))
+            return false;
+    }
+    return true;
+}
 
 void clsSimpleArray::reportBadIndex(const char* function) const {
     errorlog::report(
@@ -27,6 +83,54 @@ void clsSimpleArray::reportBadIndex(const char* function) const {
         QStringLiteral("clsSimpleArray"), QString::fromLatin1(function));
 }
 
+// The slot of the live item at index: down the tree to its block, then along the block's bits.
+std::size_t clsSimpleArray::find(int index) const {
+    std::size_t block = 0;
+    std::uint32_t rest = std::uint32_t(index);
+    for (std::size_t step = std::bit_floor(m_live.size()); step > 0; step >>= 1) {
+        if (block + step <= m_live.size() && m_tree[block + step] <= rest) {
+            block += step;
+            rest -= m_tree[block];
+        }
+    }
+    std::uint64_t bits = m_live[block];
+    for (; rest > 0; --rest)
+        bits &= bits - 1;
+    return block * 64 + std::size_t(std::countr_zero(bits));
+}
+
+// Drops the dead slots, keeping the order of the rest.
+void clsSimpleArray::compact() {
+    if (m_dead == 0)
+        return;
+    std::size_t kept = 0;
+    for (std::size_t slot = 0; slot < m_items.size(); ++slot) {
+        if (!(m_live[slot / 64] >> (slot % 64) & 1))
+            continue;
+        m_items.units[kept] = m_items.units[slot];
+        m_items.kinds[kept] = m_items.kinds[slot];
+        if (!m_data.empty())
+            m_data[kept] = m_data[slot];
+        ++kept;
+    }
+    m_items.units.resize(kept);
+    m_items.kinds.resize(kept);
+    if (!m_data.empty())
+        m_data.resize(kept);
+    std::vector<std::uint64_t>().swap(m_live);
+    std::vector<std::uint32_t>().swap(m_tree);
+    m_dead = 0;
+}
+
+void clsSimpleArray::setDataAt(std::size_t slot, std::int32_t data) {
+    if (m_data.empty()) {
+        if (data == 0)
+            return;
+        m_data.assign(m_items.size(), 0);
+    }
+    m_data[slot] = data;
+}
+
 void clsSimpleArray::AddItem(const QString& vstrItem, int vlngIndex) {
     if (vlngIndex > ListCount()) {
         reportBadIndex("AddItem");
@@ -34,46 +138,69 @@ void clsSimpleArray::AddItem(const QString& vstrItem, int vlngIndex) {
     }
     if (vlngIndex == ListCount())
         vlngIndex = -1;
-    if (!m_items.empty() && m_sorted) {
+    if (ListCount() > 0 && m_sorted) {
+        TextBuffer buffer;
         for (int i = 0; i < ListCount(); ++i) {
-            if (QString::compare(m_items[i], vstrItem, Qt::CaseSensitive) > 0) {
+            if (QStringView(vstrItem).compare(text(i, buffer), Qt::CaseSensitive) < 0) {
                 vlngIndex = i;
                 break;
             }
         }
     }
 
-    if (m_items.empty())
+    if (ListCount() == 0)
         m_slots = kFirstSlots;
     else if (ListCount() + 1 > m_slots)
         m_slots = grownSlots(ListCount());
 
+    // Items are rarely added to a list that lost some; the dead slots go first.
+    compact();
     if (vlngIndex < 0) {
-        m_items.push_back(vstrItem);
-        m_data.push_back(0);
+        const std::size_t slot = m_items.size();
+        m_items.units.push_back(0);
+        m_items.kinds.push_back(Packed::Four);
+        m_items.set(slot, vstrItem);
+        if (!m_data.empty())
+            m_data.push_back(0);
         m_newIndex = ListCount() - 1;
     } else {
-        m_items.insert(m_items.begin() + vlngIndex, vstrItem);
-        m_data.insert(m_data.begin() + vlngIndex, 0);
+        const auto at = std::size_t(vlngIndex);
+        m_items.units.insert(m_items.units.begin() + std::ptrdiff_t(at), 0);
+        m_items.kinds.insert(m_items.kinds.begin() + std::ptrdiff_t(at), Packed::Four);
+        m_items.set(at, vstrItem);
+        if (!m_data.empty())
+            m_data.insert(m_data.begin() + std::ptrdiff_t(at), 0);
         m_newIndex = vlngIndex;
     }
     ++m_revision;
 }
 
 void clsSimpleArray::Clear() {
-    std::vector<QString>().swap(m_items);
+    // A few large blocks, however many items: freeing them costs no time to speak of.
+    m_items = Store();
     std::vector<std::int32_t>().swap(m_data);
+    std::vector<std::uint64_t>().swap(m_live);
+    std::vector<std::uint32_t>().swap(m_tree);
+    m_dead = 0;
     m_slots = 0;
     m_newIndex = -1;
     ++m_revision;
 }
 
 void clsSimpleArray::AssignItems(std::vector<QString> items) {
+    Packed packed;
+    packed.units.reserve(items.size());
+    packed.kinds.reserve(items.size());
+    for (const QString& item : items)
+        packed.append(item);
+    AssignItems(std::move(packed));
+}
+
+void clsSimpleArray::AssignItems(Packed items) {
     Clear();
-    if (items.empty())
+    if (items.size() == 0)
         return;
-    m_items = std::move(items);
-    m_data.assign(m_items.size(), 0);
+    static_cast<Packed&>(m_items) = std::move(items);
     // What appending the items one by one would have left.
     m_slots = kFirstSlots;
     while (ListCount() > m_slots)
@@ -87,7 +214,7 @@ int clsSimpleArray::ItemData(int vlngIndex) const {
         reportBadIndex("Get ItemData");
         return 0;
     }
-    return m_data[vlngIndex];
+    return dataAt(physical(vlngIndex));
 }
 
 void clsSimpleArray::SetItemData(int vlngIndex, int vlngData) {
@@ -95,7 +222,7 @@ void clsSimpleArray::SetItemData(int vlngIndex, int vlngData) {
         reportBadIndex("Let ItemData");
         return;
     }
-    m_data[vlngIndex] = vlngData;
+    setDataAt(physical(vlngIndex), vlngData);
 }
 
 QString clsSimpleArray::List(int vlngIndex) const {
@@ -103,7 +230,7 @@ QString clsSimpleArray::List(int vlngIndex) const {
         reportBadIndex("Get List");
         return {};
     }
-    return m_items[vlngIndex];
+    return itemText(vlngIndex);
 }
 
 void clsSimpleArray::SetList(int vlngIndex, const QString& vstrItem) {
@@ -111,17 +238,17 @@ void clsSimpleArray::SetList(int vlngIndex, const QString& vstrItem) {
         reportBadIndex("Let List");
         return;
     }
-    m_items[vlngIndex] = vstrItem;
+    m_items.set(physical(vlngIndex), vstrItem);
     ++m_revision;
 }
 
 QString clsSimpleArray::Text() const {
-    return validIndex(m_newIndex) ? m_items[m_newIndex] : QString();
+    return validIndex(m_newIndex) ? itemText(m_newIndex) : QString();
 }
 
 void clsSimpleArray::afterRemoval() {
     m_newIndex = ListCount() - 1;
-    if (m_items.empty()) {
+    if (ListCount() == 0) {
         Clear();
         return;
     }
@@ -135,43 +262,72 @@ void clsSimpleArray::RemoveItem(int vlngIndex) {
         reportBadIndex("RemoveItem");
         return;
     }
-    m_items.erase(m_items.begin() + vlngIndex);
-    m_data.erase(m_data.begin() + vlngIndex);
+    const std::size_t slot = physical(vlngIndex);
+    if (m_dead == 0) {
+        // The first removal since the last compaction: every slot live.
+        const std::size_t blocks = (m_items.size() + 63) / 64;
+        m_live.assign(blocks, ~std::uint64_t(0));
+        if (m_items.size() % 64)
+            m_live.back() = (std::uint64_t(1) << (m_items.size() % 64)) - 1;
+        m_tree.assign(blocks + 1, 0);
+        for (std::size_t node = 1; node <= blocks; ++node) {
+            m_tree[node] += std::uint32_t(std::popcount(m_live[node - 1]));
+            const std::size_t parent = node + (node & (0 - node));
+            if (parent <= blocks)
+                m_tree[parent] += m_tree[node];
+        }
+    }
+    m_live[slot / 64] &= ~(std::uint64_t(1) << (slot % 64));
+    for (std::size_t node = slot / 64 + 1; node <= m_live.size(); node += node & (0 - node))
+        --m_tree[node];
+    ++m_dead;
+    if (m_items.kinds[slot] == Packed::Other)
+        m_items.others[std::size_t(m_items.units[slot])].clear();
+    if (!m_data.empty())
+        m_data[slot] = 0;
+    if (2 * m_dead > m_items.size())
+        compact();
     afterRemoval();
 }
 
 // Removes every item for which matches(index) holds, keeping the order of the rest, in one pass.
 void clsSimpleArray::removeWhere(const auto& matches) {
+    compact();
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < m_items.size(); ++i) {
-        if (matches(i))
+    const std::size_t n = m_items.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (matches(int(i)))
             continue;
         if (kept != i) {
-            m_items[kept] = std::move(m_items[i]);
-            m_data[kept] = m_data[i];
+            m_items.units[kept] = m_items.units[i];
+            m_items.kinds[kept] = m_items.kinds[i];
+            if (!m_data.empty())
+                m_data[kept] = m_data[i];
         }
         ++kept;
     }
-    if (kept == m_items.size())
+    if (kept == n)
         return;
-    m_items.resize(kept);
-    m_data.resize(kept);
+    m_items.units.resize(kept);
+    m_items.kinds.resize(kept);
+    if (!m_data.empty())
+        m_data.resize(kept);
     afterRemoval();
 }
 
 void clsSimpleArray::RemoveItemsMatching(const QString& vstrItem) {
     const QString wanted = vstrItem.toUpper();
-    removeWhere([&](std::size_t i) { return m_items[i].toUpper() == wanted; });
+    removeWhere([&](int i) { return itemText(i).toUpper() == wanted; });
 }
 
 void clsSimpleArray::RemoveItemDataMatching(int vlngData) {
-    removeWhere([&](std::size_t i) { return m_data[i] == vlngData; });
+    removeWhere([&](int i) { return dataAt(std::size_t(i)) == vlngData; });
 }
 
 void clsSimpleArray::RemoveDuplicates() {
     QSet<QString> seen;
-    removeWhere([&](std::size_t i) {
-        const QString key = m_items[i].toUpper();
+    removeWhere([&](int i) {
+        const QString key = itemText(i).toUpper();
         if (seen.contains(key))
             return true;
         seen.insert(key);
@@ -183,7 +339,7 @@ bool clsSimpleArray::FindItem(const QString& vstrItem, bool vblnExactMatch) {
     m_newIndex = -1;
     const QString wanted = vstrItem.toUpper();
     for (int i = 0; i < ListCount(); ++i) {
-        const QString item = m_items[i].toUpper();
+        const QString item = itemText(i).toUpper();
         if (vblnExactMatch ? item == wanted : item.contains(wanted)) {
             m_newIndex = i;
             return true;
@@ -195,7 +351,7 @@ bool clsSimpleArray::FindItem(const QString& vstrItem, bool vblnExactMatch) {
 bool clsSimpleArray::FindItemData(int vlngData) {
     m_newIndex = -1;
     for (int i = 0; i < ListCount(); ++i) {
-        if (m_data[i] == vlngData) {
+        if (dataAt(physical(i)) == vlngData) {
             m_newIndex = i;
             return true;
         }
@@ -206,9 +362,11 @@ bool clsSimpleArray::FindItemData(int vlngData) {
 int clsSimpleArray::FindStringAll(const QString& vstrPattern) {
     m_newIndex = -1;
     const WildcardPattern pattern(vstrPattern);
+    TextBuffer buffer;
     for (int i = 0; i < ListCount(); ++i) {
-        if (m_data[i] == 0 && pattern.matches(m_items[i])) {
-            m_data[i] = 1;
+        const std::size_t slot = physical(i);
+        if (dataAt(slot) == 0 && pattern.matches(m_items.textAt(slot, buffer))) {
+            setDataAt(slot, 1);
             return i;
         }
     }
@@ -225,8 +383,9 @@ int clsSimpleArray::FindString(const QString& vstrPattern, int /*vlngIndex*/) {
 int clsSimpleArray::FindStringOld(const QString& vstrPattern, int vlngSkipIndex) {
     m_newIndex = -1;
     const WildcardPattern pattern(vstrPattern);
+    TextBuffer buffer;
     for (int i = 0; i < ListCount(); ++i) {
-        if (i != vlngSkipIndex && pattern.matches(m_items[i]))
+        if (i != vlngSkipIndex && pattern.matches(text(i, buffer)))
             return i;
     }
     return -1;
@@ -235,7 +394,7 @@ int clsSimpleArray::FindStringOld(const QString& vstrPattern, int vlngSkipIndex)
 QString clsSimpleArray::FindRandom(const QString& vstrLetters) {
     const QList<uint> letters = vstrLetters.toUcs4();
     for (int i = 0; i < ListCount(); ++i) {
-        const QList<uint> item = m_items[i].toUcs4();
+        const QList<uint> item = itemText(i).toUcs4();
         QVarLengthArray<bool, 64> used(letters.size());
         std::fill(used.begin(), used.end(), false);
         bool fits = item.size() >= 4;
@@ -249,7 +408,7 @@ QString clsSimpleArray::FindRandom(const QString& vstrLetters) {
                 }
             }
         }
-        m_data[i] = fits ? static_cast<std::int32_t>(item.size()) : 0;
+        setDataAt(physical(i), fits ? static_cast<std::int32_t>(item.size()) : 0);
     }
     return {};
 }

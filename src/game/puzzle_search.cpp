@@ -232,7 +232,7 @@ PuzzleSearch::Posting* PuzzleSearch::Postings::find(std::uint64_t key) {
 
 // Every entry's first four characters, numbered by shape, and the entries of one text grouped.
 // The texts stay in the list; only the letters of each distinct shape are kept.
-void PuzzleSearch::readShapes(const std::vector<QString>& items) {
+bool PuzzleSearch::readShapes(const clsSimpleArray& items, EventPump& pump) {
     // Entries of one text have one shape, where they are told apart from the few other texts of
     // that shape; a shape of many different texts is left partly ungrouped, which costs only the
     // memory of failures. A text of at most one character past its shape is told by its length
@@ -244,7 +244,7 @@ void PuzzleSearch::readShapes(const std::vector<QString>& items) {
         std::uint64_t tail;
         std::uint32_t next; // the shape's next text
     };
-    const std::size_t n = items.size();
+    const std::size_t n = std::size_t(items.ListCount());
     m_shapeOf.resize(n);
     m_fits.resize(n);
     m_group.resize(n);
@@ -272,7 +272,8 @@ void PuzzleSearch::readShapes(const std::vector<QString>& items) {
             const Text& other = texts[t];
             if (other.tail != tail)
                 continue;
-            if (tail != kLonger || items[std::size_t(other.id)] == items[i]) {
+            clsSimpleArray::TextBuffer a, b;
+            if (tail != kLonger || items.text(other.id, a) == items.text(int(i), b)) {
                 group = std::uint32_t(other.id);
                 break;
             }
@@ -285,9 +286,10 @@ void PuzzleSearch::readShapes(const std::vector<QString>& items) {
         m_group[i] = group;
     };
     // An entry with surrogates: its letters may take two units each.
+    clsSimpleArray::TextBuffer buffer;
     const auto readLetters = [&](std::size_t i) {
-        const QString& item = items[i];
-        const QChar* data = item.constData();
+        const QStringView item = items.text(int(i), buffer);
+        const QChar* data = item.data();
         const qsizetype size = item.size();
         Letters letters{};
         int place = 0;
@@ -305,86 +307,32 @@ void PuzzleSearch::readShapes(const std::vector<QString>& items) {
                          : std::uint64_t(size) << 32 | (size > u ? data[u].unicode() + 1u : 0u);
         record(i, letters, place, tail);
     };
-    // The first characters of a stretch of texts, copied in a short loop first: the texts lie
-    // anywhere in memory, and so many of their loads are under way at once.
-    constexpr std::size_t kStretch = 512;
-    constexpr qsizetype kCopied = 5;
-    constexpr std::size_t kAhead = 64;
-    struct Start {
-        std::array<char16_t, kCopied> units;
-        qsizetype size;
-        const QChar* data;
-    };
-    // Entries that share their text with a recent one (as a list of many equal lines does) take
-    // its shape and group without reading it again.
-    struct Known {
-        const QChar* data = nullptr;
-        qsizetype size = 0;
-        std::uint32_t shape = 0;
-        std::uint32_t group = 0;
-        std::uint8_t fits = 0;
-    };
-    std::array<Known, 64> known{};
-    const auto knownSlot = [&](const QChar* data) -> Known& {
-        return known[(std::uintptr_t(data) >> 4) % known.size()];
-    };
-    std::vector<Start> starts(std::min(n, kStretch));
-    for (std::size_t begin = 0; begin < n; begin += kStretch) {
-        const std::size_t end = std::min(n, begin + kStretch);
-        for (std::size_t i = begin; i < end; ++i) {
-#if defined(__GNUC__)
-            if (i + kAhead < n)
-                __builtin_prefetch(items[i + kAhead].constData());
-#endif
-            const QChar* data = items[i].constData();
-            Start& start = starts[i - begin];
-            start.size = items[i].size();
-            start.data = data;
-            for (qsizetype u = 0; u < std::min(start.size, kCopied); ++u)
-                start.units[std::size_t(u)] = data[u].unicode();
+    for (std::size_t i = 0; i < n; ++i) {
+        if ((i & 0xFFFF) == 0) {
+            m_buildShare = int(i * 500 / n);
+            pump.now();
+            if (pump.stopped())
+                return false;
         }
-        for (std::size_t i = begin; i < end; ++i) {
-            const Start& start = starts[i - begin];
-            Known& same = knownSlot(start.data);
-            if (same.data == start.data && same.size == start.size) {
-                m_shapeOf[i] = same.shape;
-                m_fits[i] = same.fits;
-                m_shapeLive[same.shape] += same.fits;
-                m_group[i] = same.group;
-                continue;
-            }
-            const qsizetype copied = std::min(start.size, kCopied);
-            bool surrogates = false;
-            for (qsizetype u = 0; u < copied; ++u)
-                surrogates |= QChar::isSurrogate(start.units[std::size_t(u)]);
-            if (surrogates) {
-                readLetters(i);
-                continue;
-            }
-            Letters letters{};
-            const int place = int(std::min<qsizetype>(start.size, 4));
-            for (int u = 0; u < place; ++u)
-                letters[std::size_t(u)] = start.units[std::size_t(u)];
-            const std::uint64_t tail = start.size > place + 1
-                                           ? kLonger
-                                           : std::uint64_t(start.size) << 32 |
-                                                 (start.size > place ? start.units[4] + 1u : 0u);
-            record(i, letters, place, tail);
-            same = {start.data, start.size, m_shapeOf[i], m_group[i], m_fits[i]};
-        }
+        readLetters(i);
     }
+    return true;
 }
 
-const QString& PuzzleSearch::textOf(int id) const {
+QString PuzzleSearch::textOf(int id) const {
     const auto before = std::lower_bound(m_removed.begin(), m_removed.end(), id);
-    return m_indexed->Items()[std::size_t(id - int(before - m_removed.begin()))];
+    return m_indexed->itemText(id - int(before - m_removed.begin()));
 }
 
-void PuzzleSearch::syncIndex(const clsSimpleArray& words) {
+bool PuzzleSearch::syncIndex(const clsSimpleArray& words, EventPump& pump) {
     if (m_indexed == &words && m_revision == words.Revision())
-        return;
-    const std::size_t n = words.Items().size();
-    readShapes(words.Items());
+        return true;
+    // Half built is not built: a build that is stopped starts again at the next call.
+    m_indexed = nullptr;
+    m_buildShare = 0;
+    const std::size_t n = std::size_t(words.ListCount());
+    if (!readShapes(words, pump))
+        return false;
     m_alive.assign(n, 1);
     m_removed.clear();
     const std::size_t shapes = m_shapeLetters.size();
@@ -404,6 +352,12 @@ void PuzzleSearch::syncIndex(const clsSimpleArray& words) {
     for (std::size_t index = 0; index < 4; ++index)
         indexes[index]->prepare(keys[index], m_shapeLive);
     for (std::size_t id = 0; id < n; ++id) {
+        if ((id & 0xFFFF) == 0) {
+            m_buildShare = int(500 + id * 400 / n);
+            pump.now();
+            if (pump.stopped())
+                return false;
+        }
         if (!m_fits[id])
             continue;
         const std::uint32_t shape = m_shapeOf[id];
@@ -412,13 +366,20 @@ void PuzzleSearch::syncIndex(const clsSimpleArray& words) {
     }
     // Second words are passed over by their first letter, third words by their third.
     m_bySecond.findRuns(m_shapeOf, firsts);
+    pump.now();
+    if (pump.stopped())
+        return false;
     m_byFirstTwo.findRuns(m_shapeOf, thirds);
     m_fourthWordTables = false;
     m_taken.assign(n, 0);
     m_attempt = 0;
-    m_indexed = &words;
     forgetFailures();
+    pump.now();
+    if (pump.stopped())
+        return false;
+    m_indexed = &words;
     m_revision = words.Revision();
+    return true;
 }
 
 // Built only when a call has made many attempts: a list that makes puzzles rarely needs them.
@@ -828,15 +789,25 @@ void PuzzleSearch::rememberFailure(int rootId) {
 std::optional<Puzzle>
 PuzzleSearch::create(clsSimpleArray& words, const std::function<void()>& pumpEvents,
                      const std::function<bool(qint64 done, qint64 total)>& progress) {
-    syncIndex(words);
+    std::size_t id = 0;
+    // The index build and the search share one pump, so that a progress window opened during
+    // the build stays; the build is shown as the first fifth of the work.
+    bool building = true;
+    std::function<bool()> keepGoing;
+    if (progress) {
+        keepGoing = [&] {
+            const qint64 total = qint64(std::max<std::size_t>(1, m_shapeOf.size()));
+            return building ? progress(total * m_buildShare / 5000, total)
+                            : progress(total / 5 + qint64(id) * 4 / 5, total);
+        };
+    }
+    EventPump pump(pumpEvents, keepGoing);
+    if (!syncIndex(words, pump))
+        return std::nullopt;
+    building = false;
     // Nothing leaves the list within a call until it returns.
     if (++m_call == kNoFourthWord)
         m_call = 0;
-    std::size_t id = 0;
-    std::function<bool()> keepGoing;
-    if (progress)
-        keepGoing = [&] { return progress(qint64(id), qint64(m_shapeOf.size())); };
-    EventPump pump(pumpEvents, keepGoing);
     int position = 0;
     int attempts = 0;
     for (; id < m_shapeOf.size(); ++id) {

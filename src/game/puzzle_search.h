@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class EventPump;
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -118,10 +120,11 @@ private:
     };
     enum LetterSet { FirstsBySecond, ThirdsBySecond, LastsBySecond, SecondsByFirst, LastsByFirst };
 
-    void syncIndex(const clsSimpleArray& words);
-    void readShapes(const std::vector<QString>& items);
+    // Both false when the pump's caller stopped them; the index is then built afresh next time.
+    bool syncIndex(const clsSimpleArray& words, EventPump& pump);
+    bool readShapes(const clsSimpleArray& items, EventPump& pump);
     const Letters& lettersOf(int id) const { return m_shapeLetters[m_shapeOf[std::size_t(id)]]; }
-    const QString& textOf(int id) const;
+    QString textOf(int id) const;
     static std::array<std::uint64_t, 4> keysOf(const Letters& letters); // in the four indexes
     std::array<Posting*, 4> postingsOf(int id);
     void remove(int id);
@@ -144,6 +147,7 @@ private:
     void forgetFailures();
 
     const clsSimpleArray* m_indexed = nullptr;
+    int m_buildShare = 0; // of a build under way, in thousandths
     std::uint64_t m_revision = 0;
     // Per entry id: the list position when the index was built. Removed entries stay, dead.
     std::vector<std::uint32_t> m_shapeOf; // the entry's shape: its first four characters

@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -168,19 +169,24 @@ private slots:
     }
 
     // A list of one line repeated millions of times must not hold millions of copies: the
-    // memory, and the search's pass over every entry, follow the different texts.
+    // entries of four characters (and those with their "*") are held packed, with no string of
+    // their own, and a text is made only when asked for.
     void repeatedLinesShareOneText() {
         const QString path = writeFile(QStringLiteral("repeats.txt"),
                                        QByteArray("WXYZ\nABCD\n").repeated(500) + "WXYZ\n");
         clsSimpleArray list;
         QVERIFY(LoadDictionaryFile(path, list).ok);
         QCOMPARE(list.ListCount(), 2 * 1001);
-        QMap<QString, QSet<const QChar*>> copies;
-        for (const QString& entry : list.Items())
-            copies[entry].insert(entry.constData());
+        QMap<QString, int> copies;
+        clsSimpleArray::TextBuffer buffer;
+        for (int i = 0; i < list.ListCount(); ++i) {
+            const QStringView text = list.text(i, buffer);
+            QCOMPARE(static_cast<const void*>(text.data()),
+                     static_cast<const void*>(buffer.data()));
+            ++copies[text.toString()];
+        }
         QCOMPARE(copies.keys(), QStringList({"ABCD", "DCBA*", "WXYZ", "ZYXW*"}));
-        for (const auto& [text, places] : copies.asKeyValueRange())
-            QVERIFY2(places.size() == 1, qPrintable(text));
+        QCOMPARE(copies.values(), QList<int>({500, 500, 501, 501}));
     }
 
     void unreadableFileKeepsThePreviousList_data() {
@@ -240,6 +246,62 @@ private slots:
         for (char c : bytes)
             v.feed(&c, 1);
         QCOMPARE(v.finish(), valid);
+    }
+
+    // The packed load gives the entries the list box of the first design gave: every word under
+    // its key as five digits, forwards and reversed with a star, all sorted as texts with case
+    // ignored (equal ones in file order), the digits then cut off. Here with characters outside
+    // the basic plane, lines of other lengths, a byte-order mark, repeats and mixed case.
+    void packedLoadGivesTheListBoxOrder() {
+        QByteArray file("\xEF\xBB\xBFWORD\r\nword\nWoRd\r\n");
+        const QStringList odd{QString::fromUcs4(U"\U0001F600ab\U0001F601"),
+                              "ab\u00E9c",
+                              QString::fromUcs4(U"a\U00010400cd"),
+                              "\u00C9TRE",
+                              "\u00E9tre",
+                              "a*b*",
+                              "abc",
+                              "abcde",
+                              " abc",
+                              "???*"};
+        std::mt19937 rng(4);
+        for (int line = 0; line < 3000; ++line) {
+            if (line % 3 == 0) {
+                file += odd[int(rng() % odd.size())].toUtf8();
+            } else {
+                for (int c = 0; c < 4; ++c)
+                    file += char("AbCdaBcD"[rng() % 8]);
+            }
+            file += line % 2 ? "\r\n" : "\n";
+        }
+        const QString path = writeFile(QStringLiteral("mixed.txt"), file);
+
+        clsSimpleArray list;
+        DictionaryLoadOptions options;
+        options.seed = 77;
+        QVERIFY(LoadDictionaryFile(path, list, options).ok);
+
+        std::vector<QString> words;
+        for (const QString& line :
+             QString::fromUtf8(file.sliced(3)).split(QRegularExpression("\r?\n")))
+            if (line.toUcs4().size() == 4)
+                words.push_back(line);
+        std::mt19937_64 generator(77);
+        std::uniform_int_distribution<std::uint32_t> keys(1, 99998);
+        QStringList listBox;
+        for (const QString& word : words) {
+            const QString key =
+                QString::number(keys(generator)).rightJustified(5, QLatin1Char('0'));
+            listBox << key + word << key + reversedText(word) + QLatin1Char('*');
+        }
+        std::stable_sort(listBox.begin(), listBox.end(), [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
+        QStringList expected;
+        for (const QString& entry : listBox)
+            expected << entry.mid(5);
+        QCOMPARE(QStringList(list.Items().begin(), list.Items().end()), expected);
+        QCOMPARE(list.ListCount(), int(2 * words.size()));
     }
 };
 

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <random>
+
 namespace {
 
 clsSimpleArray listOf(const QStringList& items) {
@@ -238,6 +240,72 @@ private slots:
         for (int i = 0; i < list.ListCount(); ++i)
             data << list.ItemData(i);
         QCOMPARE(data, QList<int>({4, 4, 0, 0, 0, 5}));
+    }
+
+    // Removed items are marked in place and counted out of the positions: every member still
+    // answers as a plain array of strings does, through removals anywhere, appends after them,
+    // texts of other lengths and characters outside the basic plane, and marks.
+    void removalsAnswerAsAPlainArray() {
+        std::mt19937 rng(7);
+        const QStringList texts{"ABCD", "DCBA*", "abc", QString::fromUcs4(U"\U0001F600bcd"),
+                                "WXYZ", "ZYXW*", "",    "longer text",
+                                "A*"};
+        std::uniform_int_distribution<int> pick(0, int(texts.size()) - 1);
+        clsSimpleArray list;
+        std::vector<QString> model;
+        std::vector<int> data;
+        std::vector<QString> start;
+        for (int i = 0; i < 3000; ++i)
+            start.push_back(texts[pick(rng)]);
+        list.AssignItems(start);
+        model = start;
+        data.assign(model.size(), 0);
+        for (int step = 0; step < 4000 && !model.empty(); ++step) {
+            const int at = std::uniform_int_distribution<int>(0, int(model.size()) - 1)(rng);
+            switch (step % 7) {
+            case 0:
+            case 1:
+            case 2:
+                list.RemoveItem(at);
+                model.erase(model.begin() + at);
+                data.erase(data.begin() + at);
+                break;
+            case 3:
+                list.AddItem(texts[pick(rng)], -1);
+                model.push_back(list.List(list.NewIndex()));
+                data.push_back(0);
+                break;
+            case 4:
+                list.SetList(at, texts[pick(rng)]);
+                model[std::size_t(at)] = list.List(at);
+                break;
+            case 5:
+                list.SetItemData(at, step);
+                data[std::size_t(at)] = step;
+                break;
+            case 6: {
+                const int found = list.FindStringAll(QStringLiteral("?B*"));
+                const auto it = std::find_if(model.begin(), model.end(), [&](const QString& t) {
+                    const int i = int(&t - model.data());
+                    return data[std::size_t(i)] == 0 && t.size() >= 2 && t[1] == QLatin1Char('B');
+                });
+                QCOMPARE(found, it == model.end() ? -1 : int(it - model.begin()));
+                if (found >= 0)
+                    data[std::size_t(found)] = 1;
+                break;
+            }
+            }
+            QCOMPARE(list.ListCount(), int(model.size()));
+            if (step % 97 == 0 || model.size() < 20) {
+                for (int i = 0; i < int(model.size()); ++i) {
+                    QCOMPARE(list.List(i), model[std::size_t(i)]);
+                    QCOMPARE(list.ItemData(i), data[std::size_t(i)]);
+                }
+            }
+        }
+        QCOMPARE(QStringList(list.Items().begin(), list.Items().end()),
+                 QStringList(model.begin(), model.end()));
+        QVERIFY(m_shown.isEmpty());
     }
 };
 

@@ -383,6 +383,36 @@ private slots:
         PuzzleSearch fresh;
         QCOMPARE(search.create(stopped), fresh.create(plain));
     }
+
+    // The first search on a big list builds its index with the pump running and its progress
+    // asked, so that the window repaints and a Cancel is heard before any root is tried: here
+    // the first roots make a puzzle, and yet the search is stopped.
+    void theIndexIsBuiltWithThePumpRunning() {
+        std::vector<QString> entries(kTwiceDecoy.begin(), kTwiceDecoy.end());
+        for (const QString& word : wordsWithoutPuzzle(1000000, 11)) {
+            entries.push_back(word);
+            entries.push_back(reversedText(word) + QLatin1Char('*'));
+        }
+        clsSimpleArray list;
+        list.AssignItems(entries);
+        std::vector<qint64> asked;
+        const std::function<void()> pump = [] { QTest::qSleep(1); };
+        PuzzleSearch search;
+        QVERIFY(!search.create(list, pump, [&](qint64 done, qint64) {
+            asked.push_back(done);
+            return asked.size() < 3;
+        }));
+        QVERIFY(std::is_sorted(asked.begin(), asked.end()));
+        QCOMPARE(list.ListCount(), int(entries.size()));
+        // Stopped half built, the index is built afresh.
+        clsSimpleArray plain;
+        plain.AssignItems(entries);
+        PuzzleSearch fresh;
+        const std::optional<Puzzle> found = search.create(list);
+        QVERIFY(found);
+        QCOMPARE(found, fresh.create(plain));
+        QCOMPARE(found->rootPosition, 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPuzzleSearch)
