@@ -84,14 +84,6 @@ struct DragWatch {
     }
 };
 
-// The board's own letters, without any preview.
-QString boardLetters(const Form1& window) {
-    QString out;
-    for (const QString& letter : window.state().view().points)
-        out += letter.isEmpty() ? QStringLiteral(".") : letter;
-    return out;
-}
-
 // The held word's letters shown along a line: faint where the board is empty, a red face where
 // they clash.
 bool previewShown(const Form1& window) {
