@@ -41,3 +41,22 @@ void makeWritable(const QString& folder) {
 bool makeFifo(const QString& path) {
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
 }
+
+OtherCopyHoldingLock::OtherCopyHoldingLock(const QString& holder, const QString& file) {
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(holder, {file});
+    while (!m_process.canReadLine() && m_process.waitForReadyRead(10'000)) {
+    }
+    m_holds = m_process.readLine().trimmed() == "locked";
+}
+
+OtherCopyHoldingLock::~OtherCopyHoldingLock() {
+    release();
+}
+
+void OtherCopyHoldingLock::release() {
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.closeWriteChannel();
+    m_process.waitForFinished(10'000);
+}

@@ -4,6 +4,7 @@
 #include "test_files.h"
 
 #include <QByteArray>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -28,3 +29,17 @@ QObject* newSchemeFileTest();
 QObject* newShippedSchemesTest();
 QObject* newColourPickerTest();
 QObject* newOptionsWindowTest();
+
+// Another copy of the game holding the edit lock of a file (the lock_holder program given) until
+// release() or its end.
+class OtherCopyHoldingLock {
+public:
+    OtherCopyHoldingLock(const QString& holder, const QString& file);
+    ~OtherCopyHoldingLock();
+    bool holds() const { return m_holds; }
+    void release();
+
+private:
+    QProcess m_process;
+    bool m_holds = false;
+};
