@@ -9,7 +9,6 @@
 #include "modal.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -25,7 +24,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -102,24 +100,13 @@ Act typeName(const QString& name) {
     };
 }
 
-// The longest the window's events waited while act ran and a moment after: the longest gap
-// between the ticks of a timer that is to fire every 10 ms.
+// The longest the window's events waited while act ran and a moment after.
 qint64 longestEventWait(const std::function<void()>& act) {
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 longest = 0;
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        longest = std::max(longest, now - last);
-        last = now;
-    });
-    clock.start();
-    ticker.start(10);
+    EventWaitMeter meter;
+    meter.start();
     act();
     QTest::qWait(200);
-    return std::max(longest, clock.elapsed() - last);
+    return meter.longestMs();
 }
 
 // A program folder with all.col, the settings in memory and the options window, shown.

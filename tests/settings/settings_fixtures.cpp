@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 QByteArray crlfLines(const QStringList& lines) {
@@ -59,4 +61,23 @@ void OtherCopyHoldingLock::release() {
         return;
     m_process.closeWriteChannel();
     m_process.waitForFinished(10'000);
+}
+
+EventWaitMeter::EventWaitMeter() {
+    m_ticker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&m_ticker, &QTimer::timeout, [this] { longestMs(); });
+}
+
+void EventWaitMeter::start() {
+    m_clock.start();
+    m_last = 0;
+    m_longest = 0;
+    m_ticker.start(10);
+}
+
+qint64 EventWaitMeter::longestMs() {
+    const qint64 now = m_clock.elapsed();
+    m_longest = std::max(m_longest, now - m_last);
+    m_last = now;
+    return m_longest;
 }

@@ -4,9 +4,11 @@
 #include "test_files.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 class QObject;
 
@@ -42,4 +44,19 @@ public:
 private:
     QProcess m_process;
     bool m_holds = false;
+};
+
+// The longest the window's events have waited since start(): the longest gap between the ticks
+// of a timer that is to fire every 10 ms.
+class EventWaitMeter {
+public:
+    EventWaitMeter();
+    void start();
+    qint64 longestMs();
+
+private:
+    QTimer m_ticker;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
 };
