@@ -205,10 +205,8 @@ Form6::Form6(const Folders& folders, StoredSettings& settings, QWidget* parent)
     connect(m_list2, &QListWidget::itemSelectionChanged, this, &Form6::fontChosen);
     connect(m_list2, &QListWidget::itemClicked, this, &Form6::fontChosen);
     connect(m_command1, &BoxControl::Click, this, &Form6::Apply);
-    connect(m_command2, &BoxControl::Click, this, [this] {
-        finishEdit();
-        hide();
-    });
+    // An edit still running goes on by itself and reports when it is done.
+    connect(m_command2, &BoxControl::Click, this, &QWidget::hide);
     connect(m_showSch, &BoxControl::Click, this, &Form6::View);
     connect(m_contrastV, &QScrollBar::valueChanged, this, [this] {
         if (m_contrastTag != kNoContrastUpdate)
@@ -231,8 +229,9 @@ void Form6::fillFontList() {
 void Form6::fillSchemeList() {
     // Sorted once and put in at once: a list of many thousand schemes is refilled after a change
     // from outside, and inserting entry by entry would take seconds.
-    const QStringList names = schemeNames(AllColPath());
-    m_listRevision = schemeNamesRevision(AllColPath());
+    const SchemeNameList list = schemeNameList(AllColPath());
+    const QStringList& names = list.names;
+    m_listRevision = list.revision;
     // By the folded names, equal ones in file order. The first eight units of each, packed into
     // two numbers, settle nearly every comparison without touching the texts.
     QStringList folded;
@@ -408,8 +407,10 @@ void Form6::View() {
 }
 
 // A scheme file of many thousand schemes is written whole and then waited for while the disk
-// keeps it, tens of milliseconds: the edit runs on a thread of its own, so that the window
-// neither freezes meanwhile nor takes a second edit before the first is done.
+// keeps it, tens of milliseconds, and another copy of the game may hold the file for seconds:
+// the edit runs on a thread of its own, so that the window neither freezes meanwhile nor takes a
+// second edit before the first is done. The window never waits for it; closing the window leaves
+// it running, and its message comes when it is done.
 void Form6::runEdit(std::function<SchemeEditResult()> edit,
                     std::function<void(const SchemeEditResult&)> done) {
     auto result = std::make_shared<SchemeEditResult>();
@@ -427,19 +428,13 @@ Form6::~Form6() {
 }
 
 void Form6::finishEdit() {
-    if (!m_editThread)
-        return;
+    // The thread has said it is finished; this waits only for its last step out.
     m_editThread->wait();
     delete m_editThread;
     m_editThread = nullptr;
     const std::function<void()> done = std::move(m_editDone);
     m_editDone = {};
     done();
-}
-
-void Form6::done(int result) {
-    finishEdit(); // its message belongs to this window
-    QDialog::done(result);
 }
 
 void Form6::Add() {
@@ -543,8 +538,9 @@ QString Form6::schemeListText() const {
 void Form6::showMessage(const QString& text) {
     if (text.isEmpty())
         return;
+    // An edit that ends after the window closed tells the player over the window beneath.
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-                    displayText(text), QMessageBox::Ok, this);
+                    displayText(text), QMessageBox::Ok, isVisible() ? this : parentWidget());
     box.setTextFormat(Qt::PlainText); // scheme names and paths as they are
     box.exec();
 }

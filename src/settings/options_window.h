@@ -64,12 +64,12 @@ signals:
     void applyRequested();
 
 public:
-    // A scheme edit (Add, Replace, Delete) is still being written; its message follows.
+    // A scheme edit (Add, Replace, Delete) is still being written; its message follows, whether
+    // the window is still open then or not.
     bool editRunning() const { return m_editThread != nullptr; }
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -82,9 +82,11 @@ private:
     void Add();
     void Replace();
     void Delete();
+    // Runs edit on a thread of its own, then done on the window's thread. edit runs on that
+    // other thread: it takes its input by value and touches no widget and nothing of the window.
     void runEdit(std::function<SchemeEditResult()> edit,
                  std::function<void(const SchemeEditResult&)> done);
-    // Waits for the running edit, if any, then shows what it did.
+    // The edit's thread has finished: done shows what it did.
     void finishEdit();
     void fontChosen();
     // The scheme list after a successful Add or Delete: the one name changed when the list

@@ -13,10 +13,13 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -157,16 +160,10 @@ struct SchemeText {
     }
 };
 
+// Texts are parsed on the window's thread and on an edit's thread alike.
 quint64 nextRevision() {
-    static quint64 revision = 0;
+    static std::atomic<quint64> revision = 0;
     return ++revision;
-}
-
-// The last file read and its revisions are shared: an edit may run on a thread of its own while
-// the window reads schemes, so every entry point holds this for as long as it uses them.
-QRecursiveMutex& schemeFileMutex() {
-    static QRecursiveMutex mutex;
-    return mutex;
 }
 
 bool isHeader(QByteArrayView line) {
@@ -248,10 +245,16 @@ std::optional<SchemeText> freshSchemeText(const QString& path, FileStamp& stamp)
 
 // The last scheme file read, kept until the file on disk changes: the options window and the
 // main window look into it on every click, and a large file must not be read each time.
+// It is shared by the window's thread and an edit's thread. The mutex guards the cache alone: it
+// is held to look at the cache or to put a text in, never while a file is read, written or its
+// lock waited for, so that a reader never waits for an edit. A text once kept is never changed,
+// so a reader goes on with the one it took while an edit puts in another.
+using SchemeSnapshot = std::shared_ptr<const SchemeText>;
+
 struct SchemeCache {
     QString path;
     FileStamp stamp;
-    std::optional<SchemeText> text;
+    SchemeSnapshot text; // null when the file could not be read
 };
 
 SchemeCache& schemeCache() {
@@ -259,40 +262,49 @@ SchemeCache& schemeCache() {
     return cache;
 }
 
-const std::optional<SchemeText>& cachedSchemeText(const QString& path) {
+QMutex& schemeCacheMutex() {
+    static QMutex mutex;
+    return mutex;
+}
+
+void keepSchemeText(const QString& path, const FileStamp& stamp, SchemeSnapshot text) {
+    SchemeSnapshot old; // let go of after the mutex: freeing a large text takes a while
+    const QMutexLocker locked(&schemeCacheMutex());
     SchemeCache& cache = schemeCache();
+    cache.path = path;
+    cache.stamp = stamp;
+    old = std::exchange(cache.text, std::move(text));
+}
+
+// The file as it is now: the text kept when the file has not changed since, else read afresh.
+SchemeSnapshot schemeTextNow(const QString& path) {
     const FileStamp now = stampOf(path);
-    if (cache.path != path || !now.present || !cache.stamp.present || now != cache.stamp) {
-        cache.path = path;
-        cache.text = freshSchemeText(path, cache.stamp);
+    {
+        const QMutexLocker locked(&schemeCacheMutex());
+        const SchemeCache& cache = schemeCache();
+        if (cache.path == path && now.present && cache.stamp.present && now == cache.stamp)
+            return cache.text;
     }
-    return cache.text;
+    FileStamp stamp;
+    std::optional<SchemeText> fresh = freshSchemeText(path, stamp);
+    SchemeSnapshot text = fresh ? std::make_shared<const SchemeText>(std::move(*fresh)) : nullptr;
+    keepSchemeText(path, stamp, text);
+    return text;
 }
 
-// The file as it is now, for an edit holding the lock: what was read before serves when the
-// file has not changed since; otherwise it is read again. The edit changes it in place and then
-// either keeps it (written) or drops it (failed), so a large file is not read again after each
-// edit. A missing file starts afresh as an empty one.
-SchemeText* editableSchemeText(const QString& path, bool startAfresh) {
-    SchemeCache& cache = schemeCache();
-    if (startAfresh) {
-        cache.path = path;
-        cache.stamp = {};
-        cache.text = parsedSchemeText({});
-    } else {
-        cachedSchemeText(path);
-    }
-    return cache.text ? &*cache.text : nullptr;
+// The file as it is now, for an edit holding the lock to change: a copy of what was read before
+// when the file has not changed since, so a large file is not read again after each edit. A
+// missing file starts afresh as an empty one.
+std::optional<SchemeText> editableSchemeText(const QString& path, bool startAfresh) {
+    if (startAfresh)
+        return parsedSchemeText({});
+    const SchemeSnapshot now = schemeTextNow(path);
+    return now ? std::optional<SchemeText>(*now) : std::nullopt;
 }
 
-void keepEditedSchemeText(const QString& path) {
-    schemeCache().stamp = stampOf(path);
-}
-
-void dropEditedSchemeText() {
-    SchemeCache& cache = schemeCache();
-    cache.stamp = {};
-    cache.text.reset();
+// The edited text, written; the edit still holds the lock, so the file holds these bytes.
+void keepEditedSchemeText(const QString& path, SchemeText&& edited) {
+    keepSchemeText(path, stampOf(path), std::make_shared<const SchemeText>(std::move(edited)));
 }
 
 QByteArray blockBytes(const SchemeText& file, const QStringList& block) {
@@ -340,7 +352,8 @@ bool holdsHeader(const SchemeText& t, const SchemeText::Line* first, const Schem
 SchemeEditResult rewriteScheme(const QString& AllColPath, const QString& key,
                                const std::optional<QStringList>& colourLines, const QString& done) {
     const FileEditLock lock(AllColPath);
-    SchemeText* file = lock.locked() ? editableSchemeText(AllColPath, false) : nullptr;
+    std::optional<SchemeText> file =
+        lock.locked() ? editableSchemeText(AllColPath, false) : std::nullopt;
     if (!file)
         return {false, updateErrorMessage(key)};
     if (!file->faithful)
@@ -371,12 +384,10 @@ SchemeEditResult rewriteScheme(const QString& AllColPath, const QString& key,
         if (splice(*file, header->begin, end, {}, alone))
             result.changedName = name;
     }
-    if (!writeFileBytesWithCopy(AllColPath, newAllCoxPath(AllColPath), file->bytes)) {
-        dropEditedSchemeText();
+    if (!writeFileBytesWithCopy(AllColPath, newAllCoxPath(AllColPath), file->bytes))
         return {false, updateErrorMessage(key)};
-    }
-    keepEditedSchemeText(AllColPath);
     result.revisionAfter = file->revision;
+    keepEditedSchemeText(AllColPath, std::move(*file));
     return result;
 }
 
@@ -414,15 +425,12 @@ QString newAllCoxPath(const QString& AllColPath) {
 }
 
 QStringList schemeNames(const QString& AllColPath) {
-    const QMutexLocker locked(&schemeFileMutex());
-    const std::optional<SchemeText>& file = cachedSchemeText(AllColPath);
-    return file ? file->names : QStringList{};
+    return schemeNameList(AllColPath).names;
 }
 
-quint64 schemeNamesRevision(const QString& AllColPath) {
-    const QMutexLocker locked(&schemeFileMutex());
-    const std::optional<SchemeText>& file = cachedSchemeText(AllColPath);
-    return file ? file->revision : 0;
+SchemeNameList schemeNameList(const QString& AllColPath) {
+    const SchemeSnapshot file = schemeTextNow(AllColPath);
+    return file ? SchemeNameList{file->names, file->revision} : SchemeNameList{};
 }
 
 // Colours are signed 32-bit values to the channel split: a system colour is negative and so
@@ -516,8 +524,7 @@ std::optional<qint64> colourFieldValue(const QString& field) {
 
 SchemeLoadResult LoadColScheme(const QString& AllColPath, const QString& name,
                                SchemeTable& SchCol) {
-    const QMutexLocker locked(&schemeFileMutex());
-    const std::optional<SchemeText>& file = cachedSchemeText(AllColPath);
+    const SchemeSnapshot file = schemeTextNow(AllColPath);
     std::optional<SchemeText::Line> line = file ? file->headerLine(name) : std::nullopt;
     const SchemeLoadResult failed{false, notFoundMessage(QStringLiteral("Colour Scheme: "), name)};
     if (!line)
@@ -544,14 +551,13 @@ SchemeLoadResult LoadColScheme(const QString& AllColPath, const QString& name,
 
 SchemePreviewResult ReadScheme(const QString& AllColPath, const QString& name,
                                SchemeTable& SchCol) {
-    const QMutexLocker locked(&schemeFileMutex());
     if (name.toLower() == QLatin1String("default.col")) {
         SchCol[kBackgroundEntry] = kSystemWindowColour;
         SchCol[kButtonEntry] = kSystemWindowColour;
         SchCol[kMenuEntry] = 0;
         return {true, SchCol[kBackgroundEntry], {}};
     }
-    const std::optional<SchemeText>& file = cachedSchemeText(AllColPath);
+    const SchemeSnapshot file = schemeTextNow(AllColPath);
     std::optional<SchemeText::Line> line = file ? file->headerLine(name) : std::nullopt;
     const SchemePreviewResult failed{false, 0,
                                      notFoundMessage(QStringLiteral("Color Scheme: "), name)};
@@ -606,7 +612,6 @@ QStringList schemeBlockLines(const QString& key, const SchemeTable& SchCol) {
 
 SchemeEditResult AddScheme(const QString& AllColPath, const QString& typed,
                            const SchemeTable& SchCol) {
-    const QMutexLocker locked(&schemeFileMutex());
     const QString name = withoutColEnding(typed);
     if (name.isEmpty())
         return {};
@@ -617,7 +622,7 @@ SchemeEditResult AddScheme(const QString& AllColPath, const QString& typed,
     if (!lock.locked())
         return {false, addErrorMessage(key)};
     // A missing file is started afresh; one that is there but unreadable must not be replaced.
-    SchemeText* file = editableSchemeText(AllColPath, pathIsFree(AllColPath));
+    std::optional<SchemeText> file = editableSchemeText(AllColPath, pathIsFree(AllColPath));
     if (!file)
         return {false, addErrorMessage(key)};
     if (!file->faithful)
@@ -646,18 +651,15 @@ SchemeEditResult AddScheme(const QString& AllColPath, const QString& typed,
         file->names.append(key.chopped(4));
         result.changedName = key.chopped(4);
     }
-    if (!writeFileBytes(AllColPath, file->bytes)) {
-        dropEditedSchemeText();
+    if (!writeFileBytes(AllColPath, file->bytes))
         return {false, addErrorMessage(key)};
-    }
-    keepEditedSchemeText(AllColPath);
     result.revisionAfter = file->revision;
+    keepEditedSchemeText(AllColPath, std::move(*file));
     return result;
 }
 
 SchemeEditResult ReplaceScheme(const QString& AllColPath, const QString& name,
                                const SchemeTable& SchCol) {
-    const QMutexLocker locked(&schemeFileMutex());
     if (name.isEmpty())
         return {false, QStringLiteral("Select a color scheme to replace")};
     const QString key = name + QStringLiteral(".col");
@@ -667,7 +669,6 @@ SchemeEditResult ReplaceScheme(const QString& AllColPath, const QString& name,
 
 SchemeEditResult DeleteScheme(const QString& AllColPath, const QString& name,
                               const QString& SchName) {
-    const QMutexLocker locked(&schemeFileMutex());
     if (name.isEmpty())
         return {false, QStringLiteral("Select a color scheme to delete")};
     const QString key = name + QStringLiteral(".col");
@@ -678,7 +679,6 @@ SchemeEditResult DeleteScheme(const QString& AllColPath, const QString& name,
 
 StartupSchemeResult loadStartupScheme(const QString& AllColPath, QString& SchName,
                                       SchemeTable& SchCol) {
-    const QMutexLocker locked(&schemeFileMutex());
     const SchemeLoadResult named = LoadColScheme(AllColPath, SchName, SchCol);
     if (named.ok)
         return {};

@@ -32,12 +32,24 @@ QString newAllCoxPath(const QString& AllColPath);
 //
 // The scheme file is opened only when it is a regular file of at most kSchemeFileLimit bytes;
 // anything else reads as a missing file. Reads are kept until the file on disk changes.
+//
+// Threads: the options window runs allColForEdit and each edit (AddScheme, ReplaceScheme,
+// DeleteScheme) on a thread of its own, while its own thread goes on reading schemes. Every
+// function here but fillSchemeFromPalette and loadStartupScheme, which read the application's
+// palette, may run on any thread. None touches a GUI object, and none holds a lock that a reader
+// waits for while it waits for the file's edit lock or the disk: a read during an edit answers
+// from the file as it stands, before the edit or after it.
 
 // The names of the headers, in file order, each name once. Empty when the file cannot be read.
 QStringList schemeNames(const QString& AllColPath);
-// Changes whenever the names schemeNames gives may have changed, so that a list filled from them
-// can tell whether an edit's one changed name is all it needs to follow.
-quint64 schemeNamesRevision(const QString& AllColPath);
+struct SchemeNameList {
+    QStringList names;
+    // Changes whenever the names may have changed, so that a list filled from them can tell
+    // whether an edit's one changed name is all it needs to follow.
+    quint64 revision = 0;
+};
+// The names and their revision, read together.
+SchemeNameList schemeNameList(const QString& AllColPath);
 
 // The channel bytes; nothing when the colour is not a plain RGB value (a system colour, or a
 // value above 0xFFFFFF).
@@ -97,7 +109,8 @@ struct SchemeEditResult {
 };
 
 // Edits hold the lock beside the file and read it afresh under it, so edits from two copies of
-// the program at once all survive. They change only the bytes of the block they edit: every
+// the program at once all survive; one that cannot have the lock within ten seconds gives up
+// with its error message. They change only the bytes of the block they edit: every
 // other byte stays as it was, in the encoding the file was read in. A file in an encoding the
 // game does not read faithfully (UTF-16 or UTF-32 by its byte-order mark) is never rewritten;
 // the message says so.

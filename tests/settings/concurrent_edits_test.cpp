@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 
@@ -14,6 +15,8 @@ class ConcurrentEditsTest : public QObject {
 private slots:
     void twoProcessesAddingAtOnceKeepEveryScheme();
     void lockLeftByADeadCopyIsTakenOver();
+    void readsGoOnWhileAnEditWaitsForTheLock_data();
+    void readsGoOnWhileAnEditWaitsForTheLock();
 };
 
 void ConcurrentEditsTest::twoProcessesAddingAtOnceKeepEveryScheme() {
@@ -70,6 +73,54 @@ void ConcurrentEditsTest::lockLeftByADeadCopyIsTakenOver() {
     const SchemeEditResult added = AddScheme(path, "After", t);
     QVERIFY2(added.ok, qPrintable(added.message));
     QCOMPARE(schemeNames(path), (QStringList{"xp", "after"}));
+}
+
+void ConcurrentEditsTest::readsGoOnWhileAnEditWaitsForTheLock_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QStringList>("namesAfter");
+    QTest::newRow("add") << "add" << QStringList{"xp", "sea", "mine"};
+    QTest::newRow("replace") << "replace" << QStringList{"xp", "sea"};
+    QTest::newRow("delete") << "delete" << QStringList{"xp"};
+}
+
+// An edit on a thread of its own waits for the lock another copy holds; meanwhile every reader
+// answers from the file as it stands, and none waits for the edit.
+void ConcurrentEditsTest::readsGoOnWhileAnEditWaitsForTheLock() {
+    QFETCH(QString, edit);
+    QFETCH(QStringList, namesAfter);
+    QTemporaryDir dir;
+    const QString path = allColPath(dir.path() + u'/');
+    writeBytes(path, crlfLines(plainBlock("xp.col", 1) + plainBlock("sea.col", 40)));
+    SchemeTable stored{};
+    QVERIFY(ReadScheme(path, "sea.col", stored).ok);
+
+    OtherCopyHoldingLock otherCopy(QStringLiteral(QUINTREL_LOCK_HOLDER), path);
+    QVERIFY(otherCopy.holds());
+    SchemeTable colours{};
+    MakeScheme(RGB(10, 20, 30), 100, colours);
+    SchemeEditResult result;
+    const std::unique_ptr<QThread> editing(QThread::create([&] {
+        if (edit == "add")
+            result = AddScheme(path, "Mine", colours);
+        else if (edit == "replace")
+            result = ReplaceScheme(path, "sea", colours);
+        else
+            result = DeleteScheme(path, "sea", "xp.col");
+    }));
+    editing->start();
+    QThread::msleep(200); // long enough for the edit to be waiting for the lock
+
+    SchemeTable read{};
+    QVERIFY(ReadScheme(path, "sea.col", read).ok);
+    QCOMPARE(read, stored);
+    QVERIFY(LoadColScheme(path, "xp.col", read).ok);
+    QCOMPARE(schemeNames(path), (QStringList{"xp", "sea"}));
+    QVERIFY2(editing->isRunning(), "the reads waited until the edit was over");
+
+    otherCopy.release();
+    QVERIFY(editing->wait(20'000));
+    QVERIFY2(result.ok, qPrintable(result.message));
+    QCOMPARE(schemeNames(path), namesAfter);
 }
 
 QTEST_GUILESS_MAIN(ConcurrentEditsTest)

@@ -100,6 +100,15 @@ Act typeName(const QString& name) {
     };
 }
 
+// The longest the window's events waited while act ran and a moment after.
+qint64 longestEventWait(const std::function<void()>& act) {
+    EventWaitMeter meter;
+    meter.start();
+    act();
+    QTest::qWait(200);
+    return meter.longestMs();
+}
+
 // A program folder with all.col, the settings in memory and the options window, shown.
 struct Options {
     QTemporaryDir dir;
@@ -166,6 +175,8 @@ private slots:
     void add_data();
     void add();
     void anEditWaitingForTheFileLeavesTheWindowAlive();
+    void theWindowNeverWaitsForAnEdit_data();
+    void theWindowNeverWaitsForAnEdit();
     void addAfterDefaultPreview();
     void replace_data();
     void replace();
@@ -541,6 +552,65 @@ void OptionsWindowTest::anEditWaitingForTheFileLeavesTheWindowAlive() {
     QCOMPARE(modal.texts, QStringList{"Color Scheme: Mine added"});
     QCOMPARE(o.bytes(), before + crlfLines(schemeBlockLines("mine.col", o.SchCol())));
     QVERIFY(itemTexts(o.form->List1()).contains("mine"));
+}
+
+void OptionsWindowTest::theWindowNeverWaitsForAnEdit_data() {
+    QTest::addColumn<bool>("escape");    // closed by the Escape key, else by Exit
+    QTest::addColumn<bool>("lockFreed"); // the other copy lets the file go before the edit gives up
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("Exit, edit done") << false << true << "Color Scheme: Mine added";
+    QTest::newRow("Escape, edit done") << true << true << "Color Scheme: Mine added";
+    QTest::newRow("Exit, edit gives up")
+        << false << false << "Error in adding Color Scheme:\nmine.col";
+}
+
+// Another copy of the game holds the scheme file while an Add waits for it: a click on a scheme
+// shows it at once from what was read before, closing the window closes it at once, and the edit
+// tells the player how it ended when it is over, the window closed by then.
+void OptionsWindowTest::theWindowNeverWaitsForAnEdit() {
+    QFETCH(bool, escape);
+    QFETCH(bool, lockFreed);
+    QFETCH(QString, outcome);
+    Options o;
+    o.show();
+    const QByteArray before = o.bytes();
+    SchemeTable sea{};
+    QVERIFY(ReadScheme(o.path(), "sea.col", sea).ok);
+    MakeScheme(RGB(1, 2, 3), 100, o.SchCol());
+    const SchemeTable added = o.SchCol();
+    OtherCopyHoldingLock otherCopy(QStringLiteral(QUINTREL_LOCK_HOLDER), o.path());
+    QVERIFY(otherCopy.holds());
+
+    ModalSequence modal(o.form.get(), {typeName("Mine"), clickButton("OK")});
+    QTest::mouseClick(o.form->AddSch(), Qt::LeftButton);
+    QVERIFY(o.form->editRunning());
+    QTest::qWait(200); // the edit is waiting for the lock by now
+    const qint64 clickWait = longestEventWait([&] { o.clickScheme("sea"); });
+    QCOMPARE(listOf(o.SchCol()), listOf(sea));
+    const qint64 closeWait = longestEventWait([&] {
+        if (escape)
+            QTest::keyClick(o.form.get(), Qt::Key_Escape);
+        else
+            QTest::mouseClick(o.form->Command2(), Qt::LeftButton);
+    });
+    qInfo("longest wait of the window's events: %lld ms at the click on a scheme, %lld ms at "
+          "closing the window",
+          clickWait, closeWait);
+    QVERIFY2(clickWait < 150, qPrintable(QString::number(clickWait)));
+    QVERIFY2(closeWait < 150, qPrintable(QString::number(closeWait)));
+    QVERIFY(!o.form->isVisible());
+    QVERIFY(o.form->editRunning());
+    QCOMPARE(modal.answered(), 1);
+
+    if (lockFreed)
+        otherCopy.release();
+    QTRY_VERIFY_WITH_TIMEOUT(!o.form->editRunning(), 20'000);
+    QTRY_COMPARE(modal.answered(), 2);
+    QCOMPARE(modal.texts, QStringList{outcome});
+    QCOMPARE(o.bytes(),
+             lockFreed ? before + crlfLines(schemeBlockLines("mine.col", added)) : before);
+    QCOMPARE(itemTexts(o.form->List1()).contains("mine"), lockFreed);
+    QVERIFY(!o.form->isVisible());
 }
 
 // The "default" preview leaves a system colour in the button entry; it is saved as its RGB.

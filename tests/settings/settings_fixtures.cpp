@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 QByteArray crlfLines(const QStringList& lines) {
@@ -40,4 +42,42 @@ void makeWritable(const QString& folder) {
 
 bool makeFifo(const QString& path) {
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+OtherCopyHoldingLock::OtherCopyHoldingLock(const QString& holder, const QString& file) {
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(holder, {file});
+    while (!m_process.canReadLine() && m_process.waitForReadyRead(10'000)) {
+    }
+    m_holds = m_process.readLine().trimmed() == "locked";
+}
+
+OtherCopyHoldingLock::~OtherCopyHoldingLock() {
+    release();
+}
+
+void OtherCopyHoldingLock::release() {
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.closeWriteChannel();
+    m_process.waitForFinished(10'000);
+}
+
+EventWaitMeter::EventWaitMeter() {
+    m_ticker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&m_ticker, &QTimer::timeout, [this] { longestMs(); });
+}
+
+void EventWaitMeter::start() {
+    m_clock.start();
+    m_last = 0;
+    m_longest = 0;
+    m_ticker.start(10);
+}
+
+qint64 EventWaitMeter::longestMs() {
+    const qint64 now = m_clock.elapsed();
+    m_longest = std::max(m_longest, now - m_last);
+    m_last = now;
+    return m_longest;
 }

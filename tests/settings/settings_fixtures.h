@@ -4,8 +4,11 @@
 #include "test_files.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 class QObject;
 
@@ -28,3 +31,32 @@ QObject* newSchemeFileTest();
 QObject* newShippedSchemesTest();
 QObject* newColourPickerTest();
 QObject* newOptionsWindowTest();
+
+// Another copy of the game holding the edit lock of a file (the lock_holder program given) until
+// release() or its end.
+class OtherCopyHoldingLock {
+public:
+    OtherCopyHoldingLock(const QString& holder, const QString& file);
+    ~OtherCopyHoldingLock();
+    bool holds() const { return m_holds; }
+    void release();
+
+private:
+    QProcess m_process;
+    bool m_holds = false;
+};
+
+// The longest the window's events have waited since start(): the longest gap between the ticks
+// of a timer that is to fire every 10 ms.
+class EventWaitMeter {
+public:
+    EventWaitMeter();
+    void start();
+    qint64 longestMs();
+
+private:
+    QTimer m_ticker;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};

@@ -23,6 +23,9 @@ for _ in $(seq 100); do
 done
 [ -s "$dir/display" ] || { echo "FAIL: Xvfb did not start" >&2; cat "$dir/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -n 1 "$dir/display")"
+# The X keyboard library copies counted, unterminated names with strndup, which strict string
+# checks of the address sanitizer take for an overflow.
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 export QT_QPA_PLATFORM=xcb
 if [ -n "$wm" ]; then
     "$wm" --config-file /dev/null >"$dir/wm.log" 2>&1 &
