@@ -231,11 +231,21 @@ void BoxControl::focusInEvent(QFocusEvent* event) {
 // without a Click.
 void BoxControl::focusOutEvent(QFocusEvent* event) {
     QFrame::focusOutEvent(event);
-    if (m_keyHeld) {
-        m_keyHeld = false;
-        setPressed(false);
-    }
+    dropKeyPress();
     update();
+}
+
+// Shown again, the button is raised, whatever key held it when it went.
+void BoxControl::hideEvent(QHideEvent* event) {
+    QFrame::hideEvent(event);
+    dropKeyPress();
+}
+
+void BoxControl::dropKeyPress() {
+    if (!m_keyHeld)
+        return;
+    m_keyHeld = false;
+    setPressed(false);
 }
 
 QPixmap loadPicture(const QString& path, qreal devicePixelRatio) {

@@ -70,11 +70,13 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void DrawBox(QPainter& painter);
     void drawFocusMark(QPainter& painter);
     void setPressed(bool pressed);
+    void dropKeyPress();
 
     QString m_caption;
     ColourValue m_foreColor = kSystemButtonText;

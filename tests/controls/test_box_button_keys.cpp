@@ -52,13 +52,14 @@ private slots:
         startWithPuzzle(window);
         window.wn(3)->setFocus(); // the last target
         QStringList order;
-        for (int n = 0; n < 4; ++n) {
+        for (int n = 0; n < 5; ++n) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order << focusName();
         }
-        QCOMPARE(order, (QStringList{"cmddict", "cmdshowsol", "cmdreset", "cmdcreate"}));
+        // and on round to the tray
+        QCOMPARE(order, (QStringList{"cmddict", "cmdshowsol", "cmdreset", "cmdcreate", "pw1"}));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(focusName(), QStringLiteral("cmdreset"));
+        QCOMPARE(focusName(), QStringLiteral("cmdcreate"));
         window.cmddict()->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(focusName(), QStringLiteral("wn3"));

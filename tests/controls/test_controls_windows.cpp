@@ -282,6 +282,13 @@ void TestControlsWindows::spaceOnAFocusedButton() {
     QTest::keyRelease(box, Qt::Key_Space);
     QCOMPARE(down.size(), 2);
     QCOMPARE(click.size(), 1);
+
+    box->keyDown(); // as a window's own key does, on a button without the focus
+    window.hide();
+    window.show();
+    QVERIFY(!box->isPressed());
+    box->keyUp();
+    QCOMPARE(click.size(), 1);
 }
 
 // Raised edges (white top and left, black right and bottom), the face colour repainted when set,
