@@ -3,6 +3,7 @@
 #include "controls/twips.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -16,6 +17,7 @@ constexpr double kEdgeInset = 20.0; // the dark edges sit this many twips inside
 constexpr double kPictureShift = 24.0;
 constexpr double kHiMetricPerInch = 2540.0;
 constexpr double kPixelsPerInch = 96.0;
+constexpr int kFocusMarkInset = 3; // pixels inside the outer size, clear of the edge lines
 
 // Measured sizes become whole twips first, a half going to the even neighbour.
 double wholeTwips(double twips) {
@@ -105,6 +107,22 @@ void BoxControl::paintEvent(QPaintEvent*) {
     painter.setClipRect(contentsRect());
     painter.translate(contentsRect().topLeft());
     DrawBox(painter);
+    if (hasFocus()) {
+        painter.resetTransform();
+        painter.setClipping(false);
+        drawFocusMark(painter);
+    }
+}
+
+// A dotted rectangle inside the edges, black on a light face and white on a dark one, so that it
+// shows on whatever button colour the scheme gives.
+void BoxControl::drawFocusMark(QPainter& painter) {
+    const QColor face = toQColor(m_backColor);
+    const QColor mark = qGray(face.rgb()) >= 128 ? Qt::black : Qt::white;
+    painter.setPen(QPen(mark, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(kFocusMarkInset, kFocusMarkInset, -kFocusMarkInset - 1,
+                                     -kFocusMarkInset - 1));
 }
 
 // Lengths in twips relative to the face inside the frame; W and H are the outer size, so the
@@ -168,6 +186,66 @@ void BoxControl::mouseReleaseEvent(QMouseEvent* event) {
     setPressed(false);
     const QPointF at = event->position() * kTwipsPerPixel;
     emit Click(int(event->button()), shiftState(event->modifiers()), float(at.x()), float(at.y()));
+}
+
+void BoxControl::keyDown(Qt::KeyboardModifiers modifiers) {
+    if (isPressed())
+        return;
+    m_keyHeld = true;
+    setPressed(true);
+    const QPointF middle = QPointF(width(), height()) / 2 * kTwipsPerPixel;
+    emit MouseDown(int(Qt::LeftButton), shiftState(modifiers), float(middle.x()),
+                   float(middle.y()));
+}
+
+void BoxControl::keyUp(Qt::KeyboardModifiers modifiers) {
+    if (!m_keyHeld)
+        return;
+    m_keyHeld = false;
+    setPressed(false);
+    const QPointF middle = QPointF(width(), height()) / 2 * kTwipsPerPixel;
+    emit Click(int(Qt::LeftButton), shiftState(modifiers), float(middle.x()), float(middle.y()));
+}
+
+// A held key repeats its press; only the first one and the last release count.
+void BoxControl::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Space)
+        QFrame::keyPressEvent(event);
+    else if (!event->isAutoRepeat())
+        keyDown(event->modifiers());
+}
+
+void BoxControl::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Space)
+        QFrame::keyReleaseEvent(event);
+    else if (!event->isAutoRepeat())
+        keyUp(event->modifiers());
+}
+
+void BoxControl::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);
+    update();
+}
+
+// The held key's release will go to the widget that has the focus now, so the press ends here,
+// without a Click.
+void BoxControl::focusOutEvent(QFocusEvent* event) {
+    QFrame::focusOutEvent(event);
+    dropKeyPress();
+    update();
+}
+
+// Shown again, the button is raised, whatever key held it when it went.
+void BoxControl::hideEvent(QHideEvent* event) {
+    QFrame::hideEvent(event);
+    dropKeyPress();
+}
+
+void BoxControl::dropKeyPress() {
+    if (!m_keyHeld)
+        return;
+    m_keyHeld = false;
+    setPressed(false);
 }
 
 QPixmap loadPicture(const QString& path, qreal devicePixelRatio) {

@@ -39,8 +39,14 @@ public:
     QPixmap Picture() const { return m_picture; }
     void SetPicture(const QPixmap& picture);
 
-    // True while a mouse button holds the button down (the sunken frame).
+    // True while a mouse button or a key holds the button down (the sunken frame).
     bool isPressed() const { return frameStyle() != QFrame::NoFrame; }
+
+    // A key pressing the button as the left mouse button does in its middle: keyDown sinks it
+    // and raises MouseDown, keyUp lifts it and raises Click. Space does this on a focused
+    // button; a window may give other keys to its buttons. keyUp without keyDown does nothing.
+    void keyDown(Qt::KeyboardModifiers modifiers = {});
+    void keyUp(Qt::KeyboardModifiers modifiers = {});
 
     void Refresh() { update(); }
 
@@ -60,16 +66,24 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void DrawBox(QPainter& painter);
+    void drawFocusMark(QPainter& painter);
     void setPressed(bool pressed);
+    void dropKeyPress();
 
     QString m_caption;
     ColourValue m_foreColor = kSystemButtonText;
     ColourValue m_backColor = kSystemButtonText;
     QFont m_font;
     QPixmap m_picture;
+    bool m_keyHeld = false;
 };
 
 // An SVG picture rendered at its own size for a screen of the given pixel ratio.

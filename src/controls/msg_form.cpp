@@ -160,6 +160,8 @@ MsgForm::MsgForm(QWidget* parent)
 
     for (int i = 0; i < kMessageButtonCount; ++i) {
         auto* button = new BoxControl(this);
+        // Tab and Shift+Tab go round the buttons in use; hidden ones take no focus.
+        button->setFocusPolicy(Qt::TabFocus);
         button->setGeometry(px(float(kButtonDesignLeft[std::size_t(i)])), px(kButtonDesignTop),
                             px(kButtonWidth), px(kButtonHeight));
         connect(button, &BoxControl::Click, this, [this, i] { answerWith(i); });
@@ -223,6 +225,10 @@ int MsgForm::MsgboxA(const QString& s, const QString& typ, ColourValue BGCol, Co
     }
 
     LayOutMessage(m_lastButton);
+    m_letterKey = 0;
+    m_letterButton = nullptr;
+    // Each box starts with the focus on its first button, wherever the last one left it.
+    m_cmd[0]->setFocus(Qt::OtherFocusReason);
     centreOverOwner();
     exec();
     return m_answer;
@@ -299,6 +305,10 @@ void MsgForm::centreOverOwner() {
 
 void MsgForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // The box takes the keys from the program's window that had them, so that the keys can
+    // answer it; a window manager may do so too, but none has to.
+    if (QApplication::activeWindow())
+        activateWindow();
     // The window system reports the frame once the window is up; fit the outer size to it then.
     QTimer::singleShot(0, this, [this] {
         applyOuterSize();
@@ -308,14 +318,50 @@ void MsgForm::showEvent(QShowEvent* event) {
 
 void MsgForm::answerWith(int index) {
     m_answer = m_cmdAnswer[std::size_t(index)];
+    const bool hadTheKeys = isActiveWindow();
     hide();
+    // The keys go back to the window that asked, whether or not a window manager sees to it.
+    if (hadTheKeys && m_owner)
+        m_owner->window()->activateWindow();
 }
 
+// The visible button whose caption begins with the letter typed, without Ctrl, Alt or Meta.
+BoxControl* MsgForm::buttonForLetter(const QKeyEvent* event) const {
+    const QString text = event->text();
+    if (text.isEmpty() || !text.at(0).isLetter() ||
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return nullptr;
+    for (BoxControl* button : m_cmd) {
+        if (button->isVisible() && button->Caption().startsWith(text.at(0), Qt::CaseInsensitive))
+            return button;
+    }
+    return nullptr;
+}
+
+// Keys the focused button leaves (all but Space and Tab) come here. A button's first letter
+// presses it as Space would; Enter answers an "Ok" first button.
 void MsgForm::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && m_cmd[0]->isVisible() && m_cmd[0]->Caption() == QLatin1String("Ok"))
+    if (enter && m_cmd[0]->isVisible() && m_cmd[0]->Caption() == QLatin1String("Ok")) {
         answerWith(0);
+    } else if (!event->isAutoRepeat() && !m_letterButton) {
+        if (BoxControl* button = buttonForLetter(event)) {
+            m_letterKey = event->key();
+            m_letterButton = button;
+            button->keyDown(event->modifiers());
+        }
+    }
     // Every other key, Escape included, is swallowed so that only the buttons end the box.
+    event->accept();
+}
+
+void MsgForm::keyReleaseEvent(QKeyEvent* event) {
+    if (m_letterButton && !event->isAutoRepeat() && event->key() == m_letterKey) {
+        BoxControl* button = m_letterButton;
+        m_letterKey = 0;
+        m_letterButton = nullptr;
+        button->keyUp(event->modifiers());
+    }
     event->accept();
 }
 

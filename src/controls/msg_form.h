@@ -52,11 +52,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void answerWith(int index);
+    BoxControl* buttonForLetter(const QKeyEvent* event) const;
     void applyOuterSize();
     void centreOverOwner();
     QSize textSize(const QString& text) const;
@@ -68,6 +70,9 @@ private:
     std::array<int, kMessageButtonCount> m_cmdAnswer{};
     int m_lastButton = -1;
     int m_answer = 0;
+    // The letter key holding a button down until its release, 0 while none does.
+    int m_letterKey = 0;
+    BoxControl* m_letterButton = nullptr;
     ColourValue m_backColor = kSystemWindowColour;
     ColourValue m_foreColor = RGB(0, 0, 0);
     ColourValue m_buttonColor = kSystemWindowColour;

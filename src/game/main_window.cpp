@@ -331,6 +331,12 @@ void Form1::buildTray(QWidget* inner) {
     connect(m_cmdshowsol, &BoxControl::Click, this, &Form1::hideSolution);
     connect(m_cmdreset, &BoxControl::Click, this, &Form1::resetEntries);
     connect(m_cmdcreate, &BoxControl::Click, this, &Form1::newPuzzle);
+    // After the star, the box buttons from left to right, so that every command has a key.
+    for (BoxControl* button : {m_cmddict, m_cmdshowsol, m_cmdreset, m_cmdcreate}) {
+        button->setFocusPolicy(Qt::TabFocus);
+        setTabOrder(previous, button);
+        previous = button;
+    }
 }
 
 void Form1::restoreWindowSize() {

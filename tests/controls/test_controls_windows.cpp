@@ -14,6 +14,8 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -123,7 +125,10 @@ private slots:
     void pressAndRelease_data();
     void pressAndRelease();
     void disabledRaisesNothing();
+    void spaceOnAFocusedButton();
     void facePainting();
+    void focusMark_data();
+    void focusMark();
     void captionOrigin_data();
     void captionOrigin();
 
@@ -136,6 +141,9 @@ private slots:
     void longTextWidensTheWindow();
     void keys_data();
     void keys();
+    void keyboardAnswers_data();
+    void keyboardAnswers();
+    void letterAnswersAtItsRelease();
     void releaseOutsideStillAnswers();
     void coloursPersist();
     void nestedCallLeavesTheOpenBoxAlone();
@@ -228,6 +236,61 @@ void TestControlsWindows::disabledRaisesNothing() {
     QCOMPARE(click.size(), 0);
 }
 
+// Space on a focused button is a left click in its middle: MouseDown at the press, Click at the
+// release. The key's repeats add nothing, and a press the focus leaves ends without a Click.
+void TestControlsWindows::spaceOnAFocusedButton() {
+    QWidget window;
+    auto* box = new BoxControl(&window);
+    auto* other = new BoxControl(&window);
+    box->setGeometry(0, 0, 40, 20);
+    other->setGeometry(40, 0, 40, 20);
+    for (BoxControl* button : {box, other})
+        button->setFocusPolicy(Qt::TabFocus);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    QSignalSpy down(box, &BoxControl::MouseDown);
+    QSignalSpy click(box, &BoxControl::Click);
+
+    QTest::keyPress(box, Qt::Key_Space, Qt::ShiftModifier);
+    QCOMPARE(down.size(), 1);
+    QCOMPARE(click.size(), 0);
+    QVERIFY(box->isPressed());
+    QCOMPARE(down.at(0).at(0).toInt(), 1);
+    QCOMPARE(down.at(0).at(1).toInt(), 1);
+    QCOMPARE(down.at(0).at(2).toFloat(), 300.0f); // twips
+    QCOMPARE(down.at(0).at(3).toFloat(), 150.0f);
+    for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+        QKeyEvent repeat(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+        QApplication::sendEvent(box, &repeat);
+    }
+    QCOMPARE(down.size(), 1);
+    QCOMPARE(click.size(), 0);
+    QVERIFY(box->isPressed());
+    QTest::keyRelease(box, Qt::Key_Space);
+    QCOMPARE(down.size(), 1);
+    QCOMPARE(click.size(), 1);
+    QVERIFY(!box->isPressed());
+    QCOMPARE(click.at(0).at(0).toInt(), 1);
+    QCOMPARE(click.at(0).at(2).toFloat(), 300.0f);
+
+    QTest::keyPress(box, Qt::Key_Space);
+    other->setFocus(Qt::TabFocusReason);
+    QVERIFY(!box->isPressed());
+    QTest::keyRelease(other, Qt::Key_Space);
+    QTest::keyRelease(box, Qt::Key_Space);
+    QCOMPARE(down.size(), 2);
+    QCOMPARE(click.size(), 1);
+
+    box->keyDown(); // as a window's own key does, on a button without the focus
+    window.hide();
+    window.show();
+    QVERIFY(!box->isPressed());
+    box->keyUp();
+    QCOMPARE(click.size(), 1);
+}
+
 // Raised edges (white top and left, black right and bottom), the face colour repainted when set,
 // the sunken frame while pressed, and a picture drawn over the caption.
 void TestControlsWindows::facePainting() {
@@ -275,6 +338,55 @@ void TestControlsWindows::facePainting() {
     QCOMPARE(picture.pixelColor(11, 11), QColor(Qt::green));
     QCOMPARE(picture.pixelColor(17, 17), QColor(Qt::green));
     QCOMPARE(picture.pixelColor(18, 10), toQColor(kRed));
+}
+
+void TestControlsWindows::focusMark_data() {
+    QTest::addColumn<ColourValue>("face");
+    QTest::newRow("light") << RGB(236, 233, 216);
+    QTest::newRow("white") << RGB(255, 255, 255);
+    QTest::newRow("mid grey") << RGB(128, 128, 128);
+    QTest::newRow("dark") << RGB(45, 45, 48);
+    QTest::newRow("black") << RGB(0, 0, 0);
+    QTest::newRow("dark blue") << RGB(0, 0, 128);
+    QTest::newRow("system button face") << kSystemButtonFace;
+}
+
+// The focused button shows a mark that stands out from its face, inside its edges, and loses it
+// with the focus.
+void TestControlsWindows::focusMark() {
+    QFETCH(ColourValue, face);
+    QWidget window;
+    auto* box = new BoxControl(&window);
+    box->setGeometry(0, 0, 59, 23);
+    box->SetCaption(QStringLiteral("Yes"));
+    box->SetBackColor(face);
+    box->setFocusPolicy(Qt::TabFocus);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->clearFocus(); // the window gave it to its only button
+    const QImage plain = box->grab().toImage();
+
+    box->setFocus(Qt::TabFocusReason);
+    QVERIFY(box->hasFocus());
+    const QImage marked = box->grab().toImage();
+    const QColor faceColour = toQColor(face);
+    int markPixels = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (plain.pixel(x, y) == marked.pixel(x, y))
+                continue;
+            ++markPixels;
+            QVERIFY2(brightnessGap(marked.pixelColor(x, y), faceColour) >= 100,
+                     qPrintable(QStringLiteral("at %1, %2").arg(x).arg(y)));
+        }
+    }
+    QVERIFY2(markPixels >= 40, qPrintable(QString::number(markPixels)));
+    QCOMPARE(marked.pixelColor(0, 11), QColor(Qt::white));
+    QCOMPARE(marked.pixelColor(30, 22), QColor(Qt::black));
+
+    box->clearFocus();
+    QCOMPARE(box->grab().toImage(), plain);
 }
 
 void TestControlsWindows::captionOrigin_data() {
@@ -466,6 +578,81 @@ void TestControlsWindows::keys() {
     QCOMPARE(MsgboxA(QStringLiteral("All Done!"), typ), answer);
     QVERIFY(modal.answered());
     QCOMPARE(closedByKey, closes);
+}
+
+void TestControlsWindows::keyboardAnswers_data() {
+    QTest::addColumn<QString>("typ");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<int>("answer"); // -1: the box is still open after the keys
+
+    const QString yesNo = QStringLiteral("vbQuestion + vbYesNo");
+    QTest::newRow("space presses the first button") << yesNo << QStringList{"Space"} << 6;
+    QTest::newRow("tab to No, space") << yesNo << QStringList{"Tab", "Space"} << 7;
+    QTest::newRow("the next box starts on its first button") << yesNo << QStringList{"Space"} << 6;
+    QTest::newRow("tab goes round the buttons in use")
+        << "vbyesno" << QStringList{"Tab", "Tab", "Space"} << 6;
+    QTest::newRow("shift+tab goes back round")
+        << "vbyesnocancel" << QStringList{"Shift+Tab", "Space"} << 2;
+    QTest::newRow("n answers No") << yesNo << QStringList{"N"} << 7;
+    QTest::newRow("shifted y answers Yes") << yesNo << QStringList{"Shift+Y"} << 6;
+    QTest::newRow("o on Ok Cancel") << "vbokcancel" << QStringList{"O"} << 1;
+    QTest::newRow("c on Ok Cancel") << "vbokcancel" << QStringList{"C"} << 2;
+    QTest::newRow("r on Abort Retry Ignore") << "vbabortretryignore" << QStringList{"R"} << 4;
+    QTest::newRow("a letter no button begins") << yesNo << QStringList{"X"} << -1;
+    QTest::newRow("ctrl with a letter") << yesNo << QStringList{"Ctrl+N"} << -1;
+    QTest::newRow("escape on Yes No") << yesNo << QStringList{"Esc"} << -1;
+    QTest::newRow("return on Yes No, No focused") << yesNo << QStringList{"Tab", "Return"} << -1;
+    QTest::newRow("return on Ok Cancel, Cancel focused")
+        << "vbokcancel" << QStringList{"Tab", "Return"} << 1;
+    QTest::newRow("space on the normal Ok") << "vbnormal" << QStringList{"Space"} << 0;
+}
+
+// Keys go where the player's keys go, to the widget with the focus: each box opens with the focus
+// on its first button, Tab and Shift+Tab move it, Space and the first letters press buttons.
+// Enter and Escape do what they always did.
+void TestControlsWindows::keyboardAnswers() {
+    QFETCH(QString, typ);
+    QFETCH(QStringList, keys);
+    QFETCH(int, answer);
+
+    Owner owner(QRect(100, 100, 500, 400)); // the program has the keys when the box opens
+    bool startedOnTheFirst = false;
+    bool open = false;
+    qsizetype sent = 0;
+    ModalAnswer modal([&](QWidget* window) {
+        auto* form = qobject_cast<MsgForm*>(window);
+        QTRY_VERIFY(form->isActiveWindow());
+        startedOnTheFirst = QApplication::focusWidget() == form->cmd(0);
+        for (; sent < keys.size() && form->isVisible(); ++sent) {
+            const QKeyCombination key = QKeySequence(keys.at(sent))[0];
+            QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+        }
+        open = form->isVisible();
+        if (open)
+            QTest::mouseClick(form->cmd(0), Qt::LeftButton);
+    });
+    const int result = MsgboxA(QStringLiteral("Exit?"), typ);
+    QVERIFY(modal.answered());
+    QVERIFY(startedOnTheFirst);
+    QCOMPARE(sent, keys.size());
+    QCOMPARE(open ? -1 : result, answer);
+}
+
+// A letter holds its button down as Space does, and answers when it is let go.
+void TestControlsWindows::letterAnswersAtItsRelease() {
+    bool sunk = false;
+    bool openWhileHeld = false;
+    ModalAnswer modal([&](QWidget* window) {
+        auto* form = qobject_cast<MsgForm*>(window);
+        QTest::keyPress(form, Qt::Key_N);
+        sunk = form->cmd(1)->isPressed() && !form->cmd(0)->isPressed();
+        openWhileHeld = form->isVisible();
+        QTest::keyRelease(form, Qt::Key_N);
+    });
+    QCOMPARE(MsgboxA(QStringLiteral("Exit?"), QStringLiteral("vbQuestion + vbYesNo")), 7);
+    QVERIFY(modal.answered());
+    QVERIFY(sunk);
+    QVERIFY(openWhileHeld);
 }
 
 void TestControlsWindows::releaseOutsideStillAnswers() {
