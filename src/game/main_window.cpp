@@ -55,9 +55,6 @@
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
-#include <functional>
-#include <memory>
-
 namespace {
 
 // Silent unless turned on (QT_LOGGING_RULES="quintrel.startup.info=true"), so that the end of
@@ -988,20 +985,20 @@ void Form1::kept(bool written, const QString& path) {
     if (written || m_toldUnkept)
         return;
     m_toldUnkept = true;
-    const QString text =
+    m_unkeptText =
         QStringLiteral("Your game cannot be kept: Quintrel could not write\r\n%1\r\nYou can "
                        "play on, but this game and its statistics will not be remembered.")
             .arg(QDir::toNativeSeparators(path));
-    auto tell = std::make_shared<std::function<void()>>();
-    *tell = [this, text, tell] {
-        if (msgForm()->isVisible() || QApplication::activeModalWidget() || m_busy) {
-            QTimer::singleShot(200, this, *tell);
-            return;
-        }
-        MsgboxA(text, QStringLiteral("vbok+vbexclamation"));
-        pumpEvents();
-    };
-    QTimer::singleShot(0, this, *tell);
+    QTimer::singleShot(0, this, &Form1::tellUnkept);
+}
+
+void Form1::tellUnkept() {
+    if (msgForm()->isVisible() || QApplication::activeModalWidget() || m_busy) {
+        QTimer::singleShot(200, this, &Form1::tellUnkept);
+        return;
+    }
+    MsgboxA(m_unkeptText, QStringLiteral("vbok+vbexclamation"));
+    pumpEvents();
 }
 
 void Form1::offer(const Puzzle& puzzle, Origin origin, bool counted) {

@@ -139,6 +139,7 @@ private:
     void offer(const Puzzle& puzzle, Origin origin, bool counted);
     void saveStatistics();
     void kept(bool written, const QString& path);
+    void tellUnkept();
     QString statisticsFile() const { return statisticsPath(m_userData); }
     QString dailyFile() const { return dailyRecordPath(m_userData); }
     QString windowSettingsFile() const {
@@ -242,8 +243,9 @@ private:
     bool m_isDaily = false;
     bool m_fromSearch = false;
     QDate m_dailyDate;
-    bool m_finished = false;              // solved: not saved, not resumed
-    bool m_toldUnkept = false;            // the player heard that the records cannot be written
+    bool m_finished = false;   // solved: not saved, not resumed
+    bool m_toldUnkept = false; // the player heard that the records cannot be written
+    QString m_unkeptText;
     std::optional<SavedGame> m_lastSaved; // what the saved game's file holds now
     GameClock m_clock;
     Statistics m_statistics;

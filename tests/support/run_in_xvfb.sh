@@ -25,7 +25,11 @@ done
 export DISPLAY=":$(head -n 1 "$dir/display")"
 # The X keyboard library copies counted, unterminated names with strndup, which strict string
 # checks of the address sanitizer take for an overflow.
-[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+# The desktop's libraries keep some memory to the end, which the leak checker would report.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+    export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan_x11.supp:print_suppressions=0"
+fi
 export QT_QPA_PLATFORM=xcb
 if [ -n "$wm" ]; then
     "$wm" --config-file /dev/null >"$dir/wm.log" 2>&1 &
