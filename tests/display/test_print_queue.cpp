@@ -6,13 +6,21 @@
 #include "printed_page.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMainWindow>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -34,6 +42,72 @@ bool runCommand(const QStringList& command) {
     }
     return true;
 }
+
+// The output of one of the print system's commands, read while the window's events go on.
+QString outputOf(const QStringList& command) {
+    QProcess process;
+    process.start(command.first(), command.mid(1));
+    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 30000))
+        return {};
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// Whether queue still holds a job that has not printed or ended.
+bool jobWaitsIn(const QString& queue) {
+    return !outputOf({QStringLiteral("lpstat"), QStringLiteral("-W"),
+                      QStringLiteral("not-completed"), QStringLiteral("-o"), queue})
+                .trimmed()
+                .isEmpty();
+}
+
+// What became of the page: mnuprint's own answer, or, when that was Queued, what the watch that
+// follows the job tells the player in the end. Nothing when it told nothing in time.
+std::optional<PrintOutcome> endOfPrint(PrintOutcome returned, QObject* owner) {
+    if (returned != PrintOutcome::Queued)
+        return returned;
+    auto* watch = (owner ? owner : QCoreApplication::instance())
+                      ->findChild<PrintJobWatch*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!watch)
+        return std::nullopt;
+    QSignalSpy ended(watch, &PrintJobWatch::ended);
+    if (!ended.wait(60000))
+        return std::nullopt;
+    return ended.first().first().value<PrintOutcome>();
+}
+
+// The longest wait between two runs of a timer that should run every 10 ms: how long the
+// window's events were held up.
+class EventGaps {
+public:
+    EventGaps() {
+        QObject::connect(&m_timer, &QTimer::timeout,
+                         [this] { m_longest = std::max(m_longest, m_clock.restart()); });
+        m_clock.start();
+        m_timer.start(10);
+    }
+    // The longest wait since the last call.
+    qint64 take() {
+        m_longest = std::max(m_longest, m_clock.restart());
+        return std::exchange(m_longest, 0);
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_longest = 0;
+};
+
+// Takes both queues away for its lifetime.
+struct NoQueues {
+    bool removed = false;
+    NoQueues() {
+        removed = runCommand({QStringLiteral("lpadmin"), QStringLiteral("-x"),
+                              QStringLiteral("QuintrelPDF")}) &&
+                  runCommand({QStringLiteral("lpadmin"), QStringLiteral("-x"),
+                              QStringLiteral("QuintrelSlow")});
+    }
+    ~NoQueues() { runCommand({qEnvironmentVariable("QUINTREL_ADD_QUEUES")}); }
+};
 
 bool printing(const QString& queue) {
     QProcess process;
@@ -79,6 +153,8 @@ private slots:
     void printedPage();
     void notPrinted_data();
     void notPrinted();
+    void windowGoesOnWhileTheJobPrints();
+    void noQueueInstalled();
 
 private:
     QStringList producedFiles() const;
@@ -97,6 +173,7 @@ void TestPrintQueue::initTestCase() {
     m_queue = QPrinterInfo::defaultPrinterName();
     QVERIFY2(!m_queue.isEmpty(), "the test's print server names no default printer");
     QVERIFY(!m_slowQueue.isEmpty());
+    QVERIFY(qEnvironmentVariableIsSet("QUINTREL_ADD_QUEUES"));
 }
 
 // Every case leaves both queues empty, accepting and started, and the first one the default.
@@ -118,7 +195,7 @@ QStringList TestPrintQueue::producedFiles() const {
 void TestPrintQueue::printedPage() {
     const QStringList before = producedFiles();
     ModalChain chain({press("Yes"), press("Ok")});
-    QCOMPARE(mnuprint(nullptr, sampleSheet()), PrintOutcome::Printed);
+    QCOMPARE(endOfPrint(mnuprint(nullptr, sampleSheet()), nullptr), PrintOutcome::Printed);
     QVERIFY(chain.allUsed());
     QCOMPARE(chain.messages, (QStringList{kQuestion, QStringLiteral("Printed")}));
 
@@ -181,7 +258,9 @@ void TestPrintQueue::notPrinted() {
                                           ? QStringList()
                                           : whilePrinting.split(QLatin1Char(' ')) << queue);
     ModalChain chain({press("Yes"), press("Ok")});
-    const int result = int(mnuprint(nullptr, sampleSheet()));
+    const std::optional<PrintOutcome> end = endOfPrint(mnuprint(nullptr, sampleSheet()), nullptr);
+    QVERIFY(end);
+    const int result = int(*end);
     QVERIFY(atThePrinter.ran());
     QVERIFY(chain.allUsed());
     QCOMPARE(chain.messages.size(), 2);
@@ -189,6 +268,54 @@ void TestPrintQueue::notPrinted() {
     QVERIFY2(chain.messages.last().startsWith(told), qPrintable(chain.messages.last()));
     QCOMPARE(result, outcome);
     QCOMPARE(producedFiles(), files);
+}
+
+// The page goes to a slow queue: the command ends as soon as the queue has taken it, the status
+// line says where the page is, the window's events never wait long, and "Printed" comes once the
+// queue has printed it.
+void TestPrintQueue::windowGoesOnWhileTheJobPrints() {
+    QVERIFY(runCommand({QStringLiteral("lpadmin"), QStringLiteral("-d"), m_slowQueue}));
+    QMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    EventGaps gaps;
+    ModalChain chain({press("Yes"), press("Ok")});
+    const PrintOutcome returned = mnuprint(&window, sampleSheet());
+    const qint64 handing = gaps.take();
+    QCOMPARE(returned, PrintOutcome::Queued);
+    QVERIFY(jobWaitsIn(m_slowQueue));
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("The page is in the queue of %1").arg(m_slowQueue));
+    QCOMPARE(chain.messages.size(), 1);
+
+    const std::optional<PrintOutcome> end = endOfPrint(returned, &window);
+    const qint64 following = gaps.take();
+    QCOMPARE(end, PrintOutcome::Printed);
+    QVERIFY(chain.allUsed());
+    QCOMPARE(chain.messages, (QStringList{kQuestion, QStringLiteral("Printed")}));
+    QVERIFY(window.statusBar()->currentMessage().isEmpty());
+    QTRY_VERIFY(window.findChildren<PrintJobWatch*>().isEmpty());
+
+    qInfo("longest wait of the window's events: %lld ms while the page was handed to the queue, "
+          "%lld ms while the job was followed",
+          handing, following);
+    // The slow queue takes seconds over the page; the window is never held for that long.
+    QVERIFY2(handing < 1000 && following < 1000, "the window's events were held up");
+}
+
+// A print server that answers but has no queue: the player is told that no printer is
+// installed, as different from a server that does not answer.
+void TestPrintQueue::noQueueInstalled() {
+    const NoQueues none;
+    QVERIFY(none.removed);
+    QVERIFY(QPrinterInfo::availablePrinterNames().isEmpty());
+    ModalChain chain({press("Yes"), press("No")});
+    QCOMPARE(mnuprint(nullptr, sampleSheet()), PrintOutcome::Abandoned);
+    QVERIFY(chain.allUsed());
+    QCOMPARE(chain.messages,
+             (QStringList{kQuestion, QStringLiteral("No printer is installed.\nSave the page as "
+                                                    "a PDF file instead?")}));
 }
 
 QTEST_MAIN(TestPrintQueue)
