@@ -3,99 +3,24 @@
 #include "display/print_command.h"
 
 #include "modal_chain.h"
+#include "print_server.h"
 #include "printed_page.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMainWindow>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-#include <algorithm>
-#include <optional>
-#include <utility>
-
 namespace {
 
 // The queue's converter embeds the fonts anew; their declared ascent differs by a few points.
 constexpr double kFontSlackTwips = 100;
-
-const QString kQuestion = QStringLiteral("Print Current Puzzle and its Solution on a page?");
-
-// Runs one of the print system's commands against the test's server; false when it failed.
-bool runCommand(const QStringList& command) {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(command.first(), command.mid(1));
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        qWarning("%s: %s", qPrintable(command.join(QLatin1Char(' '))),
-                 process.readAll().constData());
-        return false;
-    }
-    return true;
-}
-
-// The output of one of the print system's commands, read while the window's events go on.
-QString outputOf(const QStringList& command) {
-    QProcess process;
-    process.start(command.first(), command.mid(1));
-    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 30000))
-        return {};
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
-// Whether queue still holds a job that has not printed or ended.
-bool jobWaitsIn(const QString& queue) {
-    return !outputOf({QStringLiteral("lpstat"), QStringLiteral("-W"),
-                      QStringLiteral("not-completed"), QStringLiteral("-o"), queue})
-                .trimmed()
-                .isEmpty();
-}
-
-// What became of the page: mnuprint's own answer, or, when that was Queued, what the watch that
-// follows the job tells the player in the end. Nothing when it told nothing in time.
-std::optional<PrintOutcome> endOfPrint(PrintOutcome returned, QObject* owner) {
-    if (returned != PrintOutcome::Queued)
-        return returned;
-    auto* watch = (owner ? owner : QCoreApplication::instance())
-                      ->findChild<PrintJobWatch*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!watch)
-        return std::nullopt;
-    QSignalSpy ended(watch, &PrintJobWatch::ended);
-    if (!ended.wait(60000))
-        return std::nullopt;
-    return ended.first().first().value<PrintOutcome>();
-}
-
-// The longest wait between two runs of a timer that should run every 10 ms: how long the
-// window's events were held up.
-class EventGaps {
-public:
-    EventGaps() {
-        QObject::connect(&m_timer, &QTimer::timeout,
-                         [this] { m_longest = std::max(m_longest, m_clock.restart()); });
-        m_clock.start();
-        m_timer.start(10);
-    }
-    // The longest wait since the last call.
-    qint64 take() {
-        m_longest = std::max(m_longest, m_clock.restart());
-        return std::exchange(m_longest, 0);
-    }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_longest = 0;
-};
 
 // Takes both queues away for its lifetime.
 struct NoQueues {
