@@ -1,5 +1,6 @@
 #include "display/print_command.h"
 
+#include "controls/elided_label.h"
 #include "controls/message_type.h"
 #include "controls/msg_form.h"
 
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLibrary>
 #include <QMainWindow>
 #include <QPainter>
@@ -20,6 +22,7 @@
 
 #include <cups/cups.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -39,10 +42,12 @@ struct CupsLibrary {
     X(httpAssembleURI)                                                                             \
     X(ippPort)                                                                                     \
     X(ippNewRequest)                                                                               \
-    X(ippAddString) X(ippAddStrings) X(cupsUser) X(cupsDoRequest) X(cupsLastError)                 \
-        X(cupsLastErrorString) X(ippFindAttribute) X(ippGetInteger) X(ippGetString) X(ippDelete)   \
-            X(cupsGetNamedDest) X(cupsAddOption) X(cupsFreeDests) X(cupsPrintFile2)                \
-                X(cupsFreeOptions) X(cupsGetDests2)
+    X(ippAddString)                                                                                \
+    X(ippAddStrings)                                                                               \
+    X(cupsUser)                                                                                    \
+    X(cupsDoRequest) X(cupsLastError) X(cupsLastErrorString) X(ippFindAttribute) X(ippGetInteger)  \
+        X(ippGetString) X(ippDelete) X(cupsGetNamedDest) X(cupsAddOption) X(cupsFreeDests)         \
+            X(cupsPrintFile2) X(cupsFreeOptions) X(cupsGetDests2)
 #define QUINTREL_CUPS_POINTER(name) decltype(&::name) name = nullptr;
     QUINTREL_CUPS_FUNCTIONS(QUINTREL_CUPS_POINTER)
 #undef QUINTREL_CUPS_POINTER
@@ -347,9 +352,17 @@ PrintJobWatch::PrintJobWatch(QWidget* owner, QString printer, QByteArray queue, 
     : QObject(owner ? static_cast<QObject*>(owner) : QCoreApplication::instance()),
       m_printer(std::move(printer)), m_queue(std::move(queue)), m_job(job) {
     if (auto* window = qobject_cast<QMainWindow*>(owner)) {
-        m_status = window->statusBar();
-        m_note = QStringLiteral("The page is in the queue of ") + m_printer;
-        m_status->showMessage(m_note, kNoteMs);
+        // Beside what the status line shows, which a passing message of its own would hide.
+        auto* note = new ElidedLabel(QStringLiteral("Queued on ") + m_printer);
+        note->setObjectName(QStringLiteral("printNote"));
+        note->setToolTip(QStringLiteral("The page is in the queue of ") + m_printer +
+                         QStringLiteral("; a message will say when it has printed."));
+        QStatusBar* line = window->statusBar();
+        // Whole when it can be, but never wider than half the line, so the window keeps its size.
+        note->setMinimumWidth(std::min(note->sizeHint().width(), line->width() / 2));
+        line->addWidget(note);
+        QTimer::singleShot(kNoteMs, note, &QObject::deleteLater);
+        m_note = note;
     }
     connect(&m_poll, &QFutureWatcher<JobPoll>::finished, this, &PrintJobWatch::polled);
     connect(&m_timer, &QTimer::timeout, this, &PrintJobWatch::tick);
@@ -393,8 +406,7 @@ void PrintJobWatch::tell() {
         QGuiApplication::overrideCursor())
         return;
     m_timer.stop();
-    if (m_status && m_status->currentMessage() == m_note)
-        m_status->clearMessage();
+    delete m_note;
     const PrintReport report = *m_report;
     const QPointer<PrintJobWatch> self(this);
     switch (report.outcome) {
@@ -410,6 +422,6 @@ void PrintJobWatch::tell() {
     }
     if (!self)
         return;
-    emit ended(report.outcome, report.message);
+    emit ended(report.outcome);
     deleteLater();
 }

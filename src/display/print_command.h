@@ -13,16 +13,18 @@
 
 #include <optional>
 
+class QLabel;
 class QPrinter;
-class QStatusBar;
 class QWidget;
 
 enum class PrintOutcome {
     Declined, // the player answered No to the question
     Printed,  // the default printer's queue reports the page printed
-    Queued,   // the queue took the page; mnuprint's answer, or not printed yet: stopped, held, slow
-    SavedAsPdf, // no printer: the page was saved as a PDF file
-    Abandoned,  // no printer, and the player chose not to save, or not to replace a file
+    // The queue took the page and has not printed it yet: what mnuprint answers then, and what a
+    // PrintJobWatch tells of a queue that is stopped, holds the page or is still at it
+    Queued,
+    SavedAsPdf, // nothing to print on: the page was saved as a PDF file
+    Abandoned,  // nothing to print on, and the player chose not to save, or not to replace a file
     Failed      // printing or saving failed; the player was told
 };
 
@@ -42,7 +44,8 @@ struct PrintReport {
     QString message;
 };
 
-// What the print server says of one job at one moment. Asked for on a thread of the watch's own.
+// What the print server says of one job at one moment; asked for on the thread that
+// PrintJobWatch keeps for the print server's calls, never on the window's.
 struct JobPoll {
     bool answered = false;
     QString serverError;
@@ -53,19 +56,20 @@ struct JobPoll {
 };
 
 // Follows one job the queue has taken, a child of the window that printed it (of the application
-// without one). It asks the print server on a thread of its own, so a slow or silent server never
-// holds the window, tells the player once, through the message box and when no other box is up,
-// how the job ended or that it still waits after two minutes, and then deletes itself. Nothing
+// without one). It asks the print server on a thread kept for that, so a slow or silent server
+// never holds the window, tells the player once, through the message box and when no other box is
+// up, how the job ended or that it still waits after two minutes, and then deletes itself. Nothing
 // waits for it: the program may end meanwhile and leave the job in its queue.
 class PrintJobWatch : public QObject {
     Q_OBJECT
 public:
-    // Says in owner's status line, when it has one, that the page is in the queue.
+    // Says for a while in owner's status line, when it has one, that the page is in the queue:
+    // an ElidedLabel named "printNote".
     PrintJobWatch(QWidget* owner, QString printer, QByteArray queue, int job);
 
 signals:
-    // Once, as the player is told; outcome is Printed, Queued or Failed.
-    void ended(PrintOutcome outcome, const QString& told);
+    // Once, when the player has been told; outcome is Printed, Queued or Failed.
+    void ended(PrintOutcome outcome);
 
 private:
     void tick();
@@ -80,6 +84,5 @@ private:
     QFutureWatcher<JobPoll> m_poll;
     bool m_polling = false;
     std::optional<PrintReport> m_report;
-    QPointer<QStatusBar> m_status;
-    QString m_note;
+    QPointer<QLabel> m_note;
 };

@@ -2,7 +2,8 @@
 # Runs the print queue test program against a print server of its own: a scheduler started here
 # in a temporary folder, listening only on a socket there, with a PDF printer as its default queue
 # and a second, slow one that gives a test time to stop a job while it prints. It is stopped at
-# the end. The test finds the script that adds the two queues in QUINTREL_ADD_QUEUES. The PDF printer's backend reads its settings from one fixed system path; a private
+# the end. The test finds the script that adds the two queues in QUINTREL_ADD_QUEUES, and the
+# scheduler's process in QUINTREL_PRINT_SERVER_PID. The PDF printer's backend reads its settings from one fixed system path; a private
 # mount of our own file over it, seen only by this scheduler, keeps its output and logs here too.
 #   tests/display/print_queue.sh TEST_PROGRAM [ARGS...]
 # Exits 77 (a skip) when a tool is missing, except under CI=true, where that is a failure.
@@ -144,8 +145,8 @@ chmod 755 "$work/add-queues"
 # A fresh home and an empty client folder: no saved default printer of the caller's leaks in.
 status=0
 HOME=$work/home CUPS_SERVERROOT=$work/client QUINTREL_PRINT_OUT=$work/out \
-    QUINTREL_SLOW_QUEUE=QuintrelSlow QUINTREL_ADD_QUEUES=$work/add-queues "$program" "$@" ||
-    status=$?
+    QUINTREL_SLOW_QUEUE=QuintrelSlow QUINTREL_ADD_QUEUES=$work/add-queues \
+    QUINTREL_PRINT_SERVER_PID=$server_pid "$program" "$@" || status=$?
 if [ "$status" -ne 0 ]; then
     echo "--- print server log ---" >&2
     grep -v '^D' "$work/log/error_log" >&2 || true

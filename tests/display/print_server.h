@@ -2,12 +2,15 @@
 // commands, its jobs, and how long the window's events wait meanwhile.
 #pragma once
 
+#include "controls/elided_label.h"
 #include "display/print_command.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMainWindow>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -85,3 +88,12 @@ private:
     QElapsedTimer m_clock;
     qint64 m_longest = 0;
 };
+
+// The note in window's status line that says where the page is, as far as it can be read: empty
+// when there is none, or when it is cut.
+inline QString shownNote(const QMainWindow& window) {
+    const auto* note = window.statusBar()->findChild<ElidedLabel*>(QStringLiteral("printNote"));
+    if (!note || !note->isVisible() || note->elided())
+        return {};
+    return note->text();
+}

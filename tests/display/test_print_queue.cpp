@@ -210,8 +210,7 @@ void TestPrintQueue::windowGoesOnWhileTheJobPrints() {
     const qint64 handing = gaps.take();
     QCOMPARE(returned, PrintOutcome::Queued);
     QVERIFY(jobWaitsIn(m_slowQueue));
-    QCOMPARE(window.statusBar()->currentMessage(),
-             QStringLiteral("The page is in the queue of %1").arg(m_slowQueue));
+    QTRY_COMPARE(shownNote(window), QStringLiteral("Queued on %1").arg(m_slowQueue));
     QCOMPARE(chain.messages.size(), 1);
 
     const std::optional<PrintOutcome> end = endOfPrint(returned, &window);
@@ -219,7 +218,7 @@ void TestPrintQueue::windowGoesOnWhileTheJobPrints() {
     QCOMPARE(end, PrintOutcome::Printed);
     QVERIFY(chain.allUsed());
     QCOMPARE(chain.messages, (QStringList{kQuestion, QStringLiteral("Printed")}));
-    QVERIFY(window.statusBar()->currentMessage().isEmpty());
+    QVERIFY(shownNote(window).isEmpty());
     QTRY_VERIFY(window.findChildren<PrintJobWatch*>().isEmpty());
 
     qInfo("longest wait of the window's events: %lld ms while the page was handed to the queue, "

@@ -40,6 +40,12 @@ void backToTheWindow(Form1& window) {
     QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
+// Stops or continues the print server's process.
+bool signalServer(const QString& signal) {
+    return runCommand({QStringLiteral("kill"), QStringLiteral("-") + signal,
+                       qEnvironmentVariable("QUINTREL_PRINT_SERVER_PID")});
+}
+
 const QStringList kControl{QStringLiteral("Control_L")};
 
 } // namespace
@@ -66,6 +72,7 @@ void TestPrintWindow::initTestCase() {
     QVERIFY2(qEnvironmentVariableIsSet("CUPS_SERVER"), "run this program through print_queue.sh");
     m_slowQueue = qEnvironmentVariable("QUINTREL_SLOW_QUEUE");
     QVERIFY(!m_slowQueue.isEmpty());
+    QVERIFY(qEnvironmentVariableIsSet("QUINTREL_PRINT_SERVER_PID"));
 }
 
 void TestPrintWindow::init() {
@@ -73,6 +80,7 @@ void TestPrintWindow::init() {
 }
 
 void TestPrintWindow::cleanup() {
+    signalServer(QStringLiteral("CONT"));
     runCommand({QStringLiteral("cancel"), QStringLiteral("-a"), m_slowQueue});
 }
 
@@ -90,8 +98,7 @@ void TestPrintWindow::windowTakesKeysAndClicks() {
     const qint64 handing = gaps.take();
     QCOMPARE(script.texts, QStringList{kQuestion});
     QVERIFY(jobWaitsIn(m_slowQueue));
-    QCOMPARE(window.statusBar()->currentMessage(),
-             QStringLiteral("The page is in the queue of %1").arg(m_slowQueue));
+    QTRY_COMPARE(shownNote(window), QStringLiteral("Queued on %1").arg(m_slowQueue));
 
     backToTheWindow(window);
     const QString first = window.puzzleCode();
@@ -116,15 +123,18 @@ void TestPrintWindow::windowTakesKeysAndClicks() {
 }
 
 void TestPrintWindow::programEnds_data() {
-    QTest::addColumn<bool>("closeBox"); // else File > Exit, by its key
-    QTest::newRow("Exit") << false;
-    QTest::newRow("close box") << true;
+    QTest::addColumn<bool>("closeBox");     // else File > Exit, by its key
+    QTest::addColumn<bool>("silentServer"); // the print server takes calls but answers none
+    QTest::newRow("Exit") << false << false;
+    QTest::newRow("close box") << true << false;
+    QTest::newRow("Exit, print server silent") << false << true;
 }
 
 // Exit and the close box, used while the job is followed, end the program at once, and the job
-// stays in its queue.
+// stays in its queue; so they do while a call to a silent print server waits for its answer.
 void TestPrintWindow::programEnds() {
     QFETCH(bool, closeBox);
+    QFETCH(bool, silentServer);
     ProgramFolder fixture;
     MessageScript script({QStringLiteral("Yes"), QStringLiteral("Yes")});
     Form1 window(fixture.dir.path());
@@ -134,7 +144,13 @@ void TestPrintWindow::programEnds() {
     bool played = false;
     QTimer::singleShot(0, &window, [&] {
         RealInput input;
-        input.key(QStringLiteral("p"), kControl).pause(300).then([&] { backToTheWindow(window); });
+        input.key(QStringLiteral("p"), kControl).pause(300).then([&] {
+            backToTheWindow(window);
+            if (silentServer)
+                QVERIFY(signalServer(QStringLiteral("STOP")));
+        });
+        // Long enough for the watch to ask the server again.
+        input.pause(600);
         if (closeBox)
             input.then([&] { QVERIFY(pressCloseBox(&window)); });
         else
@@ -148,6 +164,7 @@ void TestPrintWindow::programEnds() {
     });
     QApplication::exec();
     const qint64 longest = gaps.take();
+    QVERIFY(signalServer(QStringLiteral("CONT")));
     QVERIFY(played);
     QVERIFY2(ended, "the program did not end");
     QVERIFY(!window.isVisible());
