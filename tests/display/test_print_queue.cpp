@@ -2,10 +2,12 @@
 // server of its own with a PDF printer as the default queue and points CUPS_SERVER at it.
 #include "display/print_command.h"
 
+#include "message_script.h"
 #include "modal_chain.h"
 #include "print_server.h"
 #include "printed_page.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
@@ -79,6 +81,7 @@ private slots:
     void notPrinted_data();
     void notPrinted();
     void windowGoesOnWhileTheJobPrints();
+    void toldOnlyWhenNoOtherBoxIsUp();
     void noQueueInstalled();
 
 private:
@@ -226,6 +229,23 @@ void TestPrintQueue::windowGoesOnWhileTheJobPrints() {
           handing, following);
     // The slow queue takes seconds over the page; the window is never held for that long.
     QVERIFY2(handing < 1000 && following < 1000, "the window's events were held up");
+}
+
+// The page prints while another modal window is up: "Printed" waits until it has gone, instead
+// of coming over it (or, over another message, not at all).
+void TestPrintQueue::toldOnlyWhenNoOtherBoxIsUp() {
+    MessageScript script({QStringLiteral("Yes"), QStringLiteral("Ok")});
+    QCOMPARE(mnuprint(nullptr, sampleSheet()), PrintOutcome::Queued);
+    QDialog other; // such as the options window
+    other.setModal(true);
+    other.show();
+    QVERIFY(QTest::qWaitFor([&] { return !jobWaitsIn(m_queue); }, 30000));
+    QTest::qWait(1000); // the watch has heard of it by now
+    QCOMPARE(script.texts, QStringList{kQuestion});
+
+    other.close();
+    QCOMPARE(endOfPrint(PrintOutcome::Queued, nullptr), PrintOutcome::Printed);
+    QCOMPARE(script.texts, (QStringList{kQuestion, QStringLiteral("Printed")}));
 }
 
 // A print server that answers but has no queue: the player is told that no printer is
