@@ -1,25 +1,28 @@
 #include "display/print_command.h"
 
+#include "controls/elided_label.h"
 #include "controls/message_type.h"
 #include "controls/msg_form.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QLabel>
 #include <QLibrary>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPromise>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QThreadPool>
 
 #include <cups/cups.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -28,6 +31,8 @@ namespace {
 // A page the queue has not printed after this long stays there, and the player is told so.
 constexpr int kJobWaitMs = 120'000;
 constexpr int kJobPollMs = 200;
+// How long the status line says that the page is in the queue.
+constexpr int kNoteMs = 10'000;
 
 // The print server's library, loaded at the first print: linked to the program it would be
 // loaded, with all it needs, at every start of the game. Only the declarations are taken from
@@ -35,10 +40,14 @@ constexpr int kJobPollMs = 200;
 struct CupsLibrary {
 #define QUINTREL_CUPS_FUNCTIONS(X)                                                                 \
     X(httpAssembleURI)                                                                             \
-    X(ippPort) X(ippNewRequest) X(ippAddString) X(ippAddStrings) X(cupsUser) X(cupsDoRequest)      \
-        X(cupsLastError) X(cupsLastErrorString) X(ippFindAttribute) X(ippGetInteger)               \
-            X(ippGetString) X(ippDelete) X(cupsGetNamedDest) X(cupsAddOption) X(cupsFreeDests)     \
-                X(cupsPrintFile2) X(cupsFreeOptions)
+    X(ippPort)                                                                                     \
+    X(ippNewRequest)                                                                               \
+    X(ippAddString)                                                                                \
+    X(ippAddStrings)                                                                               \
+    X(cupsUser)                                                                                    \
+    X(cupsDoRequest) X(cupsLastError) X(cupsLastErrorString) X(ippFindAttribute) X(ippGetInteger)  \
+        X(ippGetString) X(ippDelete) X(cupsGetNamedDest) X(cupsAddOption) X(cupsFreeDests)         \
+            X(cupsPrintFile2) X(cupsFreeOptions) X(cupsGetDests2)
 #define QUINTREL_CUPS_POINTER(name) decltype(&::name) name = nullptr;
     QUINTREL_CUPS_FUNCTIONS(QUINTREL_CUPS_POINTER)
 #undef QUINTREL_CUPS_POINTER
@@ -103,90 +112,106 @@ QString withDetail(const QString& line, const QString& detail) {
     return detail.isEmpty() ? line : line + QStringLiteral("\r\n") + detail;
 }
 
-struct QueueReport {
-    PrintOutcome outcome;
-    QString message; // for the player, unless the page printed
-};
-
-QueueReport notPrinted(const QString& printer, const QString& why) {
+PrintReport notPrinted(const QString& printer, const QString& why) {
     return {PrintOutcome::Failed,
             withDetail(QStringLiteral("The page could not be printed on ") + printer, why)};
 }
 
-// Watches job on queue until the server reports it printed or ended, or the printer cannot go
-// on with it. Window events other than the player's run meanwhile, under the busy pointer.
-QueueReport followJob(const QString& printer, const QByteArray& queue, int job) {
-    const QByteArray jobResource = "/jobs/" + QByteArray::number(job);
-    const QByteArray printerResource = "/printers/" + queue;
-    QElapsedTimer clock;
-    clock.start();
-    for (;;) {
-        const IppReply status =
-            askServer(IPP_OP_GET_JOB_ATTRIBUTES, "job-uri", jobResource.constData(),
-                      {"job-state", "job-state-reasons", "job-printer-state-message"});
-        if (!status)
-            return notPrinted(printer, QStringLiteral("The print server no longer answers: ") +
-                                           QString::fromUtf8(cups().cupsLastErrorString()));
-        const int state = intOf(status.get(), "job-state", IPP_JSTATE_PENDING);
-        const QString jobMessage = textOf(status.get(), "job-printer-state-message");
-        switch (state) {
-        case IPP_JSTATE_COMPLETED:
-            return {PrintOutcome::Printed, {}};
-        case IPP_JSTATE_CANCELED:
-            return notPrinted(printer, QStringLiteral("The job was cancelled."));
-        case IPP_JSTATE_ABORTED:
-            return notPrinted(printer,
-                              withDetail(QStringLiteral("The job was aborted."), jobMessage));
-        case IPP_JSTATE_HELD:
-            return {PrintOutcome::Queued,
-                    QStringLiteral("The page is held in the queue of ") + printer};
-        default:
-            break;
-        }
-        if (state != IPP_JSTATE_PROCESSING) {
-            // A stopped printer keeps the page until someone starts it again, which the player
-            // should not wait for here.
-            const IppReply queueStatus =
-                askServer(IPP_OP_GET_PRINTER_ATTRIBUTES, "printer-uri", printerResource.constData(),
-                          {"printer-state", "printer-state-message"});
-            const bool stopped =
-                state == IPP_JSTATE_STOPPED ||
-                (queueStatus && intOf(queueStatus.get(), "printer-state", 0) == IPP_PSTATE_STOPPED);
-            if (stopped) {
-                const QString why =
-                    queueStatus ? textOf(queueStatus.get(), "printer-state-message") : QString();
-                return {PrintOutcome::Queued,
-                        withDetail(QStringLiteral("The page waits in the queue of ") + printer +
-                                       QStringLiteral(", which is stopped."),
-                                   why)};
-            }
-        }
-        if (clock.elapsed() > kJobWaitMs)
-            return {PrintOutcome::Queued,
-                    QStringLiteral("The page still waits in the queue of ") + printer};
-        QEventLoop pause;
-        QTimer::singleShot(kJobPollMs, &pause, &QEventLoop::quit);
-        pause.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+// The thread that asks the print server about followed jobs. A server that takes a connection
+// but does not answer holds a call for a minute; the pool is never deleted, so the program's end
+// does not wait for such a call.
+QThreadPool* serverThread() {
+    static QThreadPool* const pool = [] {
+        auto* threads = new QThreadPool;
+        threads->setMaxThreadCount(1);
+        return threads;
+    }();
+    return pool;
 }
 
+// Runs on serverThread().
+JobPoll pollJob(const QByteArray& queue, int job) {
+    JobPoll poll;
+    const QByteArray jobResource = "/jobs/" + QByteArray::number(job);
+    const IppReply status =
+        askServer(IPP_OP_GET_JOB_ATTRIBUTES, "job-uri", jobResource.constData(),
+                  {"job-state", "job-state-reasons", "job-printer-state-message"});
+    if (!status) {
+        poll.serverError = QString::fromUtf8(cups().cupsLastErrorString());
+        return poll;
+    }
+    poll.answered = true;
+    poll.jobState = intOf(status.get(), "job-state", IPP_JSTATE_PENDING);
+    poll.jobMessage = textOf(status.get(), "job-printer-state-message");
+    if (poll.jobState == IPP_JSTATE_PENDING || poll.jobState == IPP_JSTATE_STOPPED) {
+        // A stopped printer keeps the page until someone starts it again, which the player
+        // should not be kept waiting for.
+        const QByteArray printerResource = "/printers/" + queue;
+        const IppReply queueStatus =
+            askServer(IPP_OP_GET_PRINTER_ATTRIBUTES, "printer-uri", printerResource.constData(),
+                      {"printer-state", "printer-state-message"});
+        poll.queueStopped =
+            poll.jobState == IPP_JSTATE_STOPPED ||
+            (queueStatus && intOf(queueStatus.get(), "printer-state", 0) == IPP_PSTATE_STOPPED);
+        if (poll.queueStopped && queueStatus)
+            poll.queueMessage = textOf(queueStatus.get(), "printer-state-message");
+    }
+    return poll;
+}
+
+// What the player is told once poll shows the job printed or ended, or that its printer cannot
+// go on with it; nothing while it may still print.
+std::optional<PrintReport> endOf(const QString& printer, const JobPoll& poll) {
+    if (!poll.answered)
+        return notPrinted(printer, QStringLiteral("The print server no longer answers: ") +
+                                       poll.serverError);
+    switch (poll.jobState) {
+    case IPP_JSTATE_COMPLETED:
+        return PrintReport{PrintOutcome::Printed, QStringLiteral("Printed")};
+    case IPP_JSTATE_CANCELED:
+        return notPrinted(printer, QStringLiteral("The job was cancelled."));
+    case IPP_JSTATE_ABORTED:
+        return notPrinted(printer,
+                          withDetail(QStringLiteral("The job was aborted."), poll.jobMessage));
+    case IPP_JSTATE_HELD:
+        return PrintReport{PrintOutcome::Queued,
+                           QStringLiteral("The page is held in the queue of ") + printer};
+    default:
+        break;
+    }
+    if (poll.queueStopped)
+        return PrintReport{PrintOutcome::Queued,
+                           withDetail(QStringLiteral("The page waits in the queue of ") + printer +
+                                          QStringLiteral(", which is stopped."),
+                                      poll.queueMessage)};
+    return std::nullopt;
+}
+
+struct SentJob {
+    QByteArray queue;
+    int job = 0; // 0 when the queue did not take the page
+    QString why;
+};
+
 // Sends the PDF file to the printer's queue as the lp command would, with the printer's saved
-// settings, then follows the job. The toolkit's own printing cannot be used here: it takes a
-// refused job for a printed one.
-QueueReport printOnQueue(const QString& printer, const QString& pdf) {
+// settings. The toolkit's own printing cannot be used here: it takes a refused job for a printed
+// one.
+SentJob sendToQueue(const QString& printer, const QString& pdf) {
     // The toolkit names a queue's saved instance "queue/instance".
     const QByteArray name = printer.toUtf8();
     const qsizetype slash = name.indexOf('/');
-    const QByteArray queue = slash < 0 ? name : name.left(slash);
+    SentJob sent;
+    sent.queue = slash < 0 ? name : name.left(slash);
     const QByteArray instance = slash < 0 ? QByteArray() : name.mid(slash + 1);
 
-    if (!cups().loaded)
-        return notPrinted(printer, QStringLiteral("The print server's library (libcups.so.2) "
-                                                  "could not be loaded."));
+    if (!cups().loaded) {
+        sent.why = QStringLiteral("The print server's library (libcups.so.2) could not be loaded.");
+        return sent;
+    }
     cups_option_t* options = nullptr;
     int count = 0;
     if (cups_dest_t* dest =
-            cups().cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
+            cups().cupsGetNamedDest(CUPS_HTTP_DEFAULT, sent.queue.constData(),
                                     instance.isEmpty() ? nullptr : instance.constData())) {
         for (int i = 0; i < dest->num_options; ++i)
             count = cups().cupsAddOption(dest->options[i].name, dest->options[i].value, count,
@@ -194,17 +219,26 @@ QueueReport printOnQueue(const QString& printer, const QString& pdf) {
         cups().cupsFreeDests(1, dest);
     }
     count = cups().cupsAddOption("document-format", CUPS_FORMAT_PDF, count, &options);
-    const int job = cups().cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.constData(),
-                                          QFile::encodeName(pdf).constData(), "Quintrel puzzle",
-                                          count, options);
+    // The whole file goes to the server here, so it may be removed afterwards.
+    sent.job = cups().cupsPrintFile2(CUPS_HTTP_DEFAULT, sent.queue.constData(),
+                                     QFile::encodeName(pdf).constData(), "Quintrel puzzle", count,
+                                     options);
     cups().cupsFreeOptions(count, options);
-    if (job == 0)
-        return notPrinted(printer, QString::fromUtf8(cups().cupsLastErrorString()));
+    if (sent.job == 0)
+        sent.why = QString::fromUtf8(cups().cupsLastErrorString());
+    return sent;
+}
 
-    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    const QueueReport report = followJob(printer, queue, job);
-    QGuiApplication::restoreOverrideCursor();
-    return report;
+// An empty printer list is the server's answer only when it could be asked: a server that is
+// down has no printers to list either.
+bool printServerAnswers() {
+    if (!cups().loaded)
+        return true; // nothing to tell the cases apart with
+    cups_dest_t* dests = nullptr;
+    const int count = cups().cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    const ipp_status_t status = cups().cupsLastError();
+    cups().cupsFreeDests(count, dests);
+    return count > 0 || status <= IPP_STATUS_OK_CONFLICTING || status == IPP_STATUS_ERROR_NOT_FOUND;
 }
 
 // The page as a PDF file laid out for target's paper and printable area.
@@ -236,9 +270,9 @@ QString askPdfPath(QWidget* owner) {
     return dialog.selectedFiles().constFirst();
 }
 
-PrintOutcome saveWithoutPrinter(QWidget* owner, const PuzzleSheet& sheet) {
-    const int answer = MsgboxA(QStringLiteral("No printer is installed.\r\n"
-                                              "Save the page as a PDF file instead?"),
+// trouble: the line that says why nothing can be printed.
+PrintOutcome saveWithoutPrinter(QWidget* owner, const PuzzleSheet& sheet, const QString& trouble) {
+    const int answer = MsgboxA(trouble + QStringLiteral("\r\nSave the page as a PDF file instead?"),
                                QStringLiteral("vbexclamation+vbyesno"));
     if (answer != kAnswerYes)
         return PrintOutcome::Abandoned;
@@ -282,12 +316,16 @@ PrintOutcome mnuprint(QWidget* owner, const PuzzleSheet& sheet) {
                                QStringLiteral("vbinformation+vbyesno"));
     if (answer != kAnswerYes)
         return PrintOutcome::Declined;
-    // Let the question leave the screen before the printer holds the program up.
+    // Let the question leave the screen before the page is made.
     QCoreApplication::processEvents();
 
     const QStringList printers = QPrinterInfo::availablePrinterNames();
     if (printers.isEmpty())
-        return saveWithoutPrinter(owner, sheet);
+        return saveWithoutPrinter(
+            owner, sheet,
+            printServerAnswers()
+                ? QStringLiteral("No printer is installed.")
+                : QStringLiteral("The print server does not answer, so no printer can be used."));
 
     // A system whose printers name none as the default still prints, on the first of them.
     QPrinterInfo target = QPrinterInfo::defaultPrinter();
@@ -297,19 +335,93 @@ PrintOutcome mnuprint(QWidget* owner, const PuzzleSheet& sheet) {
     const QString name = target.printerName();
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
-    const QueueReport report =
-        folder.isValid() && writePagePdf(pdf, printer, sheet)
-            ? printOnQueue(name, pdf)
-            : notPrinted(name, QStringLiteral("The page could not be made."));
-    if (report.outcome == PrintOutcome::Failed) {
+    SentJob sent;
+    if (folder.isValid() && writePagePdf(pdf, printer, sheet))
+        sent = sendToQueue(name, pdf);
+    else
+        sent.why = QStringLiteral("The page could not be made.");
+    if (sent.job == 0) {
+        MsgboxA(notPrinted(name, sent.why).message, QStringLiteral("vbcritical+vbok"));
+        return PrintOutcome::Failed;
+    }
+    new PrintJobWatch(owner, name, sent.queue, sent.job);
+    return PrintOutcome::Queued;
+}
+
+PrintJobWatch::PrintJobWatch(QWidget* owner, QString printer, QByteArray queue, int job)
+    : QObject(owner ? static_cast<QObject*>(owner) : QCoreApplication::instance()),
+      m_printer(std::move(printer)), m_queue(std::move(queue)), m_job(job) {
+    if (auto* window = qobject_cast<QMainWindow*>(owner)) {
+        // Beside what the status line shows, which a passing message of its own would hide.
+        auto* note = new ElidedLabel(QStringLiteral("Queued on ") + m_printer);
+        note->setObjectName(QStringLiteral("printNote"));
+        note->setToolTip(QStringLiteral("The page is in the queue of ") + m_printer +
+                         QStringLiteral("; a message will say when it has printed."));
+        QStatusBar* line = window->statusBar();
+        // Whole when it can be, but never wider than half the line, so the window keeps its size.
+        note->setMinimumWidth(std::min(note->sizeHint().width(), line->width() / 2));
+        line->addWidget(note);
+        QTimer::singleShot(kNoteMs, note, &QObject::deleteLater);
+        m_note = note;
+    }
+    connect(&m_poll, &QFutureWatcher<JobPoll>::finished, this, &PrintJobWatch::polled);
+    connect(&m_timer, &QTimer::timeout, this, &PrintJobWatch::tick);
+    m_clock.start();
+    m_timer.start(kJobPollMs);
+    tick();
+}
+
+void PrintJobWatch::tick() {
+    if (!m_report && m_clock.elapsed() > kJobWaitMs)
+        m_report = PrintReport{PrintOutcome::Queued,
+                               QStringLiteral("The page still waits in the queue of ") + m_printer};
+    if (m_report) {
+        tell();
+        return;
+    }
+    if (m_polling)
+        return;
+    m_polling = true;
+    auto promise = std::make_shared<QPromise<JobPoll>>();
+    m_poll.setFuture(promise->future());
+    serverThread()->start([promise, queue = m_queue, job = m_job] {
+        promise->start();
+        promise->addResult(pollJob(queue, job));
+        promise->finish();
+    });
+}
+
+void PrintJobWatch::polled() {
+    m_polling = false;
+    if (m_report || m_poll.future().resultCount() == 0)
+        return;
+    m_report = endOf(m_printer, m_poll.result());
+    if (m_report)
+        tell();
+}
+
+void PrintJobWatch::tell() {
+    // Not over another box, an open menu or the program's busy work; the next tick tries again.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
+        QGuiApplication::overrideCursor())
+        return;
+    m_timer.stop();
+    delete m_note;
+    const PrintReport report = *m_report;
+    const QPointer<PrintJobWatch> self(this);
+    switch (report.outcome) {
+    case PrintOutcome::Printed:
+        MsgboxA(report.message, QStringLiteral("vbok+vbinformation"));
+        break;
+    case PrintOutcome::Failed:
         MsgboxA(report.message, QStringLiteral("vbcritical+vbok"));
-        return report.outcome;
-    }
-    if (report.outcome == PrintOutcome::Queued) {
+        break;
+    default:
         MsgboxA(report.message, QStringLiteral("vbexclamation+vbok"));
-        return report.outcome;
+        break;
     }
-    MsgboxA(QStringLiteral("Printed"), QStringLiteral("vbok+vbinformation"));
-    QCoreApplication::processEvents();
-    return PrintOutcome::Printed;
+    if (!self)
+        return;
+    emit ended(report.outcome);
+    deleteLater();
 }

@@ -2,7 +2,8 @@
 # Runs the print queue test program against a print server of its own: a scheduler started here
 # in a temporary folder, listening only on a socket there, with a PDF printer as its default queue
 # and a second, slow one that gives a test time to stop a job while it prints. It is stopped at
-# the end. The PDF printer's backend reads its settings from one fixed system path; a private
+# the end. The test finds the script that adds the two queues in QUINTREL_ADD_QUEUES, and the
+# scheduler's process in QUINTREL_PRINT_SERVER_PID. The PDF printer's backend reads its settings from one fixed system path; a private
 # mount of our own file over it, seen only by this scheduler, keeps its output and logs here too.
 #   tests/display/print_queue.sh TEST_PROGRAM [ARGS...]
 # Exits 77 (a skip) when a tool is missing, except under CI=true, where that is a failure.
@@ -123,6 +124,11 @@ if ! running; then
     exit 1
 fi
 
+# The queues, in a script of their own: a test that takes them away puts them back with it.
+cat >"$work/add-queues" <<SCRIPT
+#!/usr/bin/env bash
+set -euo pipefail
+export CUPS_SERVER=$work/cups.sock
 # lpadmin warns that drivers are deprecated; the PDF printer has nothing else yet.
 lpadmin -p QuintrelPDF -E -v cups-pdf:/ -P "$ppd" 2> >(grep -v deprecated >&2)
 lpadmin -p QuintrelSlow -E -v cups-pdf:/slow -P "$ppd" 2> >(grep -v deprecated >&2)
@@ -130,13 +136,17 @@ lpadmin -d QuintrelPDF
 # The default PostScript conversion through ghostscript keeps the glyphs but not which letters
 # they are, so the printed page could not be read back as text.
 for queue in QuintrelPDF QuintrelSlow; do
-    lpadmin -p "$queue" -o pdftops-renderer-default=pdftocairo
+    lpadmin -p "\$queue" -o pdftops-renderer-default=pdftocairo
 done
+SCRIPT
+chmod 755 "$work/add-queues"
+"$work/add-queues"
 
 # A fresh home and an empty client folder: no saved default printer of the caller's leaks in.
 status=0
 HOME=$work/home CUPS_SERVERROOT=$work/client QUINTREL_PRINT_OUT=$work/out \
-    QUINTREL_SLOW_QUEUE=QuintrelSlow "$program" "$@" || status=$?
+    QUINTREL_SLOW_QUEUE=QuintrelSlow QUINTREL_ADD_QUEUES=$work/add-queues \
+    QUINTREL_PRINT_SERVER_PID=$server_pid "$program" "$@" || status=$?
 if [ "$status" -ne 0 ]; then
     echo "--- print server log ---" >&2
     grep -v '^D' "$work/log/error_log" >&2 || true

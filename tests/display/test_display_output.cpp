@@ -242,8 +242,10 @@ void TestDisplayOutput::noPrinter_data() {
     QTest::addColumn<QStringList>("messages");
 
     const QString question = QStringLiteral("Print Current Puzzle and its Solution on a page?");
-    const QString noPrinter =
-        QStringLiteral("No printer is installed.\nSave the page as a PDF file instead?");
+    // No print server listens here (see initTestCase), which is not the same as one that has
+    // no printer.
+    const QString noPrinter = QStringLiteral("The print server does not answer, so no printer "
+                                             "can be used.\nSave the page as a PDF file instead?");
     const QString path = QDir(m_dir.path()).filePath(QStringLiteral("page.pdf"));
     const QString shown = QDir::toNativeSeparators(path);
     const QString replace = shown + QStringLiteral(" already exists.\nReplace it?");

@@ -2,14 +2,19 @@
 // server of its own with a PDF printer as the default queue and points CUPS_SERVER at it.
 #include "display/print_command.h"
 
+#include "message_script.h"
 #include "modal_chain.h"
+#include "print_server.h"
 #include "printed_page.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QMainWindow>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -19,21 +24,17 @@ namespace {
 // The queue's converter embeds the fonts anew; their declared ascent differs by a few points.
 constexpr double kFontSlackTwips = 100;
 
-const QString kQuestion = QStringLiteral("Print Current Puzzle and its Solution on a page?");
-
-// Runs one of the print system's commands against the test's server; false when it failed.
-bool runCommand(const QStringList& command) {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(command.first(), command.mid(1));
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        qWarning("%s: %s", qPrintable(command.join(QLatin1Char(' '))),
-                 process.readAll().constData());
-        return false;
+// Takes both queues away for its lifetime.
+struct NoQueues {
+    bool removed = false;
+    NoQueues() {
+        removed = runCommand({QStringLiteral("lpadmin"), QStringLiteral("-x"),
+                              QStringLiteral("QuintrelPDF")}) &&
+                  runCommand({QStringLiteral("lpadmin"), QStringLiteral("-x"),
+                              QStringLiteral("QuintrelSlow")});
     }
-    return true;
-}
+    ~NoQueues() { runCommand({qEnvironmentVariable("QUINTREL_ADD_QUEUES")}); }
+};
 
 bool printing(const QString& queue) {
     QProcess process;
@@ -79,6 +80,9 @@ private slots:
     void printedPage();
     void notPrinted_data();
     void notPrinted();
+    void windowGoesOnWhileTheJobPrints();
+    void toldOnlyWhenNoOtherBoxIsUp();
+    void noQueueInstalled();
 
 private:
     QStringList producedFiles() const;
@@ -97,6 +101,7 @@ void TestPrintQueue::initTestCase() {
     m_queue = QPrinterInfo::defaultPrinterName();
     QVERIFY2(!m_queue.isEmpty(), "the test's print server names no default printer");
     QVERIFY(!m_slowQueue.isEmpty());
+    QVERIFY(qEnvironmentVariableIsSet("QUINTREL_ADD_QUEUES"));
 }
 
 // Every case leaves both queues empty, accepting and started, and the first one the default.
@@ -118,7 +123,7 @@ QStringList TestPrintQueue::producedFiles() const {
 void TestPrintQueue::printedPage() {
     const QStringList before = producedFiles();
     ModalChain chain({press("Yes"), press("Ok")});
-    QCOMPARE(mnuprint(nullptr, sampleSheet()), PrintOutcome::Printed);
+    QCOMPARE(endOfPrint(mnuprint(nullptr, sampleSheet()), nullptr), PrintOutcome::Printed);
     QVERIFY(chain.allUsed());
     QCOMPARE(chain.messages, (QStringList{kQuestion, QStringLiteral("Printed")}));
 
@@ -181,7 +186,9 @@ void TestPrintQueue::notPrinted() {
                                           ? QStringList()
                                           : whilePrinting.split(QLatin1Char(' ')) << queue);
     ModalChain chain({press("Yes"), press("Ok")});
-    const int result = int(mnuprint(nullptr, sampleSheet()));
+    const std::optional<PrintOutcome> end = endOfPrint(mnuprint(nullptr, sampleSheet()), nullptr);
+    QVERIFY(end);
+    const int result = int(*end);
     QVERIFY(atThePrinter.ran());
     QVERIFY(chain.allUsed());
     QCOMPARE(chain.messages.size(), 2);
@@ -189,6 +196,70 @@ void TestPrintQueue::notPrinted() {
     QVERIFY2(chain.messages.last().startsWith(told), qPrintable(chain.messages.last()));
     QCOMPARE(result, outcome);
     QCOMPARE(producedFiles(), files);
+}
+
+// The page goes to a slow queue: the command ends as soon as the queue has taken it, the status
+// line says where the page is, the window's events never wait long, and "Printed" comes once the
+// queue has printed it.
+void TestPrintQueue::windowGoesOnWhileTheJobPrints() {
+    QVERIFY(runCommand({QStringLiteral("lpadmin"), QStringLiteral("-d"), m_slowQueue}));
+    QMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    EventGaps gaps;
+    ModalChain chain({press("Yes"), press("Ok")});
+    const PrintOutcome returned = mnuprint(&window, sampleSheet());
+    const qint64 handing = gaps.take();
+    QCOMPARE(returned, PrintOutcome::Queued);
+    QVERIFY(jobWaitsIn(m_slowQueue));
+    QTRY_COMPARE(shownNote(window), QStringLiteral("Queued on %1").arg(m_slowQueue));
+    QCOMPARE(chain.messages.size(), 1);
+
+    const std::optional<PrintOutcome> end = endOfPrint(returned, &window);
+    const qint64 following = gaps.take();
+    QCOMPARE(end, PrintOutcome::Printed);
+    QVERIFY(chain.allUsed());
+    QCOMPARE(chain.messages, (QStringList{kQuestion, QStringLiteral("Printed")}));
+    QVERIFY(shownNote(window).isEmpty());
+    QTRY_VERIFY(window.findChildren<PrintJobWatch*>().isEmpty());
+
+    qInfo("longest wait of the window's events: %lld ms while the page was handed to the queue, "
+          "%lld ms while the job was followed",
+          handing, following);
+    // The slow queue takes seconds over the page; the window is never held for that long.
+    QVERIFY2(handing < 1000 && following < 1000, "the window's events were held up");
+}
+
+// The page prints while another modal window is up: "Printed" waits until it has gone, instead
+// of coming over it (or, over another message, not at all).
+void TestPrintQueue::toldOnlyWhenNoOtherBoxIsUp() {
+    MessageScript script({QStringLiteral("Yes"), QStringLiteral("Ok")});
+    QCOMPARE(mnuprint(nullptr, sampleSheet()), PrintOutcome::Queued);
+    QDialog other; // such as the options window
+    other.setModal(true);
+    other.show();
+    QVERIFY(QTest::qWaitFor([&] { return !jobWaitsIn(m_queue); }, 30000));
+    QTest::qWait(1000); // the watch has heard of it by now
+    QCOMPARE(script.texts, QStringList{kQuestion});
+
+    other.close();
+    QCOMPARE(endOfPrint(PrintOutcome::Queued, nullptr), PrintOutcome::Printed);
+    QCOMPARE(script.texts, (QStringList{kQuestion, QStringLiteral("Printed")}));
+}
+
+// A print server that answers but has no queue: the player is told that no printer is
+// installed, as different from a server that does not answer.
+void TestPrintQueue::noQueueInstalled() {
+    const NoQueues none;
+    QVERIFY(none.removed);
+    QVERIFY(QPrinterInfo::availablePrinterNames().isEmpty());
+    ModalChain chain({press("Yes"), press("No")});
+    QCOMPARE(mnuprint(nullptr, sampleSheet()), PrintOutcome::Abandoned);
+    QVERIFY(chain.allUsed());
+    QCOMPARE(chain.messages,
+             (QStringList{kQuestion, QStringLiteral("No printer is installed.\nSave the page as "
+                                                    "a PDF file instead?")}));
 }
 
 QTEST_MAIN(TestPrintQueue)
