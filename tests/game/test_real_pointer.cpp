@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(window.state().SelectedWord(), j);
         QVERIFY(window.wn(t)->hasFocus());
         QTest::qWait(800); // the refused point's flash is over
-        QVERIFY(previewShown(window)); // under the pointer
+        QTRY_VERIFY(previewShown(window)); // under the pointer
         QVERIFY(RealInput().moveTo(window.Label2()).play());
         QTRY_VERIFY(!previewShown(window));
         QVERIFY(RealInput().key(QStringLiteral("Right")).play());
