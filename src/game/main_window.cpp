@@ -208,7 +208,7 @@ Form1::Form1(const Folders& folders, QWidget* parent)
     m_statusTimer.setInterval(500);
     connect(&m_statusTimer, &QTimer::timeout, this, &Form1::updateStatus);
     // However the program ends, the game's clock is kept as it stands.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { saveGame(true); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_session.keepClock(); });
     connect(&m_fitTimer, &QTimer::timeout, this, &Form1::fitToScreen);
     m_flashTimer.setInterval(110);
     connect(&m_flashTimer, &QTimer::timeout, this, &Form1::flashTick);
@@ -665,7 +665,7 @@ void Form1::newPuzzle() {
     }
     m_busy = true;
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    abandonGame();
+    m_session.abandon();
     m_state.beginNewPuzzle();
     render();
     m_picture2->setEnabled(false);
@@ -678,15 +678,14 @@ void Form1::newPuzzle() {
     endWork();
     m_picture2->setEnabled(true);
     if (puzzle) {
-        offer(*puzzle, Origin::Search, true);
+        m_session.start(*puzzle, GameSession::Origin::Search, m_settings.DictionaryPath);
     } else {
         m_state.failPuzzle();
-        dropSavedGame();
-        m_code.clear();
-        m_clock.clear();
-        render();
-        updateStatus();
+        m_session.clear();
     }
+    render();
+    tellIfUnwritten();
+    updateStatus();
     m_busy = false;
     QGuiApplication::restoreOverrideCursor();
     if (cancelled)
@@ -705,13 +704,13 @@ void Form1::newPuzzle() {
 
 void Form1::completionTick() {
     // Taken before the box: the timer keeps ticking while it is open.
-    const std::optional<BoardVerdict> verdict = m_state.takeCompletionAnnouncement();
+    const std::optional<BoardVerdict> verdict = m_session.completionTick();
     if (!verdict)
         return;
     syncTimer2();
     const bool solved = verdict->kind == BoardVerdict::Kind::Solved;
-    if (solved)
-        finishGame();
+    tellIfUnwritten();
+    updateStatus();
     const QString text = solved ? QStringLiteral("All Done!") : wrongBoardMessage(*verdict);
     announce(text);
     MsgboxA(text, solved ? QStringLiteral("vbhappy+vbok") : QStringLiteral("vbexclamation+vbok"));
@@ -760,10 +759,9 @@ void Form1::chooseDictionary() {
                 QStringLiteral("vbok+vbinformation"));
         pumpEvents();
     }
-    abandonGame();
-    dropSavedGame();
-    m_code.clear();
-    m_clock.clear();
+    m_session.abandon();
+    m_session.clear();
+    tellIfUnwritten();
     m_state.ClearPuzzle();
     m_state.stopCompletionCheck();
     render();
@@ -804,7 +802,7 @@ void Form1::closeEvent(QCloseEvent* event) {
         now.size = m_window.size;
     if (now != m_window && writeWindowSettings(windowSettingsFile(), now))
         m_window = now;
-    saveGame(true); // the clock as it stands now, not as the last move left it
+    m_session.keepClock(); // the clock as it stands now, not as the last move left it
     event->accept();
     QCoreApplication::quit();
 }
@@ -894,12 +892,10 @@ void Form1::syncTimer2() {
 void Form1::play(const Move& move) {
     if (m_busy)
         return;
-    const MoveOutcome outcome = m_state.apply(move);
-    m_clock.setHeld(GameClock::SolutionShown, m_state.play().solutionShown);
+    const MoveOutcome outcome = m_session.play(move);
     render();
     feedback(outcome);
-    if (outcome.kind != MoveOutcome::Kind::Nothing)
-        saveGame();
+    tellIfUnwritten();
     updateStatus();
 }
 
@@ -959,24 +955,7 @@ void Form1::endWork() {
 }
 
 void Form1::setUserDataFolder(const QString& folder) {
-    m_userData = folder;
-    adoptOldPlayerFiles(folder);
-    m_statistics = Statistics::load(statisticsFile());
-    m_daily = DailyRecord::load(dailyFile());
-}
-
-StatisticsKey Form1::statisticsKey() const {
-    // Shared codes come from no dictionary of ours; today's puzzle from the shipped list.
-    QString dictionary;
-    if (m_isDaily)
-        dictionary = QStringLiteral("english1.txt");
-    else if (m_fromSearch)
-        dictionary = statisticsDictionaryName(m_settings.DictionaryPath);
-    return {dictionary, gradeName(m_puzzleGrade)};
-}
-
-void Form1::saveStatistics() {
-    kept(m_statistics.save(statisticsFile()), statisticsFile());
+    m_session.setFolder(folder);
 }
 
 // A record of the player's that could not be written: said once a run, when no other box is
@@ -1001,111 +980,25 @@ void Form1::tellUnkept() {
     pumpEvents();
 }
 
-void Form1::offer(const Puzzle& puzzle, Origin origin, bool counted) {
-    m_state.offerPuzzle(puzzle);
-    m_code = encodePuzzleCode(puzzle);
-    m_puzzleGrade = gradeOf(puzzle);
-    m_isDaily = origin == Origin::Daily;
-    m_fromSearch = origin == Origin::Search;
-    m_finished = false;
-    m_clock.start();
-    if (counted) {
-        m_statistics.recordStarted(statisticsKey());
-        saveStatistics();
-    }
-    render();
-    if (counted)
-        saveGame(); // a game put back is written once, when its history is back too
-    updateStatus();
-}
-
-// A game left before it was solved counts against the streak.
-void Form1::abandonGame() {
-    if (!m_state.hasPuzzle() || m_finished || m_code.isEmpty())
-        return;
-    m_statistics.recordAbandoned(statisticsKey());
-    saveStatistics();
-}
-
-void Form1::finishGame() {
-    if (m_finished || m_code.isEmpty())
-        return;
-    m_finished = true;
-    m_clock.finish();
-    m_statistics.recordSolved(statisticsKey(), m_clock.elapsedMs(), m_state.play().assisted);
-    saveStatistics();
-    if (m_isDaily) {
-        m_daily.recordSolved(m_dailyDate);
-        kept(m_daily.save(dailyFile()), dailyFile());
-    }
-    dropSavedGame();
-    updateStatus();
-}
-
-void Form1::saveGame(bool withClock) {
-    if (!m_state.hasPuzzle() || m_finished || m_code.isEmpty())
-        return;
-    SavedGame game;
-    game.code = m_code;
-    // A path the file's one line cannot hold is left out: the game comes back as a code's.
-    game.dictionary = m_fromSearch && storableInCfgLine(m_settings.DictionaryPath)
-                          ? m_settings.DictionaryPath
-                          : QString();
-    game.grade = m_isDaily ? QStringLiteral("daily ") + m_dailyDate.toString(Qt::ISODate)
-                           : gradeName(m_puzzleGrade);
-    game.history = m_state.history();
-    game.cursor = m_state.historyCursor();
-    game.elapsedMs = m_clock.elapsedMs();
-    game.assisted = m_state.play().assisted;
-    // A click that changes nothing stored writes nothing; the clock alone is written when the
-    // window goes.
-    if (m_lastSaved && !withClock) {
-        SavedGame same = game;
-        same.elapsedMs = m_lastSaved->elapsedMs;
-        if (same == *m_lastSaved)
-            return;
-    }
-    const bool written = writeSavedGame(savedGamePath(m_userData), game);
-    m_lastSaved = written ? std::optional(game) : std::nullopt;
-    kept(written, savedGamePath(m_userData));
+void Form1::tellIfUnwritten() {
+    if (const QString path = m_session.takeUnwritten(); !path.isEmpty())
+        kept(false, path);
 }
 
 // The solution printed or copied is help, as showing it is.
 void Form1::solutionSeen() {
-    if (!m_state.hasPuzzle() || m_finished || m_state.play().assisted)
-        return;
-    m_state.markAssisted();
-    saveGame();
+    m_session.solutionSeen();
+    tellIfUnwritten();
     updateStatus();
-}
-
-void Form1::dropSavedGame() {
-    m_lastSaved.reset();
-    kept(removeSavedGame(savedGamePath(m_userData)), savedGamePath(m_userData));
 }
 
 // Puts back the game that was being played when the program last ended; a damaged or foreign
 // file is passed over without a word.
 bool Form1::resumeGame() {
-    const std::optional<SavedGame> saved = readSavedGame(savedGamePath(m_userData));
-    if (!saved)
+    if (!m_session.resume(m_settings.DictionaryPath))
         return false;
-    const PuzzleCodeResult decoded = decodePuzzleCode(saved->code);
-    if (!decoded.puzzle)
-        return false;
-    const bool daily = saved->grade.startsWith(QStringLiteral("daily "));
-    m_dailyDate = daily ? QDate::fromString(saved->grade.mid(6), Qt::ISODate) : QDate();
-    const Origin origin = daily && m_dailyDate.isValid()                   ? Origin::Daily
-                          : saved->dictionary.isEmpty()                    ? Origin::Code
-                          : saved->dictionary == m_settings.DictionaryPath ? Origin::Search
-                                                                           : Origin::Code;
-    m_state.beginNewPuzzle();
-    offer(*decoded.puzzle, origin, false);
-    if (m_state.restoreHistory(saved->history, saved->cursor) && saved->assisted)
-        m_state.markAssisted();
-    m_clock.start(saved->elapsedMs);
     render();
-    saveGame();
+    tellIfUnwritten();
     updateStatus();
     return true;
 }
@@ -1119,24 +1012,26 @@ bool Form1::playCode(const QString& code) {
         pumpEvents();
         return false;
     }
-    abandonGame();
-    m_state.beginNewPuzzle();
-    offer(*decoded.puzzle, Origin::Code, true);
+    m_session.abandon();
+    m_session.start(*decoded.puzzle, GameSession::Origin::Code);
+    render();
+    tellIfUnwritten();
+    updateStatus();
     return true;
 }
 
 void Form1::playTodaysPuzzle(const QDate& today) {
     if (m_busy)
         return;
-    if (m_daily.isSolved(today)) {
+    if (m_session.dailyRecord().isSolved(today)) {
         MsgboxA(QStringLiteral("Today's puzzle is solved already.\r\nThe next one comes "
                                "tomorrow; your daily streak is %1.")
-                    .arg(m_daily.streak(today)),
+                    .arg(m_session.dailyRecord().streak(today)),
                 QStringLiteral("vbhappy+vbok"));
         pumpEvents();
         return;
     }
-    if (m_isDaily && m_dailyDate == today && m_state.hasPuzzle() && !m_finished)
+    if (m_session.isPlayingDaily(today))
         return; // on the board already
     const std::optional<Puzzle> puzzle =
         dailyPuzzleFromFile(today, m_folders.shippedFile(QStringLiteral("english1.txt")));
@@ -1147,10 +1042,11 @@ void Form1::playTodaysPuzzle(const QDate& today) {
         pumpEvents();
         return;
     }
-    abandonGame();
-    m_state.beginNewPuzzle();
-    m_dailyDate = today;
-    offer(*puzzle, Origin::Daily, true);
+    m_session.abandon();
+    m_session.start(*puzzle, GameSession::Origin::Daily, {}, today);
+    render();
+    tellIfUnwritten();
+    updateStatus();
 }
 
 void Form1::chooseGrade(Grade grade) {
@@ -1164,8 +1060,8 @@ void Form1::chooseGrade(Grade grade) {
 }
 
 void Form1::copyPuzzleCode() {
-    if (!m_code.isEmpty() && m_state.hasPuzzle())
-        QGuiApplication::clipboard()->setText(m_code);
+    if (!m_session.code().isEmpty())
+        QGuiApplication::clipboard()->setText(m_session.code());
 }
 
 void Form1::askForCode() {
@@ -1180,24 +1076,14 @@ void Form1::askForCode() {
 }
 
 QString Form1::statusText() const {
-    if (!m_state.hasPuzzle() || m_code.isEmpty())
-        return {};
-    const QString kind =
-        m_isDaily ? QStringLiteral("Daily ") + QLocale().toString(m_dailyDate, QLocale::ShortFormat)
-                  : gradeName(m_puzzleGrade);
-    QString text = QStringLiteral("%1 \u00b7 %2").arg(kind, formatElapsed(m_clock.elapsedMs()));
-    if (m_finished)
-        text += QStringLiteral(" \u00b7 solved");
-    else if (m_state.play().assisted)
-        text += QStringLiteral(" \u00b7 helped");
-    return text;
+    return m_session.statusText();
 }
 
 void Form1::updateStatus() {
     if (!m_status)
         return;
     m_status->setText(statusText());
-    const QString code = m_state.hasPuzzle() ? m_code : QString();
+    const QString code = m_session.code();
     if (m_codeLabel->text() != code) {
         m_codeLabel->setText(code);
         m_codeLabel->setToolTip(
@@ -1207,8 +1093,8 @@ void Form1::updateStatus() {
                       QStringLiteral("The puzzle's code: anyone can play this puzzle from it\n") +
                       code));
     }
-    m_copyCode->setEnabled(!m_code.isEmpty() && m_state.hasPuzzle());
-    const bool ticking = m_clock.isRunning();
+    m_copyCode->setEnabled(!code.isEmpty());
+    const bool ticking = m_session.clock().isRunning();
     if (ticking && !m_statusTimer.isActive())
         m_statusTimer.start();
     else if (!ticking && m_statusTimer.isActive())
@@ -1219,10 +1105,10 @@ QString Form1::statisticsText() const {
     QStringList lines;
     const QDate today = QDate::currentDate();
     lines << QStringLiteral("Today's puzzle: %1 days solved, streak %2, longest %3")
-                 .arg(m_daily.daysSolved())
-                 .arg(m_daily.streak(today))
-                 .arg(m_daily.longestStreak());
-    for (const auto& [key, s] : m_statistics.all()) {
+                 .arg(m_session.dailyRecord().daysSolved())
+                 .arg(m_session.dailyRecord().streak(today))
+                 .arg(m_session.dailyRecord().longestStreak());
+    for (const auto& [key, s] : m_session.statistics().all()) {
         const QString where =
             key.dictionary.isEmpty() ? QStringLiteral("Puzzle codes") : key.dictionary;
         const std::optional<qint64> median = s.medianMs();
@@ -1239,7 +1125,7 @@ QString Form1::statisticsText() const {
                         median ? formatElapsed(*median) : QStringLiteral("-"))
             << QStringLiteral("  streak %1, longest %2").arg(s.currentStreak).arg(s.longestStreak);
     }
-    if (m_statistics.all().empty())
+    if (m_session.statistics().all().empty())
         lines << QString() << QStringLiteral("No puzzles played yet.");
     return lines.join(u'\n');
 }
@@ -1266,10 +1152,8 @@ void Form1::showStatistics() {
         pumpEvents();
         if (answer != kAnswerYes)
             return;
-        m_statistics.clear();
-        m_daily.clear();
-        saveStatistics();
-        kept(m_daily.save(dailyFile()), dailyFile());
+        m_session.resetStatistics();
+        tellIfUnwritten();
         text->setPlainText(statisticsText());
     });
     layout->addWidget(buttons);
@@ -1283,17 +1167,17 @@ void Form1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ApplicationPaletteChange && m_window.followDesktop)
         applyDesktopScheme();
     if (event->type() == QEvent::WindowStateChange) {
-        m_clock.setHeld(GameClock::WindowHidden, isMinimized());
+        m_session.clock().setHeld(GameClock::WindowHidden, isMinimized());
         if (isMinimized())
-            saveGame(true);
+            m_session.keepClock();
         updateStatus();
     }
 }
 
 void Form1::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
-    m_clock.setHeld(GameClock::WindowHidden, true);
-    saveGame(true);
+    m_session.clock().setHeld(GameClock::WindowHidden, true);
+    m_session.keepClock();
     updateStatus();
 }
 
@@ -1341,7 +1225,7 @@ void Form1::showEvent(QShowEvent* event) {
         m_fitClock.start();
         m_fitTimer.start(100);
     }
-    m_clock.setHeld(GameClock::WindowHidden, isMinimized());
+    m_session.clock().setHeld(GameClock::WindowHidden, isMinimized());
     updateStatus();
 }
 

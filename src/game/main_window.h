@@ -7,6 +7,7 @@
 #include "game/daily_record.h"
 #include "game/difficulty.h"
 #include "game/game_clock.h"
+#include "game/game_session.h"
 #include "game/game_state.h"
 #include "game/player_files.h"
 #include "game/puzzle_search.h"
@@ -88,15 +89,15 @@ public:
     void setStartupPuzzleCode(const QString& code) { m_startupCode = code; }
     // Where the game in progress, the statistics and the daily record are kept.
     void setUserDataFolder(const QString& folder);
-    QString userDataFolder() const { return m_userData; }
+    QString userDataFolder() const { return m_session.folder(); }
     // The current puzzle's code; empty without a puzzle.
-    QString puzzleCode() const { return m_code; }
-    Grade puzzleGrade() const { return m_puzzleGrade; }
+    QString puzzleCode() const { return m_session.code(); }
+    Grade puzzleGrade() const { return m_session.grade(); }
     Grade chosenGrade() const { return m_grade; }
     void chooseGrade(Grade grade);
-    const GameClock& clock() const { return m_clock; }
-    const Statistics& statistics() const { return m_statistics; }
-    const DailyRecord& dailyRecord() const { return m_daily; }
+    const GameClock& clock() const { return m_session.clock(); }
+    const Statistics& statistics() const { return m_session.statistics(); }
+    const DailyRecord& dailyRecord() const { return m_session.dailyRecord(); }
     // Plays the puzzle a code holds; false, with the player told why and nothing changed, for a
     // code that is mistyped, damaged or no star.
     bool playCode(const QString& code);
@@ -133,26 +134,15 @@ private:
     void completionTick();
     void SetMenuCol(ColourValue colour);
     void render();
-    // Where the puzzle on the board came from.
-    enum class Origin { Search, Code, Daily };
-    // A puzzle on the board; counted when it is new rather than a saved game put back.
-    void offer(const Puzzle& puzzle, Origin origin, bool counted);
-    void saveStatistics();
     void kept(bool written, const QString& path);
     void tellUnkept();
-    QString statisticsFile() const { return statisticsPath(m_userData); }
-    QString dailyFile() const { return dailyRecordPath(m_userData); }
+    // A record of the session that could not be written, told once a run.
+    void tellIfUnwritten();
     QString windowSettingsFile() const {
         return m_folders.configFolder + QStringLiteral("window.cfg");
     }
-    void abandonGame();
-    void finishGame();
-    // withClock: written even when only the clock moved on.
-    void saveGame(bool withClock = false);
     bool resumeGame();
-    void dropSavedGame();
     void solutionSeen();
-    StatisticsKey statisticsKey() const;
     void updateStatus();
     void copyPuzzleCode();
     void askForCode();
@@ -186,7 +176,9 @@ private:
     Folders m_folders;
     QString m_appDir;
     StoredSettings m_settings;
-    GameState m_state;
+    // The game beyond its board: its origin, code, grade, clock, and what is kept of it.
+    GameSession m_session;
+    GameState& m_state = m_session.state();
     clsSimpleArray m_wordList;
     PuzzleSearch m_search;
     // A load or a search lets window events run; nothing may start another one meanwhile.
@@ -234,22 +226,10 @@ private:
     QAction* m_copyCode = nullptr;
     QActionGroup* m_grades = nullptr;
 
-    // The game's life beyond the board: its code, grade, clock, and what is kept of it.
-    QString m_userData;
     QString m_startupCode;
-    QString m_code;
-    Grade m_grade = Grade::Any;
-    Grade m_puzzleGrade = Grade::Any;
-    bool m_isDaily = false;
-    bool m_fromSearch = false;
-    QDate m_dailyDate;
-    bool m_finished = false;   // solved: not saved, not resumed
-    bool m_toldUnkept = false; // the player heard that the records cannot be written
+    Grade m_grade = Grade::Any; // of new puzzles
+    bool m_toldUnkept = false;  // the player heard that the records cannot be written
     QString m_unkeptText;
-    std::optional<SavedGame> m_lastSaved; // what the saved game's file holds now
-    GameClock m_clock;
-    Statistics m_statistics;
-    DailyRecord m_daily;
     QLabel* m_status = nullptr;
     ElidedLabel* m_codeLabel = nullptr;
 

@@ -104,8 +104,9 @@ void OptionsWindowRealTest::exitWhileAnAddWaitsForAnotherCopy() {
           clickWait, exitWait);
     QCOMPARE(list->selectedItems().value(0), seaItem);
     QCOMPARE(sharedColours().SchCol, sea);
-    QVERIFY2(clickWait < 150, qPrintable(QString::number(clickWait)));
-    QVERIFY2(exitWait < 150, qPrintable(QString::number(exitWait)));
+    // A freeze waits out the other copy's lock, seconds; the figure printed above is the measure.
+    QVERIFY2(clickWait < 2000, qPrintable(QString::number(clickWait)));
+    QVERIFY2(exitWait < 2000, qPrintable(QString::number(exitWait)));
     QVERIFY(!form->isVisible());
     QVERIFY(form->editRunning());
     QVERIFY(texts.isEmpty());

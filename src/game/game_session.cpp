@@ -1,0 +1,223 @@
+#include "game/game_session.h"
+
+#include "game/player_files.h"
+#include "game/puzzle_code.h"
+
+#include <QLocale>
+
+namespace {
+
+constexpr char kDailyGradePrefix[] = "daily ";
+
+// A path the saved game's one line can hold.
+bool fitsOneLine(const QString& text) {
+    return !text.contains(u'\n') && !text.contains(u'\r');
+}
+
+} // namespace
+
+GameSession::GameSession(GameClock::TimeSource now) : m_clock(std::move(now)) {}
+
+void GameSession::setFolder(const QString& folder) {
+    m_folder = folder;
+    adoptOldPlayerFiles(folder);
+    m_statistics = Statistics::load(statisticsPath());
+    m_daily = DailyRecord::load(dailyPath());
+}
+
+QString GameSession::savedGamePath() const {
+    return ::savedGamePath(m_folder);
+}
+
+QString GameSession::statisticsPath() const {
+    return ::statisticsPath(m_folder);
+}
+
+QString GameSession::dailyPath() const {
+    return dailyRecordPath(m_folder);
+}
+
+bool GameSession::isPlayingDaily(const QDate& day) const {
+    return m_origin == Origin::Daily && m_dailyDate == day && m_state.hasPuzzle() && !m_finished;
+}
+
+void GameSession::start(const Puzzle& puzzle, Origin origin, const QString& dictionary,
+                        const QDate& date) {
+    m_state.beginNewPuzzle();
+    m_state.offerPuzzle(puzzle);
+    m_code = encodePuzzleCode(puzzle);
+    m_grade = gradeOf(puzzle);
+    m_origin = origin;
+    m_dictionary = origin == Origin::Search ? dictionary : QString();
+    m_dailyDate = origin == Origin::Daily ? date : QDate();
+    m_finished = false;
+    m_clock.start();
+    m_statistics.recordStarted(statisticsKey());
+    saveStatistics();
+    m_lastSaved.reset();
+    saveGame();
+}
+
+bool GameSession::resume(const QString& dictionary) {
+    const std::optional<SavedGame> saved = readSavedGame(savedGamePath());
+    if (!saved)
+        return false;
+    const PuzzleCodeResult decoded = decodePuzzleCode(saved->code);
+    if (!decoded.puzzle)
+        return false;
+    const QLatin1StringView dailyPrefix(kDailyGradePrefix);
+    const QDate day = saved->grade.startsWith(dailyPrefix)
+                          ? QDate::fromString(saved->grade.mid(dailyPrefix.size()), Qt::ISODate)
+                          : QDate();
+    m_origin = day.isValid()                                                     ? Origin::Daily
+               : !saved->dictionary.isEmpty() && saved->dictionary == dictionary ? Origin::Search
+                                                                                 : Origin::Code;
+    m_state.beginNewPuzzle();
+    m_state.offerPuzzle(*decoded.puzzle);
+    m_code = encodePuzzleCode(*decoded.puzzle);
+    m_grade = gradeOf(*decoded.puzzle);
+    m_dictionary = m_origin == Origin::Search ? dictionary : QString();
+    m_dailyDate = day;
+    m_finished = false;
+    if (m_state.restoreHistory(saved->history, saved->cursor) && saved->assisted)
+        m_state.markAssisted();
+    m_clock.start(saved->elapsedMs);
+    // Written once, with its history back: never first without it.
+    m_lastSaved.reset();
+    saveGame();
+    return true;
+}
+
+void GameSession::abandon() {
+    if (!m_state.hasPuzzle() || m_finished || m_code.isEmpty())
+        return;
+    m_statistics.recordAbandoned(statisticsKey());
+    saveStatistics();
+}
+
+void GameSession::clear() {
+    dropSavedGame();
+    m_code.clear();
+    m_clock.clear();
+}
+
+MoveOutcome GameSession::play(const Move& move) {
+    const MoveOutcome outcome = m_state.apply(move);
+    m_clock.setHeld(GameClock::SolutionShown, m_state.play().solutionShown);
+    if (outcome.kind != MoveOutcome::Kind::Nothing)
+        saveGame();
+    return outcome;
+}
+
+std::optional<BoardVerdict> GameSession::completionTick() {
+    const std::optional<BoardVerdict> verdict = m_state.takeCompletionAnnouncement();
+    if (verdict && verdict->kind == BoardVerdict::Kind::Solved)
+        finish();
+    return verdict;
+}
+
+void GameSession::finish() {
+    if (m_finished || m_code.isEmpty())
+        return;
+    m_finished = true;
+    m_clock.finish();
+    m_statistics.recordSolved(statisticsKey(), m_clock.elapsedMs(), m_state.play().assisted);
+    saveStatistics();
+    if (m_origin == Origin::Daily) {
+        m_daily.recordSolved(m_dailyDate);
+        saveDaily();
+    }
+    dropSavedGame();
+}
+
+void GameSession::solutionSeen() {
+    if (!m_state.hasPuzzle() || m_finished || m_state.play().assisted)
+        return;
+    m_state.markAssisted();
+    saveGame();
+}
+
+void GameSession::keepClock() {
+    saveGame(true);
+}
+
+void GameSession::resetStatistics() {
+    m_statistics.clear();
+    m_daily.clear();
+    saveStatistics();
+    saveDaily();
+}
+
+QString GameSession::statusText() const {
+    if (!m_state.hasPuzzle() || m_code.isEmpty())
+        return {};
+    const QString kind =
+        m_origin == Origin::Daily
+            ? QStringLiteral("Daily ") + QLocale().toString(m_dailyDate, QLocale::ShortFormat)
+            : gradeName(m_grade);
+    QString text = QStringLiteral("%1 \u00b7 %2").arg(kind, formatElapsed(m_clock.elapsedMs()));
+    if (m_finished)
+        text += QStringLiteral(" \u00b7 solved");
+    else if (m_state.play().assisted)
+        text += QStringLiteral(" \u00b7 helped");
+    return text;
+}
+
+QString GameSession::takeUnwritten() {
+    return std::exchange(m_unwritten, QString());
+}
+
+StatisticsKey GameSession::statisticsKey() const {
+    // Shared codes come from no dictionary of ours; today's puzzle from the shipped list.
+    QString dictionary;
+    if (m_origin == Origin::Daily)
+        dictionary = QStringLiteral("english1.txt");
+    else if (m_origin == Origin::Search)
+        dictionary = statisticsDictionaryName(m_dictionary);
+    return {dictionary, gradeName(m_grade)};
+}
+
+void GameSession::noteWrite(bool written, const QString& path) {
+    if (!written && m_unwritten.isEmpty())
+        m_unwritten = path;
+}
+
+void GameSession::saveStatistics() {
+    noteWrite(m_statistics.save(statisticsPath()), statisticsPath());
+}
+
+void GameSession::saveDaily() {
+    noteWrite(m_daily.save(dailyPath()), dailyPath());
+}
+
+void GameSession::saveGame(bool withClock) {
+    if (!m_state.hasPuzzle() || m_finished || m_code.isEmpty())
+        return;
+    SavedGame game;
+    game.code = m_code;
+    // A path the file's one line cannot hold is left out: the game comes back as a code's.
+    game.dictionary = fitsOneLine(m_dictionary) ? m_dictionary : QString();
+    game.grade = m_origin == Origin::Daily
+                     ? QLatin1StringView(kDailyGradePrefix) + m_dailyDate.toString(Qt::ISODate)
+                     : gradeName(m_grade);
+    game.history = m_state.history();
+    game.cursor = m_state.historyCursor();
+    game.elapsedMs = m_clock.elapsedMs();
+    game.assisted = m_state.play().assisted;
+    // A click that changes nothing stored writes nothing; the clock alone is written when the
+    // window goes.
+    if (m_lastSaved && !withClock) {
+        SavedGame same = game;
+        same.elapsedMs = m_lastSaved->elapsedMs;
+        if (same == *m_lastSaved)
+            return;
+    }
+    const bool written = writeSavedGame(savedGamePath(), game);
+    m_lastSaved = written ? std::optional(game) : std::nullopt;
+    noteWrite(written, savedGamePath());
+}
+
+void GameSession::dropSavedGame() {
+    m_lastSaved.reset();
+    noteWrite(removeSavedGame(savedGamePath()), savedGamePath());
+}

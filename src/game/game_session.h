@@ -1,0 +1,104 @@
+// GameSession: a game beyond its board. Where the puzzle came from, its code, grade and clock,
+// the statistics, the daily record and the saved game live here, below the window, which asks
+// the session to start, resume, play or abandon and paints what it answers.
+#pragma once
+
+#include "game/daily_record.h"
+#include "game/difficulty.h"
+#include "game/game_clock.h"
+#include "game/game_state.h"
+#include "game/saved_game.h"
+#include "game/statistics.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+class GameSession {
+public:
+    enum class Origin { Search, Code, Daily };
+
+    explicit GameSession(GameClock::TimeSource now = GameClock::steadyMilliseconds);
+
+    // Where the saved game, the statistics and the daily record are kept; the last two are
+    // read now, and records of earlier versions taken over.
+    void setFolder(const QString& folder);
+    QString folder() const { return m_folder; }
+    QString savedGamePath() const;
+    QString statisticsPath() const;
+    QString dailyPath() const;
+
+    GameState& state() { return m_state; }
+    const GameState& state() const { return m_state; }
+    // The puzzle's code; empty without a puzzle.
+    QString code() const { return m_state.hasPuzzle() ? m_code : QString(); }
+    Grade grade() const { return m_grade; }
+    Origin origin() const { return m_origin; }
+    QDate dailyDate() const { return m_dailyDate; }
+    bool isFinished() const { return m_finished; }
+    // A puzzle of today's date is on the board, unsolved.
+    bool isPlayingDaily(const QDate& day) const;
+    GameClock& clock() { return m_clock; }
+    const GameClock& clock() const { return m_clock; }
+    const Statistics& statistics() const { return m_statistics; }
+    const DailyRecord& dailyRecord() const { return m_daily; }
+
+    // A new puzzle on the board, counted as started; the game before it is abandoned. dictionary
+    // is the list a search made it from (kept for the statistics and the saved game), date the
+    // day of a daily puzzle.
+    void start(const Puzzle& puzzle, Origin origin, const QString& dictionary = {},
+               const QDate& date = {});
+    // The saved game put back, read, restored and written once; false when there is none to
+    // use. dictionary is the list loaded now: a game made from another one comes back as a
+    // code's.
+    bool resume(const QString& dictionary);
+    // The game on the board, unsolved, counts against the streak.
+    void abandon();
+    // No puzzle any more (a failed search, another dictionary): nothing kept of the game.
+    void clear();
+
+    // The one way the player changes the game; saved when what is saved changed.
+    MoveOutcome play(const Move& move);
+    // The completion check's tick: the verdict to announce, if one is due; a solved board ends
+    // the game, counted and no longer saved.
+    std::optional<BoardVerdict> completionTick();
+    // The solution printed or copied: help, as showing it is.
+    void solutionSeen();
+    // The clock written as it stands, when the window closes or goes out of sight.
+    void keepClock();
+    // Every statistic and the daily record started afresh.
+    void resetStatistics();
+
+    // What the status line shows: "Medium · 1:23", "Daily 19 Dec 2026 · 0:18 · solved"; empty
+    // without a puzzle.
+    QString statusText() const;
+
+    // The first of the player's files that could not be written since the last call; empty
+    // when every write went through.
+    QString takeUnwritten();
+
+private:
+    StatisticsKey statisticsKey() const;
+    void saveStatistics();
+    void saveDaily();
+    // withClock: written even when only the clock moved on.
+    void saveGame(bool withClock = false);
+    void dropSavedGame();
+    void finish();
+    void noteWrite(bool written, const QString& path);
+
+    GameState m_state;
+    GameClock m_clock;
+    QString m_folder;
+    QString m_code;
+    QString m_dictionary;
+    Grade m_grade = Grade::Any;
+    Origin m_origin = Origin::Code;
+    QDate m_dailyDate;
+    bool m_finished = false; // solved: not saved, not resumed
+    Statistics m_statistics;
+    DailyRecord m_daily;
+    std::optional<SavedGame> m_lastSaved; // what the saved game's file holds now
+    QString m_unwritten;
+};

@@ -1,0 +1,160 @@
+// The game beyond its board, without a window: a new puzzle, resume, abandon, finish, the status
+// line, the statistics and the daily record.
+#include "game/daily_puzzle.h"
+#include "game/game_session.h"
+#include "game/puzzle_code.h"
+
+#include "test_files.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+Puzzle puzzleOf(const QDate& day) {
+    const std::optional<Puzzle> puzzle =
+        dailyPuzzleFromFile(day, dataFile(QStringLiteral("english1.txt")));
+    if (!puzzle)
+        qFatal("no daily puzzle for the test");
+    return *puzzle;
+}
+
+// Every solution word put where it reads, without help.
+void solve(GameSession& session) {
+    for (int i = 1; i <= 8; ++i)
+        if (const int k = session.state().homeTarget(i))
+            session.play(Move::dropWord(i, k));
+}
+
+struct Fixture {
+    QTemporaryDir dir;
+    qint64 now = 1'000'000;
+    GameSession session{[this] { return now; }};
+    Fixture() { session.setFolder(dir.path()); }
+    GameSession another() {
+        GameSession other([this] { return now; });
+        other.setFolder(dir.path());
+        return other;
+    }
+};
+
+const QString kWords = QStringLiteral("/lists/words.txt");
+
+} // namespace
+
+class TestGameSession : public QObject {
+    Q_OBJECT
+private slots:
+    void aNewPuzzleIsCountedAndSaved() {
+        Fixture f;
+        const Puzzle puzzle = puzzleOf(QDate(2026, 12, 19));
+        f.session.start(puzzle, GameSession::Origin::Search, kWords);
+        QCOMPARE(f.session.code(), encodePuzzleCode(puzzle));
+        const StatisticsKey key{QStringLiteral("words.txt"), gradeName(gradeOf(puzzle))};
+        QCOMPARE(f.session.statistics().of(key).started, 1);
+        QCOMPARE(Statistics::load(f.session.statisticsPath()).of(key).started, 1);
+        const std::optional<SavedGame> saved = readSavedGame(f.session.savedGamePath());
+        QVERIFY(saved);
+        QCOMPARE(saved->code, f.session.code());
+        QCOMPARE(saved->dictionary, kWords);
+    }
+
+    void theStatusLine() {
+        Fixture f;
+        QCOMPARE(f.session.statusText(), QString());
+        const Puzzle puzzle = puzzleOf(QDate(2026, 12, 19));
+        f.session.start(puzzle, GameSession::Origin::Code);
+        f.now += 83'000;
+        QCOMPARE(f.session.statusText(), gradeName(gradeOf(puzzle)) + QStringLiteral(" · 1:23"));
+        f.session.play(Move::of(Move::Kind::Hint));
+        QVERIFY(f.session.statusText().endsWith(QStringLiteral(" · helped")));
+        f.session.clock().setHeld(GameClock::WindowHidden, true);
+        f.now += 60'000; // hidden: no time counts
+        QVERIFY(f.session.statusText().contains(QStringLiteral("1:23")));
+    }
+
+    // Put back with its moves and clock; from another dictionary it is a code's game.
+    void resume_data() {
+        QTest::addColumn<QString>("dictionary");
+        QTest::addColumn<int>("origin");
+        QTest::newRow("same list") << kWords << int(GameSession::Origin::Search);
+        QTest::newRow("another list")
+            << QStringLiteral("/other.txt") << int(GameSession::Origin::Code);
+    }
+    void resume() {
+        QFETCH(QString, dictionary);
+        QFETCH(int, origin);
+        Fixture f;
+        f.session.start(puzzleOf(QDate(2026, 12, 19)), GameSession::Origin::Search, kWords);
+        f.session.play(Move::of(Move::Kind::Hint));
+        f.now += 5'000;
+        f.session.keepClock();
+        GameSession back = f.another();
+        QVERIFY(back.resume(dictionary));
+        QCOMPARE(back.code(), f.session.code());
+        QCOMPARE(back.state().history(), f.session.state().history());
+        QVERIFY(back.state().play().assisted);
+        QCOMPARE(back.clock().elapsedMs(), 5'000);
+        QCOMPARE(int(back.origin()), origin);
+        QVERIFY(f.another().resume(QString())); // a game of another list's, still there
+    }
+
+    void abandonAndFinish() {
+        Fixture f;
+        const Puzzle first = puzzleOf(QDate(2026, 12, 19));
+        f.session.start(first, GameSession::Origin::Code);
+        solve(f.session);
+        f.now += 42'000;
+        const std::optional<BoardVerdict> verdict = f.session.completionTick();
+        QVERIFY(verdict && verdict->kind == BoardVerdict::Kind::Solved);
+        QVERIFY(f.session.isFinished());
+        QVERIFY(f.session.statusText().endsWith(QStringLiteral(" · solved")));
+        QVERIFY(!QFile::exists(f.session.savedGamePath())); // a solved game is not kept
+        const StatisticsKey key{QString(), gradeName(gradeOf(first))};
+        PuzzleStatistics s = f.session.statistics().of(key);
+        QCOMPARE(s.solved, 1);
+        QCOMPARE(s.solvedUnassisted, 1);
+        QCOMPARE(s.currentStreak, 1);
+        QCOMPARE(s.bestMs, std::optional<qint64>(42'000));
+        QVERIFY(!f.another().resume(QString()));
+
+        const Puzzle second = puzzleOf(QDate(2026, 12, 20));
+        f.session.start(second, GameSession::Origin::Code);
+        f.session.abandon();
+        const StatisticsKey key2{QString(), gradeName(gradeOf(second))};
+        QCOMPARE(f.session.statistics().of(key2).currentStreak, 0);
+        QCOMPARE(Statistics::load(f.session.statisticsPath()), f.session.statistics());
+    }
+
+    void theDailyRecord() {
+        Fixture f;
+        const QDate day(2026, 12, 19);
+        f.session.start(puzzleOf(day), GameSession::Origin::Daily, {}, day);
+        QVERIFY(f.session.isPlayingDaily(day));
+        QVERIFY(f.session.statusText().startsWith(QStringLiteral("Daily ")));
+        solve(f.session);
+        QVERIFY(f.session.completionTick());
+        QVERIFY(f.session.dailyRecord().isSolved(day));
+        QCOMPARE(f.session.dailyRecord().streak(day), 1);
+        QVERIFY(!f.session.isPlayingDaily(day));
+        QVERIFY(DailyRecord::load(f.session.dailyPath()).isSolved(day));
+        QCOMPARE(f.session.statistics().all().begin()->first.dictionary,
+                 QStringLiteral("english1.txt"));
+        f.session.resetStatistics();
+        QVERIFY(f.session.statistics().all().empty());
+        QVERIFY(!DailyRecord::load(f.session.dailyPath()).isSolved(day));
+    }
+
+    // A write that fails is reported once, and the game goes on.
+    void aRecordThatCannotBeWritten() {
+        Fixture f;
+        QVERIFY(QDir(f.dir.path()).mkdir(QFileInfo(f.session.savedGamePath()).fileName()));
+        f.session.start(puzzleOf(QDate(2026, 12, 19)), GameSession::Origin::Code);
+        QCOMPARE(f.session.takeUnwritten(), f.session.savedGamePath());
+        QCOMPARE(f.session.takeUnwritten(), QString());
+        QVERIFY(f.session.play(Move::of(Move::Kind::Hint)).kind == MoveOutcome::Kind::Hinted);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGameSession)
+#include "test_game_session.moc"
