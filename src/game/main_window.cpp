@@ -1114,8 +1114,8 @@ void Form1::playTodaysPuzzle(const QDate& today) {
     if (m_busy)
         return;
     if (m_daily.isSolved(today)) {
-        MsgboxA(QStringLiteral("Today's puzzle is solved already.\r\nThe next one comes "
-                               "tomorrow; your daily streak is %1.")
+        MsgboxA(QStringLiteral("Today's English daily puzzle is solved already.\r\nThe next one "
+                               "comes tomorrow; your daily streak is %1.")
                     .arg(m_daily.streak(today)),
                 QStringLiteral("vbhappy+vbok"));
         pumpEvents();
@@ -1123,11 +1123,12 @@ void Form1::playTodaysPuzzle(const QDate& today) {
     }
     if (m_isDaily && m_dailyDate == today && m_state.hasPuzzle() && !m_finished)
         return; // on the board already
-    const std::optional<Puzzle> puzzle =
-        dailyPuzzleFromFile(today, m_folders.shippedFile(QStringLiteral("english1.txt")));
+    // From the word list compiled in, never the english1.txt beside the game, so that everyone
+    // gets the same star on the same date.
+    const std::optional<Puzzle> puzzle = dailyPuzzle(today);
     if (!puzzle) {
-        MsgboxA(QStringLiteral("Today's puzzle is made from the word list english1.txt, "
-                               "which could not be read."),
+        MsgboxA(QStringLiteral("Today's English daily puzzle cannot be made: its word list is "
+                               "missing from this copy of the program."),
                 QStringLiteral("vbcritical+vbok"));
         pumpEvents();
         return;
@@ -1167,9 +1168,9 @@ void Form1::askForCode() {
 QString Form1::statusText() const {
     if (!m_state.hasPuzzle() || m_code.isEmpty())
         return {};
-    const QString kind =
-        m_isDaily ? QStringLiteral("Daily ") + QLocale().toString(m_dailyDate, QLocale::ShortFormat)
-                  : gradeName(m_puzzleGrade);
+    const QString kind = m_isDaily ? QStringLiteral("English daily ") +
+                                         QLocale().toString(m_dailyDate, QLocale::ShortFormat)
+                                   : gradeName(m_puzzleGrade);
     QString text = QStringLiteral("%1 \u00b7 %2").arg(kind, formatElapsed(m_clock.elapsedMs()));
     if (m_finished)
         text += QStringLiteral(" \u00b7 solved");
