@@ -15,9 +15,10 @@
 //  - format '1': all stored letters A to Z, a number in mixed radix (29 characters in all);
 //  - format '2': the same for a to z;
 //  - format '3': any other letters, the roles in four bytes and the letters in UTF-8;
-//  - format '4': the same letters, the different ones once and each stored letter as its index
-//    among them, a number in mixed radix (about 29 to 40 characters for an alphabet, whatever
-//    its script). Of '3' and '4' the shorter is written, '4' when they are as long.
+//  - format '4': the same letters, a number in mixed radix of the tray's roles, the different
+//    letters once and each letter as its index among them, a decoy's end letters left to its
+//    points (24 to 40 characters for an alphabet, whatever its script). Of '3' and '4' the
+//    shorter is written, '4' when they are as long.
 // The check character is a Damm check over a totally anti-symmetric quasigroup of order 32
 // (x * y = 2x + y in GF(32)), so it catches every change of one character and every swap of two
 // neighbouring ones.
