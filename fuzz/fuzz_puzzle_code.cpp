@@ -1,5 +1,6 @@
 // The puzzle-code decoder on any text: it never fails badly, refuses with a message, and what it
-// accepts is a valid star whose code is the input as the player typed it.
+// accepts is a valid star whose code in the input's format is the input as the player typed it,
+// and whose own code is no longer.
 #include "fuzz_support.h"
 #include "game/puzzle_code.h"
 
@@ -40,7 +41,7 @@ QString withCheck(const QString& body) {
 
 // A code of the given format over the bytes, with a right check character, so that the
 // decoder's later steps are reached: digits one a byte for the number formats, the bytes
-// themselves five bits a digit for the any-letters one.
+// themselves five bits a digit for the UTF-8 one.
 QString codeOver(int format, const QByteArray& bytes) {
     QString body = QString::number(format);
     if (format != 3) {
@@ -64,7 +65,7 @@ QString codeOver(int format, const QByteArray& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes = fuzzBytes(data, size);
-    const int mode = bytes.isEmpty() ? 0 : static_cast<unsigned char>(bytes[0]) % 4;
+    const int mode = bytes.isEmpty() ? 0 : static_cast<unsigned char>(bytes[0]) % 5;
     const QString text = mode == 0 ? QString::fromUtf8(bytes.mid(1)) : codeOver(mode, bytes.mid(1));
 
     const PuzzleCodeResult result = decodePuzzleCode(text);
@@ -75,8 +76,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Puzzle& puzzle = *result.puzzle;
     FUZZ_CHECK(puzzle.rootPosition == -1, text);
     FUZZ_CHECK(isValidStar(puzzle), text);
+    const QString typed = normalized(text);
+    const QString inFormat = puzzle_code::encodeAs(puzzle, typed.front().digitValue());
+    FUZZ_CHECK(inFormat == typed, inFormat + QStringLiteral(" from ") + text);
     const QString code = encodePuzzleCode(puzzle);
-    FUZZ_CHECK(code == normalized(text), code + QStringLiteral(" from ") + text);
+    FUZZ_CHECK(code.size() <= typed.size(), code + QStringLiteral(" from ") + text);
     const PuzzleCodeResult again = decodePuzzleCode(code);
     FUZZ_CHECK(again.puzzle && *again.puzzle == puzzle, code);
     return 0;

@@ -51,7 +51,18 @@ std::optional<Puzzle> dailyPuzzle(const QDate& date, const std::vector<QString>&
     return createGraded(search, list, Grade::Medium);
 }
 
-std::optional<Puzzle> dailyPuzzleFromFile(const QDate& date, const QString& path) {
-    const std::optional<std::vector<QString>> words = readDictionaryFile(path);
-    return words ? dailyPuzzle(date, *words) : std::nullopt;
+QString dailyWordsPath() {
+    return QStringLiteral(":/daily/daily-words-%1.txt").arg(kDailyWordsVersion);
+}
+
+std::vector<QString> dailyWords() {
+    QFile file(dailyWordsPath());
+    std::vector<QString> words;
+    if (file.open(QIODevice::ReadOnly))
+        readDictionaryWords(file, words);
+    return words;
+}
+
+std::optional<Puzzle> dailyPuzzle(const QDate& date) {
+    return dailyPuzzle(date, dailyWords());
 }

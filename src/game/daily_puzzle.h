@@ -22,5 +22,16 @@ std::vector<QString> dailyEntries(std::vector<QString> words, std::uint64_t seed
 // The first Medium puzzle of the date's order of the words; nothing when the words hold none.
 std::optional<Puzzle> dailyPuzzle(const QDate& date, const std::vector<QString>& words);
 
-// The same from a dictionary file; nothing also when the file cannot be read.
-std::optional<Puzzle> dailyPuzzleFromFile(const QDate& date, const QString& path);
+// The English word list of today's puzzle is compiled into the program and frozen under its
+// version: a date gives the same star in every release with that version, whatever word list
+// lies beside the game. A better list comes under a new version, in a file of its own.
+inline constexpr int kDailyWordsVersion = 1;
+
+// Where the compiled-in list lies among the program's resources.
+QString dailyWordsPath();
+
+// The words of the compiled-in list, in their order; none when the program was built without it.
+std::vector<QString> dailyWords();
+
+// The date's puzzle from the compiled-in list; nothing only when the program lacks the list.
+std::optional<Puzzle> dailyPuzzle(const QDate& date);

@@ -151,10 +151,10 @@ void GameSession::resetStatistics() {
 QString GameSession::statusText() const {
     if (!m_state.hasPuzzle() || m_code.isEmpty())
         return {};
-    const QString kind =
-        m_origin == Origin::Daily
-            ? QStringLiteral("Daily ") + QLocale().toString(m_dailyDate, QLocale::ShortFormat)
-            : gradeName(m_grade);
+    const QString kind = m_origin == Origin::Daily
+                             ? QStringLiteral("English daily ") +
+                                   QLocale().toString(m_dailyDate, QLocale::ShortFormat)
+                             : gradeName(m_grade);
     QString text = QStringLiteral("%1 \u00b7 %2").arg(kind, formatElapsed(m_clock.elapsedMs()));
     if (m_finished)
         text += QStringLiteral(" \u00b7 solved");

@@ -1024,8 +1024,8 @@ void Form1::playTodaysPuzzle(const QDate& today) {
     if (m_busy)
         return;
     if (m_session.dailyRecord().isSolved(today)) {
-        MsgboxA(QStringLiteral("Today's puzzle is solved already.\r\nThe next one comes "
-                               "tomorrow; your daily streak is %1.")
+        MsgboxA(QStringLiteral("Today's English daily puzzle is solved already.\r\nThe next one "
+                               "comes tomorrow; your daily streak is %1.")
                     .arg(m_session.dailyRecord().streak(today)),
                 QStringLiteral("vbhappy+vbok"));
         pumpEvents();
@@ -1033,11 +1033,12 @@ void Form1::playTodaysPuzzle(const QDate& today) {
     }
     if (m_session.isPlayingDaily(today))
         return; // on the board already
-    const std::optional<Puzzle> puzzle =
-        dailyPuzzleFromFile(today, m_folders.shippedFile(QStringLiteral("english1.txt")));
+    // From the word list compiled in, never the english1.txt beside the game, so that everyone
+    // gets the same star on the same date.
+    const std::optional<Puzzle> puzzle = dailyPuzzle(today);
     if (!puzzle) {
-        MsgboxA(QStringLiteral("Today's puzzle is made from the word list english1.txt, "
-                               "which could not be read."),
+        MsgboxA(QStringLiteral("Today's English daily puzzle cannot be made: its word list is "
+                               "missing from this copy of the program."),
                 QStringLiteral("vbcritical+vbok"));
         pumpEvents();
         return;

@@ -3,8 +3,12 @@
 #include "dictionary/dictionary_loader.h"
 
 #include <QByteArray>
+#include <QStringDecoder>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <numeric>
 #include <string_view>
 #include <vector>
@@ -26,7 +30,7 @@ constexpr int kLetterRadix = 26;
 constexpr int kNumberDigits = 27;
 constexpr int kRoleBytes = kWordCount / 2;
 
-enum Format { kUpperLetters = 1, kLowerLetters = 2, kAnyLetters = 3 };
+enum Format { kUpperLetters = 1, kLowerLetters = 2, kAnyLetters = 3, kLetterIndexes = 4 };
 
 // The point pairs that the three decoys end on, one pair each.
 constexpr std::array<std::array<int, 2>, kDecoyCount> kDecoyEnds{{{0, 8}, {0, 9}, {1, 4}}};
@@ -67,7 +71,11 @@ std::optional<std::vector<char32_t>> lettersOf(const QString& text, std::size_t 
 }
 
 QString fromCodePoints(const char32_t* begin, std::size_t count) {
-    return QString::fromUcs4(begin, qsizetype(count));
+    // QString::fromUcs4() would take a leading U+FEFF for a byte-order mark and drop it.
+    QString text;
+    for (std::size_t i = 0; i < count; ++i)
+        text += QStringView(QChar::fromUcs4(begin[i]));
+    return text;
 }
 
 // What a word dropped on target k would read: the letters of its points in reading order.
@@ -260,10 +268,281 @@ std::optional<Stored> storedFromBytes(const std::vector<int>& payload) {
     const QByteArray text = bytes.mid(kRoleBytes);
     if (!isValidUtf8(text.constData(), std::size_t(text.size())))
         return std::nullopt;
-    auto letters = codePoints(QString::fromUtf8(text));
+    // A letter U+FEFF first is a letter, not a byte-order mark to drop.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    auto letters = codePoints(utf8.decode(text));
     if (!letters)
         return std::nullopt;
     stored.letters = std::move(*letters);
+    return stored;
+}
+
+// Format 4 is a mixed-radix number of variable length whose first symbol is the least
+// significant, so that a reader takes the symbols in writing order and a radix may depend on
+// what came before. The symbols, in that order:
+//  - which three tray words are the decoys: the rank of their set among the 56 sets of three,
+//    in the order of the sets' bit masks (the first word the lowest bit);
+//  - the lines of the solution words in tray order: the rank of that arrangement among the 120
+//    in the order of std::next_permutation; then for each solution word whether it reads its
+//    line backwards (from the higher of the line's two targets), radix 2 each;
+//  - the same for the decoys and the three pairs of points they end on;
+//  - the number of different letters less one, radix 16, among the ten point letters and the
+//    middle two of each decoy (a decoy's end letters are its pair's);
+//  - the order k of the gaps' code, radix 21;
+//  - the lowest of those letters, its code point as an exponential-Golomb code of order 9;
+//  - for each next letter in code point order, the gap to the one before less one, as an
+//    exponential-Golomb code of order k;
+//  - each of the sixteen letters as its index among the different ones, radix their count.
+// The exponential-Golomb code of order k for n, with w the bit length of (n >> k) + 1: w - 1
+// zeros and a one, radix 2 each, then (n >> k) + 1 without its top bit, radix 2^(w - 1), then
+// the low k bits of n, radix 2^k. A letter then costs about four bits wherever in Unicode it
+// is, and the letters themselves a few bits each when they lie close together, as an
+// alphabet's do. Where a puzzle allows two ways (a word that reads two lines, a decoy that fits
+// two pairs or its pair either way round), the first arrangement and reading forwards are
+// written.
+constexpr std::uint32_t kDecoySets = 56;
+constexpr std::uint32_t kLineArrangements = 120;
+constexpr std::uint32_t kPairArrangements = 6;
+constexpr int kIndexedCount = kPointCount + kDecoyCount * 2;
+constexpr std::uint32_t kGapOrders = 21;
+constexpr int kFirstLetterOrder = 9;
+constexpr std::uint32_t kCodePoints = 0x110000;
+constexpr int kCodePointBits = 21;
+// Far above what a code of the format can need, so a long input is refused before any work.
+constexpr std::size_t kMaxIndexDigits = 256;
+
+class MixedRadixWriter {
+public:
+    void put(std::uint32_t radix, std::uint32_t value) { m_symbols.push_back({radix, value}); }
+    void putGolomb(std::uint32_t n, int order) {
+        const std::uint32_t high = (n >> order) + 1;
+        const int width = std::bit_width(high);
+        for (int z = 1; z < width; ++z)
+            put(2, 0);
+        put(2, 1);
+        put(1u << (width - 1), high & ((1u << (width - 1)) - 1));
+        put(1u << order, n & ((1u << order) - 1));
+    }
+    // The digits in base 32, most significant first, with no leading zero.
+    std::vector<int> digits() const {
+        std::vector<int> low; // least significant first
+        for (auto s = m_symbols.rbegin(); s != m_symbols.rend(); ++s) {
+            std::uint64_t carry = s->value;
+            for (int& d : low) {
+                const std::uint64_t v = std::uint64_t(d) * s->radix + carry;
+                d = int(v & 31);
+                carry = v >> 5;
+            }
+            for (; carry != 0; carry >>= 5)
+                low.push_back(int(carry & 31));
+        }
+        return std::vector<int>(low.rbegin(), low.rend());
+    }
+
+private:
+    struct Symbol {
+        std::uint32_t radix, value;
+    };
+    std::vector<Symbol> m_symbols;
+};
+
+class MixedRadixReader {
+public:
+    explicit MixedRadixReader(const std::vector<int>& digits) : m_number(digits) {}
+    std::uint32_t take(std::uint32_t radix) { return std::uint32_t(m_number.divMod(int(radix))); }
+    // Nothing when the code is longer than any code point's.
+    std::optional<std::uint32_t> takeGolomb(int order) {
+        int width = 1;
+        while (take(2) == 0) {
+            if (++width > kCodePointBits)
+                return std::nullopt;
+        }
+        const std::uint32_t high = (1u << (width - 1)) | take(1u << (width - 1));
+        const std::uint64_t n = std::uint64_t(high - 1) << order | take(1u << order);
+        if (n >= kCodePoints)
+            return std::nullopt;
+        return std::uint32_t(n);
+    }
+    bool atEnd() const { return m_number.isZero(); }
+
+private:
+    Base32Number m_number;
+};
+
+int golombBits(std::uint32_t n, int order) {
+    return 2 * int(std::bit_width((n >> order) + 1)) - 1 + order;
+}
+
+// The order that writes the gaps between the letters in the fewest bits, the lowest of equals.
+int bestGapOrder(const std::vector<char32_t>& letters) {
+    int best = 0, bestBits = std::numeric_limits<int>::max();
+    for (int order = 0; order < int(kGapOrders); ++order) {
+        int bits = 0;
+        for (std::size_t i = 1; i < letters.size(); ++i)
+            bits += golombBits(std::uint32_t(letters[i] - letters[i - 1] - 1), order);
+        if (bits < bestBits) {
+            best = order;
+            bestBits = bits;
+        }
+    }
+    return best;
+}
+
+// The first arrangement of the places 0 to N - 1, in the order of std::next_permutation, in which
+// item i fits place places[i], with its rank in that order; nothing when none fits.
+template <std::size_t N, typename Fits>
+std::optional<std::uint32_t> firstArrangement(std::array<int, N>& places, Fits fits) {
+    std::iota(places.begin(), places.end(), 0);
+    std::uint32_t rank = 0;
+    do {
+        bool all = true;
+        for (std::size_t i = 0; i < N && all; ++i)
+            all = fits(i, places[i]);
+        if (all)
+            return rank;
+        ++rank;
+    } while (std::next_permutation(places.begin(), places.end()));
+    return std::nullopt;
+}
+
+template <std::size_t N> std::array<int, N> arrangement(std::uint32_t rank) {
+    std::array<int, N> places;
+    std::iota(places.begin(), places.end(), 0);
+    for (; rank > 0; --rank)
+        std::next_permutation(places.begin(), places.end());
+    return places;
+}
+
+// The sets of three tray words, as bit masks, in increasing order.
+std::vector<unsigned> decoySets() {
+    std::vector<unsigned> sets;
+    for (unsigned mask = 0; mask < 1u << kWordCount; ++mask) {
+        if (std::popcount(mask) == kDecoyCount)
+            sets.push_back(mask);
+    }
+    return sets;
+}
+
+// Target of a line, read from its first point or backwards.
+int targetOnLine(int line, bool backwards) {
+    const int first = board::kLines[std::size_t(line)].points[backwards ? 3 : 0];
+    for (int k = 1; k <= kTargetCount; ++k) {
+        if (lineOfTarget(k) == line && board::targetPoint(k, 1) == first)
+            return k;
+    }
+    return 0;
+}
+
+bool isScalarValue(std::uint32_t c) {
+    return c < kCodePoints && (c < 0xD800 || c > 0xDFFF);
+}
+
+std::vector<int> indexesPayload(const Stored& stored) {
+    const std::optional<Puzzle> puzzle = puzzleOf(stored);
+    std::vector<int> solutions, decoys;
+    unsigned mask = 0;
+    for (int i = 0; i < kWordCount; ++i) {
+        if (puzzle->decoyFlags[std::size_t(i)]) {
+            mask |= 1u << i;
+            decoys.push_back(i);
+        } else {
+            solutions.push_back(i);
+        }
+    }
+    const auto word = [&](int i) { return puzzle->words[std::size_t(i)]; };
+    const auto decoyLetters = [&](std::size_t d) {
+        return stored.letters.begin() + kPointCount + std::ptrdiff_t(d) * kLettersPerWord;
+    };
+    std::array<int, kLineCount> lines;
+    const auto lineRank = firstArrangement(lines, [&](std::size_t s, int line) {
+        return (linesRead(*puzzle, word(solutions[s])) >> line & 1) != 0;
+    });
+    std::array<int, kDecoyCount> pairs;
+    const auto pairRank = firstArrangement(pairs, [&](std::size_t d, int pair) {
+        const std::vector<char32_t> letters(decoyLetters(d), decoyLetters(d) + kLettersPerWord);
+        return fitsDecoyEnds(letters, stored.letters, kDecoyEnds[std::size_t(pair)]);
+    });
+    if (!lineRank || !pairRank)
+        return {};
+
+    MixedRadixWriter w;
+    const std::vector<unsigned> sets = decoySets();
+    w.put(kDecoySets, std::uint32_t(std::find(sets.begin(), sets.end(), mask) - sets.begin()));
+    w.put(kLineArrangements, *lineRank);
+    for (std::size_t s = 0; s < solutions.size(); ++s)
+        w.put(2, readingFrom(puzzle->letters, targetOnLine(lines[s], false)) != word(solutions[s]));
+    w.put(kPairArrangements, *pairRank);
+    std::vector<char32_t> indexed(stored.letters.begin(), stored.letters.begin() + kPointCount);
+    for (std::size_t d = 0; d < decoys.size(); ++d) {
+        const auto ends = kDecoyEnds[std::size_t(pairs[d])];
+        w.put(2, decoyLetters(d)[0] != stored.letters[std::size_t(ends[0])] ||
+                     decoyLetters(d)[3] != stored.letters[std::size_t(ends[1])]);
+        indexed.insert(indexed.end(), decoyLetters(d) + 1, decoyLetters(d) + 3);
+    }
+
+    std::vector<char32_t> letters = indexed;
+    std::sort(letters.begin(), letters.end());
+    letters.erase(std::unique(letters.begin(), letters.end()), letters.end());
+    const auto count = std::uint32_t(letters.size());
+    const int order = bestGapOrder(letters);
+    w.put(kIndexedCount, count - 1);
+    w.put(kGapOrders, std::uint32_t(order));
+    w.putGolomb(letters.front(), kFirstLetterOrder);
+    for (std::size_t i = 1; i < count; ++i)
+        w.putGolomb(letters[i] - letters[i - 1] - 1, order);
+    for (const char32_t c : indexed) {
+        const auto at = std::lower_bound(letters.begin(), letters.end(), c);
+        w.put(count, std::uint32_t(at - letters.begin()));
+    }
+    return w.digits();
+}
+
+std::optional<Stored> storedFromIndexes(const std::vector<int>& payload) {
+    if (payload.size() > kMaxIndexDigits)
+        return std::nullopt;
+    MixedRadixReader r(payload);
+    Stored stored;
+    const unsigned mask = decoySets()[r.take(kDecoySets)];
+    const auto lines = arrangement<kLineCount>(r.take(kLineArrangements));
+    std::size_t s = 0;
+    for (int i = 0; i < kWordCount; ++i) {
+        if (!(mask >> i & 1))
+            stored.roles[std::size_t(i)] = targetOnLine(lines[s++], r.take(2) != 0);
+    }
+    const auto pairs = arrangement<kDecoyCount>(r.take(kPairArrangements));
+    std::array<bool, kDecoyCount> backwards{};
+    for (bool& b : backwards)
+        b = r.take(2) != 0;
+
+    const std::uint32_t count = r.take(kIndexedCount) + 1;
+    const int order = int(r.take(kGapOrders));
+    std::vector<char32_t> letters;
+    while (letters.size() < count) {
+        const std::optional<std::uint32_t> n =
+            r.takeGolomb(letters.empty() ? kFirstLetterOrder : order);
+        const std::uint64_t next = !n                ? kCodePoints
+                                   : letters.empty() ? *n
+                                                     : std::uint64_t(letters.back()) + *n + 1;
+        if (next >= kCodePoints || !isScalarValue(std::uint32_t(next)))
+            return std::nullopt;
+        letters.push_back(char32_t(next));
+    }
+    std::vector<char32_t> indexed;
+    for (int i = 0; i < kIndexedCount; ++i)
+        indexed.push_back(letters[r.take(count)]);
+    if (!r.atEnd())
+        return std::nullopt;
+
+    stored.letters.assign(indexed.begin(), indexed.begin() + kPointCount);
+    for (std::size_t d = 0; d < kDecoyCount; ++d) {
+        auto ends = kDecoyEnds[std::size_t(pairs[d])];
+        if (backwards[d])
+            std::swap(ends[0], ends[1]);
+        stored.letters.push_back(stored.letters[std::size_t(ends[0])]);
+        stored.letters.push_back(indexed[kPointCount + 2 * d]);
+        stored.letters.push_back(indexed[kPointCount + 2 * d + 1]);
+        stored.letters.push_back(stored.letters[std::size_t(ends[1])]);
+    }
     return stored;
 }
 
@@ -273,6 +552,23 @@ Format formatOf(const Stored& stored) {
                            [&](char32_t c) { return c >= first && c < first + kLetterRadix; });
     };
     return within(U'A') ? kUpperLetters : within(U'a') ? kLowerLetters : kAnyLetters;
+}
+
+// Letters A to Z and a to z are written in their own format only.
+bool mayWrite(const Stored& stored, Format format) {
+    const Format own = formatOf(stored);
+    return format == own || (own == kAnyLetters && format == kLetterIndexes);
+}
+
+std::vector<int> payloadOf(const Stored& stored, Format format) {
+    switch (format) {
+    case kAnyLetters:
+        return bytesPayload(stored);
+    case kLetterIndexes:
+        return indexesPayload(stored);
+    default:
+        return numberPayload(stored, format);
+    }
 }
 
 int checkDigit(const std::vector<int>& digits) {
@@ -287,6 +583,14 @@ QString textOf(const std::vector<int>& digits) {
     for (const int d : digits)
         out += QLatin1Char(puzzle_code::kAlphabet[d]);
     return out;
+}
+
+QString codeOf(const Stored& stored, Format format) {
+    std::vector<int> digits{format};
+    const std::vector<int> payload = payloadOf(stored, format);
+    digits.insert(digits.end(), payload.begin(), payload.end());
+    digits.push_back(checkDigit(digits));
+    return textOf(digits);
 }
 
 int digitOf(QChar c) {
@@ -455,17 +759,24 @@ bool isValidStar(const Puzzle& puzzle) {
     return true;
 }
 
+QString puzzle_code::encodeAs(const Puzzle& puzzle, int format) {
+    if (!isValidStar(puzzle))
+        return QString();
+    const Stored stored = storedOf(puzzle);
+    if (!mayWrite(stored, Format(format)))
+        return QString();
+    return codeOf(stored, Format(format));
+}
+
 QString encodePuzzleCode(const Puzzle& puzzle) {
     if (!isValidStar(puzzle))
         return QString();
     const Stored stored = storedOf(puzzle);
     const Format format = formatOf(stored);
-    std::vector<int> digits{format};
-    const std::vector<int> payload =
-        format == kAnyLetters ? bytesPayload(stored) : numberPayload(stored, format);
-    digits.insert(digits.end(), payload.begin(), payload.end());
-    digits.push_back(checkDigit(digits));
-    return textOf(digits);
+    if (format != kAnyLetters)
+        return codeOf(stored, format);
+    const QString bytes = codeOf(stored, kAnyLetters), indexes = codeOf(stored, kLetterIndexes);
+    return bytes.size() < indexes.size() ? bytes : indexes;
 }
 
 PuzzleCodeResult decodePuzzleCode(const QString& text) {
@@ -502,6 +813,9 @@ PuzzleCodeResult decodePuzzleCode(const QString& text) {
     case kAnyLetters:
         stored = storedFromBytes(payload);
         break;
+    case kLetterIndexes:
+        stored = storedFromIndexes(payload);
+        break;
     default:
         break;
     }
@@ -514,7 +828,9 @@ PuzzleCodeResult decodePuzzleCode(const QString& text) {
         return damaged();
     if (!isValidStar(*puzzle))
         return notAStar();
-    if (encodePuzzleCode(*puzzle) != textOf(digits))
+    // Letters other than A to Z or a to z have two formats, the shorter one written: a code of
+    // either that this program writes for the puzzle in that format is its code.
+    if (puzzle_code::encodeAs(*puzzle, digits.front()) != textOf(digits))
         return damaged();
     PuzzleCodeResult result;
     result.puzzle = std::move(puzzle);

@@ -1,23 +1,11 @@
 // Today's puzzle: fixed by the date alone, the same on every machine, another one the next day.
-#include "dictionary/dictionary_loader.h"
 #include "game/daily_puzzle.h"
 #include "game/difficulty.h"
 #include "game/puzzle_code.h"
 #include "test_files.h"
 
+#include <QCryptographicHash>
 #include <QtTest>
-
-namespace {
-
-std::vector<QString> shippedWords() {
-    std::optional<std::vector<QString>> words =
-        readDictionaryFile(dataFile(QStringLiteral("english1.txt")));
-    if (!words)
-        qFatal("cannot read english1.txt");
-    return std::move(*words);
-}
-
-} // namespace
 
 class TestDailyPuzzle : public QObject {
     Q_OBJECT
@@ -61,8 +49,7 @@ private slots:
     void dateGivesItsPuzzle() {
         QFETCH(QDate, date);
         QFETCH(QString, puzzle);
-        const std::optional<Puzzle> daily =
-            dailyPuzzleFromFile(date, dataFile(QStringLiteral("english1.txt")));
+        const std::optional<Puzzle> daily = dailyPuzzle(date);
         QVERIFY(daily);
         QFETCH(QString, code);
         QCOMPARE(formatPuzzleLine(daily), puzzle);
@@ -75,7 +62,7 @@ private slots:
 
     // A year of days: no day offers the star of the day before.
     void nextDayIsAnotherPuzzle() {
-        const std::vector<QString> words = shippedWords();
+        const std::vector<QString> words = dailyWords();
         QString before;
         for (QDate date(2026, 1, 1); date.year() == 2026; date = date.addDays(1)) {
             const std::optional<Puzzle> daily = dailyPuzzle(date, words);
@@ -88,9 +75,36 @@ private slots:
         }
     }
 
-    void unreadableFileGivesNone() {
-        QTemporaryDir dir;
-        QVERIFY(!dailyPuzzleFromFile(QDate(2024, 1, 1), dir.filePath(QStringLiteral("none.txt"))));
+    // The help says which puzzle it is, that the file beside the game does not make it, and
+    // when a day begins for players far apart.
+    void theHelpSaysWhenADayBegins() {
+        const QString html = QString::fromUtf8(readBytes(dataFile(QStringLiteral("quintrel.htm"))));
+        const qsizetype from = html.indexOf(QLatin1String("name=\"daily\""));
+        QVERIFY(from >= 0);
+        const QString section = html.mid(from, html.indexOf(QLatin1String("<h2"), from) - from);
+        for (const char* phrase : {"English daily puzzle", "built into the program",
+                                   "Neither the dictionary you use nor the <b>english1.txt</b>",
+                                   "midnight by your computer's clock", "time zones far apart"})
+            QVERIFY2(section.simplified().contains(QLatin1String(phrase)), phrase);
+    }
+
+    void noWordsGiveNone() { QVERIFY(!dailyPuzzle(QDate(2024, 1, 1), {})); }
+
+    // The list compiled in is version 1 for good: the default dictionary as it was when the
+    // daily puzzle began, its words in its order. A change to it would give every date another
+    // star; a better list must come as version 2, in a file of its own.
+    void theWordListIsFrozen() {
+        QCOMPARE(kDailyWordsVersion, 1);
+        QCOMPARE(dailyWordsPath(), QStringLiteral(":/daily/daily-words-1.txt"));
+        const std::vector<QString> words = dailyWords();
+        QCOMPARE(int(words.size()), 1991);
+        QCOMPARE(words.front(), QStringLiteral("ABET"));
+        QCOMPARE(words.back(), QStringLiteral("ZOOS"));
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        for (const QString& word : words)
+            hash.addData((word + u'\n').toUtf8());
+        QCOMPARE(hash.result().toHex(),
+                 QByteArray("7f8fcf8c61488c750644fa44d140f82eaa4468905d0099f0079655e7f1cfa469"));
     }
 };
 

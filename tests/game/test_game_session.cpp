@@ -4,16 +4,13 @@
 #include "game/game_session.h"
 #include "game/puzzle_code.h"
 
-#include "test_files.h"
-
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
 Puzzle puzzleOf(const QDate& day) {
-    const std::optional<Puzzle> puzzle =
-        dailyPuzzleFromFile(day, dataFile(QStringLiteral("english1.txt")));
+    const std::optional<Puzzle> puzzle = dailyPuzzle(day);
     if (!puzzle)
         qFatal("no daily puzzle for the test");
     return *puzzle;
@@ -131,7 +128,7 @@ private slots:
         const QDate day(2026, 12, 19);
         f.session.start(puzzleOf(day), GameSession::Origin::Daily, {}, day);
         QVERIFY(f.session.isPlayingDaily(day));
-        QVERIFY(f.session.statusText().startsWith(QStringLiteral("Daily ")));
+        QVERIFY(f.session.statusText().startsWith(QStringLiteral("English daily ")));
         solve(f.session);
         QVERIFY(f.session.completionTick());
         QVERIFY(f.session.dailyRecord().isSolved(day));

@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -183,6 +184,12 @@ private slots:
         QVERIFY2(status->contentsRect().width() >=
                      status->fontMetrics().horizontalAdvance(status->text()),
                  qPrintable(status->text()));
+        // With the clock at 12:34 too, beside as much of the code as the label must show.
+        const QString later =
+            status->text().replace(QRegularExpression(QStringLiteral("\\d+:\\d\\d")), "12:34");
+        QVERIFY2(status->fontMetrics().horizontalAdvance(later) + code->minimumSizeHint().width() <
+                     window.centralWidget()->width(),
+                 qPrintable(later));
         QVERIFY(status->geometry().right() < code->geometry().left());
         QVERIFY(code->geometry().right() < window.width());
 
@@ -481,8 +488,7 @@ private slots:
         waitForStartUp(window);
         const QDate today(2026, 12, 18);
         window.playTodaysPuzzle(today);
-        const std::optional<Puzzle> expected =
-            dailyPuzzleFromFile(today, dataFile(QStringLiteral("english1.txt")));
+        const std::optional<Puzzle> expected = dailyPuzzle(today);
         QVERIFY(expected);
         QCOMPARE(window.puzzleCode(), encodePuzzleCode(*expected));
         QCOMPARE(window.puzzleGrade(), Grade::Medium);
@@ -494,9 +500,46 @@ private slots:
         const QString code = window.puzzleCode();
         window.playTodaysPuzzle(today);
         QTRY_COMPARE(script.texts.size(), 2);
-        QVERIFY(script.texts.last().startsWith(QStringLiteral("Today's puzzle is solved already")));
+        QVERIFY(script.texts.last().startsWith(
+            QStringLiteral("Today's English daily puzzle is solved already")));
         window.playTodaysPuzzle(today.addDays(1));
         QVERIFY(window.puzzleCode() != code);
+    }
+
+    // Today's puzzle comes from the English word list compiled in: the english1.txt beside the
+    // game, edited here (a word in three left out, the rest backwards), changes nothing, and the
+    // status line and the box say which puzzle it is.
+    void todaysPuzzleIsTheCompiledInOne_data() {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("2024-01-01") << QDate(2024, 1, 1) << "104H6TWTZCTE5S44VDTZ3A41GMEVY";
+        QTest::newRow("2025-06-15") << QDate(2025, 6, 15) << "100D8ZP1FKF1FWFSBGZ4Y7DDGND6T";
+        QTest::newRow("2030-12-31") << QDate(2030, 12, 31) << "102TT610JYZAW3C9Z569MTD9QQ824";
+    }
+    void todaysPuzzleIsTheCompiledInOne() {
+        QFETCH(QDate, date);
+        QFETCH(QString, code);
+        Fixture fixture;
+        QStringList lines = QString::fromLatin1(readBytes(fixture.path("english1.txt")))
+                                .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QStringList edited;
+        for (qsizetype i = lines.size() - 1; i >= 0; --i)
+            if (i % 3 != 0)
+                edited << lines[i];
+        writeBytes(fixture.path("english1.txt"), edited.join(QStringLiteral("\r\n")).toLatin1());
+        MessageScript script;
+        Form1 window(fixture.dir.path());
+        waitForStartUp(window);
+        window.playTodaysPuzzle(date);
+        QCOMPARE(window.puzzleCode(), code);
+        QVERIFY2(window.statusText().startsWith(QStringLiteral("English daily ")),
+                 qPrintable(window.statusText()));
+        for (int n = 0; n < 5; ++n)
+            window.play(Move::of(Move::Kind::Hint));
+        QTRY_VERIFY_WITH_TIMEOUT(script.texts.contains(QStringLiteral("All Done!")), 1500);
+        window.playTodaysPuzzle(date);
+        QTRY_VERIFY(script.texts.last().startsWith(
+            QStringLiteral("Today's English daily puzzle is solved already.")));
     }
 
     // The clock stops while the solution is held and while the window is minimised.

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QtTest>
 
+#include <bit>
 #include <random>
 
 namespace {
@@ -87,6 +88,76 @@ const QString kPalindromeLetters = QStringLiteral("abcdecgéaaaklaaklabije");
 
 // The roles of the sample puzzle's tray.
 constexpr std::array<int, 8> kSampleRoles{1, 2, 0, 0, 3, 5, 0, 6};
+
+// A number of mixed radix as (radix, value) symbols, the first the least significant.
+using Symbols = std::vector<std::pair<quint32, quint32>>;
+
+// A code of the letter-index format from its symbols: the number's base-32 digits, most
+// significant first and without leading zeros.
+QString codeOfSymbols(const Symbols& symbols) {
+    std::vector<quint64> digits; // least significant first
+    for (auto s = symbols.rbegin(); s != symbols.rend(); ++s) {
+        quint64 carry = s->second;
+        for (quint64& d : digits) {
+            carry += d * s->first;
+            d = carry % 32;
+            carry /= 32;
+        }
+        for (; carry > 0; carry /= 32)
+            digits.push_back(carry % 32);
+    }
+    QString body = QStringLiteral("4");
+    for (auto d = digits.rbegin(); d != digits.rend(); ++d)
+        body += QLatin1Char(puzzle_code::kAlphabet[*d]);
+    return withCheck(body);
+}
+
+// n as an exponential-Golomb code of the order.
+void addGolomb(Symbols& symbols, quint32 n, int order) {
+    const quint32 high = (n >> order) + 1;
+    const int width = int(std::bit_width(high));
+    for (int z = 1; z < width; ++z)
+        symbols.push_back({2, 0});
+    symbols.push_back({2, 1});
+    symbols.push_back({1u << (width - 1), high - (1u << (width - 1))});
+    symbols.push_back({1u << order, n % (1u << order)});
+}
+
+// The sample's shape in the letter-index format: the decoys are the third, fourth and seventh
+// words; every word stands on its line and on its pair in the first arrangement, forwards, but
+// for what the arguments change.
+Symbols sampleShape(quint32 pairArrangement = 0, quint32 decoysBackwards = 0) {
+    quint32 decoySet = 0; // the rank of the mask 0b01001100 among the masks of three bits
+    for (unsigned mask = 0; mask < 0b01001100; ++mask)
+        decoySet += std::popcount(mask) == 3;
+    Symbols symbols{{56, decoySet}, {120, 0}};
+    for (int s = 0; s < 5; ++s)
+        symbols.push_back({2, 0});
+    symbols.push_back({6, pairArrangement});
+    for (int d = 0; d < 3; ++d)
+        symbols.push_back({2, decoysBackwards >> d & 1});
+    return symbols;
+}
+
+// The letters part: the different letters (code points ascending), the gaps' order, and the
+// sixteen letters (the points, then the middle two of each decoy) as indexes among them.
+Symbols withLetters(Symbols symbols, const QString& letters, int order, const QString& indexed) {
+    const QList<uint> different = letters.toUcs4();
+    symbols.push_back({16, quint32(different.size() - 1)});
+    symbols.push_back({21, quint32(order)});
+    addGolomb(symbols, different.front(), 9);
+    for (qsizetype i = 1; i < different.size(); ++i)
+        addGolomb(symbols, different[i] - different[i - 1] - 1, order);
+    for (const uint c : indexed.toUcs4())
+        symbols.push_back({quint32(different.size()), quint32(different.indexOf(c))});
+    return symbols;
+}
+
+// The sample in Greek letters (A to L as alpha to mu), its gaps as the encoder writes them.
+const QString kGreekLetters = QStringLiteral("αβγδεζηθικλμ");
+QString greekSampleCode(Symbols shape = sampleShape()) {
+    return codeOfSymbols(withLetters(shape, kGreekLetters, 0, QStringLiteral("αβγδεζηθααλμλμικ")));
+}
 
 std::vector<QString> english1Words() {
     QFile file(dataFile(QStringLiteral("english1.txt")));
@@ -198,14 +269,27 @@ private slots:
         QTest::addColumn<QString>("letters"); // empty: the shipped dictionary
         QTest::addColumn<int>("words");
         QTest::addColumn<int>("puzzles");
-        QTest::addColumn<int>("longest"); // what the letters' lengths in UTF-8 allow
+        // 40 for an alphabet's letters, more for letters far apart, 29 for A to Z as ever
+        QTest::addColumn<int>("longest");
         QTest::newRow("english1.txt") << QString() << 0 << 10000 << 29;
         QTest::newRow("a to z") << QStringLiteral("abcdefghijklmnopqrstuvwxyz") << 4000 << 300
                                 << 29;
-        QTest::newRow("mixed case") << QStringLiteral("AaBbCcDdEe") << 1500 << 300 << 44;
-        QTest::newRow("accented") << QStringLiteral("ÀÉÎÕÜßæøñç") << 1500 << 300 << 79;
+        // An alphabet's letters lie close together, so they cost a few bits each on top of their
+        // indexes, whatever the script.
+        QTest::newRow("Greek") << QStringLiteral("αβγδεζηθικλμνξοπρςστυφχψω") << 4000 << 300 << 40;
+        QTest::newRow("Cyrillic") << QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя") << 4000
+                                  << 300 << 40;
+        QTest::newRow("Latin with accents")
+            << QStringLiteral("abcdefghijklmnopqrstuvwxyzàâæçéèêëîïôœùûüÿ") << 4000 << 300 << 40;
+        QTest::newRow("Deseret, beyond the basic plane")
+            << QStringLiteral("𐐨𐐩𐐪𐐫𐐬𐐭𐐮𐐯𐐰𐐱𐐲𐐳𐐴𐐵𐐶𐐷𐐸𐐹𐐺𐐻𐐼𐐽𐐾𐐿𐑀𐑁𐑂𐑃𐑄𐑅𐑆𐑇𐑈𐑉𐑊𐑋𐑌𐑍𐑎𐑏") << 4000 << 300 << 40;
+        // Letters far apart cost about as many bits as their distance takes.
+        QTest::newRow("ideographs")
+            << QStringLiteral("水火木金土日月山川田人口目耳手足雨花石心") << 4000 << 300 << 64;
+        QTest::newRow("mixed case") << QStringLiteral("AaBbCcDdEe") << 1500 << 300 << 40;
+        QTest::newRow("accented") << QStringLiteral("ÀÉÎÕÜßæøñç") << 1500 << 300 << 40;
         QTest::newRow("beyond the basic plane")
-            << QStringLiteral("\U0001D538\U0001D539\U0001F600水火木金土") << 1000 << 300 << 150;
+            << QStringLiteral("\U0001D538\U0001D539\U0001F600水火木金土") << 1000 << 300 << 64;
         QTest::newRow("pattern characters and blanks")
             << QStringLiteral("?#[ \t\x01A") << 1000 << 300 << 44;
     }
@@ -232,6 +316,12 @@ private slots:
             QCOMPARE(describe(*result.puzzle), describe(puzzle));
             QVERIFY(*result.puzzle == puzzle);
             checkEveryChangeIsRefused(code);
+            // The longer code that earlier versions wrote for other letters plays the same.
+            const QString old = puzzle_code::encodeAs(puzzle, 3);
+            if (!old.isEmpty()) {
+                QVERIFY2(old.size() >= code.size(), qPrintable(old + u' ' + code));
+                QCOMPARE(decodePuzzleCode(old).puzzle, std::optional<Puzzle>(puzzle));
+            }
             if (QTest::currentTestFailed())
                 return;
         }
@@ -287,6 +377,40 @@ private slots:
         QVERIFY2(result.puzzle, qPrintable(result.message));
         QCOMPARE(describe(*result.puzzle),
                  QStringLiteral("-1 abcdecgéaa acca adga akla* akla* bcde bcéa bije* egéa"));
+    }
+
+    // The letter-index format as documented: the code of the Greek sample written from its
+    // parts here is the encoder's, and plays the puzzle. The code was also derived by a separate
+    // implementation of the layout.
+    void handMadeCodeOfLetterIndexes() {
+        const QString code = greekSampleCode();
+        QCOMPARE(code, QStringLiteral("43BQBNS49J03E3HA0D6Z900S0"));
+        const PuzzleCodeResult result = decodePuzzleCode(code);
+        QVERIFY2(result.puzzle, qPrintable(result.message));
+        QCOMPARE(describe(*result.puzzle),
+                 QStringLiteral("-1 αβγδεζηθαα αγζα αδηα αλμα* αλμα* βγδε βζθα βικε* εηθα"));
+        QCOMPARE(encodePuzzleCode(*result.puzzle), code);
+    }
+
+    // A letter U+FEFF, which a decoder of UTF-8 could take for a byte order mark, first among
+    // the letters a code stores: in the old format and in the new one.
+    void byteOrderMarkAsFirstLetter() {
+        Puzzle puzzle = samplePuzzle();
+        for (QString& letter : puzzle.letters)
+            letter.replace(u'A', QChar(0xFEFF));
+        for (QString& word : puzzle.words)
+            word.replace(u'A', QChar(0xFEFF));
+        puzzle.rootPosition = -1;
+        QString oldLetters = QStringLiteral("ABCDEFGHAAAKLAAKLABIJE");
+        oldLetters.replace(u'A', QChar(0xFEFF));
+        const QString oldCode = anyLettersCode(kSampleRoles, oldLetters);
+        const QString code = encodePuzzleCode(puzzle);
+        QVERIFY(code.startsWith(u'4'));
+        for (const QString& c : {oldCode, code}) {
+            const PuzzleCodeResult result = decodePuzzleCode(c);
+            QVERIFY2(result.puzzle, qPrintable(c + u' ' + result.message));
+            QCOMPARE(*result.puzzle, puzzle);
+        }
     }
 
     void refusedCodes_data() {
@@ -367,7 +491,7 @@ private slots:
         QTest::newRow("a character more, check made again")
             << withCheck(code.chopped(1) + "0") << PuzzleCodeError::Damaged << damaged;
         QTest::newRow("unknown format")
-            << withCheck("4" + code.mid(1).chopped(1)) << PuzzleCodeError::Damaged << damaged;
+            << withCheck("5" + code.mid(1).chopped(1)) << PuzzleCodeError::Damaged << damaged;
         QTest::newRow("format 0") << withCheck("0" + code.mid(1).chopped(1))
                                   << PuzzleCodeError::Damaged << damaged;
         QTest::newRow("number too large")
@@ -402,6 +526,49 @@ private slots:
             << PuzzleCodeError::NotAStar << notAStar;
         QTest::newRow("line end in a letter")
             << anyLettersCode({1, 2, 0, 0, 3, 5, 0, 6}, "abcdefgh\naaklaaklabije")
+            << PuzzleCodeError::NotAStar << notAStar;
+        // The letter-index format, right but for what each row changes.
+        const QString greek = greekSampleCode();
+        QTest::newRow("A to Z with letter indexes")
+            << codeOfSymbols(withLetters(sampleShape(), "ABCDEFGHIJKL", 0, "ABCDEFGHAAKLKLIJ"))
+            << PuzzleCodeError::Damaged << damaged;
+        QTest::newRow("letter indexes, gaps of an order not the best")
+            << codeOfSymbols(withLetters(sampleShape(), kGreekLetters, 1, "αβγδεζηθααλμλμικ"))
+            << PuzzleCodeError::Damaged << damaged;
+        QTest::newRow("letter indexes, decoys of the same ends swapped")
+            << greekSampleCode(sampleShape(2)) << PuzzleCodeError::Damaged << damaged;
+        QTest::newRow("letter indexes, a decoy backwards that reads the same forwards")
+            << greekSampleCode(sampleShape(0, 1)) << PuzzleCodeError::Damaged << damaged;
+        QTest::newRow("letter indexes, a symbol more") << [&] {
+            Symbols more = withLetters(sampleShape(), kGreekLetters, 0, "αβγδεζηθααλμλμικ");
+            more.push_back({2, 1});
+            return codeOfSymbols(more);
+        }() << PuzzleCodeError::Damaged << damaged;
+        QTest::newRow("letter indexes, a leading zero")
+            << withCheck("40" + greek.mid(1).chopped(1)) << PuzzleCodeError::Damaged << damaged;
+        QTest::newRow("letter indexes, far too long")
+            << withCheck("4" + QString(300, u'Z')) << PuzzleCodeError::Damaged << damaged;
+        QTest::newRow("letter indexes, a letter past U+10FFFF")
+            << codeOfSymbols(withLetters(sampleShape(),
+                                         QStringLiteral("\U0010FFFF") + "ABCDEFGHIJK", 0,
+                                         "ABCDEFGHAAKLKLIJ"))
+            << PuzzleCodeError::Damaged << damaged;
+        // Twelve letters from U+D7F8 on, the last four of them surrogates.
+        Symbols surrogates = sampleShape();
+        surrogates.push_back({16, 11});
+        surrogates.push_back({21, 0});
+        addGolomb(surrogates, 0xD7F8, 9);
+        for (int i = 1; i < 12; ++i)
+            addGolomb(surrogates, 0, 0);
+        for (const int index : {0, 1, 2, 3, 4, 5, 6, 7, 0, 0, 10, 11, 10, 11, 8, 9})
+            surrogates.push_back({12, quint32(index)});
+        QTest::newRow("letter indexes, surrogates")
+            << codeOfSymbols(surrogates) << PuzzleCodeError::Damaged << damaged;
+        QTest::newRow("letter indexes, a decoy that is a solution word")
+            << codeOfSymbols(withLetters(sampleShape(), kGreekLetters, 0, "αβγδεζηθααλμλμγδ"))
+            << PuzzleCodeError::NotAStar << notAStar;
+        QTest::newRow("letter indexes, a line end in a letter")
+            << codeOfSymbols(withLetters(sampleShape(), "\nβγδεζηθικλμ", 0, "\nβγδεζηθ\n\nλμλμικ"))
             << PuzzleCodeError::NotAStar << notAStar;
     }
     void refusedCodes() {
