@@ -3,6 +3,7 @@
 #include "dictionary/dictionary_loader.h"
 
 #include <QByteArray>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <numeric>
@@ -67,7 +68,11 @@ std::optional<std::vector<char32_t>> lettersOf(const QString& text, std::size_t 
 }
 
 QString fromCodePoints(const char32_t* begin, std::size_t count) {
-    return QString::fromUcs4(begin, qsizetype(count));
+    // QString::fromUcs4() would take a leading U+FEFF for a byte-order mark and drop it.
+    QString text;
+    for (std::size_t i = 0; i < count; ++i)
+        text += QStringView(QChar::fromUcs4(begin[i]));
+    return text;
 }
 
 // What a word dropped on target k would read: the letters of its points in reading order.
@@ -260,7 +265,9 @@ std::optional<Stored> storedFromBytes(const std::vector<int>& payload) {
     const QByteArray text = bytes.mid(kRoleBytes);
     if (!isValidUtf8(text.constData(), std::size_t(text.size())))
         return std::nullopt;
-    auto letters = codePoints(QString::fromUtf8(text));
+    // A letter U+FEFF first is a letter, not a byte-order mark to drop.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    auto letters = codePoints(utf8.decode(text));
     if (!letters)
         return std::nullopt;
     stored.letters = std::move(*letters);

@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <limits>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,4 +65,39 @@ QString regularFileErrorText(RegularFileError error) {
         return QStringLiteral("The file is too large.");
     }
     return {};
+}
+
+ReadBytes readUpTo(QFile& file, qint64 maxBytes) {
+    // QIODevice::read(n) allocates n bytes whatever the file holds: asking for the limit at once
+    // would cost tens of megabytes for every small file.
+    constexpr qint64 kStep = qint64(1) << 20;
+    ReadBytes result;
+    // One byte more than the limit tells a file that holds more; the file may also have grown
+    // since it was measured.
+    qint64 want = std::min(file.size(), maxBytes) + 1;
+    while (want > 0) {
+        const QByteArray block = file.read(want);
+        if (file.error() != QFileDevice::NoError) {
+            result.failed = true;
+            break;
+        }
+        if (block.isEmpty())
+            break;
+        result.bytes += block;
+        want = std::min(kStep, maxBytes + 1 - result.bytes.size());
+    }
+    if (result.bytes.size() > maxBytes) {
+        result.bytes.truncate(maxBytes);
+        result.cut = true;
+    }
+    return result;
+}
+
+FilePrefix readFilePrefix(const QString& path, qint64 maxBytes) {
+    FilePrefix prefix;
+    QFile file;
+    prefix.error = openRegularFile(file, path, std::numeric_limits<qint64>::max());
+    if (prefix.error == RegularFileError::None)
+        prefix.read = readUpTo(file, maxBytes);
+    return prefix;
 }
