@@ -1,6 +1,7 @@
 #include "game/statistics.h"
 
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QUrl>
 
 #include <algorithm>
@@ -24,7 +25,9 @@ QString encodedName(const QString& name) {
 std::optional<QString> decodedName(const QString& field) {
     if (field == u'-')
         return QString();
-    const QString name = QString::fromUtf8(QByteArray::fromPercentEncoding(field.toLatin1()));
+    // Not QString::fromUtf8(), which would drop a name's leading U+FEFF as a byte-order mark.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const QString name = utf8.decode(QByteArray::fromPercentEncoding(field.toLatin1()));
     // Only the one spelling this program writes: anything else is not its file.
     if (name.isEmpty() || encodedName(name) != field)
         return std::nullopt;
@@ -86,7 +89,8 @@ std::optional<std::pair<StatisticsKey, PuzzleStatistics>> recordOf(const QString
 
 // A name as the file can hold it: UTF-8 has no lone surrogates, so none are kept.
 QString storable(const QString& name) {
-    return QString::fromUtf8(name.toUtf8());
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8.decode(name.toUtf8());
 }
 
 StatisticsKey storable(const StatisticsKey& key) {

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -18,10 +19,13 @@ const QString kGradeKey = QStringLiteral("grade");
 const QStringList kGrades{QStringLiteral("Any"), QStringLiteral("Easy"), QStringLiteral("Medium"),
                           QStringLiteral("Hard")};
 
+// Digits only, as the writer writes them: no sign, no leading zero.
 std::optional<int> number(const QString& text, int low, int high) {
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok || value < low || value > high)
+    if (text.isEmpty() || text.size() > 9 || (text.size() > 1 && text.front() == u'0') ||
+        !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    const int value = text.toInt();
+    if (value < low || value > high)
         return std::nullopt;
     return value;
 }
@@ -72,7 +76,7 @@ bool take(const QString& line, WindowSettings& settings, Seen& seen) {
 WindowSettings storableWindowSettings(const WindowSettings& settings) {
     WindowSettings storable = settings;
     storable.size =
-        settings.size.isValid() ? settings.size.boundedTo(QSize(kMaxSide, kMaxSide)) : QSize();
+        settings.size.isEmpty() ? QSize() : settings.size.boundedTo(QSize(kMaxSide, kMaxSide));
     if (!kGrades.contains(settings.grade))
         storable.grade = WindowSettings().grade;
     return storable;

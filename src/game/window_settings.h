@@ -18,7 +18,7 @@ struct WindowSettings {
     friend bool operator==(const WindowSettings&, const WindowSettings&) = default;
 };
 
-// The settings as the file holds them: a side of the size within 1 to 32768 pixels (an invalid
+// The settings as the file holds them: a side of the size within 1 to 32768 pixels (an empty
 // size is left out), a grade of those offered or else Any.
 WindowSettings storableWindowSettings(const WindowSettings& settings);
 

@@ -224,6 +224,7 @@ private slots:
         QTest::newRow("the smallest") << WindowSettings{QSize(1, 1), false, false}
                                       << WindowSettings{QSize(1, 1), false, false};
         QTest::newRow("empty") << WindowSettings{QSize(0, 500), false, false} << none;
+        QTest::newRow("nothing") << WindowSettings{QSize(0, 0), false, false} << none;
         QTest::newRow("negative") << WindowSettings{QSize(-5, -5), false, false} << none;
         QTest::newRow("a grade not offered")
             << WindowSettings{QSize(), false, false, QStringLiteral("Hard\r\nsize 1 1")} << none;
@@ -234,7 +235,9 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("window.cfg"));
         QVERIFY(writeWindowSettings(path, settings));
-        QCOMPARE(readWindowSettings(path), std::optional<WindowSettings>(read));
+        const OwnFile<WindowSettings> file = readWindowSettingsFile(path);
+        QCOMPARE(file.verdict, FileVerdict::Whole);
+        QCOMPARE(file.value, read);
     }
 
     void aMissingOrUnwritableWindowFile() {

@@ -198,6 +198,20 @@ private slots:
                                              "english1.txt - 5 4 3 0 2 1000 1000 2000 3000\r\n"));
     }
 
+    // Inside a line U+FEFF is a character like any other, also at a name's start.
+    void aNameMayBeginWithU_FEFF() {
+        const StatisticsKey marked{QString(QChar(0xFEFF)), QString(QChar(0xFEFF)) + u'x'};
+        Statistics statistics;
+        statistics.recordStarted(marked);
+        statistics.recordStarted({});
+        QCOMPARE(statistics.all().size(), std::size_t(2));
+        QCOMPARE(statistics.all().rbegin()->first, marked);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("statistics.txt"));
+        QVERIFY(statistics.save(path));
+        QCOMPARE(Statistics::load(path), statistics);
+    }
+
     void missingFileGivesFreshStatistics() {
         QTemporaryDir dir;
         QCOMPARE(Statistics::load(dir.filePath(QStringLiteral("none.txt"))), Statistics());
