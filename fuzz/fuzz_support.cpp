@@ -1,5 +1,7 @@
 #include "fuzz_support.h"
 
+#include "settings/scheme_file.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -7,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 void fuzzFailure(const char* file, int line, const char* condition, const QString& detail) {
     std::fprintf(stderr, "%s:%d: check failed: %s\n  %s\n", file, line, condition,
@@ -70,10 +73,16 @@ QStringList plainLines(const QString& text) {
 }
 
 QString fuzzFolder() {
-    static QTemporaryDir dir;
-    if (!dir.isValid())
-        fuzzFailure(__FILE__, __LINE__, "dir.isValid()", dir.errorString());
-    return dir.path() + QLatin1Char('/');
+    // A target that writes through the safe writer would wait for the disk at every input, the
+    // file synced before it is renamed: a folder in memory, where there is one, spares that.
+    static const std::unique_ptr<QTemporaryDir> dir = [] {
+        auto memory =
+            std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/quintrel-fuzz-XXXXXX"));
+        return memory->isValid() ? std::move(memory) : std::make_unique<QTemporaryDir>();
+    }();
+    if (!dir->isValid())
+        fuzzFailure(__FILE__, __LINE__, "dir->isValid()", dir->errorString());
+    return dir->path() + QLatin1Char('/');
 }
 
 void writeFuzzFile(const QString& path, const QByteArray& bytes) {
@@ -88,4 +97,10 @@ QByteArray readFuzzFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+SchemeCacheEmptier::~SchemeCacheEmptier() {
+    // A file that is not there is what the reading then holds: nothing, under a name made once.
+    static const QString none = fuzzFolder() + QStringLiteral("none.col");
+    schemeNames(none);
 }

@@ -39,3 +39,13 @@ QString fuzzFolder();
 
 void writeFuzzFile(const QString& path, const QByteArray& bytes);
 QByteArray readFuzzFile(const QString& path);
+
+// Empties the scheme file's reading, which is kept between calls, when it goes out of scope: left
+// holding what an input read, it would look to libFuzzer like a leak, and each input would be
+// followed by a search of the whole heap.
+struct SchemeCacheEmptier {
+    SchemeCacheEmptier() = default;
+    SchemeCacheEmptier(const SchemeCacheEmptier&) = delete;
+    SchemeCacheEmptier& operator=(const SchemeCacheEmptier&) = delete;
+    ~SchemeCacheEmptier();
+};

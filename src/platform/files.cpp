@@ -72,18 +72,18 @@ ReadBytes readUpTo(QFile& file, qint64 maxBytes) {
     // would cost tens of megabytes for every small file.
     constexpr qint64 kStep = qint64(1) << 20;
     ReadBytes result;
-    // One byte more than the limit tells a file that holds more; the file may also have grown
-    // since it was measured.
+    // One byte more than the file's length finds its end at once; a file that grew since it was
+    // measured is read on in steps, one byte past the limit telling one that holds more.
     qint64 want = std::min(file.size(), maxBytes) + 1;
-    while (want > 0) {
+    while (true) {
         const QByteArray block = file.read(want);
         if (file.error() != QFileDevice::NoError) {
             result.failed = true;
             break;
         }
-        if (block.isEmpty())
-            break;
         result.bytes += block;
+        if (block.size() < want || result.bytes.size() > maxBytes)
+            break;
         want = std::min(kStep, maxBytes + 1 - result.bytes.size());
     }
     if (result.bytes.size() > maxBytes) {
