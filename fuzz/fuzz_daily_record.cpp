@@ -19,12 +19,13 @@ QByteArray fileBytes(const QStringList& lines) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes = fuzzBytes(data, size);
     const OwnFile<DailyRecord> read = DailyRecord::fromLines(ownFileLines(bytes));
-    const QStringList given = plainLines(plainDecoded(bytes));
+    const QList<QByteArray> given = plainByteLines(bytes);
     for (const QString& line : read.value.toLines().mid(1))
-        FUZZ_CHECK(given.contains(line), line);
+        FUZZ_CHECK(given.contains(line.toUtf8()), line);
     const OwnFile<DailyRecord> again =
         DailyRecord::fromLines(ownFileLines(fileBytes(read.value.toLines())));
-    FUZZ_CHECK(again.verdict == FileVerdict::Whole && again.value == read.value, given.join(u'|'));
+    FUZZ_CHECK(again.verdict == FileVerdict::Whole && again.value == read.value,
+               QString::fromUtf8(bytes));
 
     // Days of any number: those the file can name are kept, the others passed over.
     DailyRecord record = read.value;

@@ -15,11 +15,18 @@ QByteArray fileBytes(const QStringList& lines) {
     return bytes;
 }
 
-// The lines of what is read, as the writer writes them, and the file's own lines, blanks left out.
-QStringList sorted(QStringList lines) {
-    lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+// Lines in order, blank ones left out.
+QList<QByteArray> sorted(QList<QByteArray> lines) {
+    lines.removeIf([](const QByteArray& line) { return line.trimmed().isEmpty(); });
     std::sort(lines.begin(), lines.end());
     return lines;
+}
+
+QList<QByteArray> utf8(const QStringList& lines) {
+    QList<QByteArray> bytes;
+    for (const QString& line : lines)
+        bytes << line.toUtf8();
+    return bytes;
 }
 
 } // namespace
@@ -27,13 +34,13 @@ QStringList sorted(QStringList lines) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes = fuzzBytes(data, size);
     const OwnFile<Statistics> read = Statistics::fromLines(ownFileLines(bytes));
-    const QStringList given = plainLines(plainDecoded(bytes));
-    const QStringList written = read.value.toLines();
+    const QList<QByteArray> given = plainByteLines(bytes);
+    const QList<QByteArray> written = utf8(read.value.toLines());
     // Every record read is a line of the file; a whole file is nothing but those and the header.
-    for (const QString& line : written.mid(1))
-        FUZZ_CHECK(given.contains(line), line);
+    for (const QByteArray& line : written.mid(1))
+        FUZZ_CHECK(given.contains(line), QString::fromUtf8(line));
     if (read.verdict == FileVerdict::Whole)
-        FUZZ_CHECK(sorted(written) == sorted(given), given.join(u'|'));
+        FUZZ_CHECK(sorted(written) == sorted(given), QString::fromUtf8(bytes));
     for (const auto& [key, s] : read.value.all()) {
         FUZZ_CHECK(s.solvedUnassisted <= s.solved && s.currentStreak <= s.longestStreak,
                    key.dictionary);

@@ -3,7 +3,6 @@
 #include "settings/scheme_file.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
@@ -65,9 +64,19 @@ QString plainDecoded(const QByteArray& bytes) {
 }
 
 QStringList plainLines(const QString& text) {
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = text.split(lineEnd);
-    if (!lines.isEmpty() && lines.last().isEmpty())
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QStringList split = lines.split(u'\n');
+    if (lines.isEmpty() || lines.endsWith(u'\n'))
+        split.removeLast();
+    return split;
+}
+
+QList<QByteArray> plainByteLines(const QByteArray& bytes) {
+    QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    text.replace("\r\n", "\n").replace('\r', '\n');
+    QList<QByteArray> lines = text.split('\n');
+    if (text.isEmpty() || text.endsWith('\n'))
         lines.removeLast();
     return lines;
 }

@@ -34,6 +34,10 @@ bool validUtf8ByQt(const QByteArray& bytes);
 // Lines ended by CR LF, LF or CR; a final line end does not start another line.
 QStringList plainLines(const QString& text);
 
+// The lines of one of the player's files worked out the plain way, as bytes: one leading
+// byte-order mark dropped, split at CR LF, LF or CR, no line after a final line end.
+QList<QByteArray> plainByteLines(const QByteArray& bytes);
+
 // A folder of its own for the whole run, ending in "/", as the program folder does.
 QString fuzzFolder();
 

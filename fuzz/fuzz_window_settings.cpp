@@ -20,13 +20,13 @@ QByteArray fileBytes(const QStringList& lines) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes = fuzzBytes(data, size);
     const OwnFile<WindowSettings> read = windowSettingsFromLines(ownFileLines(bytes));
-    const QStringList given = plainLines(plainDecoded(bytes));
+    const QList<QByteArray> given = plainByteLines(bytes);
     // A setting that is not the default came from a line of its own.
     const QStringList lines = windowSettingsLines(read.value);
     const QStringList defaults = windowSettingsLines(WindowSettings{});
     for (const QString& line : lines.mid(1)) {
         if (!defaults.contains(line))
-            FUZZ_CHECK(given.contains(line), line);
+            FUZZ_CHECK(given.contains(line.toUtf8()), line);
     }
     FUZZ_CHECK(storableWindowSettings(read.value) == read.value, lines.join(u'|'));
     const OwnFile<WindowSettings> again = windowSettingsFromLines(ownFileLines(fileBytes(lines)));

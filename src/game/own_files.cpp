@@ -10,8 +10,8 @@
 #include <QStringDecoder>
 
 #include <algorithm>
-
 #include <cerrno>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,20 +24,17 @@ constexpr qint64 kHeaderBytes = 256;
 // Enough for any one day's copies of one file.
 constexpr int kMaxCopiesADay = 99;
 
-QMutex& stateLock() {
-    static QMutex lock;
-    return lock;
-}
+// What this run found out about the files, for any thread that reads or writes them.
+struct Findings {
+    QMutex lock;
+    // Not to be written over: what could not be read of them could not be kept either.
+    QSet<QString> held;
+    QStringList notices; // for the player, until taken
+};
 
-// Files this run may not write over: what could not be read of them could not be kept either.
-QSet<QString>& heldFiles() {
-    static QSet<QString> files;
-    return files;
-}
-
-QStringList& notices() {
-    static QStringList texts;
-    return texts;
+Findings& findings() {
+    static Findings found;
+    return found;
 }
 
 QString heldName(const QString& path) {
@@ -45,23 +42,26 @@ QString heldName(const QString& path) {
 }
 
 bool isHeld(const QString& path) {
-    const QMutexLocker locker(&stateLock());
-    return heldFiles().contains(heldName(path));
+    Findings& f = findings();
+    const QMutexLocker locker(&f.lock);
+    return f.held.contains(heldName(path));
 }
 
 void hold(const QString& path) {
-    const QMutexLocker locker(&stateLock());
-    heldFiles().insert(heldName(path));
+    Findings& f = findings();
+    const QMutexLocker locker(&f.lock);
+    f.held.insert(heldName(path));
 }
 
 void tell(const QString& text) {
-    const QMutexLocker locker(&stateLock());
-    notices().append(text);
+    Findings& f = findings();
+    const QMutexLocker locker(&f.lock);
+    f.notices.append(text);
 }
 
 bool sameFile(const QString& a, const QString& b) {
-    struct stat sa {
-    }, sb{};
+    struct stat sa {};
+    struct stat sb {};
     return ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
            ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
            sa.st_ino == sb.st_ino;
@@ -232,11 +232,15 @@ bool mayReplace(const QString& path, const OwnFileFormat& format) {
     const FilePrefix first = readFilePrefix(path, kHeaderBytes);
     if (first.error != RegularFileError::None)
         return true; // nothing there; what is not a regular file the writer refuses itself
-    const OwnFileLines lines = ownFileLines(first.read.bytes, first.read.cut);
-    const std::optional<int> version = lines.lines.empty() || !lines.lines.front()
-                                           ? std::nullopt
-                                           : format.versionIn(*lines.lines.front());
-    return !version || *version <= format.version;
+    // The header is the first line that is not blank, as the readers take it.
+    for (const std::optional<QString>& line :
+         ownFileLines(first.read.bytes, first.read.cut).lines) {
+        if (line && isBlankLine(*line))
+            continue;
+        const std::optional<int> version = line ? format.versionIn(*line) : std::nullopt;
+        return !version || *version <= format.version;
+    }
+    return true;
 }
 
 } // namespace
@@ -254,8 +258,7 @@ bool removeOwnFile(const QString& path, const OwnFileFormat& format) {
 }
 
 QString takeOwnFilesNotice() {
-    const QMutexLocker locker(&stateLock());
-    const QString text = notices().join(QStringLiteral("\r\n\r\n"));
-    notices().clear();
-    return text;
+    Findings& f = findings();
+    const QMutexLocker locker(&f.lock);
+    return std::exchange(f.notices, {}).join(QStringLiteral("\r\n\r\n"));
 }

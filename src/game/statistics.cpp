@@ -28,7 +28,7 @@ std::optional<QString> decodedName(const QString& field) {
     // Not QString::fromUtf8(), which would drop a name's leading U+FEFF as a byte-order mark.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     const QString name = utf8.decode(QByteArray::fromPercentEncoding(field.toLatin1()));
-    // Only the one spelling this program writes: anything else is not its file.
+    // Only the one spelling this program writes: anything else is damage.
     if (name.isEmpty() || encodedName(name) != field)
         return std::nullopt;
     return name;

@@ -122,7 +122,7 @@ private slots:
         QVERIFY(removeOwnFile(path, kFormat));
         QVERIFY(!QFile::exists(path));
         QVERIFY(removeOwnFile(path, kFormat)); // nothing to remove is no failure
-        const QByteArray newer = "\xEF\xBB\xBFQuintrel statistics 12\r\nwhat it holds\r\n";
+        const QByteArray newer = "\xEF\xBB\xBF\r\n \r\nQuintrel statistics 12\r\nwhat it holds\r\n";
         writeBytes(path, newer);
         QVERIFY(!writeOwnFile(path, kFormat, {kFormat.header()}));
         QVERIFY(!removeOwnFile(path, kFormat));
