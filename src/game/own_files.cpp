@@ -188,8 +188,8 @@ KeptCopy keepAside(const QString& path, const QDate& today) {
 QString settleOwnFile(const QString& path, FileVerdict verdict) {
     const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     if (verdict == FileVerdict::Newer) {
-        tell(QStringLiteral("%1 was written by a newer version of Quintrel. This version reads "
-                            "what it can of it and leaves it as it is.")
+        tell(QStringLiteral("%1\r\nwas written by a newer version of Quintrel. This version "
+                            "reads what it can\r\nof it and leaves it as it is.")
                  .arg(shown));
         return {};
     }
@@ -199,15 +199,15 @@ QString settleOwnFile(const QString& path, FileVerdict verdict) {
     const KeptCopy kept = keepAside(path);
     if (kept.path.isEmpty()) {
         hold(path);
-        tell(QStringLiteral("%1 could not be read whole. The game goes on with what it could read "
-                            "and leaves the file as it is.")
+        tell(QStringLiteral("%1\r\ncould not be read whole. The game goes on with what it could "
+                            "read,\r\nand leaves the file as it is.")
                  .arg(shown));
         return {};
     }
     if (kept.isNew)
-        tell(QStringLiteral("%1 could not be read whole. The game goes on with what it could read; "
-                            "the file as it was is kept as %2.")
-                 .arg(shown, QDir::toNativeSeparators(kept.path)));
+        tell(QStringLiteral("%1\r\ncould not be read whole. The game goes on with what it could "
+                            "read,\r\nand the file as it was is kept beside it as %2.")
+                 .arg(shown, QFileInfo(kept.path).fileName()));
     return kept.path;
 }
 

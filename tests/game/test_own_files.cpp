@@ -81,7 +81,7 @@ private slots:
         writeBytes(path, "Quintrel statistics 1\r\na - 1 0 0 0 0 -\r\n\xFF\r\n");
         const OwnFile<Statistics> first = Statistics::read(path);
         const QString notice = takeOwnFilesNotice();
-        QVERIFY2(notice.contains(first.keptAs), qPrintable(notice));
+        QVERIFY2(notice.contains(QFileInfo(first.keptAs).fileName()), qPrintable(notice));
         QVERIFY(notice.contains(path));
         QCOMPARE(Statistics::read(path).keptAs, first.keptAs);
         QCOMPARE(takeOwnFilesNotice(), QString());
