@@ -50,6 +50,7 @@ void checkOnlyTheFile(const QString& AppDir) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const InputCleanup cleanup;
     const QByteArray bytes = fuzzBytes(data, size);
     const QString AppDir = fuzzFolder();
     writeFuzzFile(cfgFilePath(AppDir), bytes);

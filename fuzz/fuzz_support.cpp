@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
 
 #include <cstdio>
 #include <cstdlib>
@@ -108,8 +110,11 @@ QByteArray readFuzzFile(const QString& path) {
     return file.readAll();
 }
 
-SchemeCacheEmptier::~SchemeCacheEmptier() {
+InputCleanup::~InputCleanup() {
     // A file that is not there is what the reading then holds: nothing, under a name made once.
     static const QString none = fuzzFolder() + QStringLiteral("none.col");
     schemeNames(none);
+    // Waited for without ending the thread, which a new one would cost more than the wait.
+    while (QThreadPool::globalInstance()->activeThreadCount() > 0)
+        QThread::yieldCurrentThread();
 }

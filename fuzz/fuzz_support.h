@@ -44,12 +44,13 @@ QString fuzzFolder();
 void writeFuzzFile(const QString& path, const QByteArray& bytes);
 QByteArray readFuzzFile(const QString& path);
 
-// Empties the scheme file's reading, which is kept between calls, when it goes out of scope: left
-// holding what an input read, it would look to libFuzzer like a leak, and each input would be
-// followed by a search of the whole heap.
-struct SchemeCacheEmptier {
-    SchemeCacheEmptier() = default;
-    SchemeCacheEmptier(const SchemeCacheEmptier&) = delete;
-    SchemeCacheEmptier& operator=(const SchemeCacheEmptier&) = delete;
-    ~SchemeCacheEmptier();
+// Leaves nothing of an input behind when it goes out of scope that libFuzzer would take for a
+// leak, and answer with a search of the whole heap: the scheme file's reading, kept between
+// calls, is emptied, and the closing of replaced files, which the safe writer hands to a worker
+// thread, is waited for.
+struct InputCleanup {
+    InputCleanup() = default;
+    InputCleanup(const InputCleanup&) = delete;
+    InputCleanup& operator=(const InputCleanup&) = delete;
+    ~InputCleanup();
 };
