@@ -27,6 +27,7 @@ constexpr int kMaxCopiesADay = 99;
 // What this run found out about the files, for any thread that reads or writes them.
 struct Findings {
     QMutex lock;
+    QSet<QString> settled; // read, and kept aside where they were not read whole
     // Not to be written over: what could not be read of them could not be kept either.
     QSet<QString> held;
     QStringList notices; // for the player, until taken
@@ -45,6 +46,12 @@ bool isHeld(const QString& path) {
     Findings& f = findings();
     const QMutexLocker locker(&f.lock);
     return f.held.contains(heldName(path));
+}
+
+void markSettled(const QString& path) {
+    Findings& f = findings();
+    const QMutexLocker locker(&f.lock);
+    f.settled.insert(heldName(path));
 }
 
 void hold(const QString& path) {
@@ -185,7 +192,14 @@ KeptCopy keepAside(const QString& path, const QDate& today) {
     return {};
 }
 
+bool isSettled(const QString& path) {
+    Findings& f = findings();
+    const QMutexLocker locker(&f.lock);
+    return f.settled.contains(heldName(path));
+}
+
 QString settleOwnFile(const QString& path, FileVerdict verdict) {
+    markSettled(path);
     const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     if (verdict == FileVerdict::Newer) {
         tell(QStringLiteral("%1\r\nwas written by a newer version of Quintrel. This version "

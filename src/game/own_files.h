@@ -19,7 +19,7 @@ enum class FileVerdict {
     Whole,      // every line read
     Damaged,    // some lines could not be read; the others were
     Unreadable, // nothing in it could be used
-    Newer, // written by a newer version: read as far as this one understands it, never replaced
+    Newer,      // of a newer version: read as far as this one understands it, never replaced
 };
 
 // What a reader made of one of these files.
@@ -83,6 +83,8 @@ KeptCopy keepAside(const QString& path, const QDate& today = QDate::currentDate(
 // written over in this run), and the player is to be told of it, and of a newer file, once. The
 // copy's path, or empty.
 QString settleOwnFile(const QString& path, FileVerdict verdict);
+// True once the file was settled in this run.
+bool isSettled(const QString& path);
 
 // The lines of one of these files, at most maxBytes of it (a larger file is read as far as
 // that); verdict is Whole when there are lines to go through, else Missing or Unreadable.

@@ -227,7 +227,13 @@ std::optional<SavedGame> readSavedGame(const QString& path) {
 }
 
 bool writeSavedGame(const QString& path, const SavedGame& game) {
-    return isStorableCode(game.code) && writeOwnFile(path, kFormat, formatSavedGame(game));
+    if (!isStorableCode(game.code))
+        return false;
+    // A game begun from a code at start-up replaces a saved game that was never read: it is read
+    // now, so that one that cannot be read whole is kept aside first.
+    if (!isSettled(path))
+        readSavedGameFile(path);
+    return writeOwnFile(path, kFormat, formatSavedGame(game));
 }
 
 bool removeSavedGame(const QString& path) {

@@ -191,6 +191,26 @@ private slots:
         }
     }
 
+    // A saved game never read (a puzzle was named at start-up) is read before it is replaced,
+    // and kept aside when it could not be read whole.
+    void aSaveNeverReadIsKeptBeforeItIsReplaced() {
+        QTemporaryDir dir;
+        const QString path = savedGamePath(dir.path());
+        const QByteArray damaged = bytesOf(formatSavedGame(sample())).left(90);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+        file.close();
+        QVERIFY(writeSavedGame(path, sample()));
+        QCOMPARE(readSavedGame(path), std::optional<SavedGame>(sample()));
+        const QStringList kept =
+            QDir(dir.path()).entryList({QStringLiteral("saved-game.txt.damaged-*")});
+        QCOMPARE(kept.size(), 1);
+        QFile copy(QDir(dir.path()).filePath(kept.front()));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), damaged);
+    }
+
     // A code no line can hold is not written at all, rather than as a file that is no game.
     void aCodeNoLineCanHoldIsNotWritten() {
         QTemporaryDir dir;
