@@ -119,8 +119,8 @@ struct LineBytes {
     LineBytes() = default;
     bool operator==(const LineBytes& other) const = default;
     std::size_t hash() const {
-        return std::size_t(
-            (halves[0] * 0x9E3779B97F4A7C15u ^ halves[1] * 0xC2B2AE3D27D4EB4Fu ^ size) >> 20);
+        return std::size_t((halves[0] * 0x9E3779B97F4A7C15u ^ halves[1] * 0xC2B2AE3D27D4EB4Fu ^
+                            size) >> 20);
     }
 };
 
