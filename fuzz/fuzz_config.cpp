@@ -4,8 +4,10 @@
 #include "platform/files.h"
 #include "settings/config_file.h"
 
-#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+
+#include <dirent.h>
 
 namespace {
 
@@ -31,14 +33,24 @@ QString expectedDictionary(const QString& AppDir, const QString& path) {
     return FileExists(resolved) ? resolved : AppDir + QStringLiteral("english1.txt");
 }
 
+// Read without Qt's file infos, which would cost more than the rest of an input.
 void checkOnlyTheFile(const QString& AppDir) {
-    const QStringList left = QDir(AppDir).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QStringList left;
+    if (DIR* dir = ::opendir(QFile::encodeName(AppDir).constData())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            const QString name = QFile::decodeName(entry->d_name);
+            if (name != u"." && name != u"..")
+                left << name;
+        }
+        ::closedir(dir);
+    }
     FUZZ_CHECK(left == QStringList{QStringLiteral("quintrel.cfg")}, left.join(u' '));
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const InputCleanup cleanup;
     const QByteArray bytes = fuzzBytes(data, size);
     const QString AppDir = fuzzFolder();
     writeFuzzFile(cfgFilePath(AppDir), bytes);

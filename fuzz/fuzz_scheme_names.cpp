@@ -6,6 +6,7 @@
 #include <algorithm>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const InputCleanup cleanup;
     const QByteArray bytes = fuzzBytes(data, size);
     const QString path = fuzzFolder() + QStringLiteral("all.col");
     writeFuzzFile(path, bytes);

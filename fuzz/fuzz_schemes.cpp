@@ -94,6 +94,7 @@ ColourValue darkened(const Channels& c) {
 // Input: one byte choosing the key to look up (a fixed key or one of the file's own lines),
 // then the bytes of all.col.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const InputCleanup cleanup;
     if (size == 0)
         return 0;
     const QByteArray bytes = fuzzBytes(data + 1, size - 1);

@@ -1,5 +1,6 @@
-// The statistics reader on any file: it reads exactly what the writer writes or gives fresh
-// statistics, and what it writes reads back the same.
+// The statistics reader on any file, in memory: it reads the writer's lines and no others, a
+// whole file only when every line is one, and what the writer writes of anything recorded,
+// within any limit, reads back as written.
 #include "fuzz_support.h"
 #include "game/statistics.h"
 
@@ -14,41 +15,60 @@ QByteArray fileBytes(const QStringList& lines) {
     return bytes;
 }
 
+// Lines in order, blank ones left out.
+QList<QByteArray> sorted(QList<QByteArray> lines) {
+    lines.removeIf([](const QByteArray& line) { return line.trimmed().isEmpty(); });
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+QList<QByteArray> utf8(const QStringList& lines) {
+    QList<QByteArray> bytes;
+    for (const QString& line : lines)
+        bytes << line.toUtf8();
+    return bytes;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes = fuzzBytes(data, size);
-    const QString path = fuzzFolder() + QStringLiteral("statistics.txt");
-    writeFuzzFile(path, bytes);
-
-    const Statistics read = Statistics::load(path);
-    const QStringList lines = plainLines(plainDecoded(bytes));
-    // Read only when the file holds what the writer would write for it, lines in any order.
-    if (read == Statistics()) {
-        FUZZ_CHECK(!Statistics::fromLines(lines) || Statistics::fromLines(lines) == Statistics(),
-                   lines.join(u'|'));
-    } else {
-        QStringList written = read.toLines();
-        QStringList given = lines;
-        std::sort(written.begin(), written.end());
-        std::sort(given.begin(), given.end());
-        FUZZ_CHECK(written == given, lines.join(u'|'));
-    }
-    for (const auto& [key, s] : read.all()) {
+    const OwnFile<Statistics> read = Statistics::fromLines(ownFileLines(bytes));
+    const QList<QByteArray> given = plainByteLines(bytes);
+    const QList<QByteArray> written = utf8(read.value.toLines());
+    // Every record read is a line of the file; a whole file is nothing but those and the header.
+    for (const QByteArray& line : written.mid(1))
+        FUZZ_CHECK(given.contains(line), QString::fromUtf8(line));
+    if (read.verdict == FileVerdict::Whole)
+        FUZZ_CHECK(sorted(written) == sorted(given), QString::fromUtf8(bytes));
+    for (const auto& [key, s] : read.value.all()) {
         FUZZ_CHECK(s.solvedUnassisted <= s.solved && s.currentStreak <= s.longestStreak,
                    key.dictionary);
         FUZZ_CHECK(s.medianMs().has_value() == !s.timesMs.empty(), key.dictionary);
     }
 
-    // What is recorded and saved reads back as it was.
-    Statistics more = read;
-    const StatisticsKey key{QString::fromUtf8(bytes.left(8)), QString::fromUtf8(bytes.mid(8, 4))};
+    // What is recorded, at and past the limits, writes to a file that reads back as it was.
+    Statistics more = read.value;
+    const StatisticsKey key{fuzzText(bytes.left(8)), fuzzText(bytes.mid(8, 4))};
     more.recordStarted(key);
-    more.recordSolved(key, qint64(size) * 1000, size % 3 == 0);
+    qint64 ms = 0;
+    for (const char b : bytes.left(8))
+        ms = ms << 8 | static_cast<unsigned char>(b);
+    more.recordSolved(key, ms, size % 3 == 0);
     if (size % 5 == 0)
         more.recordAbandoned(key);
-    FUZZ_CHECK(more.save(path), path);
-    FUZZ_CHECK(readFuzzFile(path) == fileBytes(more.toLines()), path);
-    FUZZ_CHECK(Statistics::load(path) == more, more.toLines().join(u'|'));
+    const OwnFile<Statistics> again =
+        Statistics::fromLines(ownFileLines(fileBytes(more.toLines())));
+    FUZZ_CHECK(again.verdict == FileVerdict::Whole && again.value == more,
+               more.toLines().join(u'|'));
+
+    // Within a smaller limit the least played keys stay out; the rest read back whole.
+    const qint64 limit = qint64(size) * 3 / 4;
+    const QByteArray within = fileBytes(more.toLines(limit));
+    const OwnFile<Statistics> kept = Statistics::fromLines(ownFileLines(within));
+    FUZZ_CHECK(within.size() <= std::max<qint64>(limit, fileBytes({more.toLines().front()}).size()),
+               QString::number(within.size()));
+    for (const auto& [k, s] : kept.value.all())
+        FUZZ_CHECK(more.of(k) == s, k.dictionary);
     return 0;
 }

@@ -1,12 +1,16 @@
 #include "fuzz_support.h"
 
+#include "settings/scheme_file.h"
+
 #include <QFile>
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 void fuzzFailure(const char* file, int line, const char* condition, const QString& detail) {
     std::fprintf(stderr, "%s:%d: check failed: %s\n  %s\n", file, line, condition,
@@ -62,18 +66,34 @@ QString plainDecoded(const QByteArray& bytes) {
 }
 
 QStringList plainLines(const QString& text) {
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = text.split(lineEnd);
-    if (!lines.isEmpty() && lines.last().isEmpty())
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QStringList split = lines.split(u'\n');
+    if (lines.isEmpty() || lines.endsWith(u'\n'))
+        split.removeLast();
+    return split;
+}
+
+QList<QByteArray> plainByteLines(const QByteArray& bytes) {
+    QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    text.replace("\r\n", "\n").replace('\r', '\n');
+    QList<QByteArray> lines = text.split('\n');
+    if (text.isEmpty() || text.endsWith('\n'))
         lines.removeLast();
     return lines;
 }
 
 QString fuzzFolder() {
-    static QTemporaryDir dir;
-    if (!dir.isValid())
-        fuzzFailure(__FILE__, __LINE__, "dir.isValid()", dir.errorString());
-    return dir.path() + QLatin1Char('/');
+    // A target that writes through the safe writer would wait for the disk at every input, the
+    // file synced before it is renamed: a folder in memory, where there is one, spares that.
+    static const std::unique_ptr<QTemporaryDir> dir = [] {
+        auto memory =
+            std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/quintrel-fuzz-XXXXXX"));
+        return memory->isValid() ? std::move(memory) : std::make_unique<QTemporaryDir>();
+    }();
+    if (!dir->isValid())
+        fuzzFailure(__FILE__, __LINE__, "dir->isValid()", dir->errorString());
+    return dir->path() + QLatin1Char('/');
 }
 
 void writeFuzzFile(const QString& path, const QByteArray& bytes) {
@@ -88,4 +108,13 @@ QByteArray readFuzzFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+InputCleanup::~InputCleanup() {
+    // A file that is not there is what the reading then holds: nothing, under a name made once.
+    static const QString none = fuzzFolder() + QStringLiteral("none.col");
+    schemeNames(none);
+    // Waited for without ending the thread, which a new one would cost more than the wait.
+    while (QThreadPool::globalInstance()->activeThreadCount() > 0)
+        QThread::yieldCurrentThread();
 }

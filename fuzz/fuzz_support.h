@@ -34,8 +34,23 @@ bool validUtf8ByQt(const QByteArray& bytes);
 // Lines ended by CR LF, LF or CR; a final line end does not start another line.
 QStringList plainLines(const QString& text);
 
+// The lines of one of the player's files worked out the plain way, as bytes: one leading
+// byte-order mark dropped, split at CR LF, LF or CR, no line after a final line end.
+QList<QByteArray> plainByteLines(const QByteArray& bytes);
+
 // A folder of its own for the whole run, ending in "/", as the program folder does.
 QString fuzzFolder();
 
 void writeFuzzFile(const QString& path, const QByteArray& bytes);
 QByteArray readFuzzFile(const QString& path);
+
+// Leaves nothing of an input behind when it goes out of scope that libFuzzer would take for a
+// leak, and answer with a search of the whole heap: the scheme file's reading, kept between
+// calls, is emptied, and the closing of replaced files, which the safe writer hands to a worker
+// thread, is waited for.
+struct InputCleanup {
+    InputCleanup() = default;
+    InputCleanup(const InputCleanup&) = delete;
+    InputCleanup& operator=(const InputCleanup&) = delete;
+    ~InputCleanup();
+};

@@ -11,7 +11,8 @@ build=${QUINTREL_FUZZ_BUILD_DIR:-$here/build-fuzz}
 jobs=$(nproc 2>/dev/null || echo 2)
 seconds=${FUZZ_SECONDS:-60}
 targets=(${FUZZ_TARGETS:-fuzz_wildcard fuzz_dictionary fuzz_config fuzz_schemes fuzz_scheme_names
-         fuzz_message_type fuzz_puzzle_code fuzz_statistics fuzz_saved_game})
+         fuzz_message_type fuzz_puzzle_code fuzz_statistics fuzz_saved_game fuzz_daily_record
+         fuzz_window_settings})
 
 if ! command -v clang++ >/dev/null; then
     echo "fuzz: clang++ is missing; bash scripts/dev.sh test installs it" >&2
@@ -32,7 +33,7 @@ export QT_QPA_PLATFORM=offscreen
 
 failed=()
 summary="$build/fuzz-summary.txt"
-printf '%-20s %12s %16s %6s %s\n' target executions corpus coverage result >"$summary"
+printf '%-20s %12s %8s %16s %6s %s\n' target executions exec/s corpus coverage result >"$summary"
 # One target: its run, then its line of the summary in a file of its own.
 run_target() {
     local t=$1
@@ -45,14 +46,15 @@ run_target() {
         "$corpus" "$here/fuzz/corpus/$t") >"$log" 2>&1; then
         result=FAILED
     fi
-    local execs last units cov
+    local execs rate last units cov
     execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+    rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)
     # libFuzzer's last status line: the corpus it ended with (units/bytes) and the edges covered.
     last=$(grep -E '^#[0-9]+.*corp: ' "$log" | tail -n 1 || true)
     units=$(sed -n 's/.*corp: \([0-9]*\/[0-9]*[a-zA-Z]*\).*/\1/p' <<<"$last")
     cov=$(sed -n 's/.*cov: \([0-9]*\).*/\1/p' <<<"$last")
-    printf '%-20s %12s %16s %6s %s\n' "$t" "${execs:-?}" "${units:-?}" "${cov:-?}" "$result" \
-        >"$build/logs/$t.summary"
+    printf '%-20s %12s %8s %16s %6s %s\n' "$t" "${execs:-?}" "${rate:-?}" "${units:-?}" "${cov:-?}" \
+        "$result" >"$build/logs/$t.summary"
 }
 
 # The targets run side by side, as many at once as there are cores.
@@ -75,6 +77,9 @@ for t in "${targets[@]}"; do
     fi
 done
 cat "$summary"
+# Each target is meant to run at a thousand inputs a second or more; a slower one is named.
+awk 'NR > 1 && $3 ~ /^[0-9]+$/ && $3 < 1000 { print "fuzz: " $1 " ran " $3 " inputs a second" }' \
+    "$summary" >&2
 if [ ${#failed[@]} -gt 0 ]; then
     echo "fuzz: failed: ${failed[*]} (inputs in $build/artifacts)" >&2
     exit 1

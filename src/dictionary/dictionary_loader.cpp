@@ -38,11 +38,13 @@ template <typename OnLine> bool forEachLine(QIODevice& device, OnLine onLine, Ev
         return onLine(QByteArrayView(carried.data(), total), false);
     };
     bool afterCr = false;
-    QByteArray block;
+    // One buffer for all blocks: QIODevice::read(n) allocates n bytes at every call.
+    QByteArray buffer(kBlockSize, Qt::Uninitialized);
     while (true) {
-        block = device.read(kBlockSize);
-        if (block.isEmpty())
+        const qint64 got = device.read(buffer.data(), kBlockSize);
+        if (got <= 0)
             break;
+        const QByteArrayView block(buffer.constData(), got);
         pump.now();
         if (pump.stopped())
             return false;
@@ -200,11 +202,12 @@ bool readDictionaryWords(QIODevice& device, clsSimpleArray::Packed& words,
     // First pass: the encoding is decided for the whole file, as an editor would.
     Utf8Validator validator;
     const qint64 start = device.pos();
+    QByteArray buffer(kBlockSize, Qt::Uninitialized);
     while (true) {
-        const QByteArray block = device.read(kBlockSize);
-        if (block.isEmpty())
+        const qint64 got = device.read(buffer.data(), kBlockSize);
+        if (got <= 0)
             break;
-        if (!validator.feed(block.constData(), std::size_t(block.size())))
+        if (!validator.feed(buffer.constData(), std::size_t(got)))
             break;
         pump.now();
         if (pump.stopped())

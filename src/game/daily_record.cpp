@@ -1,16 +1,30 @@
 #include "game/daily_record.h"
 
-#include "settings/text_lines.h"
-
-#include <QDir>
-#include <QFileInfo>
+#include <utility>
 
 namespace {
 
-constexpr char kHeader[] = "Quintrel daily puzzles 1";
+const OwnFileFormat kFormat{QLatin1StringView("daily puzzles"), 1};
 constexpr qint64 kMaxFileBytes = 1024 * 1024;
+static_assert(DailyRecord::kMaxDays * 12 + 64 < kMaxFileBytes);
+
+std::optional<QDate> dayOf(const QString& line) {
+    const QDate day = QDate::fromString(line, Qt::ISODate);
+    if (!day.isValid() || day.toString(Qt::ISODate) != line)
+        return std::nullopt;
+    return day;
+}
 
 } // namespace
+
+void DailyRecord::recordSolved(const QDate& day) {
+    // ISO dates have four-digit years; the calendar has no year 0.
+    if (!day.isValid() || day.year() < 1 || day.year() > 9999)
+        return;
+    m_days.insert(day);
+    if (m_days.size() > kMaxDays)
+        m_days.erase(m_days.begin());
+}
 
 int DailyRecord::streak(const QDate& today) const {
     QDate day = isSolved(today) ? today : today.addDays(-1);
@@ -34,31 +48,37 @@ int DailyRecord::longestStreak() const {
 }
 
 QStringList DailyRecord::toLines() const {
-    QStringList lines{QString::fromLatin1(kHeader)};
+    QStringList lines{kFormat.header()};
     for (const QDate& day : m_days)
         lines << day.toString(Qt::ISODate);
     return lines;
 }
 
-std::optional<DailyRecord> DailyRecord::fromLines(const QStringList& lines) {
-    if (lines.isEmpty() || lines[0] != QLatin1String(kHeader))
-        return std::nullopt;
-    DailyRecord record;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QDate day = QDate::fromString(lines[i], Qt::ISODate);
-        if (!day.isValid() || day.toString(Qt::ISODate) != lines[i])
-            return std::nullopt;
-        record.m_days.insert(day);
+OwnFile<DailyRecord> DailyRecord::fromLines(const OwnFileLines& file) {
+    OwnFile<DailyRecord> result;
+    LineTally tally(file);
+    bool headerSeen = false;
+    for (const std::optional<QString>& line : file.lines) {
+        if (line && isBlankLine(*line))
+            continue;
+        if (!std::exchange(headerSeen, true) && tally.header(line, kFormat))
+            continue;
+        const std::optional<QDate> day = line ? dayOf(*line) : std::nullopt;
+        if (!day) {
+            tally.damaged();
+            continue;
+        }
+        result.value.recordSolved(*day);
+        tally.read();
     }
-    return record;
+    result.verdict = tally.verdict();
+    return result;
 }
 
 bool DailyRecord::save(const QString& path) const {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    return writeTextLines(path, toLines());
+    return writeOwnFile(path, kFormat, toLines());
 }
 
-DailyRecord DailyRecord::load(const QString& path) {
-    const std::optional<QStringList> lines = readTextLines(path, kMaxFileBytes);
-    return lines ? fromLines(*lines).value_or(DailyRecord{}) : DailyRecord{};
+OwnFile<DailyRecord> DailyRecord::read(const QString& path) {
+    return readOwnFile<DailyRecord>(path, kMaxFileBytes, fromLines);
 }

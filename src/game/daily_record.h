@@ -1,16 +1,21 @@
 // The days on which today's puzzle was solved, and the streak of days they make.
 #pragma once
 
+#include "game/own_files.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
-#include <optional>
 #include <set>
 
 class DailyRecord {
 public:
-    void recordSolved(const QDate& day) { m_days.insert(day); }
+    // The oldest days go beyond this many: over two hundred years of puzzles.
+    static constexpr std::size_t kMaxDays = 80'000;
+
+    // A day of the years 1 to 9999, the ones the file can hold; any other is passed over.
+    void recordSolved(const QDate& day);
     bool isSolved(const QDate& day) const { return m_days.count(day) != 0; }
     // Days solved in a row up to today, or up to yesterday while today is still open.
     int streak(const QDate& today) const;
@@ -20,10 +25,15 @@ public:
 
     // A header line, then one ISO date a line, oldest first.
     QStringList toLines() const;
-    static std::optional<DailyRecord> fromLines(const QStringList& lines);
+    // The days of the lines, in any order; a damaged line costs only its day.
+    static OwnFile<DailyRecord> fromLines(const OwnFileLines& file);
+    // Refused for a file of a newer version, which is never replaced.
     bool save(const QString& path) const;
-    // Empty when the file is missing, not a regular file, too large or damaged.
-    static DailyRecord load(const QString& path);
+    // What the file holds; one that cannot be read whole is kept aside (see readOwnFile).
+    static OwnFile<DailyRecord> read(const QString& path);
+    static DailyRecord load(const QString& path) { return read(path).value; }
+
+    bool operator==(const DailyRecord&) const = default;
 
 private:
     std::set<QDate> m_days;

@@ -622,6 +622,11 @@ void Form1::timer1Tick() {
         playCode(m_startupCode);
     else
         resumeGame();
+    // The player's files that could not be used whole, once everything is read: one message.
+    if (const QString notice = takeOwnFilesNotice(); !notice.isEmpty()) {
+        MsgboxA(notice, QStringLiteral("vbinformation+vbok"));
+        pumpEvents();
+    }
     qCInfo(lcStartup, "start-up done: %s", qPrintable(m_label2->text()));
 }
 

@@ -687,7 +687,8 @@ bool PuzzleSearch::attempt(int rootId, int position, Puzzle& puzzle) {
 
     puzzle.rootPosition = position;
     for (int p = 0; p < board::kPointCount; ++p)
-        puzzle.letters[p] = QString::fromUcs4(&L[p], 1);
+        // Not QString::fromUcs4(), which drops a U+FEFF letter as a byte-order mark.
+        puzzle.letters[p] = QStringView(QChar::fromUcs4(L[p])).toString();
     for (int i = 0; i < board::kWordCount; ++i) {
         const QString& entry = scratch.entries()[std::size_t(i)];
         puzzle.words[i] = firstCharacters(entry, 4);

@@ -1,17 +1,122 @@
 #include "game/saved_game.h"
 
-#include "settings/text_lines.h"
-
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
-constexpr char kHeader[] = "Quintrel saved game 1";
-// A history longer than any game is played; a larger file is not one of ours.
-constexpr std::size_t kMaxHistory = 100000;
+const OwnFileFormat kFormat{QLatin1StringView("saved game"), 1};
+// Room for the longest history and three texts of the longest.
 constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
+// No code, dictionary path or grade of this program's is longer.
+constexpr qsizetype kMaxText = 64 * 1024;
+static_assert(kMaxSavedHistory * 12 + 3 * 3 * kMaxText + 1024 < kMaxFileBytes);
+
+// A whole non-negative decimal number, nothing else.
+std::optional<qint64> number(QStringView text) {
+    if (text.isEmpty() || text.size() > 15)
+        return std::nullopt;
+    qint64 n = 0;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
+
+// "key value" with the value after the first blank; nothing when the key differs.
+std::optional<QStringView> field(QStringView line, QLatin1StringView key) {
+    if (!line.startsWith(key) || line.size() < key.size() + 1 || line[key.size()] != u' ')
+        return std::nullopt;
+    return line.mid(key.size() + 1);
+}
+
+bool fitsLine(const QString& text) {
+    return text.size() <= kMaxText && text.isValidUtf16() && !text.contains(u'\r') &&
+           !text.contains(u'\n');
+}
+
+// Goes through a saved game's lines, in any order but for the positions and the end.
+class SavedGameReader {
+public:
+    SavedGameReader() {
+        m_game.history.clear();
+        m_game.assisted = true; // only a file that says so makes a solve unassisted
+    }
+
+    // False for a damaged line: one that is none of the writer's, or a second of its kind.
+    bool take(QStringView line) {
+        if (m_end)
+            return false;
+        if (line == u"end")
+            return m_end = true;
+        if (const std::optional<Position> position = parsePosition(line)) {
+            if (m_game.history.size() >= kMaxSavedHistory)
+                return false;
+            m_game.history.push_back(*position);
+            return true;
+        }
+        if (const auto code = field(line, QLatin1StringView("code")); code && !m_sawCode) {
+            m_game.code = code->toString();
+            return m_sawCode = !m_game.code.isEmpty();
+        }
+        if (const auto text = field(line, QLatin1StringView("dictionary"));
+            text && !m_sawDictionary) {
+            m_game.dictionary = text->toString();
+            return m_sawDictionary = true;
+        }
+        if (const auto text = field(line, QLatin1StringView("grade")); text && !m_sawGrade) {
+            m_game.grade = text->toString();
+            return m_sawGrade = true;
+        }
+        if (const auto clock = field(line, QLatin1StringView("clock")); clock && !m_sawClock) {
+            const std::optional<qint64> ms = number(*clock);
+            m_game.elapsedMs = ms.value_or(0);
+            return m_sawClock = ms.has_value();
+        }
+        if (const auto flag = field(line, QLatin1StringView("assisted")); flag && !m_sawAssisted) {
+            m_game.assisted = *flag != u"0";
+            return m_sawAssisted = *flag == u"0" || *flag == u"1";
+        }
+        if (const auto history = field(line, QLatin1StringView("history")); history && !m_history) {
+            const qsizetype blank = history->indexOf(u' ');
+            const auto cursor = number(history->left(blank));
+            const auto count = blank < 0 ? std::nullopt : number(history->mid(blank + 1));
+            if (!cursor || !count || *cursor >= *count)
+                return false;
+            m_history = {*cursor, *count};
+            return true;
+        }
+        return false;
+    }
+
+    // Every line the writer writes was there.
+    bool complete() const {
+        return m_sawCode && m_sawDictionary && m_sawGrade && m_sawClock && m_sawAssisted && m_end &&
+               m_history && m_history->second == qint64(m_game.history.size());
+    }
+
+    std::optional<SavedGame> game() const {
+        if (!m_sawCode)
+            return std::nullopt;
+        SavedGame game = m_game;
+        if (game.history.empty())
+            game.history.push_back(Position{});
+        // Where positions were lost the cursor stays within what is left.
+        const std::size_t last = game.history.size() - 1;
+        game.cursor = m_history ? std::min(std::size_t(m_history->first), last) : last;
+        return game;
+    }
+
+private:
+    SavedGame m_game;
+    bool m_sawCode = false, m_sawDictionary = false, m_sawGrade = false, m_sawClock = false,
+         m_sawAssisted = false, m_end = false;
+    std::optional<std::pair<qint64, qint64>> m_history; // the cursor and the count
+};
 
 } // namespace
 
@@ -35,97 +140,102 @@ std::optional<Position> parsePosition(QStringView digits) {
     return position;
 }
 
-namespace {
-
-// A whole non-negative decimal number, nothing else.
-std::optional<qint64> number(QStringView text) {
-    if (text.isEmpty() || text.size() > 15)
-        return std::nullopt;
-    qint64 n = 0;
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        n = n * 10 + (c.unicode() - u'0');
+SavedGame storableSavedGame(const SavedGame& game) {
+    SavedGame s = game;
+    s.elapsedMs = std::clamp<qint64>(game.elapsedMs, 0, kMaxSavedClockMs);
+    if (s.history.empty())
+        s.history.push_back(Position{});
+    s.cursor = std::min(s.cursor, s.history.size() - 1);
+    if (s.history.size() > kMaxSavedHistory) {
+        const std::size_t first = std::min(s.cursor, s.history.size() - kMaxSavedHistory);
+        s.history =
+            std::vector<Position>(s.history.begin() + std::ptrdiff_t(first),
+                                  s.history.begin() + std::ptrdiff_t(first + kMaxSavedHistory));
+        s.cursor -= first;
     }
-    return n;
+    for (Position& position : s.history) {
+        for (int& tag : position.targetTags) {
+            if (tag < 0 || tag > board::kWordCount)
+                tag = 0;
+        }
+    }
+    for (QString* text : {&s.dictionary, &s.grade}) {
+        if (!fitsLine(*text))
+            text->clear();
+    }
+    return s;
 }
 
-// "key value" with the value after the first blank; nothing when the key differs.
-std::optional<QStringView> field(QStringView line, QLatin1StringView key) {
-    if (!line.startsWith(key) || line.size() < key.size() + 1 || line[key.size()] != u' ')
-        return std::nullopt;
-    return line.mid(key.size() + 1);
+bool isStorableCode(const QString& code) {
+    return !code.isEmpty() && fitsLine(code);
 }
-
-} // namespace
 
 QStringList formatSavedGame(const SavedGame& game) {
-    QStringList lines{QString::fromLatin1(kHeader),
-                      QStringLiteral("code ") + game.code,
-                      QStringLiteral("dictionary ") + game.dictionary,
-                      QStringLiteral("grade ") + game.grade,
-                      QStringLiteral("clock %1").arg(game.elapsedMs),
-                      QStringLiteral("assisted %1").arg(game.assisted ? 1 : 0),
-                      QStringLiteral("history %1 %2").arg(game.cursor).arg(game.history.size())};
-    for (const Position& position : game.history)
+    const SavedGame s = storableSavedGame(game);
+    QStringList lines{kFormat.header(),
+                      QStringLiteral("code ") + s.code,
+                      QStringLiteral("dictionary ") + s.dictionary,
+                      QStringLiteral("grade ") + s.grade,
+                      QStringLiteral("clock %1").arg(s.elapsedMs),
+                      QStringLiteral("assisted %1").arg(s.assisted ? 1 : 0),
+                      QStringLiteral("history %1 %2").arg(s.cursor).arg(s.history.size())};
+    for (const Position& position : s.history)
         lines << formatPosition(position);
     lines << QStringLiteral("end");
     return lines;
 }
 
-std::optional<SavedGame> parseSavedGame(const QByteArray& bytes) {
-    const QStringList lines = splitLines(decodeText(bytes));
-    if (lines.size() < 8 || lines[0] != QLatin1String(kHeader))
-        return std::nullopt;
-    SavedGame game;
-    const auto code = field(lines[1], QLatin1StringView("code"));
-    const auto dictionary = field(lines[2], QLatin1StringView("dictionary"));
-    const auto grade = field(lines[3], QLatin1StringView("grade"));
-    const auto clock = field(lines[4], QLatin1StringView("clock"));
-    const auto assisted = field(lines[5], QLatin1StringView("assisted"));
-    const auto history = field(lines[6], QLatin1StringView("history"));
-    if (!code || code->isEmpty() || !dictionary || !grade || !clock || !assisted || !history)
-        return std::nullopt;
-    game.code = code->toString();
-    game.dictionary = dictionary->toString();
-    game.grade = grade->toString();
-    const auto elapsed = number(*clock);
-    if (!elapsed || (*assisted != u'0' && *assisted != u'1'))
-        return std::nullopt;
-    game.elapsedMs = *elapsed;
-    game.assisted = *assisted == u'1';
-    const qsizetype blank = history->indexOf(u' ');
-    const auto cursor = number(history->left(blank));
-    const auto count = blank < 0 ? std::nullopt : number(history->mid(blank + 1));
-    if (!cursor || !count || *count < 1 || std::size_t(*count) > kMaxHistory || *cursor >= *count)
-        return std::nullopt;
-    if (lines.size() != 7 + *count + 1 || lines.last() != QLatin1String("end"))
-        return std::nullopt;
-    game.history.clear();
-    for (qsizetype i = 0; i < *count; ++i) {
-        const std::optional<Position> position = parsePosition(lines[7 + i]);
-        if (!position)
-            return std::nullopt;
-        game.history.push_back(*position);
+OwnFile<std::optional<SavedGame>> savedGameFromLines(const OwnFileLines& file) {
+    OwnFile<std::optional<SavedGame>> result;
+    LineTally tally(file);
+    SavedGameReader reader;
+    bool headerSeen = false;
+    for (const std::optional<QString>& line : file.lines) {
+        if (line && isBlankLine(*line))
+            continue;
+        if (!std::exchange(headerSeen, true) && tally.header(line, kFormat))
+            continue;
+        if (line && reader.take(*line))
+            tally.read();
+        else
+            tally.damaged();
     }
-    game.cursor = std::size_t(*cursor);
-    return game;
+    // A line missing, or a position: damage that no line shows.
+    if (tally.verdict() != FileVerdict::Missing && !reader.complete())
+        tally.damaged();
+    result.verdict = tally.verdict();
+    // A newer version's game is left to it.
+    if (!tally.isNewer())
+        result.value = reader.game();
+    return result;
+}
+
+OwnFile<std::optional<SavedGame>> parseSavedGame(const QByteArray& bytes) {
+    return savedGameFromLines(ownFileLines(bytes));
 }
 
 QString savedGamePath(const QString& folder) {
     return QDir(folder).filePath(QStringLiteral("saved-game.dat"));
 }
 
+OwnFile<std::optional<SavedGame>> readSavedGameFile(const QString& path) {
+    return readOwnFile<std::optional<SavedGame>>(path, kMaxFileBytes, savedGameFromLines);
+}
+
 std::optional<SavedGame> readSavedGame(const QString& path) {
-    const std::optional<QByteArray> bytes = readRegularFile(path, kMaxFileBytes);
-    return bytes ? parseSavedGame(*bytes) : std::nullopt;
+    return readSavedGameFile(path).value;
 }
 
 bool writeSavedGame(const QString& path, const SavedGame& game) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    return writeTextLines(path, formatSavedGame(game));
+    if (!isStorableCode(game.code))
+        return false;
+    // A game begun from a code at start-up replaces a saved game that was never read: it is read
+    // now, so that one that cannot be read whole is kept aside first.
+    if (!isSettled(path))
+        readSavedGameFile(path);
+    return writeOwnFile(path, kFormat, formatSavedGame(game));
 }
 
 bool removeSavedGame(const QString& path) {
-    return !QFileInfo::exists(path) || QFile::remove(path);
+    return removeOwnFile(path, kFormat);
 }

@@ -1,16 +1,16 @@
 #include "game/statistics.h"
 
-#include "settings/text_lines.h"
-
-#include <QDir>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QUrl>
 
 #include <algorithm>
+#include <numeric>
+#include <utility>
 
 namespace {
 
-const QString kHeader = QStringLiteral("Quintrel statistics 1");
+const OwnFileFormat kFormat{QLatin1StringView("statistics"), 1};
 constexpr int kFixedFields = 8; // two names, five counts, the best time
 // Larger counts or times than a player can reach are taken for damage.
 constexpr qint64 kMaxNumber = 999'999'999'999'999;
@@ -25,8 +25,10 @@ QString encodedName(const QString& name) {
 std::optional<QString> decodedName(const QString& field) {
     if (field == u'-')
         return QString();
-    const QString name = QString::fromUtf8(QByteArray::fromPercentEncoding(field.toLatin1()));
-    // Only the one spelling this program writes: anything else is not its file.
+    // Not QString::fromUtf8(), which would drop a name's leading U+FEFF as a byte-order mark.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const QString name = utf8.decode(QByteArray::fromPercentEncoding(field.toLatin1()));
+    // Only the one spelling this program writes: anything else is damage.
     if (name.isEmpty() || encodedName(name) != field)
         return std::nullopt;
     return name;
@@ -85,6 +87,30 @@ std::optional<std::pair<StatisticsKey, PuzzleStatistics>> recordOf(const QString
     return std::pair{StatisticsKey{*dictionary, *grade}, std::move(s)};
 }
 
+// A name as the file can hold it: UTF-8 has no lone surrogates, so none are kept.
+QString storable(const QString& name) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8.decode(name.toUtf8());
+}
+
+StatisticsKey storable(const StatisticsKey& key) {
+    return {storable(key.dictionary), storable(key.grade)};
+}
+
+QString recordLine(const StatisticsKey& key, const PuzzleStatistics& s) {
+    QStringList fields{encodedName(key.dictionary),
+                       encodedName(key.grade),
+                       QString::number(s.started),
+                       QString::number(s.solved),
+                       QString::number(s.solvedUnassisted),
+                       QString::number(s.currentStreak),
+                       QString::number(s.longestStreak),
+                       s.bestMs ? QString::number(*s.bestMs) : QStringLiteral("-")};
+    for (const qint64 t : s.timesMs)
+        fields << QString::number(t);
+    return fields.join(u' ');
+}
+
 } // namespace
 
 bool operator<(const StatisticsKey& a, const StatisticsKey& b) {
@@ -109,12 +135,12 @@ std::optional<qint64> PuzzleStatistics::medianMs() const {
 }
 
 void Statistics::recordStarted(const StatisticsKey& key) {
-    PuzzleStatistics& s = m_records[key];
+    PuzzleStatistics& s = m_records[storable(key)];
     s.started = std::min(s.started + 1, kMaxNumber);
 }
 
 void Statistics::recordSolved(const StatisticsKey& key, qint64 ms, bool assisted) {
-    PuzzleStatistics& s = m_records[key];
+    PuzzleStatistics& s = m_records[storable(key)];
     s.solved = std::min(s.solved + 1, kMaxNumber);
     if (assisted) {
         s.currentStreak = 0;
@@ -131,51 +157,73 @@ void Statistics::recordSolved(const StatisticsKey& key, qint64 ms, bool assisted
 }
 
 void Statistics::recordAbandoned(const StatisticsKey& key) {
-    m_records[key].currentStreak = 0;
+    m_records[storable(key)].currentStreak = 0;
 }
 
 PuzzleStatistics Statistics::of(const StatisticsKey& key) const {
-    const auto found = m_records.find(key);
+    const auto found = m_records.find(storable(key));
     return found == m_records.end() ? PuzzleStatistics() : found->second;
 }
 
-QStringList Statistics::toLines() const {
-    QStringList lines{kHeader};
+QStringList Statistics::toLines(qint64 maxBytes) const {
+    QStringList lines{kFormat.header()};
+    std::vector<qint64> started;
     for (const auto& [key, s] : m_records) {
-        QStringList fields{encodedName(key.dictionary),
-                           encodedName(key.grade),
-                           QString::number(s.started),
-                           QString::number(s.solved),
-                           QString::number(s.solvedUnassisted),
-                           QString::number(s.currentStreak),
-                           QString::number(s.longestStreak),
-                           s.bestMs ? QString::number(*s.bestMs) : QStringLiteral("-")};
-        for (const qint64 t : s.timesMs)
-            fields << QString::number(t);
-        lines << fields.join(u' ');
+        lines << recordLine(key, s);
+        started.push_back(s.started);
     }
-    return lines;
+    // Each line ends in CR LF; the names are percent-encoded, so every character is one byte.
+    const auto length = [](const QString& line) { return qint64(line.size()) + 2; };
+    qint64 total = 0;
+    for (const QString& line : lines)
+        total += length(line);
+    if (total <= maxBytes)
+        return lines;
+    // Only absurdly many keys, or names, come this far: the least played keys stay out.
+    std::vector<std::size_t> order(started.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return started[a] > started[b]; });
+    std::vector<bool> kept(started.size());
+    total = length(lines.front());
+    for (const std::size_t i : order) {
+        const qint64 more = length(lines[qsizetype(i) + 1]);
+        if (total + more <= maxBytes) {
+            total += more;
+            kept[i] = true;
+        }
+    }
+    QStringList fitting{lines.front()};
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (kept[i])
+            fitting << lines[qsizetype(i) + 1];
+    }
+    return fitting;
 }
 
-std::optional<Statistics> Statistics::fromLines(const QStringList& lines) {
-    if (lines.isEmpty() || lines.front() != kHeader)
-        return std::nullopt;
-    Statistics statistics;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        auto record = recordOf(lines[i]);
-        if (!record || !statistics.m_records.insert(std::move(*record)).second)
-            return std::nullopt;
+OwnFile<Statistics> Statistics::fromLines(const OwnFileLines& file) {
+    OwnFile<Statistics> result;
+    LineTally tally(file);
+    bool headerSeen = false;
+    for (const std::optional<QString>& line : file.lines) {
+        if (line && isBlankLine(*line))
+            continue;
+        if (!std::exchange(headerSeen, true) && tally.header(line, kFormat))
+            continue;
+        auto record = line ? recordOf(*line) : std::nullopt;
+        if (record && result.value.m_records.insert(std::move(*record)).second)
+            tally.read();
+        else
+            tally.damaged();
     }
-    return statistics;
+    result.verdict = tally.verdict();
+    return result;
 }
 
 bool Statistics::save(const QString& path) const {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    return writeTextLines(path, toLines());
+    return writeOwnFile(path, kFormat, toLines());
 }
 
-Statistics Statistics::load(const QString& path) {
-    const std::optional<QStringList> lines = readTextLines(path, kMaxFileBytes);
-    return lines ? fromLines(*lines).value_or(Statistics()) : Statistics();
+OwnFile<Statistics> Statistics::read(const QString& path) {
+    return readOwnFile<Statistics>(path, kMaxFileBytes, fromLines);
 }

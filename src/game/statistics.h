@@ -1,6 +1,8 @@
 // The player's record: puzzles started and solved, times and streaks, per dictionary.
 #pragma once
 
+#include "game/own_files.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -55,16 +57,19 @@ public:
     void clear() { m_records.clear(); }
 
     // A header line, then one line per key: the names percent-encoded ("-" when empty), the
-    // counts, the best time or "-", the times.
-    QStringList toLines() const;
-    // Nothing unless every line is one that toLines() writes, in any order, no key twice.
-    static std::optional<Statistics> fromLines(const QStringList& lines);
+    // counts, the best time or "-", the times. The lines stay within maxBytes (with their line
+    // ends): the least played keys are left out of lines that would not.
+    QStringList toLines(qint64 maxBytes = kMaxFileBytes) const;
+    // The lines toLines() writes, in any order; a damaged line, or a key's second line, costs
+    // only itself.
+    static OwnFile<Statistics> fromLines(const OwnFileLines& file);
 
     // Through a temporary file renamed over the old one; creates the folder. False on failure,
-    // the old file kept.
+    // the old file kept, and for a file of a newer version, which is never replaced.
     bool save(const QString& path) const;
-    // Fresh statistics when the file is missing, not a regular file, too large, damaged or foreign.
-    static Statistics load(const QString& path);
+    // What the file holds; one that cannot be read whole is kept aside (see readOwnFile).
+    static OwnFile<Statistics> read(const QString& path);
+    static Statistics load(const QString& path) { return read(path).value; }
 
     bool operator==(const Statistics&) const = default;
 

@@ -1,14 +1,13 @@
 #include "game/window_settings.h"
 
-#include "settings/text_lines.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
 #include <QStringList>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
+const OwnFileFormat kFormat{QLatin1StringView("window settings"), 1};
 constexpr qint64 kMaxFileBytes = 4096;
 // Larger than any screen; anything beyond is damage, not a size.
 constexpr int kMaxSide = 32768;
@@ -20,68 +19,113 @@ const QString kGradeKey = QStringLiteral("grade");
 const QStringList kGrades{QStringLiteral("Any"), QStringLiteral("Easy"), QStringLiteral("Medium"),
                           QStringLiteral("Hard")};
 
+// Digits only, as the writer writes them: no sign, no leading zero.
 std::optional<int> number(const QString& text, int low, int high) {
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok || value < low || value > high)
+    if (text.isEmpty() || text.size() > 9 || (text.size() > 1 && text.front() == u'0') ||
+        !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    const int value = text.toInt();
+    if (value < low || value > high)
         return std::nullopt;
     return value;
 }
 
+// Which settings a file named already: a second line for one is damage.
+struct Seen {
+    bool size = false, maximised = false, follow = false, grade = false;
+};
+
+// Takes one line into the settings; false when it is not a line the writer writes.
+bool take(const QString& line, WindowSettings& settings, Seen& seen) {
+    const QStringList fields = line.split(QLatin1Char(' '));
+    const QString& key = fields.at(0);
+    const auto flag = [&] {
+        return fields.size() == 2 ? number(fields.at(1), 0, 1) : std::nullopt;
+    };
+    if (key == kSizeKey && fields.size() == 3 && !seen.size) {
+        const auto width = number(fields.at(1), 1, kMaxSide);
+        const auto height = number(fields.at(2), 1, kMaxSide);
+        if (!width || !height)
+            return false;
+        settings.size = QSize(*width, *height);
+        seen.size = true;
+    } else if (key == kMaximisedKey && !seen.maximised) {
+        const auto on = flag();
+        if (!on)
+            return false;
+        settings.maximised = *on == 1;
+        seen.maximised = true;
+    } else if (key == kFollowKey && !seen.follow) {
+        const auto on = flag();
+        if (!on)
+            return false;
+        settings.followDesktop = *on == 1;
+        seen.follow = true;
+    } else if (key == kGradeKey && fields.size() == 2 && !seen.grade &&
+               kGrades.contains(fields.at(1))) {
+        settings.grade = fields.at(1);
+        seen.grade = true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
-std::optional<WindowSettings> readWindowSettings(const QString& path) {
-    const std::optional<QStringList> lines = readTextLines(path, kMaxFileBytes);
-    if (!lines)
-        return std::nullopt;
-    WindowSettings settings;
-    bool sawSize = false, sawMaximised = false, sawFollow = false, sawGrade = false;
-    for (const QString& line : *lines) {
-        if (line.isEmpty())
+WindowSettings storableWindowSettings(const WindowSettings& settings) {
+    WindowSettings storable = settings;
+    storable.size =
+        settings.size.isEmpty() ? QSize() : settings.size.boundedTo(QSize(kMaxSide, kMaxSide));
+    if (!kGrades.contains(settings.grade))
+        storable.grade = WindowSettings().grade;
+    return storable;
+}
+
+QStringList windowSettingsLines(const WindowSettings& settings) {
+    const WindowSettings s = storableWindowSettings(settings);
+    QStringList lines{kFormat.header()};
+    if (s.size.isValid())
+        lines << QStringLiteral("%1 %2 %3").arg(kSizeKey).arg(s.size.width()).arg(s.size.height());
+    lines << QStringLiteral("%1 %2").arg(kMaximisedKey).arg(s.maximised ? 1 : 0);
+    lines << QStringLiteral("%1 %2").arg(kFollowKey).arg(s.followDesktop ? 1 : 0);
+    lines << QStringLiteral("%1 %2").arg(kGradeKey, s.grade);
+    return lines;
+}
+
+OwnFile<WindowSettings> windowSettingsFromLines(const OwnFileLines& file) {
+    OwnFile<WindowSettings> result;
+    LineTally tally(file);
+    Seen seen;
+    bool first = true;
+    for (const std::optional<QString>& line : file.lines) {
+        if (line && isBlankLine(*line))
             continue;
-        const QStringList fields = line.split(QLatin1Char(' '));
-        const QString& key = fields.at(0);
-        if (key == kSizeKey && fields.size() == 3 && !sawSize) {
-            const auto width = number(fields.at(1), 1, kMaxSide);
-            const auto height = number(fields.at(2), 1, kMaxSide);
-            if (!width || !height)
-                return std::nullopt;
-            settings.size = QSize(*width, *height);
-            sawSize = true;
-        } else if (key == kMaximisedKey && fields.size() == 2 && !sawMaximised) {
-            const auto flag = number(fields.at(1), 0, 1);
-            if (!flag)
-                return std::nullopt;
-            settings.maximised = *flag == 1;
-            sawMaximised = true;
-        } else if (key == kFollowKey && fields.size() == 2 && !sawFollow) {
-            const auto flag = number(fields.at(1), 0, 1);
-            if (!flag)
-                return std::nullopt;
-            settings.followDesktop = *flag == 1;
-            sawFollow = true;
-        } else if (key == kGradeKey && fields.size() == 2 && !sawGrade &&
-                   kGrades.contains(fields.at(1))) {
-            settings.grade = fields.at(1);
-            sawGrade = true;
-        } else {
-            return std::nullopt;
+        // The header is new with this version's files; older ones begin with a setting.
+        if (std::exchange(first, false) && line && kFormat.versionIn(*line)) {
+            tally.header(line, kFormat);
+            continue;
         }
+        if (line && take(*line, result.value, seen))
+            tally.read();
+        else
+            tally.damaged();
     }
-    return settings;
+    result.verdict = tally.verdict();
+    return result;
+}
+
+OwnFile<WindowSettings> readWindowSettingsFile(const QString& path) {
+    return readOwnFile<WindowSettings>(path, kMaxFileBytes, windowSettingsFromLines);
+}
+
+std::optional<WindowSettings> readWindowSettings(const QString& path) {
+    const OwnFile<WindowSettings> file = readWindowSettingsFile(path);
+    if (file.verdict == FileVerdict::Missing || file.verdict == FileVerdict::Unreadable)
+        return std::nullopt;
+    return file.value;
 }
 
 bool writeWindowSettings(const QString& path, const WindowSettings& settings) {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QStringList lines;
-    if (settings.size.isValid())
-        lines << QStringLiteral("%1 %2 %3")
-                     .arg(kSizeKey)
-                     .arg(settings.size.width())
-                     .arg(settings.size.height());
-    lines << QStringLiteral("%1 %2").arg(kMaximisedKey).arg(settings.maximised ? 1 : 0);
-    lines << QStringLiteral("%1 %2").arg(kFollowKey).arg(settings.followDesktop ? 1 : 0);
-    lines << QStringLiteral("%1 %2").arg(kGradeKey, settings.grade);
-    return writeTextLines(path, lines);
+    return writeOwnFile(path, kFormat, windowSettingsLines(settings));
 }

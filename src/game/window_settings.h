@@ -3,6 +3,8 @@
 // quintrel.cfg and its fixed format.
 #pragma once
 
+#include "game/own_files.h"
+
 #include <QSize>
 #include <QString>
 
@@ -16,9 +18,21 @@ struct WindowSettings {
     friend bool operator==(const WindowSettings&, const WindowSettings&) = default;
 };
 
-// Nothing when the file is missing, too large, not a regular file or damaged in any way.
+// The settings as the file holds them: a side of the size within 1 to 32768 pixels (an empty
+// size is left out), a grade of those offered or else Any.
+WindowSettings storableWindowSettings(const WindowSettings& settings);
+
+// A header line (which files of the first version lack), then one "key value" line a setting.
+QStringList windowSettingsLines(const WindowSettings& settings);
+// The settings of the lines, defaults for those missing; a damaged line costs only its setting.
+OwnFile<WindowSettings> windowSettingsFromLines(const OwnFileLines& file);
+
+// What the file holds; one that cannot be read whole is kept aside (see readOwnFile).
+OwnFile<WindowSettings> readWindowSettingsFile(const QString& path);
+// Nothing when the file is missing or nothing of it can be read.
 std::optional<WindowSettings> readWindowSettings(const QString& path);
 
 // Written whole through a temporary file; false when the folder or the file cannot be written,
-// which an installed copy without a home folder may meet as a normal case.
+// which an installed copy without a home folder may meet as a normal case, and for a file of a
+// newer version, which is never replaced.
 bool writeWindowSettings(const QString& path, const WindowSettings& settings);

@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <limits>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,4 +65,39 @@ QString regularFileErrorText(RegularFileError error) {
         return QStringLiteral("The file is too large.");
     }
     return {};
+}
+
+ReadBytes readUpTo(QFile& file, qint64 maxBytes) {
+    // QIODevice::read(n) allocates n bytes whatever the file holds: asking for the limit at once
+    // would cost tens of megabytes for every small file.
+    constexpr qint64 kStep = qint64(1) << 20;
+    ReadBytes result;
+    // One byte more than the file's length finds its end at once; a file that grew since it was
+    // measured is read on in steps, one byte past the limit telling one that holds more.
+    qint64 want = std::min(file.size(), maxBytes) + 1;
+    while (true) {
+        const QByteArray block = file.read(want);
+        if (file.error() != QFileDevice::NoError) {
+            result.failed = true;
+            break;
+        }
+        result.bytes += block;
+        if (block.size() < want || result.bytes.size() > maxBytes)
+            break;
+        want = std::min(kStep, maxBytes + 1 - result.bytes.size());
+    }
+    if (result.bytes.size() > maxBytes) {
+        result.bytes.truncate(maxBytes);
+        result.cut = true;
+    }
+    return result;
+}
+
+FilePrefix readFilePrefix(const QString& path, qint64 maxBytes) {
+    FilePrefix prefix;
+    QFile file;
+    prefix.error = openRegularFile(file, path, std::numeric_limits<qint64>::max());
+    if (prefix.error == RegularFileError::None)
+        prefix.read = readUpTo(file, maxBytes);
+    return prefix;
 }

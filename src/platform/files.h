@@ -1,6 +1,7 @@
 // File helpers shared by the whole program.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -24,3 +25,24 @@ RegularFileError openRegularFile(QFile& file, const QString& path, qint64 maxByt
 
 // A sentence for the player naming what was wrong; empty for None.
 QString regularFileErrorText(RegularFileError error);
+
+// What readUpTo read of an open file.
+struct ReadBytes {
+    QByteArray bytes;    // at most the limit
+    bool cut = false;    // the file held more than the limit
+    bool failed = false; // reading stopped at an error; bytes are what came before it
+};
+
+// At most maxBytes of an open file. The buffer grows with what the file holds, so that a large
+// limit costs nothing for a small file.
+ReadBytes readUpTo(QFile& file, qint64 maxBytes);
+
+// What readFilePrefix found.
+struct FilePrefix {
+    RegularFileError error = RegularFileError::None; // Missing or NotRegular: nothing was read
+    ReadBytes read;
+};
+
+// The first maxBytes of a regular file of any size, opened as openRegularFile opens it: a file
+// too large to read whole is still read as far as the limit.
+FilePrefix readFilePrefix(const QString& path, qint64 maxBytes);

@@ -641,7 +641,9 @@ SchemeEditResult AddScheme(const QString& AllColPath, const QString& typed,
                             QStringLiteral("Color Scheme: ") + name + QStringLiteral(" added")};
     result.revisionBefore = file->revision;
     const QByteArray& bytes = file->bytes;
-    const QByteArray lineEnd = !bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r')
+    // A file of only a byte-order mark holds no line to end.
+    const bool noLines = bytes.isEmpty() || bytes == "\xEF\xBB\xBF";
+    const QByteArray lineEnd = !noLines && !bytes.endsWith('\n') && !bytes.endsWith('\r')
                                    ? QByteArray("\r\n")
                                    : QByteArray();
     const qsizetype at = bytes.size();

@@ -116,10 +116,10 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes) 
     if (openRegularFile(file, path, maxBytes) != RegularFileError::None)
         return std::nullopt;
     // The file may grow after it was measured; what lies past the limit is not read either.
-    QByteArray bytes = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > maxBytes)
+    ReadBytes read = readUpTo(file, maxBytes);
+    if (read.failed || read.cut)
         return std::nullopt;
-    return bytes;
+    return std::move(read.bytes);
 }
 
 std::optional<QStringList> readTextLines(const QString& path, qint64 maxBytes) {

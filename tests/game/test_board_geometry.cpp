@@ -43,7 +43,14 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(FileVerdict)
 
 class TestBoardGeometry : public QObject {
     Q_OBJECT
@@ -157,25 +164,80 @@ private slots:
         QVERIFY(QFile(path).size() < 100);
     }
 
-    // A damaged file is ignored whole, never half-used.
-    void aDamagedWindowFileIsIgnored_data() {
+    // A damaged line costs its setting only; the others are read.
+    void aDamagedWindowLineCostsOnlyItsSetting_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("not a number") << QByteArray("size 712 x\r\n");
-        QTest::newRow("negative") << QByteArray("size -5 400\r\n");
-        QTest::newRow("absurd") << QByteArray("size 99999999 400\r\n");
-        QTest::newRow("unknown key") << QByteArray("size 712 818\r\ncolour 3\r\n");
-        QTest::newRow("flag out of range") << QByteArray("maximised 2\r\n");
-        QTest::newRow("twice") << QByteArray("size 712 818\r\nsize 400 500\r\n");
-        QTest::newRow("binary") << QByteArray("\x00\xff\x13 size", 8);
-        QTest::newRow("too large") << QByteArray(5000, '\n');
-        QTest::newRow("a grade not offered") << QByteArray("grade Impossible\r\n");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("not a number") << QByteArray("size 712 x\r\n") << QSize();
+        QTest::newRow("negative") << QByteArray("size -5 400\r\n") << QSize();
+        QTest::newRow("absurd") << QByteArray("size 99999999 400\r\n") << QSize();
+        QTest::newRow("unknown key")
+            << QByteArray("size 712 818\r\ncolour 3\r\n") << QSize(712, 818);
+        QTest::newRow("flag out of range") << QByteArray("maximised 2\r\n") << QSize();
+        QTest::newRow("twice") << QByteArray("size 712 818\r\nsize 400 500\r\n") << QSize(712, 818);
+        QTest::newRow("binary") << QByteArray("\x00\xff\x13 size", 8) << QSize();
+        QTest::newRow("too large") << QByteArray(5000, '\n') << QSize();
+        QTest::newRow("a grade not offered") << QByteArray("grade Impossible\r\n") << QSize();
     }
-    void aDamagedWindowFileIsIgnored() {
+    void aDamagedWindowLineCostsOnlyItsSetting() {
         QFETCH(QByteArray, bytes);
+        QFETCH(QSize, size);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("window.cfg"));
-        writeBytes(path, bytes);
-        QVERIFY(!readWindowSettings(path));
+        writeBytes(path, "follow-desktop 1\r\n" + bytes);
+        const OwnFile<WindowSettings> file = readWindowSettingsFile(path);
+        QCOMPARE(file.verdict, FileVerdict::Damaged);
+        QVERIFY(file.value.followDesktop);
+        QCOMPARE(file.value.size, size);
+        QVERIFY(!file.value.maximised);
+        QCOMPARE(file.value.grade, QStringLiteral("Any"));
+        QCOMPARE(readBytes(file.keptAs), readBytes(path));
+    }
+
+    // Files of the first version have no header; a header of a later one keeps the file as it is.
+    void windowFileVersions() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("window.cfg"));
+        writeBytes(path, "size 712 818\r\nmaximised 1\r\nfollow-desktop 0\r\ngrade Easy\r\n");
+        const OwnFile<WindowSettings> first = readWindowSettingsFile(path);
+        QCOMPARE(first.verdict, FileVerdict::Whole);
+        QCOMPARE(first.value,
+                 (WindowSettings{QSize(712, 818), true, false, QStringLiteral("Easy")}));
+        const QByteArray newer = "Quintrel window settings 2\r\ngrade Hard\r\nmore 1\r\n";
+        writeBytes(path, newer);
+        const OwnFile<WindowSettings> read = readWindowSettingsFile(path);
+        QCOMPARE(read.verdict, FileVerdict::Newer);
+        QCOMPARE(read.value.grade, QStringLiteral("Hard"));
+        QVERIFY(!writeWindowSettings(path, first.value));
+        QCOMPARE(readBytes(path), newer);
+    }
+
+    // Whatever the window may hold is written within what the reader reads.
+    void windowSettingsAtAndPastTheLimits_data() {
+        QTest::addColumn<WindowSettings>("settings");
+        QTest::addColumn<WindowSettings>("read");
+        const WindowSettings none{QSize(), false, false};
+        QTest::newRow("the largest") << WindowSettings{QSize(32768, 32768), true, true}
+                                     << WindowSettings{QSize(32768, 32768), true, true};
+        QTest::newRow("larger") << WindowSettings{QSize(40000, 100), false, false}
+                                << WindowSettings{QSize(32768, 100), false, false};
+        QTest::newRow("the smallest") << WindowSettings{QSize(1, 1), false, false}
+                                      << WindowSettings{QSize(1, 1), false, false};
+        QTest::newRow("empty") << WindowSettings{QSize(0, 500), false, false} << none;
+        QTest::newRow("nothing") << WindowSettings{QSize(0, 0), false, false} << none;
+        QTest::newRow("negative") << WindowSettings{QSize(-5, -5), false, false} << none;
+        QTest::newRow("a grade not offered")
+            << WindowSettings{QSize(), false, false, QStringLiteral("Hard\r\nsize 1 1")} << none;
+    }
+    void windowSettingsAtAndPastTheLimits() {
+        QFETCH(WindowSettings, settings);
+        QFETCH(WindowSettings, read);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("window.cfg"));
+        QVERIFY(writeWindowSettings(path, settings));
+        const OwnFile<WindowSettings> file = readWindowSettingsFile(path);
+        QCOMPARE(file.verdict, FileVerdict::Whole);
+        QCOMPARE(file.value, read);
     }
 
     void aMissingOrUnwritableWindowFile() {

@@ -4,6 +4,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <random>
+
+Q_DECLARE_METATYPE(FileVerdict)
+
 class TestDailyRecord : public QObject {
     Q_OBJECT
 private slots:
@@ -46,18 +50,72 @@ private slots:
         QVERIFY(read.isSolved(QDate(2026, 12, 18)));
     }
 
-    void damagedFilesReadAsEmpty_data() {
+    // A damaged line costs its day only.
+    void aDamagedLineCostsOnlyItsDay_data() {
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("no header") << QStringList{"2026-12-18"};
-        QTest::newRow("not a date") << QStringList{"Quintrel daily puzzles 1", "tomorrow"};
+        QTest::addColumn<QStringList>("read");
+        QTest::addColumn<FileVerdict>("verdict");
+        const QString header = "Quintrel daily puzzles 1";
+        QTest::newRow("no header")
+            << QStringList{"2026-12-18"} << QStringList{"2026-12-18"} << FileVerdict::Damaged;
+        QTest::newRow("not a date")
+            << QStringList{header, "2026-12-17", "tomorrow", "2026-12-18"}
+            << QStringList{"2026-12-17", "2026-12-18"} << FileVerdict::Damaged;
         QTest::newRow("a date not in ISO form")
-            << QStringList{"Quintrel daily puzzles 1", "18.12.2026"};
+            << QStringList{header, "18.12.2026", "2026-12-17"} << QStringList{"2026-12-17"}
+            << FileVerdict::Damaged;
         QTest::newRow("a day that does not exist")
-            << QStringList{"Quintrel daily puzzles 1", "2026-02-30"};
+            << QStringList{header, "2026-02-30", "2026-12-17"} << QStringList{"2026-12-17"}
+            << FileVerdict::Damaged;
+        QTest::newRow("empty lines") << QStringList{header, "", "2026-12-17", " ", ""}
+                                     << QStringList{"2026-12-17"} << FileVerdict::Whole;
+        QTest::newRow("in any order")
+            << QStringList{header, "2026-12-18", "2026-12-17"}
+            << QStringList{"2026-12-17", "2026-12-18"} << FileVerdict::Whole;
+        QTest::newRow("a newer version") << QStringList{"Quintrel daily puzzles 2", "2026-12-17"}
+                                         << QStringList{"2026-12-17"} << FileVerdict::Newer;
     }
-    void damagedFilesReadAsEmpty() {
+    void aDamagedLineCostsOnlyItsDay() {
         QFETCH(QStringList, lines);
-        QVERIFY(!DailyRecord::fromLines(lines));
+        QFETCH(QStringList, read);
+        QFETCH(FileVerdict, verdict);
+        const OwnFile<DailyRecord> file =
+            DailyRecord::fromLines(ownFileLines(lines.join(QStringLiteral("\r\n")).toUtf8()));
+        QCOMPARE(file.value.toLines().mid(1), read);
+        QCOMPARE(file.verdict, verdict);
+    }
+
+    // Whatever is recorded, at and past the calendar's limits and the file's, reads back: a day
+    // an ISO date cannot name is not recorded, and past the most days the oldest go.
+    void daysReadBack() {
+        std::mt19937_64 rng(7);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("daily.txt"));
+        const QList<QDate> edges{
+            QDate(1, 1, 1), QDate(9999, 12, 31), QDate(10000, 1, 1), QDate(-1, 12, 31),
+            QDate(),        QDate(2026, 2, 29)};
+        DailyRecord record;
+        int count = 0;
+        for (const QDate& day : edges) {
+            record.recordSolved(day);
+            count += day.isValid() && day.year() >= 1 && day.year() <= 9999;
+        }
+        QCOMPARE(record.daysSolved(), count);
+        for (int i = 0; i < 300; ++i)
+            record.recordSolved(QDate(1, 1, 1).addDays(qint64(rng() % 3'652'059)));
+        QVERIFY(record.save(path));
+        QCOMPARE(DailyRecord::load(path), record);
+
+        // Over two hundred years of days in a row.
+        for (std::size_t i = 0; i < DailyRecord::kMaxDays + 10; ++i)
+            record.recordSolved(QDate(2000, 1, 1).addDays(qint64(i)));
+        QCOMPARE(std::size_t(record.daysSolved()), DailyRecord::kMaxDays);
+        QVERIFY(record.isSolved(QDate(9999, 12, 31)));
+        QVERIFY(!record.isSolved(QDate(1, 1, 1)));
+        QVERIFY(record.save(path));
+        const OwnFile<DailyRecord> read = DailyRecord::read(path);
+        QCOMPARE(read.verdict, FileVerdict::Whole);
+        QCOMPARE(read.value, record);
     }
 };
 

@@ -370,24 +370,34 @@ private slots:
         QCOMPARE(window.statistics().all().begin()->second.solved, 1); // read back
     }
 
-    // Whatever lies where the saved game should be, the game starts as if there were none.
+    // Whatever lies where the saved game should be, the game starts as if there were none; a
+    // file that could not be read is kept aside, and the player hears of it once.
     void aDamagedSaveIsIgnored_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("garbage") << QByteArray("\x01\x02garbage\xff", 11);
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("garbage") << QByteArray("\x01\x02garbage\xff", 11) << true;
         QTest::newRow("a code that is no puzzle")
             << QByteArray("Quintrel saved game 1\r\ncode 1ZZZZ\r\ndictionary \r\ngrade \r\nclock "
-                          "0\r\nassisted 0\r\nhistory 0 1\r\n0000000000\r\nend\r\n");
+                          "0\r\nassisted 0\r\nhistory 0 1\r\n0000000000\r\nend\r\n")
+            << false;
     }
     void aDamagedSaveIsIgnored() {
         QFETCH(QByteArray, bytes);
+        QFETCH(bool, kept);
         Fixture fixture;
         writeBytes(fixture.savePath(), bytes);
-        MessageScript script;
-        Form1 window(fixture.dir.path());
-        waitForStartUp(window);
-        QTest::qWait(50);
-        QVERIFY(!window.state().hasPuzzle());
-        QVERIFY(script.texts.isEmpty());
+        for (int start = 0; start < 2; ++start) {
+            MessageScript script;
+            Form1 window(fixture.dir.path());
+            waitForStartUp(window);
+            QTest::qWait(50);
+            QVERIFY(!window.state().hasPuzzle());
+            const bool told = start == 0 && kept;
+            QCOMPARE(script.texts.size(), told ? 1 : 0);
+            if (told)
+                QVERIFY2(script.texts[0].contains(QStringLiteral("saved-game.dat.damaged-")),
+                         qPrintable(script.texts[0]));
+        }
     }
 
     // A game killed at random moments: after each restart the board is the last position

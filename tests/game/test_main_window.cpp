@@ -176,7 +176,7 @@ private slots:
     }
 
     // The design size is the smallest the window goes; the size the player left it at comes
-    // back at the next start, and a damaged file is ignored.
+    // back at the next start, and a damaged file is kept aside.
     void theWindowKeepsItsSize() {
         Fixture fixture;
         QSize chrome;
@@ -205,9 +205,14 @@ private slots:
         damaged.write("size 9x9\r\n");
         damaged.close();
         {
+            MessageScript script;
             Form1 window(fixture.dir.path());
             waitForStartUp(window);
             QCOMPARE(window.centralWidget()->size(), QSize(356, 409));
+            // The player hears once where the file as it was is kept.
+            QTRY_COMPARE(script.texts.size(), 1);
+            QVERIFY2(script.texts[0].contains(QStringLiteral("window.cfg.damaged-")),
+                     qPrintable(script.texts[0]));
         }
     }
 

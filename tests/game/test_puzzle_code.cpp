@@ -292,6 +292,8 @@ private slots:
             << QStringLiteral("\U0001D538\U0001D539\U0001F600水火木金土") << 1000 << 300 << 64;
         QTest::newRow("pattern characters and blanks")
             << QStringLiteral("?#[ \t\x01A") << 1000 << 300 << 44;
+        // A letter that is also the byte-order mark, first among the points or words anywhere.
+        QTest::newRow("U+FEFF") << QStringLiteral("\uFEFFabcdefg") << 1000 << 300 << 114;
     }
     void generatedPuzzlesRoundTrip() {
         QFETCH(QString, letters);
@@ -368,6 +370,29 @@ private slots:
         const PuzzleCodeResult result = decodePuzzleCode(input);
         QVERIFY2(result.puzzle, qPrintable(result.message));
         QCOMPARE(describe(*result.puzzle), describe(samplePuzzle()));
+    }
+
+    // U+FEFF on a point the code stores first, in solution words and decoys: the encoder makes
+    // a code and the decoder gives the puzzle back.
+    void aByteOrderMarkIsALetterToo_data() {
+        QTest::addColumn<QChar>("replaced");
+        QTest::newRow("point 0, the first letter stored") << QChar(u'A');
+        QTest::newRow("point 1") << QChar(u'B');
+        QTest::newRow("inside the decoys") << QChar(u'K');
+    }
+    void aByteOrderMarkIsALetterToo() {
+        QFETCH(QChar, replaced);
+        Puzzle puzzle = samplePuzzle();
+        for (QString& letter : puzzle.letters)
+            letter.replace(replaced, QChar(0xFEFF));
+        for (QString& word : puzzle.words)
+            word.replace(replaced, QChar(0xFEFF));
+        QVERIFY(isValidStar(puzzle));
+        const QString code = encodePuzzleCode(puzzle);
+        QVERIFY(!code.isEmpty());
+        const PuzzleCodeResult result = decodePuzzleCode(code);
+        QVERIFY2(result.puzzle, qPrintable(result.message));
+        QVERIFY(*result.puzzle == puzzle);
     }
 
     // The hand-made codes below are right but for what each row changes.

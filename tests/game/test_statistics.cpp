@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+#include <random>
+
 #include <sys/stat.h>
 
 namespace {
@@ -54,6 +57,8 @@ Statistics sample() {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(FileVerdict)
 
 class TestStatistics : public QObject {
     Q_OBJECT
@@ -193,49 +198,105 @@ private slots:
                                              "english1.txt - 5 4 3 0 2 1000 1000 2000 3000\r\n"));
     }
 
+    // Inside a line U+FEFF is a character like any other, also at a name's start.
+    void aNameMayBeginWithU_FEFF() {
+        const StatisticsKey marked{QString(QChar(0xFEFF)), QString(QChar(0xFEFF)) + u'x'};
+        Statistics statistics;
+        statistics.recordStarted(marked);
+        statistics.recordStarted({});
+        QCOMPARE(statistics.all().size(), std::size_t(2));
+        QCOMPARE(statistics.all().rbegin()->first, marked);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("statistics.txt"));
+        QVERIFY(statistics.save(path));
+        QCOMPARE(Statistics::load(path), statistics);
+    }
+
     void missingFileGivesFreshStatistics() {
         QTemporaryDir dir;
         QCOMPARE(Statistics::load(dir.filePath(QStringLiteral("none.txt"))), Statistics());
     }
 
-    void damagedFilesAreIgnored_data() {
-        QTest::addColumn<QByteArray>("bytes");
-        const QByteArray header = "Quintrel statistics 1\r\n";
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("foreign") << QByteArray("[settings]\r\ncolour=blue\r\n");
-        QTest::newRow("another version") << QByteArray("Quintrel statistics 2\r\n");
-        QTest::newRow("binary") << QByteArray("\x00\xFF\xFE\x01 stats", 10);
-        QTest::newRow("too few fields") << header + "english1.txt - 1 1 1 1 1\r\n";
-        QTest::newRow("a sign") << header + "english1.txt - +1 0 0 0 0 -\r\n";
-        QTest::newRow("negative") << header + "english1.txt - -1 0 0 0 0 -\r\n";
-        QTest::newRow("leading zero") << header + "english1.txt - 01 0 0 0 0 -\r\n";
-        QTest::newRow("too large") << header + "english1.txt - 1000000000000000 0 0 0 0 -\r\n";
-        QTest::newRow("not a number") << header + "english1.txt - x 0 0 0 0 -\r\n";
-        QTest::newRow("blank at the end") << header + "english1.txt - 1 0 0 0 0 - \r\n";
-        QTest::newRow("empty line") << header + "\r\n";
-        QTest::newRow("duplicate key") << header + "a - 1 0 0 0 0 -\r\na - 1 0 0 0 0 -\r\n";
-        QTest::newRow("name spelt another way") << header + "%61 - 1 0 0 0 0 -\r\n";
-        QTest::newRow("name not UTF-8") << header + "%FF - 1 0 0 0 0 -\r\n";
-        QTest::newRow("unassisted beyond solved") << header + "a - 2 1 2 0 0 5 5 5\r\n";
-        QTest::newRow("streak beyond longest") << header + "a - 2 2 2 2 1 5 5 5\r\n";
-        QTest::newRow("longest beyond unassisted") << header + "a - 3 3 1 0 2 5 5\r\n";
-        QTest::newRow("a time missing") << header + "a - 2 2 2 0 2 5 5\r\n";
-        QTest::newRow("a time too many") << header + "a - 2 2 1 0 1 5 5 5\r\n";
-        QTest::newRow("best missing") << header + "a - 1 1 1 1 1 - 5\r\n";
-        QTest::newRow("best without a solve") << header + "a - 1 0 0 0 0 5\r\n";
-        QTest::newRow("best beyond a time") << header + "a - 1 1 1 1 1 6 5\r\n";
-        QTest::newRow("cut short") << header + "english1.txt - 5 4 3 2 2 1000 1000 2000";
+    // A damaged line costs itself only: the lines around it are read, and the file is kept aside
+    // before anything is written over it.
+    void aDamagedLineCostsOnlyItself_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("too few fields") << QByteArray("english1.txt - 1 1 1 1 1\r\n");
+        QTest::newRow("a sign") << QByteArray("english1.txt - +1 0 0 0 0 -\r\n");
+        QTest::newRow("negative") << QByteArray("english1.txt - -1 0 0 0 0 -\r\n");
+        QTest::newRow("leading zero") << QByteArray("english1.txt - 01 0 0 0 0 -\r\n");
+        QTest::newRow("too large") << QByteArray("english1.txt - 1000000000000000 0 0 0 0 -\r\n");
+        QTest::newRow("not a number") << QByteArray("english1.txt - x 0 0 0 0 -\r\n");
+        QTest::newRow("blank at the end") << QByteArray("english1.txt - 1 0 0 0 0 - \r\n");
+        QTest::newRow("a second line of a key") << QByteArray("y - 7 0 0 0 0 -\r\n");
+        QTest::newRow("name spelt another way") << QByteArray("%61 - 1 0 0 0 0 -\r\n");
+        QTest::newRow("name not UTF-8") << QByteArray("%FF - 1 0 0 0 0 -\r\n");
+        QTest::newRow("a byte not UTF-8") << QByteArray("\xFF - 1 0 0 0 0 -\r\n");
+        QTest::newRow("unassisted beyond solved") << QByteArray("a - 2 1 2 0 0 5 5 5\r\n");
+        QTest::newRow("streak beyond longest") << QByteArray("a - 2 2 2 2 1 5 5 5\r\n");
+        QTest::newRow("longest beyond unassisted") << QByteArray("a - 3 3 1 0 2 5 5\r\n");
+        QTest::newRow("a time missing") << QByteArray("a - 2 2 2 0 2 5 5\r\n");
+        QTest::newRow("a time too many") << QByteArray("a - 2 2 1 0 1 5 5 5\r\n");
+        QTest::newRow("best missing") << QByteArray("a - 1 1 1 1 1 - 5\r\n");
+        QTest::newRow("best without a solve") << QByteArray("a - 1 0 0 0 0 5\r\n");
+        QTest::newRow("best beyond a time") << QByteArray("a - 1 1 1 1 1 6 5\r\n");
+        QTest::newRow("cut short") << QByteArray("english1.txt - 5 4 3 2 2 1000 1000 2000");
     }
-    void damagedFilesAreIgnored() {
-        QFETCH(QByteArray, bytes);
+    void aDamagedLineCostsOnlyItself() {
+        QFETCH(QByteArray, line);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("statistics.txt"));
-        writeBytes(path, bytes);
-        QCOMPARE(Statistics::load(path), Statistics());
-        // What is recorded after it is kept whole.
+        // The damaged line last, as a file cut short has it.
+        writeBytes(path, "Quintrel statistics 1\r\ny - 1 0 0 0 0 -\r\nz - 2 0 0 0 0 -\r\n" + line);
+        Statistics expected;
+        expected.recordStarted({QStringLiteral("y"), QString()});
+        expected.recordStarted({QStringLiteral("z"), QString()});
+        expected.recordStarted({QStringLiteral("z"), QString()});
+        const OwnFile<Statistics> read = Statistics::read(path);
+        QCOMPARE(read.value, expected);
+        QCOMPARE(read.verdict, FileVerdict::Damaged);
+        QCOMPARE(readBytes(read.keptAs).right(line.size()), line);
+        // What is recorded after it is kept whole, and so is the copy.
         const Statistics statistics = sample();
         QVERIFY(statistics.save(path));
         QCOMPARE(Statistics::load(path), statistics);
+        QCOMPARE(readBytes(read.keptAs).right(line.size()), line);
+    }
+
+    void filesNotReadWhole_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<FileVerdict>("verdict");
+        QTest::addColumn<int>("records");
+        QTest::newRow("empty") << QByteArray() << FileVerdict::Missing << 0;
+        QTest::newRow("foreign") << QByteArray("[settings]\r\ncolour=blue\r\n")
+                                 << FileVerdict::Unreadable << 0;
+        QTest::newRow("binary") << QByteArray("\x00\xFF\xFE\x01 stats", 10)
+                                << FileVerdict::Unreadable << 0;
+        QTest::newRow("no header")
+            << QByteArray("a - 1 0 0 0 0 -\r\n") << FileVerdict::Damaged << 1;
+        QTest::newRow("a newer version")
+            << QByteArray("Quintrel statistics 2\r\na - 1 0 0 0 0 -\r\nmore to come\r\n")
+            << FileVerdict::Newer << 1;
+    }
+    void filesNotReadWhole() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(FileVerdict, verdict);
+        QFETCH(int, records);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("statistics.txt"));
+        writeBytes(path, bytes);
+        const OwnFile<Statistics> read = Statistics::read(path);
+        QCOMPARE(read.verdict, verdict);
+        QCOMPARE(int(read.value.all().size()), records);
+        // Kept aside only when something in it could not be read.
+        const bool lost = verdict == FileVerdict::Damaged || verdict == FileVerdict::Unreadable;
+        QCOMPARE(readBytes(read.keptAs), lost ? bytes : QByteArray());
+        // A newer version's file is never replaced.
+        QCOMPARE(sample().save(path), verdict != FileVerdict::Newer);
+        if (verdict == FileVerdict::Newer)
+            QCOMPARE(readBytes(path), bytes);
+        else
+            QCOMPARE(Statistics::load(path), sample());
     }
 
     void goodFilesOfOtherSystemsAreRead_data() {
@@ -244,6 +305,8 @@ private slots:
         QTest::newRow("no last line end") << QByteArray("Quintrel statistics 1\ra - 1 1 1 1 1 5 5");
         QTest::newRow("a byte-order mark")
             << QByteArray("\xEF\xBB\xBFQuintrel statistics 1\r\na - 1 1 1 1 1 5 5\r\n");
+        QTest::newRow("blank lines")
+            << QByteArray("\r\nQuintrel statistics 1\r\n \r\n\r\na - 1 1 1 1 1 5 5\r\n\r\n");
     }
     void goodFilesOfOtherSystemsAreRead() {
         QFETCH(QByteArray, bytes);
@@ -253,7 +316,10 @@ private slots:
         Statistics expected;
         expected.recordStarted({QStringLiteral("a"), QString()});
         expected.recordSolved({QStringLiteral("a"), QString()}, 5, false);
-        QCOMPARE(Statistics::load(path), expected);
+        const OwnFile<Statistics> read = Statistics::read(path);
+        QCOMPARE(read.value, expected);
+        QCOMPARE(read.verdict, FileVerdict::Whole);
+        QVERIFY(read.keptAs.isEmpty());
     }
 
     void keysInAnyOrderAreRead() {
@@ -265,20 +331,115 @@ private slots:
         QCOMPARE(read.of({QStringLiteral("b"), QString()}).started, 1);
     }
 
-    void onlyRegularFilesOfASaneSizeAreRead() {
+    void onlyRegularFilesAreRead() {
         QTemporaryDir dir;
         QCOMPARE(Statistics::load(dir.path()), Statistics()); // a folder
         const QString fifo = dir.filePath(QStringLiteral("fifo"));
         QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         QCOMPARE(Statistics::load(fifo), Statistics()); // returns instead of waiting
-        // A good file, but beyond the limit.
-        const QString large = dir.filePath(QStringLiteral("large.txt"));
+    }
+
+    // A good file, but beyond the limit: what lies within it is read, and the file kept.
+    void aFileBeyondTheLimitIsReadAsFarAsIt() {
+        QTemporaryDir dir;
+        const QString large = dir.filePath(QStringLiteral("statistics.txt"));
         QByteArray bytes = "Quintrel statistics 1\r\n";
-        for (int i = 0; bytes.size() <= Statistics::kMaxFileBytes; ++i)
-            bytes += "d" + QByteArray::number(i) + " - 0 0 0 0 0 -\r\n";
+        int lines = 0;
+        for (; bytes.size() <= Statistics::kMaxFileBytes; ++lines)
+            bytes += "d" + QByteArray::number(lines) + " - 1 0 0 0 0 -\r\n";
         writeBytes(large, bytes);
-        QVERIFY(Statistics::fromLines(QString::fromLatin1(bytes).split("\r\n").mid(0, 3)));
-        QCOMPARE(Statistics::load(large), Statistics());
+        const OwnFile<Statistics> read = Statistics::read(large);
+        QCOMPARE(read.verdict, FileVerdict::Damaged);
+        QCOMPARE(int(read.value.all().size()), lines - 1); // the last line is cut
+        QCOMPARE(read.value.of({QStringLiteral("d0"), QString()}).started, 1);
+        QCOMPARE(QFileInfo(read.keptAs).size(), bytes.size());
+    }
+
+    // What the writer writes stays within what the reader reads: past the limit the least
+    // played keys are left out.
+    void theFileStaysWithinItsLimit() {
+        Statistics statistics;
+        for (int i = 0; i < 200; ++i) {
+            const StatisticsKey key{QStringLiteral("dictionary %1").arg(i), QString()};
+            for (int n = 0; n <= i % 7; ++n) {
+                statistics.recordStarted(key);
+                statistics.recordSolved(key, 999'999'999'999'999, false);
+            }
+        }
+        const QStringList all = statistics.toLines();
+        qint64 length = 0;
+        for (const QString& line : all)
+            length += line.size() + 2;
+        const qint64 limit = length / 2;
+        const QStringList lines = statistics.toLines(limit);
+        QByteArray bytes;
+        for (const QString& line : lines)
+            bytes += line.toUtf8() + "\r\n";
+        QVERIFY(bytes.size() <= limit);
+        const OwnFile<Statistics> read = Statistics::fromLines(ownFileLines(bytes));
+        QCOMPARE(read.verdict, FileVerdict::Whole);
+        QVERIFY(read.value.all().size() < statistics.all().size());
+        qint64 leastKept = std::numeric_limits<qint64>::max(), mostLeft = 0;
+        for (const auto& [key, s] : statistics.all()) {
+            const PuzzleStatistics kept = read.value.of(key);
+            if (kept.started == 0) {
+                mostLeft = std::max(mostLeft, s.started);
+            } else {
+                QCOMPARE(kept, s);
+                leastKept = std::min(leastKept, s.started);
+            }
+        }
+        QVERIFY(mostLeft <= leastKept);
+        QCOMPARE(statistics.toLines(length), all);
+    }
+
+    // Whatever is recorded, at and past every limit, reads back as it was recorded.
+    void randomStatisticsReadBack() {
+        std::mt19937_64 rng(23);
+        const QList<QString> names{QString(),
+                                   QStringLiteral("-"),
+                                   QStringLiteral("%"),
+                                   QStringLiteral(" a b "),
+                                   QStringLiteral("\r\n"),
+                                   QStringLiteral("\U0001F600\u00FC"),
+                                   QString(QChar(0xFEFF)),
+                                   QString(QChar(0xD800)),
+                                   QString(QChar(0xDC00)) + u'x',
+                                   QString(3000, QChar(0x4E00)),
+                                   QStringLiteral("english1.txt")};
+        const QList<qint64> times{-1,
+                                  0,
+                                  1,
+                                  999'999'999'999'999,
+                                  1'000'000'000'000'000,
+                                  std::numeric_limits<qint64>::max(),
+                                  std::numeric_limits<qint64>::min()};
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("statistics.txt"));
+        for (int round = 0; round < 20; ++round) {
+            Statistics statistics;
+            for (int step = 0; step < 200; ++step) {
+                const StatisticsKey key{names[qsizetype(rng() % names.size())],
+                                        names[qsizetype(rng() % names.size())]};
+                const qint64 ms =
+                    rng() % 2 ? times[qsizetype(rng() % times.size())] : qint64(rng() % 10'000'000);
+                switch (rng() % 4) {
+                case 0:
+                    statistics.recordStarted(key);
+                    break;
+                case 1:
+                    statistics.recordSolved(key, ms, false);
+                    break;
+                case 2:
+                    statistics.recordSolved(key, ms, true);
+                    break;
+                default:
+                    statistics.recordAbandoned(key);
+                }
+            }
+            QVERIFY(statistics.save(path));
+            QCOMPARE(Statistics::load(path), statistics);
+        }
     }
 
     // The old file stays as it was when a write fails: that is the safe writer's, tested with it.

@@ -131,6 +131,7 @@ private slots:
     void nameList();
     void add_data();
     void add();
+    void addToAFileOfOnlyAMark();
     void rewrite_data();
     void rewrite();
     void rewriteKeepsLatin1LetterEndingTheFile_data();
@@ -491,6 +492,14 @@ void SchemeFileTest::add() {
     QCOMPARE(result.message, message);
     QCOMPARE(folder.bytes(), ok ? before + kAutumnBytes : before);
     QCOMPARE(schemeNames(folder.path).contains("autumn"), ok);
+}
+
+// A file of nothing but a byte-order mark holds no line to end: the block is its first line.
+void SchemeFileTest::addToAFileOfOnlyAMark() {
+    SchemeFolder folder;
+    writeBytes(folder.path, "\xEF\xBB\xBF");
+    QVERIFY(AddScheme(folder.path, "Autumn", autumnTable()).ok);
+    QCOMPARE(folder.bytes(), "\xEF\xBB\xBF" + kAutumnBytes);
 }
 
 void SchemeFileTest::rewrite_data() {
