@@ -11,6 +11,7 @@
 #include <array>
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <random>
 
 namespace {
@@ -299,9 +300,6 @@ bool shuffledEntries(clsSimpleArray::Packed& words, std::uint64_t seed,
     // Words of four units without surrogates, nearly all, are compared by their folded units
     // and whether a star follows, which is what a comparison of their texts with case ignored
     // gives; the rest by their texts.
-    const auto plain = [&](std::uint32_t entry) {
-        return words.kinds[entry / 2] != Packed::Other && !hasSurrogate(words.units[entry / 2]);
-    };
     const auto foldedUnits = [&](std::uint64_t units, std::uint32_t entry) {
         if (entry % 2)
             units = reverseFour(units);
@@ -335,19 +333,28 @@ bool shuffledEntries(clsSimpleArray::Packed& words, std::uint64_t seed,
     std::mt19937_64 generator(seed);
     std::uniform_int_distribution<std::uint32_t> keys(1, kKeyCount);
     std::vector<std::uint32_t> start(buckets + 1, 0);
-    for (std::size_t i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < count; ++i) {
         start[(keys(generator) >> shift) + 1] += 2;
+        pump.step();
+    }
+    if (pump.stopped())
+        return false;
     for (std::size_t b = 1; b < start.size(); ++b)
         start[b] += start[b - 1];
-        // Each entry's place holds the word's units beside it, so that the sort and the entries
-        // made after it read them in order instead of from all over the words.
+    // Each entry's place holds the word's units and whether it is plain beside it, so that the
+    // sort and the entries made after it read them in order instead of from all over the words.
+    // Entries number fewer than 2^31, which leaves the top bit of the number for that.
+    constexpr std::uint32_t kNotPlain = std::uint32_t(1) << 31;
 #pragma pack(push, 4)
     struct Placed {
         std::uint64_t units;
-        std::uint32_t entry;
+        std::uint32_t tagged; // the entry, with kNotPlain
+        std::uint32_t entry() const { return tagged & ~kNotPlain; }
+        bool plain() const { return !(tagged & kNotPlain); }
     };
 #pragma pack(pop)
-    std::vector<Placed> order(n);
+    // Every place is written before it is read: not cleared first, which would cost as much.
+    const std::unique_ptr<Placed[]> order(new Placed[n]);
     std::vector<std::uint32_t> keyOf(shift > 0 ? count : 0);
     {
         std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
@@ -358,31 +365,37 @@ bool shuffledEntries(clsSimpleArray::Packed& words, std::uint64_t seed,
             if (shift > 0)
                 keyOf[i] = key;
             std::uint32_t& at = next[key >> shift];
-            order[at++] = {words.units[i], 2 * i};
-            order[at++] = {words.units[i], 2 * i + 1};
+            const std::uint64_t units = words.units[i];
+            const std::uint32_t tag =
+                words.kinds[i] == Packed::Other || hasSurrogate(units) ? kNotPlain : 0;
+            order[at++] = {units, 2 * i | tag};
+            order[at++] = {units, (2 * i + 1) | tag};
             pump.step();
         }
     }
+    if (pump.stopped())
+        return false;
 
     // Each run is sorted on its entries' folded units, worked out once an entry into a scratch
     // array of the run's size; equal texts keep the order of the file.
     struct Sorted {
         std::uint64_t folded;
-        std::uint32_t entry;
-        bool plain;
+        std::uint32_t key; // the word's key, when a run holds more than one
+        Placed placed;
     };
     const auto before = [&](const Sorted& a, const Sorted& b) {
-        if (shift > 0 && keyOf[a.entry / 2] != keyOf[b.entry / 2])
-            return keyOf[a.entry / 2] < keyOf[b.entry / 2];
-        if (a.plain && b.plain) {
+        if (a.key != b.key)
+            return a.key < b.key;
+        const std::uint32_t ea = a.placed.entry(), eb = b.placed.entry();
+        if (a.placed.plain() && b.placed.plain()) {
             if (a.folded != b.folded)
                 return a.folded < b.folded;
-            if (a.entry % 2 != b.entry % 2)
-                return a.entry % 2 < b.entry % 2; // the shorter first
-            return a.entry < b.entry;
+            if (ea % 2 != eb % 2)
+                return ea % 2 < eb % 2; // the shorter first
+            return ea < eb;
         }
-        const int byText = QString::compare(text(a.entry), text(b.entry), Qt::CaseInsensitive);
-        return byText != 0 ? byText < 0 : a.entry < b.entry;
+        const int byText = QString::compare(text(ea), text(eb), Qt::CaseInsensitive);
+        return byText != 0 ? byText < 0 : ea < eb;
     };
     std::vector<Sorted> run;
     for (std::size_t b = 0; b + 1 < start.size(); ++b) {
@@ -390,13 +403,12 @@ bool shuffledEntries(clsSimpleArray::Packed& words, std::uint64_t seed,
             run.clear();
             for (std::uint32_t k = start[b]; k < start[b + 1]; ++k) {
                 const Placed placed = order[k];
-                const bool isPlain = plain(placed.entry);
-                run.push_back(
-                    {isPlain ? foldedUnits(placed.units, placed.entry) : 0, placed.entry, isPlain});
+                run.push_back({placed.plain() ? foldedUnits(placed.units, placed.entry()) : 0,
+                               shift > 0 ? keyOf[placed.entry() / 2] : 0, placed});
             }
             std::sort(run.begin(), run.end(), before);
             for (std::size_t k = 0; k < run.size(); ++k)
-                order[start[b] + k] = {words.units[run[k].entry / 2], run[k].entry};
+                order[start[b] + k] = run[k].placed;
             pump.now(); // a key of many equal words can take a while
         }
         pump.step();
@@ -409,8 +421,10 @@ bool shuffledEntries(clsSimpleArray::Packed& words, std::uint64_t seed,
     entries.units.reserve(n);
     entries.kinds.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const auto [units, entry] = order[i];
-        if (words.kinds[entry / 2] == Packed::Other || hasSurrogate(units))
+        const Placed placed = order[i];
+        const std::uint64_t units = placed.units;
+        const std::uint32_t entry = placed.entry();
+        if (!placed.plain())
             entries.append(text(entry));
         else if (entry % 2)
             entries.appendFour(reverseFour(units), true);
