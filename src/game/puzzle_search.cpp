@@ -211,8 +211,8 @@ void PuzzleSearch::Postings::prepare(const std::vector<std::uint64_t>& keys,
     m_runEnds.clear();
 }
 
-void PuzzleSearch::Postings::findRuns(const std::vector<std::uint32_t>& shapeOf,
-                                      const std::vector<char32_t>& runLetters) {
+bool PuzzleSearch::Postings::findRuns(const std::vector<std::uint32_t>& shapeOf,
+                                      const std::vector<char32_t>& runLetters, EventPump& pump) {
     m_runEnds.resize(m_ids.size());
     for (const Posting& posting : m_postings) {
         std::uint32_t* ends = m_runEnds.data() + (posting.ids - m_ids.data());
@@ -221,8 +221,13 @@ void PuzzleSearch::Postings::findRuns(const std::vector<std::uint32_t>& shapeOf,
             const char32_t letter = runLetters[shapeOf[std::size_t(posting.ids[k])]];
             ends[k] = k + 1 < posting.size && letter == next ? ends[k + 1] : k + 1;
             next = letter;
+            pump.step();
         }
+        pump.now();
+        if (pump.stopped())
+            return false;
     }
+    return true;
 }
 
 PuzzleSearch::Posting* PuzzleSearch::Postings::find(std::uint64_t key) {
@@ -335,7 +340,7 @@ bool PuzzleSearch::readShapes(const clsSimpleArray& items, EventPump& pump) {
         record(i, letters, place, tail);
     };
     for (std::size_t i = 0; i < n; ++i) {
-        if ((i & 0xFFFF) == 0) {
+        if ((i & 0x3FF) == 0) {
             m_buildShare = int(i * 500 / n);
             pump.now();
             if (pump.stopped())
@@ -382,7 +387,7 @@ bool PuzzleSearch::syncIndex(const clsSimpleArray& words, EventPump& pump) {
     for (std::size_t index = 0; index < 4; ++index)
         indexes[index]->prepare(keys[index], m_shapeLive);
     for (std::size_t id = 0; id < n; ++id) {
-        if ((id & 0xFFFF) == 0) {
+        if ((id & 0x3FF) == 0) {
             m_buildShare = int(500 + id * 400 / n);
             pump.now();
             if (pump.stopped())
@@ -395,13 +400,12 @@ bool PuzzleSearch::syncIndex(const clsSimpleArray& words, EventPump& pump) {
             postings->place(shape, int(id));
     }
     // Second words are passed over by their first letter, third words by their third.
-    m_bySecond.findRuns(m_shapeOf, firsts);
-    pump.now();
-    if (pump.stopped())
+    if (!m_bySecond.findRuns(m_shapeOf, firsts, pump) ||
+        !m_byFirstTwo.findRuns(m_shapeOf, thirds, pump))
         return false;
-    m_byFirstTwo.findRuns(m_shapeOf, thirds);
     m_fourthWordTables = false;
     m_taken.assign(n, 0);
+    pump.now();
     m_attempt = 0;
     forgetFailures();
     pump.now();
