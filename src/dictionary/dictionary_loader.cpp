@@ -11,6 +11,7 @@
 #include <array>
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <random>
 
 namespace {
@@ -302,9 +303,6 @@ bool shuffledEntries(clsSimpleArray::Packed& words, std::uint64_t seed,
     // Words of four units without surrogates, nearly all, are compared by their folded units
     // and whether a star follows, which is what a comparison of their texts with case ignored
     // gives; the rest by their texts.
-    const auto plain = [&](std::uint32_t entry) {
-        return words.kinds[entry / 2] != Packed::Other && !hasSurrogate(words.units[entry / 2]);
-    };
     const auto foldedUnits = [&](std::uint64_t units, std::uint32_t entry) {
         if (entry % 2)
             units = reverseFour(units);
@@ -327,43 +325,70 @@ bool shuffledEntries(clsSimpleArray::Packed& words, std::uint64_t seed,
     };
 
     // Every entry's text starts with its key as five digits, so ordering by text is ordering by
-    // key first: a counting sort by key, then a sort within each key by text. A short list counts
-    // keys in runs of a few, so that it does not pay for a hundred thousand keys, and keeps each
-    // word's key; a long one has a key a run, and draws the keys twice from the one seed, to
-    // count and then to place, instead of keeping them.
+    // key first: the words are put in key order, keeping file order within a key, by a counting
+    // sort on the key's high bits and then one on its low bits within each of those, which writes
+    // to few places at a time; then each run of words is sorted on its entries' texts. A short
+    // list makes runs of a few keys, so that it does not pay for a hundred thousand of them.
     int shift = 0;
     while ((std::size_t(kKeyCount) >> (shift + 1)) >= n && shift < 16)
         ++shift;
-    const std::size_t buckets = (std::size_t(kKeyCount) >> shift) + 1;
+    constexpr int kLowBits = 9;
+    constexpr std::uint32_t kNotPlain = std::uint32_t(1) << 31; // entries number fewer than 2^31
     std::mt19937_64 generator(seed);
     std::uniform_int_distribution<std::uint32_t> keys(1, kKeyCount);
-    std::vector<std::uint32_t> start(buckets + 1, 0);
-    for (std::size_t i = 0; i < count; ++i)
-        start[(keys(generator) >> shift) + 1] += 2;
-    for (std::size_t b = 1; b < start.size(); ++b)
-        start[b] += start[b - 1];
-        // Each entry's place holds the word's units beside it, so that the sort and the entries
-        // made after it read them in order instead of from all over the words.
-#pragma pack(push, 4)
-    struct Placed {
+    std::vector<std::uint32_t> keyOf(count);
+    std::vector<std::uint32_t> highStart((std::size_t(kKeyCount) >> kLowBits) + 2, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        keyOf[i] = keys(generator);
+        ++highStart[(keyOf[i] >> kLowBits) + 1];
+        pump.step();
+    }
+    if (pump.stopped())
+        return false;
+    for (std::size_t h = 1; h < highStart.size(); ++h)
+        highStart[h] += highStart[h - 1];
+    // A word with its units, whether its entries are plain, and its key beside it, so that what
+    // follows reads them in order instead of from all over the words.
+    struct Word {
         std::uint64_t units;
-        std::uint32_t entry;
+        std::uint32_t tagged; // the word's number, with kNotPlain
+        std::uint32_t key;
     };
-#pragma pack(pop)
-    std::vector<Placed> order(n);
-    std::vector<std::uint32_t> keyOf(shift > 0 ? count : 0);
+    // Every place is written before it is read: not cleared first, which would cost as much.
+    const std::unique_ptr<Word[]> byKey(new Word[count]);
     {
-        std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
-        generator.seed(seed);
-        keys.reset();
+        std::vector<std::uint32_t> next(highStart.begin(), highStart.end() - 1);
         for (std::uint32_t i = 0; i < count; ++i) {
-            const std::uint32_t key = keys(generator);
-            if (shift > 0)
-                keyOf[i] = key;
-            std::uint32_t& at = next[key >> shift];
-            order[at++] = {words.units[i], 2 * i};
-            order[at++] = {words.units[i], 2 * i + 1};
+            const std::uint64_t units = words.units[i];
+            const std::uint32_t tag =
+                words.kinds[i] == Packed::Other || hasSurrogate(units) ? kNotPlain : 0;
+            byKey[next[keyOf[i] >> kLowBits]++] = {units, i | tag, keyOf[i]};
             pump.step();
+        }
+    }
+    std::vector<std::uint32_t>().swap(keyOf);
+    if (pump.stopped())
+        return false;
+    {
+        std::vector<Word> scratch;
+        std::array<std::uint32_t, (1 << kLowBits) + 1> low;
+        constexpr std::uint32_t kLowMask = (1 << kLowBits) - 1;
+        for (std::size_t h = 0; h + 1 < highStart.size(); ++h) {
+            const std::uint32_t begin = highStart[h], end = highStart[h + 1];
+            if (end - begin < 2)
+                continue;
+            low.fill(0);
+            for (std::uint32_t k = begin; k < end; ++k)
+                ++low[(byKey[k].key & kLowMask) + 1];
+            for (std::size_t b = 1; b < low.size(); ++b)
+                low[b] += low[b - 1];
+            scratch.resize(end - begin);
+            for (std::uint32_t k = begin; k < end; ++k)
+                scratch[low[byKey[k].key & kLowMask]++] = byKey[k];
+            std::copy(scratch.begin(), scratch.end(), byKey.get() + begin);
+            pump.now();
+            if (pump.stopped())
+                return false;
         }
     }
 
@@ -371,55 +396,56 @@ bool shuffledEntries(clsSimpleArray::Packed& words, std::uint64_t seed,
     // array of the run's size; equal texts keep the order of the file.
     struct Sorted {
         std::uint64_t folded;
-        std::uint32_t entry;
-        bool plain;
+        std::uint64_t units; // the word's
+        std::uint32_t key;
+        std::uint32_t tagged; // the entry, with kNotPlain
+        std::uint32_t entry() const { return tagged & ~kNotPlain; }
+        bool plain() const { return !(tagged & kNotPlain); }
     };
     const auto before = [&](const Sorted& a, const Sorted& b) {
-        if (shift > 0 && keyOf[a.entry / 2] != keyOf[b.entry / 2])
-            return keyOf[a.entry / 2] < keyOf[b.entry / 2];
-        if (a.plain && b.plain) {
+        if (a.key != b.key)
+            return a.key < b.key;
+        const std::uint32_t ea = a.entry(), eb = b.entry();
+        if (a.plain() && b.plain()) {
             if (a.folded != b.folded)
                 return a.folded < b.folded;
-            if (a.entry % 2 != b.entry % 2)
-                return a.entry % 2 < b.entry % 2; // the shorter first
-            return a.entry < b.entry;
+            if (ea % 2 != eb % 2)
+                return ea % 2 < eb % 2; // the shorter first
+            return ea < eb;
         }
-        const int byText = QString::compare(text(a.entry), text(b.entry), Qt::CaseInsensitive);
-        return byText != 0 ? byText < 0 : a.entry < b.entry;
+        const int byText = QString::compare(text(ea), text(eb), Qt::CaseInsensitive);
+        return byText != 0 ? byText < 0 : ea < eb;
     };
-    std::vector<Sorted> run;
-    for (std::size_t b = 0; b + 1 < start.size(); ++b) {
-        if (start[b + 1] - start[b] > 1) {
-            run.clear();
-            for (std::uint32_t k = start[b]; k < start[b + 1]; ++k) {
-                const Placed placed = order[k];
-                const bool isPlain = plain(placed.entry);
-                run.push_back(
-                    {isPlain ? foldedUnits(placed.units, placed.entry) : 0, placed.entry, isPlain});
-            }
-            std::sort(run.begin(), run.end(), before);
-            for (std::size_t k = 0; k < run.size(); ++k)
-                order[start[b] + k] = {words.units[run[k].entry / 2], run[k].entry};
-            pump.now(); // a key of many equal words can take a while
-        }
-        pump.step();
-        if (pump.stopped())
-            return false;
-    }
-    std::vector<std::uint32_t>().swap(keyOf);
-
     entries = Packed();
     entries.units.reserve(n);
     entries.kinds.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto [units, entry] = order[i];
-        if (words.kinds[entry / 2] == Packed::Other || hasSurrogate(units))
-            entries.append(text(entry));
-        else if (entry % 2)
-            entries.appendFour(reverseFour(units), true);
-        else
-            entries.appendFour(units, false);
+    std::vector<Sorted> run;
+    for (std::size_t first = 0; first < count;) {
+        const std::uint32_t bucket = byKey[first].key >> shift;
+        run.clear();
+        std::size_t last = first;
+        for (; last < count && byKey[last].key >> shift == bucket; ++last) {
+            const Word& word = byKey[last];
+            const std::uint32_t number = word.tagged & ~kNotPlain, tag = word.tagged & kNotPlain;
+            for (const std::uint32_t entry : {2 * number, 2 * number + 1}) {
+                run.push_back(
+                    {tag ? 0 : foldedUnits(word.units, entry), word.units, word.key, entry | tag});
+            }
+        }
+        first = last;
+        std::sort(run.begin(), run.end(), before);
+        for (const Sorted& sorted : run) {
+            const std::uint32_t entry = sorted.entry();
+            if (!sorted.plain())
+                entries.append(text(entry));
+            else if (entry % 2)
+                entries.appendFour(reverseFour(sorted.units), true);
+            else
+                entries.appendFour(sorted.units, false);
+        }
         pump.step();
+        if (run.size() > 64)
+            pump.now(); // a key of many equal words can take a while
         if (pump.stopped())
             return false;
     }

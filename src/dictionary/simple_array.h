@@ -111,6 +111,13 @@ public:
     QStringView text(int vlngIndex, TextBuffer& buffer) const {
         return m_items.textAt(physical(vlngIndex), buffer);
     }
+    // The packed form of a valid index, for readers of millions of entries: Four or FourStar
+    // with the units (the first lowest), or Other, whose text is then to be had from text().
+    Packed::Kind packedAt(int vlngIndex, std::uint64_t& units) const {
+        const std::size_t slot = physical(vlngIndex);
+        units = m_items.units[slot];
+        return Packed::Kind(m_items.kinds[slot]);
+    }
     // The text of a valid index, unchecked.
     QString itemText(int vlngIndex) const {
         TextBuffer buffer;

@@ -56,6 +56,7 @@ public:
     const GameState& state() const { return m_state; }
     const clsSimpleArray& wordList() const { return m_wordList; }
     bool startupDone() const { return !m_timer1.isActive(); }
+    bool busy() const { return m_busy; } // a load or a search under way
 
     BoardLabel* Lts(int p) const { return m_lts.at(std::size_t(p)); }
     BoardLabel* wn(int k) const { return m_wn.at(std::size_t(k)); }

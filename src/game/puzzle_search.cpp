@@ -211,8 +211,8 @@ void PuzzleSearch::Postings::prepare(const std::vector<std::uint64_t>& keys,
     m_runEnds.clear();
 }
 
-void PuzzleSearch::Postings::findRuns(const std::vector<std::uint32_t>& shapeOf,
-                                      const std::vector<char32_t>& runLetters) {
+bool PuzzleSearch::Postings::findRuns(const std::vector<std::uint32_t>& shapeOf,
+                                      const std::vector<char32_t>& runLetters, EventPump& pump) {
     m_runEnds.resize(m_ids.size());
     for (const Posting& posting : m_postings) {
         std::uint32_t* ends = m_runEnds.data() + (posting.ids - m_ids.data());
@@ -221,8 +221,13 @@ void PuzzleSearch::Postings::findRuns(const std::vector<std::uint32_t>& shapeOf,
             const char32_t letter = runLetters[shapeOf[std::size_t(posting.ids[k])]];
             ends[k] = k + 1 < posting.size && letter == next ? ends[k + 1] : k + 1;
             next = letter;
+            pump.step();
         }
+        pump.now();
+        if (pump.stopped())
+            return false;
     }
+    return true;
 }
 
 PuzzleSearch::Posting* PuzzleSearch::Postings::find(std::uint64_t key) {
@@ -250,44 +255,71 @@ bool PuzzleSearch::readShapes(const clsSimpleArray& items, EventPump& pump) {
     m_group.resize(n);
     m_shapeLetters.clear();
     m_shapeLive.clear();
-    // The texts of each shape, as chains through one array: most shapes have one or two.
+    // The texts of each shape: most shapes have one or two, kept beside the shape's count so
+    // that an entry costs one look there; any more as chains through one array.
+    struct ShapeTexts {
+        std::uint64_t tails[2];
+        int ids[2];
+        std::uint32_t more = kNoLink;
+        std::uint32_t live = 0; // entries that fit
+        std::uint8_t count = 0;
+    };
+    std::vector<ShapeTexts> shapeTexts;
     std::vector<Text> texts;
-    std::vector<std::uint32_t> firstText;
-    std::vector<std::uint8_t> textCount;
     ShapeNumbers shapes;
     const auto record = [&](std::size_t i, const Letters& letters, int place, std::uint64_t tail) {
         const auto [shape, added] = shapes.insert(letters, std::uint32_t(m_shapeLetters.size()));
         if (added) {
             m_shapeLetters.push_back(letters);
-            m_shapeLive.push_back(0);
-            firstText.push_back(kNoLink);
-            textCount.push_back(0);
+            shapeTexts.emplace_back();
         }
         m_shapeOf[i] = shape;
         const bool fits = place == 4; // shorter ones fit no pattern
         m_fits[i] = fits;
-        m_shapeLive[shape] += fits;
-        std::uint32_t group = std::uint32_t(i);
-        for (std::uint32_t t = firstText[shape]; t != kNoLink; t = texts[t].next) {
-            const Text& other = texts[t];
-            if (other.tail != tail)
-                continue;
+        ShapeTexts& own = shapeTexts[shape];
+        own.live += fits;
+        const auto same = [&](int id, std::uint64_t otherTail) {
             clsSimpleArray::TextBuffer a, b;
-            if (tail != kLonger || items.text(other.id, a) == items.text(int(i), b)) {
-                group = std::uint32_t(other.id);
-                break;
+            return otherTail == tail &&
+                   (tail != kLonger || items.text(id, a) == items.text(int(i), b));
+        };
+        int group = int(i);
+        for (int k = 0; k < std::min<int>(own.count, 2) && group == int(i); ++k) {
+            if (same(own.ids[k], own.tails[k]))
+                group = own.ids[k];
+        }
+        for (std::uint32_t t = own.more; t != kNoLink && group == int(i); t = texts[t].next) {
+            if (same(texts[t].id, texts[t].tail))
+                group = texts[t].id;
+        }
+        if (group == int(i) && own.count < kMaxTextsAShape) {
+            if (own.count < 2) {
+                own.ids[own.count] = int(i);
+                own.tails[own.count] = tail;
+            } else {
+                texts.push_back({int(i), tail, own.more});
+                own.more = std::uint32_t(texts.size() - 1);
             }
+            ++own.count;
         }
-        if (group == i && textCount[shape] < kMaxTextsAShape) {
-            texts.push_back({int(i), tail, firstText[shape]});
-            firstText[shape] = std::uint32_t(texts.size() - 1);
-            ++textCount[shape];
-        }
-        m_group[i] = group;
+        m_group[i] = std::uint32_t(group);
     };
     // An entry with surrogates: its letters may take two units each.
     clsSimpleArray::TextBuffer buffer;
     const auto readLetters = [&](std::size_t i) {
+        // Nearly every entry is four units, or four and a star, with no surrogate among them.
+        std::uint64_t units = 0;
+        const clsSimpleArray::Packed::Kind kind = items.packedAt(int(i), units);
+        const auto surrogate = [units](int k) { return (units >> (16 * k) & 0xF800) == 0xD800; };
+        if (kind != clsSimpleArray::Packed::Other &&
+            !(surrogate(0) || surrogate(1) || surrogate(2) || surrogate(3))) {
+            const Letters letters{char32_t(units & 0xFFFF), char32_t(units >> 16 & 0xFFFF),
+                                  char32_t(units >> 32 & 0xFFFF), char32_t(units >> 48)};
+            record(i, letters, 4,
+                   kind == clsSimpleArray::Packed::Four ? std::uint64_t(4) << 32
+                                                        : std::uint64_t(5) << 32 | (u'*' + 1u));
+            return;
+        }
         const QStringView item = items.text(int(i), buffer);
         const QChar* data = item.data();
         const qsizetype size = item.size();
@@ -308,7 +340,7 @@ bool PuzzleSearch::readShapes(const clsSimpleArray& items, EventPump& pump) {
         record(i, letters, place, tail);
     };
     for (std::size_t i = 0; i < n; ++i) {
-        if ((i & 0xFFFF) == 0) {
+        if ((i & 0x3FF) == 0) {
             m_buildShare = int(i * 500 / n);
             pump.now();
             if (pump.stopped())
@@ -316,6 +348,9 @@ bool PuzzleSearch::readShapes(const clsSimpleArray& items, EventPump& pump) {
         }
         readLetters(i);
     }
+    m_shapeLive.resize(shapeTexts.size());
+    for (std::size_t shape = 0; shape < shapeTexts.size(); ++shape)
+        m_shapeLive[shape] = shapeTexts[shape].live;
     return true;
 }
 
@@ -352,7 +387,7 @@ bool PuzzleSearch::syncIndex(const clsSimpleArray& words, EventPump& pump) {
     for (std::size_t index = 0; index < 4; ++index)
         indexes[index]->prepare(keys[index], m_shapeLive);
     for (std::size_t id = 0; id < n; ++id) {
-        if ((id & 0xFFFF) == 0) {
+        if ((id & 0x3FF) == 0) {
             m_buildShare = int(500 + id * 400 / n);
             pump.now();
             if (pump.stopped())
@@ -365,13 +400,12 @@ bool PuzzleSearch::syncIndex(const clsSimpleArray& words, EventPump& pump) {
             postings->place(shape, int(id));
     }
     // Second words are passed over by their first letter, third words by their third.
-    m_bySecond.findRuns(m_shapeOf, firsts);
-    pump.now();
-    if (pump.stopped())
+    if (!m_bySecond.findRuns(m_shapeOf, firsts, pump) ||
+        !m_byFirstTwo.findRuns(m_shapeOf, thirds, pump))
         return false;
-    m_byFirstTwo.findRuns(m_shapeOf, thirds);
     m_fourthWordTables = false;
     m_taken.assign(n, 0);
+    pump.now();
     m_attempt = 0;
     forgetFailures();
     pump.now();

@@ -99,8 +99,9 @@ private:
         void place(std::uint32_t shape, int id) {
             m_ids[m_cursors[m_postingOfShape[shape]]++] = id;
         }
-        void findRuns(const std::vector<std::uint32_t>& shapeOf,
-                      const std::vector<char32_t>& runLetters);
+        // False when the pump's caller stopped it.
+        bool findRuns(const std::vector<std::uint32_t>& shapeOf,
+                      const std::vector<char32_t>& runLetters, EventPump& pump);
         Posting* find(std::uint64_t key); // null when none fit
         std::vector<Posting>& all() { return m_postings; }
         // The posting the entries of a shape that fits are in.

@@ -1,0 +1,146 @@
+// How the window answers during its long work on a large word list (offscreen).
+//   bench_work_latency LINES [CANCEL_MS ...]
+// Writes a list of LINES random four-letter words, then in one window: the longest pause of the
+// events during a load, the first new puzzle and a reload; for each CANCEL_MS, the time Cancel
+// takes to be answered when pressed that long into a load, and into an index build; and how long
+// the window takes to be destroyed with the list loaded.
+#include "game/main_window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProgressDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <random>
+
+namespace {
+
+// The longest gap between the ticks of a 2 ms timer while it runs.
+class GapWatch {
+public:
+    GapWatch() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (m_clock.isValid())
+                m_longest = std::max(m_longest, m_clock.nsecsElapsed() / 1e6);
+            m_clock.start();
+        });
+        m_timer.start(2);
+    }
+    double longest() const { return m_longest; }
+    void reset() {
+        m_longest = 0;
+        m_clock.invalidate();
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    double m_longest = 0;
+};
+
+void writeList(const QString& path, long lines) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> letter('a', 'z');
+    QByteArray block;
+    for (long i = 0; i < lines; ++i) {
+        for (int j = 0; j < 4; ++j)
+            block += char(letter(rng));
+        block += '\n';
+        if (block.size() > (1 << 20)) {
+            file.write(block);
+            block.clear();
+        }
+    }
+    file.write(block);
+}
+
+double msSince(const QElapsedTimer& clock) {
+    return clock.nsecsElapsed() / 1e6;
+}
+
+// Presses Cancel (or the dialog's Cancel path) afterMs into the work started by start, and
+// returns the time from the press until the work has returned.
+double cancelAfter(Form1& window, int afterMs, const std::function<void()>& start) {
+    QElapsedTimer pressed;
+    QTimer press;
+    press.setSingleShot(true);
+    QObject::connect(&press, &QTimer::timeout, &window, [&] {
+        for (auto* progress : window.findChildren<QProgressDialog*>(QStringLiteral("progress"))) {
+            if (progress->isVisible()) {
+                pressed.start();
+                progress->cancel();
+                return;
+            }
+        }
+        std::fprintf(stderr, "  (no progress window at %d ms)\n", afterMs);
+    });
+    press.start(afterMs);
+    start();
+    return pressed.isValid() ? msSince(pressed) : -1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_work_latency LINES [CANCEL_MS ...]\n");
+        return 2;
+    }
+    const long lines = std::atol(argv[1]);
+    QTemporaryDir dir;
+    QFile::copy(QStringLiteral(QUINTREL_DATA_DIR "/english1.txt"), dir.filePath("english1.txt"));
+    QFile::copy(QStringLiteral(QUINTREL_DATA_DIR "/all.col"), dir.filePath("all.col"));
+    const QString list = dir.filePath(QStringLiteral("big.txt"));
+    writeList(list, lines);
+
+    auto* window = new Form1(dir.path());
+    window->show();
+    while (!window->startupDone())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    GapWatch gaps;
+    QElapsedTimer clock;
+
+    clock.start();
+    gaps.reset();
+    window->LoadDictionary(list);
+    std::printf("load              %8.1f ms, longest pause %6.1f ms\n", msSince(clock),
+                gaps.longest());
+    clock.restart();
+    gaps.reset();
+    window->action("mnucreate")->trigger();
+    std::printf("first new puzzle  %8.1f ms, longest pause %6.1f ms\n", msSince(clock),
+                gaps.longest());
+    clock.restart();
+    gaps.reset();
+    window->LoadDictionary(list);
+    std::printf("reload            %8.1f ms, longest pause %6.1f ms\n", msSince(clock),
+                gaps.longest());
+
+    for (int a = 2; a < argc; ++a) {
+        const int after = std::atoi(argv[a]);
+        gaps.reset();
+        const double load = cancelAfter(*window, after, [&] { window->LoadDictionary(list); });
+        std::printf("cancel load  at %5d ms: answered in %7.1f ms, longest pause %6.1f ms\n", after,
+                    load, gaps.longest());
+        // The list changed under the search's index (a puzzle's root left it), so the next
+        // puzzle builds the index afresh.
+        window->LoadDictionary(list);
+        gaps.reset();
+        const double build =
+            cancelAfter(*window, after, [&] { window->action("mnucreate")->trigger(); });
+        std::printf("cancel build at %5d ms: answered in %7.1f ms, longest pause %6.1f ms\n", after,
+                    build, gaps.longest());
+    }
+
+    clock.restart();
+    delete window;
+    std::printf("window destroyed  %8.1f ms\n", msSince(clock));
+    return 0;
+}
