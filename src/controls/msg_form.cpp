@@ -3,6 +3,7 @@
 #include "controls/box_control.h"
 #include "controls/on_screen.h"
 #include "controls/twips.h"
+#include "display/board_colours.h"
 #include "resources/pictures.h"
 
 #include <QApplication>
@@ -197,8 +198,18 @@ int MsgForm::MsgboxA(const QString& s, const QString& typ, ColourValue BGCol, Co
     if (cmdcol != kKeepColour)
         SetButtonColor(cmdcol);
 
-    for (BoxControl* button : m_cmd)
+    // The captions keep the system's button text where it reads on the face, else the ink that
+    // does: a dark scheme's buttons get light captions.
+    const QColor face = toQColor(m_buttonColor);
+    const ColourValue caption =
+        contrastRatio(toQColor(kSystemButtonText), face) >= 4.5 ? kSystemButtonText : [&] {
+            const QColor ink = inkFor(QColor(28, 28, 28), QColor(240, 240, 240), {face});
+            return RGB(ink.red(), ink.green(), ink.blue());
+        }();
+    for (BoxControl* button : m_cmd) {
         button->SetBackColor(m_buttonColor);
+        button->SetForeColor(caption);
+    }
 
     m_owner = boxOwner(this);
     m_label->setText(fitText(labelText(s), QFontMetrics(font()), textRoom()));

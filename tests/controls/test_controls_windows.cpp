@@ -5,6 +5,7 @@
 #include "controls/on_screen.h"
 #include "dictionary/error_log.h"
 #include "dictionary/simple_array.h"
+#include "display/board_colours.h"
 #include "resources/pictures.h"
 #include "settings/config_file.h"
 #include "settings/options_window.h"
@@ -146,6 +147,8 @@ private slots:
     void letterAnswersAtItsRelease();
     void releaseOutsideStillAnswers();
     void coloursPersist();
+    void captionsReadOnAnyButtonFace_data();
+    void captionsReadOnAnyButtonFace();
     void nestedCallLeavesTheOpenBoxAlone();
     void startupLookAndFrame();
 
@@ -687,6 +690,29 @@ void TestControlsWindows::coloursPersist() {
     }
     QCOMPARE(msgForm()->BackColor(), green);
     QCOMPARE(msgForm()->ButtonColor(), button);
+    applyMsgFormStartupLook();
+}
+
+// The buttons' captions read on the scheme's button face, light or dark.
+void TestControlsWindows::captionsReadOnAnyButtonFace_data() {
+    QTest::addColumn<ColourValue>("button");
+    QTest::newRow("light") << RGB(236, 233, 216);
+    QTest::newRow("night") << RGB(62, 64, 72);
+    QTest::newRow("forest") << RGB(58, 76, 66);
+    QTest::newRow("dark red") << RGB(120, 20, 20);
+}
+
+void TestControlsWindows::captionsReadOnAnyButtonFace() {
+    QFETCH(ColourValue, button);
+    double seen = 0;
+    ModalAnswer modal(clickButton("Yes", [&](QWidget* window) {
+        auto* form = qobject_cast<MsgForm*>(window);
+        seen = contrastRatio(toQColor(form->cmd(1)->ForeColor()), toQColor(button));
+    }));
+    MsgboxA(QStringLiteral("Exit?"), QStringLiteral("vbQuestion + vbYesNo"), RGB(30, 32, 40),
+            button);
+    QVERIFY(modal.answered());
+    QVERIFY2(seen >= 4.5, qPrintable(QString::number(seen)));
     applyMsgFormStartupLook();
 }
 
