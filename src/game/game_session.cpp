@@ -2,6 +2,7 @@
 
 #include "game/player_files.h"
 #include "game/puzzle_code.h"
+#include "settings/text_lines.h"
 
 #include <QLocale>
 
@@ -52,9 +53,11 @@ void GameSession::start(const Puzzle& puzzle, Origin origin, const QString& dict
     m_dailyDate = origin == Origin::Daily ? date : QDate();
     m_finished = false;
     m_clock.start();
-    m_statistics.recordStarted(statisticsKey());
-    saveStatistics();
+    const StatisticsKey key = statisticsKey();
+    changeStatistics([&](Statistics& s) { s.recordStarted(key); });
+    // A new game: the saved game is this copy's from now on.
     m_lastSaved.reset();
+    m_savedElsewhere = false;
     saveGame();
 }
 
@@ -84,6 +87,7 @@ bool GameSession::resume(const QString& dictionary) {
     m_clock.start(saved->elapsedMs);
     // Written once, with its history back: never first without it.
     m_lastSaved.reset();
+    m_savedElsewhere = false;
     saveGame();
     return true;
 }
@@ -91,8 +95,8 @@ bool GameSession::resume(const QString& dictionary) {
 void GameSession::abandon() {
     if (!m_state.hasPuzzle() || m_finished || m_code.isEmpty())
         return;
-    m_statistics.recordAbandoned(statisticsKey());
-    saveStatistics();
+    const StatisticsKey key = statisticsKey();
+    changeStatistics([&](Statistics& s) { s.recordAbandoned(key); });
 }
 
 void GameSession::clear() {
@@ -121,11 +125,13 @@ void GameSession::finish() {
         return;
     m_finished = true;
     m_clock.finish();
-    m_statistics.recordSolved(statisticsKey(), m_clock.elapsedMs(), m_state.play().assisted);
-    saveStatistics();
+    const StatisticsKey key = statisticsKey();
+    const qint64 ms = m_clock.elapsedMs();
+    const bool assisted = m_state.play().assisted;
+    changeStatistics([&](Statistics& s) { s.recordSolved(key, ms, assisted); });
     if (m_origin == Origin::Daily) {
-        m_daily.recordSolved(m_dailyDate);
-        saveDaily();
+        const QDate day = m_dailyDate;
+        changeDaily([&](DailyRecord& d) { d.recordSolved(day); });
     }
     dropSavedGame();
 }
@@ -141,11 +147,14 @@ void GameSession::keepClock() {
     saveGame(true);
 }
 
+void GameSession::refresh() {
+    m_statistics = Statistics::load(statisticsPath());
+    m_daily = DailyRecord::load(dailyPath());
+}
+
 void GameSession::resetStatistics() {
-    m_statistics.clear();
-    m_daily.clear();
-    saveStatistics();
-    saveDaily();
+    changeStatistics([](Statistics& s) { s.clear(); });
+    changeDaily([](DailyRecord& d) { d.clear(); });
 }
 
 QString GameSession::statusText() const {
@@ -182,12 +191,28 @@ void GameSession::noteWrite(bool written, const QString& path) {
         m_unwritten = path;
 }
 
-void GameSession::saveStatistics() {
+// Another copy of the game may have written since this one read: the change is made to what the
+// file holds now, under the file's lock, so that neither copy loses the other's.
+void GameSession::changeStatistics(const std::function<void(Statistics&)>& change) {
+    const FileEditLock lock(statisticsPath());
+    refresh();
+    change(m_statistics);
     noteWrite(m_statistics.save(statisticsPath()), statisticsPath());
 }
 
-void GameSession::saveDaily() {
+void GameSession::changeDaily(const std::function<void(DailyRecord&)>& change) {
+    const FileEditLock lock(dailyPath());
+    m_daily = DailyRecord::load(dailyPath());
+    change(m_daily);
     noteWrite(m_daily.save(dailyPath()), dailyPath());
+}
+
+// The saved game is the copy's that wrote it last: once another copy has written or removed
+// it, this one leaves it alone, and never brings back a game solved there.
+bool GameSession::savedGameIsOurs() const {
+    if (m_savedElsewhere || !m_lastSaved)
+        return !m_savedElsewhere;
+    return readSavedGame(savedGamePath()) == m_lastSaved;
 }
 
 void GameSession::saveGame(bool withClock) {
@@ -204,6 +229,7 @@ void GameSession::saveGame(bool withClock) {
     game.cursor = m_state.historyCursor();
     game.elapsedMs = m_clock.elapsedMs();
     game.assisted = m_state.play().assisted;
+    game = storableSavedGame(game); // as the file will hold it, to compare with what it holds
     // A click that changes nothing stored writes nothing; the clock alone is written when the
     // window goes.
     if (m_lastSaved && !withClock) {
@@ -212,12 +238,19 @@ void GameSession::saveGame(bool withClock) {
         if (same == *m_lastSaved)
             return;
     }
+    if (!savedGameIsOurs()) {
+        m_savedElsewhere = true;
+        return;
+    }
     const bool written = writeSavedGame(savedGamePath(), game);
     m_lastSaved = written ? std::optional(game) : std::nullopt;
     noteWrite(written, savedGamePath());
 }
 
 void GameSession::dropSavedGame() {
+    const bool ours = savedGameIsOurs();
     m_lastSaved.reset();
+    if (!ours)
+        return;
     noteWrite(removeSavedGame(savedGamePath()), savedGamePath());
 }

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class GameSession {
@@ -67,6 +68,9 @@ public:
     void solutionSeen();
     // The clock written as it stands, when the window closes or goes out of sight.
     void keepClock();
+    // The statistics and the daily record as the files hold them now, which another copy of the
+    // game may have written.
+    void refresh();
     // Every statistic and the daily record started afresh.
     void resetStatistics();
 
@@ -80,8 +84,9 @@ public:
 
 private:
     StatisticsKey statisticsKey() const;
-    void saveStatistics();
-    void saveDaily();
+    void changeStatistics(const std::function<void(Statistics&)>& change);
+    void changeDaily(const std::function<void(DailyRecord&)>& change);
+    bool savedGameIsOurs() const;
     // withClock: written even when only the clock moved on.
     void saveGame(bool withClock = false);
     void dropSavedGame();
@@ -99,6 +104,7 @@ private:
     bool m_finished = false; // solved: not saved, not resumed
     Statistics m_statistics;
     DailyRecord m_daily;
-    std::optional<SavedGame> m_lastSaved; // what the saved game's file holds now
+    std::optional<SavedGame> m_lastSaved; // what this copy last wrote to the saved game
+    bool m_savedElsewhere = false;        // another copy has written the saved game since
     QString m_unwritten;
 };

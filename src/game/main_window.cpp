@@ -1028,6 +1028,7 @@ bool Form1::playCode(const QString& code) {
 void Form1::playTodaysPuzzle(const QDate& today) {
     if (m_busy)
         return;
+    m_session.refresh(); // another copy may have solved it
     if (m_session.dailyRecord().isSolved(today)) {
         MsgboxA(QStringLiteral("Today's English daily puzzle is solved already.\r\nThe next one "
                                "comes tomorrow; your daily streak is %1.")
@@ -1138,6 +1139,7 @@ QString Form1::statisticsText() const {
 
 void Form1::showStatistics() {
     QDialog dialog(this);
+    m_session.refresh();
     dialog.setObjectName(QStringLiteral("statisticsWindow"));
     dialog.setWindowTitle(QStringLiteral("Statistics"));
     dialog.setPalette(schemeLooks(dialog.palette()));

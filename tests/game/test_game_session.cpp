@@ -142,6 +142,37 @@ private slots:
         QVERIFY(!DailyRecord::load(f.session.dailyPath()).isSolved(day));
     }
 
+    // Two copies of the game: each adds its own to the statistics and the daily record as the
+    // files hold them now, and neither brings back a game the other solved.
+    void twoCopies() {
+        Fixture f;
+        GameSession& a = f.session;
+        GameSession b = f.another(); // started at the same time, read the same files
+        const QDate day(2026, 12, 19);
+        const Puzzle puzzle = puzzleOf(day);
+        a.start(puzzle, GameSession::Origin::Daily, {}, day);
+        QVERIFY(b.resume(QString())); // the same game, in the other copy
+        solve(b);
+        QVERIFY(b.completionTick());
+        QVERIFY(!QFile::exists(a.savedGamePath()));
+        a.play(Move::of(Move::Kind::Hint));
+        a.keepClock();
+        QVERIFY(!QFile::exists(a.savedGamePath())); // not brought back by the other copy
+        a.start(puzzleOf(day.addDays(1)), GameSession::Origin::Code);
+        const Statistics onDisk = Statistics::load(a.statisticsPath());
+        const StatisticsKey daily{QStringLiteral("english1.txt"), gradeName(gradeOf(puzzle))};
+        QCOMPARE(onDisk.of(daily).solved, 1);
+        QCOMPARE(onDisk.of(daily).started, 1);
+        QVERIFY(DailyRecord::load(a.dailyPath()).isSolved(day));
+        QVERIFY(a.dailyRecord().isSolved(day));
+        // The copy that wrote last owns the saved game.
+        QVERIFY(QFile::exists(a.savedGamePath()));
+        b.start(puzzleOf(day.addDays(2)), GameSession::Origin::Code);
+        const QString bCode = readSavedGame(b.savedGamePath())->code;
+        a.play(Move::of(Move::Kind::Hint));
+        QCOMPARE(readSavedGame(b.savedGamePath())->code, bCode);
+    }
+
     // A write that fails is reported once, and the game goes on.
     void aRecordThatCannotBeWritten() {
         Fixture f;
