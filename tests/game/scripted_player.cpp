@@ -1,7 +1,9 @@
 // Plays a game in the real main window until it is killed: a new puzzle, then moves at random.
 // Before each move it prints "next <position>", the position the move will save, and after it
 // "saved <position>"; a position is the ten target tags as digits.
-//   scripted_player <program folder> <seed>
+//   scripted_player <program folder> <seed> [new puzzle every N moves]
+// With a third argument it also leaves its game for a new one every N moves, printing "started"
+// each time it begins one.
 #include "game/main_window.h"
 #include "game/saved_game.h"
 
@@ -10,6 +12,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
 namespace {
@@ -25,8 +28,10 @@ void say(const char* what, const Position& position) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (argc != 3)
+    if (argc != 3 && argc != 4)
         return 2;
+    const int newEvery = argc == 4 ? std::atoi(argv[3]) : 0;
+    int moves = 0;
     Form1 window(QString::fromLocal8Bit(argv[1]));
     std::mt19937 random(std::uint32_t(std::strtoul(argv[2], nullptr, 10)));
     auto pick = [&](int low, int high) {
@@ -41,10 +46,13 @@ int main(int argc, char* argv[]) {
             QCoreApplication::exit(1);
         if (!window.startupDone())
             return;
-        if (!window.state().hasPuzzle()) {
+        if (!window.state().hasPuzzle() || (newEvery && ++moves % newEvery == 0)) {
             window.newPuzzle();
-            if (window.state().hasPuzzle())
+            if (window.state().hasPuzzle()) {
+                if (newEvery)
+                    std::printf("started\n");
                 say("saved", window.state().position());
+            }
             return;
         }
         const int roll = pick(0, 9);

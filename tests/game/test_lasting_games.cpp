@@ -347,6 +347,54 @@ private slots:
         QCOMPARE(writes.count(), 2);
     }
 
+    // Another copy of the game plays and starts puzzles while this one solves: the statistics
+    // keep every start and every solve of both.
+    void twoCopiesAtOnce() {
+        Fixture fixture;
+        QProcess other;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        other.setProcessEnvironment(env);
+        other.start(QStringLiteral(QUINTREL_SCRIPTED_PLAYER),
+                    {fixture.dir.path(), QStringLiteral("7"), QStringLiteral("3")});
+        QVERIFY(other.waitForStarted());
+        QByteArray output;
+        QTRY_VERIFY_WITH_TIMEOUT((output += other.readAllStandardOutput()).contains("started"),
+                                 30000);
+        MessageScript script;
+        Form1 window(fixture.dir.path());
+        waitForStartUp(window);
+        const int solves = 4;
+        for (int n = 0; n < solves; ++n) {
+            window.newPuzzle();
+            QVERIFY(window.state().hasPuzzle());
+            for (int h = 0; h < 5; ++h)
+                window.play(Move::of(Move::Kind::Hint));
+            QTRY_VERIFY_WITH_TIMEOUT(window.state().boardVerdict().kind ==
+                                             BoardVerdict::Kind::Solved &&
+                                         !window.Timer2().isActive(),
+                                     3000);
+            QTest::qWait(150);
+        }
+        QTest::qWait(300);
+        other.kill();
+        QVERIFY(other.waitForFinished());
+        output += other.readAllStandardOutput();
+        const int othersStarts = int(output.count("started"));
+        QVERIFY(othersStarts >= 2);
+        int started = 0, solved = 0;
+        const Statistics onDisk = Statistics::load(statisticsPath(fixture.dir.path()));
+        for (const auto& [key, s] : onDisk.all()) {
+            started += s.started;
+            solved += s.solved;
+        }
+        QCOMPARE(solved, solves);
+        QVERIFY2(started >= solves + othersStarts,
+                 qPrintable(QStringLiteral("%1 started, %2 of the other copy's")
+                                .arg(started)
+                                .arg(othersStarts)));
+    }
+
     void aSolvedGameDoesNotComeBack() {
         Fixture fixture;
         MessageScript script;
