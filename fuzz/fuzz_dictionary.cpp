@@ -98,7 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const DictionaryLoadResult loaded = LoadDictionaryFile(path, list, options);
     FUZZ_CHECK(loaded.ok && loaded.error.isEmpty(), loaded.error);
     FUZZ_CHECK(loaded.wordCount == int(words.size()), QString::number(loaded.wordCount));
-    FUZZ_CHECK(list.Items() == entries, QStringLiteral("loaded list differs from the entries"));
+    const auto items = list.Items();
+    FUZZ_CHECK(items.size() == entries.size() &&
+                   std::equal(items.begin(), items.end(), entries.begin()),
+               QStringLiteral("loaded list differs from the entries"));
     for (int i = 0; i < list.ListCount(); ++i)
         FUZZ_CHECK(list.ItemData(i) == 0, QString::number(i));
     return 0;
