@@ -1,6 +1,6 @@
 // A full repaint of the main window with a puzzle on the board, at the design size and at
 // 2560 x 1440, the board scaled to fill it.
-#include "game/main_window.h"
+#include "game/ui/main_window.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 // The options window over a scheme file of 100,000 schemes: every operation a player can start
 // there, timed from the click to the end of its work (message boxes are answered at once).
-#include "controls/box_control.h"
+#include "controls/ui/box_control.h"
 #include "settings/colours.h"
-#include "settings/options_window.h"
 #include "settings/scheme_file.h"
+#include "settings/ui/options_window.h"
 
 #include <benchmark/benchmark.h>
 

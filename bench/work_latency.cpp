@@ -4,7 +4,7 @@
 // events during a load, the first new puzzle and a reload; for each CANCEL_MS, the time Cancel
 // takes to be answered when pressed that long into a load, and into an index build; and how long
 // the window takes to be destroyed with the list loaded.
-#include "game/main_window.h"
+#include "game/ui/main_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

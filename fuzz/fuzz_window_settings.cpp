@@ -2,7 +2,7 @@
 // and any settings, at and past every limit, are written so that they read back as the writer
 // says it keeps them.
 #include "fuzz_support.h"
-#include "game/window_settings.h"
+#include "settings/window_settings.h"
 
 #include <QDataStream>
 

@@ -1,6 +1,6 @@
-#include "controls/app_setup.h"
+#include "controls/ui/app_setup.h"
 #include "dictionary/error_log.h"
-#include "game/main_window.h"
+#include "game/ui/main_window.h"
 #include "platform/folders.h"
 
 #include <QApplication>

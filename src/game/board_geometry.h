@@ -2,8 +2,8 @@
 // lines, and the transform that fits the design into a window of any size.
 #pragma once
 
-#include "controls/twips.h"
 #include "game/board.h"
+#include "platform/twips.h"
 
 #include <QLineF>
 #include <QPoint>

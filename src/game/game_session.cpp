@@ -2,7 +2,7 @@
 
 #include "game/player_files.h"
 #include "game/puzzle_code.h"
-#include "settings/text_lines.h"
+#include "platform/text_lines.h"
 
 #include <QLocale>
 

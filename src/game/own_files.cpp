@@ -1,6 +1,6 @@
 #include "game/own_files.h"
 
-#include "settings/text_lines.h"
+#include "platform/text_lines.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "settings/config_file.h"
 
 #include "platform/files.h"
+#include "platform/text_lines.h"
 #include "settings/scheme_file.h"
-#include "settings/text_lines.h"
 
 #include <QDateTime>
 #include <QDir>

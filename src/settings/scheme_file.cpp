@@ -1,6 +1,6 @@
 #include "settings/scheme_file.h"
 
-#include "settings/text_lines.h"
+#include "platform/text_lines.h"
 
 #include <QDateTime>
 #include <QFile>

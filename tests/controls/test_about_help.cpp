@@ -1,8 +1,8 @@
-#include "controls/about_form.h"
-#include "controls/box_control.h"
-#include "controls/help_window.h"
+#include "controls/ui/about_form.h"
+#include "controls/ui/box_control.h"
+#include "controls/ui/help_window.h"
 #include "display/board_colours.h"
-#include "game/main_window.h"
+#include "game/ui/main_window.h"
 #include "settings/colours.h"
 
 #include "modal.h"

@@ -1,9 +1,9 @@
 // The main window's box buttons from the keyboard: reached by Tab after the star, pressed with
 // Space, and the questions they ask answered with keys.
-#include "controls/box_control.h"
-#include "controls/msg_form.h"
-#include "game/board_widgets.h"
-#include "game/main_window.h"
+#include "controls/ui/box_control.h"
+#include "controls/ui/msg_form.h"
+#include "game/ui/board_widgets.h"
+#include "game/ui/main_window.h"
 
 #include "modal.h"
 #include "program_folder.h"

@@ -1,9 +1,9 @@
 // The message box and the main window's box buttons answered with the X server's own keys, the
 // path a keyboard-only player's keys take.
-#include "controls/box_control.h"
-#include "controls/msg_form.h"
-#include "game/board_widgets.h"
-#include "game/main_window.h"
+#include "controls/ui/box_control.h"
+#include "controls/ui/msg_form.h"
+#include "game/ui/board_widgets.h"
+#include "game/ui/main_window.h"
 
 #include "program_folder.h"
 #include "real_input.h"

@@ -1,7 +1,7 @@
 // Test helper: answers the chain of modal windows that one command opens, as a player would.
 #pragma once
 
-#include "controls/msg_form.h"
+#include "controls/ui/msg_form.h"
 
 #include <QApplication>
 #include <QFileDialog>

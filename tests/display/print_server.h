@@ -2,8 +2,8 @@
 // commands, its jobs, and how long the window's events wait meanwhile.
 #pragma once
 
-#include "controls/elided_label.h"
-#include "display/print_command.h"
+#include "controls/ui/elided_label.h"
+#include "display/ui/print_command.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "display/board_picture.h"
-#include "display/clipboard_copy.h"
-#include "display/print_command.h"
 #include "display/puzzle_sheet.h"
+#include "display/ui/clipboard_copy.h"
+#include "display/ui/print_command.h"
 
 #include "modal_chain.h"
 #include "printed_page.h"

@@ -1,6 +1,6 @@
 // The Print command against a real print queue. Run through print_queue.sh, which starts a print
 // server of its own with a PDF printer as the default queue and points CUPS_SERVER at it.
-#include "display/print_command.h"
+#include "display/ui/print_command.h"
 
 #include "message_script.h"
 #include "modal_chain.h"

@@ -2,8 +2,8 @@
 // the print server that print_queue.sh starts, whose slow queue keeps a page for seconds: the
 // window goes on meanwhile, and Exit and the close box end the program with the job left in its
 // queue.
-#include "display/print_command.h"
-#include "game/main_window.h"
+#include "display/ui/print_command.h"
+#include "game/ui/main_window.h"
 
 #include "close_box.h"
 #include "message_script.h"

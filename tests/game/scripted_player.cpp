@@ -4,8 +4,8 @@
 //   scripted_player <program folder> <seed> [new puzzle every N moves]
 // With a third argument it also leaves its game for a new one every N moves, printing "started"
 // each time it begins one.
-#include "game/main_window.h"
 #include "game/saved_game.h"
+#include "game/ui/main_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 // The board's one layout table: the lines meet their boxes, the factor-1 layout is the design's
 // pixels, a larger area scales every rectangle and hit-tests back through the inverse, the
 // picture's boxes stand beside the screen's, and the window's own settings file.
-#include "controls/twips.h"
 #include "game/board_geometry.h"
-#include "game/window_settings.h"
+#include "platform/twips.h"
+#include "settings/window_settings.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -4,7 +4,7 @@
 #include "game/daily_record.h"
 #include "game/saved_game.h"
 #include "game/statistics.h"
-#include "game/window_settings.h"
+#include "settings/window_settings.h"
 #include "test_files.h"
 
 #include <QTemporaryDir>

@@ -1,15 +1,15 @@
 // Hostile files in the program folder, and faults around the files the game reads and writes:
 // the real main window for each case, what the player is told, and that play goes on with no
 // file left cut short.
-#include "controls/box_control.h"
-#include "controls/help_window.h"
+#include "controls/ui/box_control.h"
+#include "controls/ui/help_window.h"
 #include "game/board.h"
-#include "game/board_widgets.h"
-#include "game/main_window.h"
 #include "game/puzzle_code.h"
+#include "game/ui/board_widgets.h"
+#include "game/ui/main_window.h"
 #include "settings/colours.h"
-#include "settings/options_window.h"
 #include "settings/scheme_file.h"
+#include "settings/ui/options_window.h"
 
 #include "message_script.h"
 #include "modal.h"

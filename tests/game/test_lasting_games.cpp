@@ -1,10 +1,10 @@
 // Games that outlast the window: resumed after any exit, played from codes, today's puzzle,
 // the clock and the statistics as the window keeps them.
-#include "controls/elided_label.h"
+#include "controls/ui/elided_label.h"
 #include "game/daily_puzzle.h"
-#include "game/main_window.h"
 #include "game/puzzle_code.h"
 #include "game/saved_game.h"
+#include "game/ui/main_window.h"
 
 #include "file_writes.h"
 #include "message_script.h"

@@ -1,14 +1,14 @@
 // The main window against fixture program folders: start-up, the new-puzzle command, play
 // through the mouse, and leaving.
-#include "controls/box_control.h"
-#include "controls/msg_form.h"
+#include "controls/ui/box_control.h"
+#include "controls/ui/msg_form.h"
 #include "game/board_geometry.h"
-#include "game/board_widgets.h"
-#include "game/main_window.h"
-#include "game/window_settings.h"
+#include "game/ui/board_widgets.h"
+#include "game/ui/main_window.h"
 #include "settings/colours.h"
-#include "settings/options_window.h"
 #include "settings/scheme_file.h"
+#include "settings/ui/options_window.h"
+#include "settings/window_settings.h"
 
 #include "message_script.h"
 #include "modal.h"

@@ -1,8 +1,8 @@
 // The main window played without the mouse's clicks: keys alone, drag and drop, and what a
 // screen reader is told.
-#include "controls/box_control.h"
-#include "game/board_widgets.h"
-#include "game/main_window.h"
+#include "controls/ui/box_control.h"
+#include "game/ui/board_widgets.h"
+#include "game/ui/main_window.h"
 
 #include "accessibility.h"
 #include "message_script.h"

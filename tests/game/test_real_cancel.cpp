@@ -1,6 +1,6 @@
 // Cancel pressed with the X server's own pointer while the window works on a large word list: the
 // work stops at once and the window is idle after.
-#include "game/main_window.h"
+#include "game/ui/main_window.h"
 
 #include "program_folder.h"
 #include "real_input.h"

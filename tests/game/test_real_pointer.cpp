@@ -1,7 +1,7 @@
 // The main window played with the X server's own pointer: presses, moves and releases take the
 // path a player's mouse takes, drags included.
-#include "game/board_widgets.h"
-#include "game/main_window.h"
+#include "game/ui/board_widgets.h"
+#include "game/ui/main_window.h"
 
 #include "message_script.h"
 #include "program_folder.h"
@@ -189,7 +189,7 @@ private slots:
         QVERIFY(RealInput().click(window.pw(j)).click(window.wn(t)).play());
         QCOMPARE(window.state().SelectedWord(), j);
         QVERIFY(window.wn(t)->hasFocus());
-        QTest::qWait(800); // the refused point's flash is over
+        QTest::qWait(800);                 // the refused point's flash is over
         QTRY_VERIFY(previewShown(window)); // under the pointer
         QVERIFY(RealInput().moveTo(window.Label2()).play());
         QTRY_VERIFY(!previewShown(window));

@@ -1,6 +1,6 @@
 // The main window under a window manager, whose frame is known only once the window is up.
-#include "game/main_window.h"
-#include "game/window_settings.h"
+#include "game/ui/main_window.h"
+#include "settings/window_settings.h"
 
 #include "message_script.h"
 #include "program_folder.h"

@@ -1,6 +1,6 @@
 // The file-name dialog: which dialog, its filter and folder, the answer, the current folder.
-#include "platform/file_dialog.h"
 #include "platform/files.h"
+#include "platform/ui/file_dialog.h"
 
 #include "modal.h"
 

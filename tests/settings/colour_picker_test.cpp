@@ -1,4 +1,4 @@
-#include "settings/colour_picker.h"
+#include "settings/ui/colour_picker.h"
 #include "settings_fixtures.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 // Copies of the program editing one scheme file at the same moment: every edit survives.
+#include "platform/text_lines.h"
 #include "settings/scheme_file.h"
-#include "settings/text_lines.h"
 #include "settings_fixtures.h"
 
 #include <QProcess>

@@ -1,5 +1,5 @@
+#include "platform/text_lines.h"
 #include "settings/config_file.h"
-#include "settings/text_lines.h"
 #include "settings_fixtures.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // edits that have to wait for it.
 //   lock_holder <file>
 // Takes "<file>.lock", writes "locked" and a line end, and lets the lock go when its input ends.
-#include "settings/text_lines.h"
+#include "platform/text_lines.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 // The options window driven with the X server's own pointer and keys while a scheme edit waits
 // for another copy of the game: the window's events never wait for the edit.
-#include "controls/box_control.h"
-#include "settings/options_window.h"
+#include "controls/ui/box_control.h"
 #include "settings/scheme_file.h"
+#include "settings/ui/options_window.h"
 #include "settings_fixtures.h"
 
 #include "real_input.h"

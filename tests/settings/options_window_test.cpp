@@ -1,9 +1,9 @@
-#include "controls/box_control.h"
+#include "controls/ui/box_control.h"
 #include "display/board_colours.h"
-#include "settings/colour_picker.h"
-#include "settings/options_window.h"
+#include "platform/text_lines.h"
 #include "settings/scheme_file.h"
-#include "settings/text_lines.h"
+#include "settings/ui/colour_picker.h"
+#include "settings/ui/options_window.h"
 #include "settings_fixtures.h"
 
 #include "modal.h"

@@ -1,6 +1,6 @@
 #include "display/board_colours.h"
+#include "platform/text_lines.h"
 #include "settings/scheme_file.h"
-#include "settings/text_lines.h"
 #include "settings_fixtures.h"
 
 #include <QFileInfo>

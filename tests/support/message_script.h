@@ -1,8 +1,8 @@
 // Test helper: answers the program's message boxes (MsgForm) in order and records their texts.
 #pragma once
 
-#include "controls/box_control.h"
-#include "controls/msg_form.h"
+#include "controls/ui/box_control.h"
+#include "controls/ui/msg_form.h"
 
 #include <QApplication>
 #include <QEvent>

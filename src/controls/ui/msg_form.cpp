@@ -1,9 +1,9 @@
-#include "controls/msg_form.h"
+#include "controls/ui/msg_form.h"
 
-#include "controls/box_control.h"
-#include "controls/on_screen.h"
-#include "controls/twips.h"
+#include "controls/ui/box_control.h"
+#include "controls/ui/on_screen.h"
 #include "display/board_colours.h"
+#include "platform/twips.h"
 #include "resources/pictures.h"
 
 #include <QApplication>

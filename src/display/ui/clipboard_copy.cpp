@@ -1,4 +1,4 @@
-#include "display/clipboard_copy.h"
+#include "display/ui/clipboard_copy.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

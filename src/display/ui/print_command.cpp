@@ -1,8 +1,8 @@
-#include "display/print_command.h"
+#include "display/ui/print_command.h"
 
-#include "controls/elided_label.h"
 #include "controls/message_type.h"
-#include "controls/msg_form.h"
+#include "controls/ui/elided_label.h"
+#include "controls/ui/msg_form.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,9 +45,11 @@ struct CupsLibrary {
     X(ippAddString)                                                                                \
     X(ippAddStrings)                                                                               \
     X(cupsUser)                                                                                    \
-    X(cupsDoRequest) X(cupsLastError) X(cupsLastErrorString) X(ippFindAttribute) X(ippGetInteger)  \
-        X(ippGetString) X(ippDelete) X(cupsGetNamedDest) X(cupsAddOption) X(cupsFreeDests)         \
-            X(cupsPrintFile2) X(cupsFreeOptions) X(cupsGetDests2)
+    X(cupsDoRequest)                                                                               \
+    X(cupsLastError)                                                                               \
+    X(cupsLastErrorString) X(ippFindAttribute) X(ippGetInteger) X(ippGetString) X(ippDelete)       \
+        X(cupsGetNamedDest) X(cupsAddOption) X(cupsFreeDests) X(cupsPrintFile2) X(cupsFreeOptions) \
+            X(cupsGetDests2)
 #define QUINTREL_CUPS_POINTER(name) decltype(&::name) name = nullptr;
     QUINTREL_CUPS_FUNCTIONS(QUINTREL_CUPS_POINTER)
 #undef QUINTREL_CUPS_POINTER

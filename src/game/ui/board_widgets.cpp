@@ -1,6 +1,6 @@
-#include "game/board_widgets.h"
+#include "game/ui/board_widgets.h"
 
-#include "controls/box_control.h"
+#include "controls/ui/box_control.h"
 #include "game/board_geometry.h"
 
 #include <QAccessible>

@@ -1,4 +1,4 @@
-#include "controls/app_setup.h"
+#include "controls/ui/app_setup.h"
 
 #include "dictionary/error_log.h"
 

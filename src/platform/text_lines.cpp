@@ -1,4 +1,4 @@
-#include "settings/text_lines.h"
+#include "platform/text_lines.h"
 
 #include "platform/files.h"
 

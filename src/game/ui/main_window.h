@@ -13,10 +13,10 @@
 #include "game/puzzle_search.h"
 #include "game/saved_game.h"
 #include "game/statistics.h"
-#include "game/window_settings.h"
 #include "platform/folders.h"
 #include "settings/colours.h"
 #include "settings/config_file.h"
+#include "settings/window_settings.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "controls/on_screen.h"
+#include "controls/ui/on_screen.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
-#include "controls/box_control.h"
+#include "controls/ui/box_control.h"
 
-#include "controls/twips.h"
+#include "platform/twips.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>

@@ -1,11 +1,11 @@
-#include "settings/options_window.h"
+#include "settings/ui/options_window.h"
 
-#include "controls/box_control.h"
-#include "controls/on_screen.h"
-#include "controls/twips.h"
+#include "controls/ui/box_control.h"
+#include "controls/ui/on_screen.h"
 #include "display/board_colours.h"
-#include "settings/colour_picker.h"
+#include "platform/twips.h"
 #include "settings/scheme_file.h"
+#include "settings/ui/colour_picker.h"
 
 #include <QEvent>
 #include <QFontDatabase>

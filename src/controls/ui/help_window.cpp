@@ -1,8 +1,8 @@
-#include "controls/help_window.h"
+#include "controls/ui/help_window.h"
 
-#include "controls/on_screen.h"
-#include "controls/twips.h"
+#include "controls/ui/on_screen.h"
 #include "display/board_colours.h"
+#include "platform/twips.h"
 
 #include "platform/files.h"
 #include "resources/pictures.h"

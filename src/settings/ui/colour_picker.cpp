@@ -1,6 +1,6 @@
-#include "settings/colour_picker.h"
+#include "settings/ui/colour_picker.h"
 
-#include "controls/twips.h"
+#include "platform/twips.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "game/window_settings.h"
+#include "settings/window_settings.h"
 
 #include <QStringList>
 

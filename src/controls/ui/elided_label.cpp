@@ -1,4 +1,4 @@
-#include "controls/elided_label.h"
+#include "controls/ui/elided_label.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -1,8 +1,8 @@
-#include "controls/about_form.h"
+#include "controls/ui/about_form.h"
 
-#include "controls/box_control.h"
-#include "controls/twips.h"
+#include "controls/ui/box_control.h"
 #include "display/board_colours.h"
+#include "platform/twips.h"
 #include "resources/pictures.h"
 #include "settings/colours.h"
 
