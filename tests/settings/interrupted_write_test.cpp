@@ -16,6 +16,9 @@
 namespace {
 
 constexpr int kKilledRuns = 40;
+// A loaded machine can make the measured window too short or too long for a kill to land inside
+// a write: runs go on, with the window widened, until they show what they must.
+constexpr int kMostRuns = 400;
 
 struct Steps {
     int cfg = 0;
@@ -145,13 +148,18 @@ private slots:
         QRandomGenerator rng(m_seed);
         Steps last{2, 2};
         int cfgAdvanced = 0, colAdvanced = 0;
-        for (int run = 0; run < kKilledRuns; ++run) {
+        qint64 span = window->count();
+        int run = 0;
+        for (; run < kMostRuns && (run < kKilledRuns || cfgAdvanced == 0 || colAdvanced == 0);
+             ++run) {
+            if (run >= kKilledRuns && run % 20 == 0)
+                span = span * 3 / 2;
             Writer writer(folder);
             const std::optional<Steps> ready = writer.ready();
             QVERIFY2(ready, qPrintable(writer.errors()));
             // The next run reads exactly what the last one left.
             QCOMPARE(*ready, last);
-            writer.killAfter(std::chrono::microseconds(rng.bounded(quint32(window->count()))));
+            writer.killAfter(std::chrono::microseconds(rng.bounded(quint32(span))));
 
             QString why;
             const std::optional<Steps> now = inspect(folder, why);
@@ -165,7 +173,7 @@ private slots:
         QVERIFY(cfgAdvanced > 0 && colAdvanced > 0);
         qInfo("%d kills within %lld us; quintrel.cfg advanced in %d runs to step %d, all.col in "
               "%d runs to step %d; left behind: %s",
-              kKilledRuns, qint64(window->count()), cfgAdvanced, last.cfg, colAdvanced, last.col,
+              run, span, cfgAdvanced, last.cfg, colAdvanced, last.col,
               qPrintable(leftovers(folder).join(u' ')));
     }
 
@@ -200,10 +208,13 @@ private slots:
         QVERIFY(window);
         QRandomGenerator rng(m_seed);
         QString why;
-        for (int run = 0; run < kKilledRuns; ++run) {
+        qint64 span = window->count();
+        for (int run = 0; run < kMostRuns; ++run) {
+            if (run >= kKilledRuns && run % 20 == 0)
+                span = span * 3 / 2;
             Writer writer(folder, {QStringLiteral("--plain")});
             QVERIFY2(writer.ready(), qPrintable(writer.errors()));
-            writer.killAfter(std::chrono::microseconds(rng.bounded(quint32(window->count()))));
+            writer.killAfter(std::chrono::microseconds(rng.bounded(quint32(span))));
             if (!inspect(folder, why))
                 return;
         }
