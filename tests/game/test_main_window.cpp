@@ -737,6 +737,69 @@ private slots:
 
     // A load that takes long shows its progress; Cancel keeps the list there was, and Exit
     // stops the load first, then asks as it always does.
+    // While a load runs, no command that opens a box or starts other work can be reached: the
+    // box buttons and the menus' commands are disabled, all but Exit; afterwards they are back.
+    void longWorkHoldsTheCommands() {
+        Fixture fixture;
+        // Lines too long to be words: slow to read, nothing in it; stopped once checked.
+        QFile big(fixture.path("big.txt"));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QByteArray block;
+        for (int n = 0; n < (1 << 20); ++n)
+            block += "ABCDEFG\n";
+        for (int n = 0; n < 30; ++n)
+            QCOMPARE(big.write(block), block.size());
+        big.close();
+        MessageScript script;
+        Form1 window(fixture.dir.path());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        waitForStartUp(window);
+        click(window.cmdcreate());
+        QTRY_VERIFY(window.state().hasPuzzle());
+        const QStringList held{"mnucreate", "mnuprint", "mnu2clip0",   "mnu2clip1", "mnustats",
+                               "mnuabout",  "mnuhelp",  "mnucolsch",   "mnufollow", "mnudict",
+                               "mnutoday",  "mnuundo",  "mnuplaycode", "mnuhint"};
+        QStringList enabledDuring;
+        bool tried = false;
+        QTimer during;
+        QObject::connect(&during, &QTimer::timeout, [&] {
+            auto* progress = window.findChild<QProgressDialog*>(QStringLiteral("progress"));
+            if (!progress || !progress->isVisible())
+                return;
+            if (!tried) {
+                tried = true;
+                for (const QString& name : held)
+                    if (window.action(qPrintable(name))->isEnabled())
+                        enabledDuring << name;
+                for (BoxControl* button : {window.cmdcreate(), window.cmdreset(), window.cmddict(),
+                                           window.cmdshowsol()}) {
+                    if (button->isEnabled())
+                        enabledDuring << button->objectName();
+                    QTest::mouseClick(button, Qt::LeftButton);
+                }
+                QVERIFY(window.action("cmdexitx")->isEnabled());
+                return;
+            }
+            QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+        });
+        during.start(20);
+        QTimer slow;
+        QObject::connect(&slow, &QTimer::timeout, [] { QThread::msleep(40); });
+        slow.start(5);
+        QVERIFY(!window.LoadDictionary(fixture.path("big.txt")));
+        slow.stop();
+        during.stop();
+        QVERIFY(tried);
+        QCOMPARE(enabledDuring, QStringList());
+        QCOMPARE(script.texts, QStringList()); // no box opened inside the load
+        for (const QString& name : held)
+            if (name != QLatin1String("mnuundo"))
+                QVERIFY2(window.action(qPrintable(name))->isEnabled(), qPrintable(name));
+        QVERIFY(window.cmdreset()->isEnabled());
+        QVERIFY(window.state().hasPuzzle()); // Reset cleared nothing
+    }
+
     void longWorkCanBeStopped_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("scheme");

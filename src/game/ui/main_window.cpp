@@ -564,8 +564,7 @@ void Form1::startUp() {
     const StartupSchemeResult scheme =
         loadStartupScheme(AllColPath(), m_settings.SchName, sharedColours().SchCol);
     if (!scheme.message.isEmpty()) {
-        MsgboxA(scheme.message, QStringLiteral("vbok+vbcritical"));
-        pumpEvents();
+        tell(scheme.message, QStringLiteral("vbok+vbcritical"));
     }
     SetCol();
 
@@ -611,11 +610,10 @@ void Form1::timer1Tick() {
     QGuiApplication::restoreOverrideCursor();
     m_startUpCursor = false;
     if (m_folders.forThisRunOnly) {
-        MsgboxA(QStringLiteral("There is no home folder to keep your settings, games and "
-                               "statistics in.\r\nThey are kept until Quintrel ends, in\r\n%1")
-                    .arg(QDir::toNativeSeparators(QFileInfo(m_folders.dataFolder).path())),
-                QStringLiteral("vbok+vbinformation"));
-        pumpEvents();
+        tell(QStringLiteral("There is no home folder to keep your settings, games and "
+                            "statistics in.\r\nThey are kept until Quintrel ends, in\r\n%1")
+                 .arg(QDir::toNativeSeparators(QFileInfo(m_folders.dataFolder).path())),
+             QStringLiteral("vbok+vbinformation"));
     }
     // A code from the command line comes first; otherwise an unfinished game comes back.
     if (!m_startupCode.isEmpty())
@@ -624,8 +622,7 @@ void Form1::timer1Tick() {
         resumeGame();
     // The player's files that could not be used whole, once everything is read: one message.
     if (const QString notice = takeOwnFilesNotice(); !notice.isEmpty()) {
-        MsgboxA(notice, QStringLiteral("vbinformation+vbok"));
-        pumpEvents();
+        tell(notice, QStringLiteral("vbinformation+vbok"));
     }
     qCInfo(lcStartup, "start-up done: %s", qPrintable(m_label2->text()));
 }
@@ -634,18 +631,21 @@ void Form1::pumpEvents() {
     QCoreApplication::processEvents();
 }
 
+// Tells the player through the message box, then lets the events that waited run.
+int Form1::tell(const QString& text, const QString& type) {
+    const int answer = MsgboxA(text, type);
+    pumpEvents();
+    return answer;
+}
+
 bool Form1::LoadDictionary(const QString& path) {
     if (m_busy)
         return false;
-    m_busy = true;
-    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     beginWork(QStringLiteral("Loading %1 ...").arg(QFileInfo(path).fileName()));
     DictionaryLoadOptions options;
     options.pumpEvents = [this] { pumpEvents(); };
     options.progress = [this](qint64 done, qint64 total) { return keepWorking(done, total); };
     const DictionaryLoadResult result = LoadDictionaryFile(path, m_wordList, options);
-    QGuiApplication::restoreOverrideCursor();
-    m_busy = false;
     endWork();
     if (result.cancelled || m_afterWork == AfterWork::Close)
         return false; // the player stopped it: the list is as it was
@@ -664,18 +664,15 @@ void Form1::newPuzzle() {
     if (m_busy)
         return; // the progress of the work under way is on the screen
     if (m_wordList.ListCount() == 0) {
-        MsgboxA(QStringLiteral("No Dictioary Loaded"), QStringLiteral("vbcritical+vbok"));
-        pumpEvents();
+        tell(QStringLiteral("No Dictioary Loaded"), QStringLiteral("vbcritical+vbok"));
         return;
     }
-    m_busy = true;
-    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    beginWork(QStringLiteral("Looking for a puzzle in %1 ...")
+                  .arg(QFileInfo(m_settings.DictionaryPath).fileName()));
     m_session.abandon();
     m_state.beginNewPuzzle();
     render();
     m_picture2->setEnabled(false);
-    beginWork(QStringLiteral("Looking for a puzzle in %1 ...")
-                  .arg(QFileInfo(m_settings.DictionaryPath).fileName()));
     const std::optional<Puzzle> puzzle = createGraded(
         m_search, m_wordList, m_grade, [this] { pumpEvents(); },
         [this](qint64 done, qint64 total) { return keepWorking(done, total); });
@@ -691,17 +688,14 @@ void Form1::newPuzzle() {
     render();
     tellIfUnwritten();
     updateStatus();
-    m_busy = false;
-    QGuiApplication::restoreOverrideCursor();
     if (cancelled)
         return; // stopped by the player: the board as after a failure, and no reload
     if (!puzzle) {
-        MsgboxA(QStringLiteral("Unable to create a puzzle\r\n"
-                               "The Dictionary may not have enough words for this puzzle\r\n"
-                               "Will reinstate the words used already ...\r\n"
-                               "Please try again"),
-                QStringLiteral("vbcritical+vbok"));
-        pumpEvents();
+        tell(QStringLiteral("Unable to create a puzzle\r\n"
+                            "The Dictionary may not have enough words for this puzzle\r\n"
+                            "Will reinstate the words used already ...\r\n"
+                            "Please try again"),
+             QStringLiteral("vbcritical+vbok"));
         LoadDictionary(m_settings.DictionaryPath);
         pumpEvents();
     }
@@ -718,8 +712,7 @@ void Form1::completionTick() {
     updateStatus();
     const QString text = solved ? QStringLiteral("All Done!") : wrongBoardMessage(*verdict);
     announce(text);
-    MsgboxA(text, solved ? QStringLiteral("vbhappy+vbok") : QStringLiteral("vbexclamation+vbok"));
-    pumpEvents();
+    tell(text, solved ? QStringLiteral("vbhappy+vbok") : QStringLiteral("vbexclamation+vbok"));
 }
 
 void Form1::showSolution() {
@@ -732,8 +725,7 @@ void Form1::hideSolution() {
 
 void Form1::resetEntries() {
     const int answer =
-        MsgboxA(QStringLiteral("Clear all User Entries?"), QStringLiteral("vbQuestion + vbYesNo"));
-    pumpEvents();
+        tell(QStringLiteral("Clear all User Entries?"), QStringLiteral("vbQuestion + vbYesNo"));
     if (answer != kAnswerYes)
         return;
     play(Move::of(Move::Kind::Reset));
@@ -758,11 +750,10 @@ void Form1::chooseDictionary() {
         return;
     m_settings.DictionaryPath = chosen;
     if (!storableInCfgLine(chosen)) {
-        MsgboxA(QStringLiteral("Dictionary file:\r\n%1\r\nis used now, but its name holds a line "
-                               "break and will not be remembered at the next start")
-                    .arg(QDir::toNativeSeparators(chosen)),
-                QStringLiteral("vbok+vbinformation"));
-        pumpEvents();
+        tell(QStringLiteral("Dictionary file:\r\n%1\r\nis used now, but its name holds a line "
+                            "break and will not be remembered at the next start")
+                 .arg(QDir::toNativeSeparators(chosen)),
+             QStringLiteral("vbok+vbinformation"));
     }
     m_session.abandon();
     m_session.clear();
@@ -778,8 +769,7 @@ void Form1::exitProgram() {
         m_afterWork = AfterWork::Exit;
         return;
     }
-    const int answer = MsgboxA(QStringLiteral("Exit?"), QStringLiteral("vbQuestion + vbYesNo"));
-    pumpEvents();
+    const int answer = tell(QStringLiteral("Exit?"), QStringLiteral("vbQuestion + vbYesNo"));
     if (answer != kAnswerYes)
         return;
     const CfgSaveResult saved = SavecfgFile(m_folders, m_settings);
@@ -833,8 +823,7 @@ void Form1::reloadAndApplyScheme() {
     const SchemeLoadResult loaded =
         LoadColScheme(AllColPath(), m_settings.SchName, sharedColours().SchCol);
     if (!loaded.ok) {
-        MsgboxA(loaded.message, QStringLiteral("vbok+vbcritical"));
-        pumpEvents();
+        tell(loaded.message, QStringLiteral("vbok+vbcritical"));
         m_settings.SchName = kFallbackSchemeKey;
     }
     SetCol();
@@ -904,7 +893,25 @@ void Form1::play(const Move& move) {
     updateStatus();
 }
 
+// Long work has the window to itself: the busy pointer, and every command that could start
+// something else or open a box disabled in one go; Exit, the close box and Cancel stay.
 void Form1::beginWork(const QString& what) {
+    m_busy = true;
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    m_heldDuringWork.clear();
+    for (QAction* a : findChildren<QAction*>()) {
+        if (a == action("cmdexitx") || a->isSeparator() || a->menu() ||
+            a->objectName().startsWith(QLatin1String("can")) || !a->isEnabled())
+            continue;
+        m_heldDuringWork.emplace_back(a);
+        a->setEnabled(false);
+    }
+    for (BoxControl* button : {m_cmddict, m_cmdshowsol, m_cmdreset, m_cmdcreate}) {
+        if (button->isEnabled()) {
+            m_heldDuringWork.emplace_back(button);
+            button->setEnabled(false);
+        }
+    }
     m_workLabel = what;
     m_workClock.start();
     m_cancelRequested = false;
@@ -945,6 +952,17 @@ void Form1::endWork() {
         m_progress->deleteLater();
         m_progress = nullptr;
     }
+    for (const QPointer<QObject>& held : std::exchange(m_heldDuringWork, {})) {
+        if (auto* a = qobject_cast<QAction*>(held.data()))
+            a->setEnabled(true);
+        else if (auto* w = qobject_cast<QWidget*>(held.data()))
+            w->setEnabled(true);
+    }
+    m_busy = false;
+    QGuiApplication::restoreOverrideCursor();
+    // What the game allows now (undo, redo, hint, the code).
+    render();
+    updateStatus();
     const AfterWork after = std::exchange(m_afterWork, AfterWork::Nothing);
     m_cancelRequested = false;
     switch (after) {
@@ -981,8 +999,7 @@ void Form1::tellUnkept() {
         QTimer::singleShot(200, this, &Form1::tellUnkept);
         return;
     }
-    MsgboxA(m_unkeptText, QStringLiteral("vbok+vbexclamation"));
-    pumpEvents();
+    tell(m_unkeptText, QStringLiteral("vbok+vbexclamation"));
 }
 
 void Form1::tellIfUnwritten() {
@@ -1013,8 +1030,7 @@ bool Form1::playCode(const QString& code) {
         return false;
     const PuzzleCodeResult decoded = decodePuzzleCode(code);
     if (!decoded.puzzle) {
-        MsgboxA(decoded.message, QStringLiteral("vbcritical+vbok"));
-        pumpEvents();
+        tell(decoded.message, QStringLiteral("vbcritical+vbok"));
         return false;
     }
     m_session.abandon();
@@ -1030,11 +1046,10 @@ void Form1::playTodaysPuzzle(const QDate& today) {
         return;
     m_session.refresh(); // another copy may have solved it
     if (m_session.dailyRecord().isSolved(today)) {
-        MsgboxA(QStringLiteral("Today's English daily puzzle is solved already.\r\nThe next one "
-                               "comes tomorrow; your daily streak is %1.")
-                    .arg(m_session.dailyRecord().streak(today)),
-                QStringLiteral("vbhappy+vbok"));
-        pumpEvents();
+        tell(QStringLiteral("Today's English daily puzzle is solved already.\r\nThe next one "
+                            "comes tomorrow; your daily streak is %1.")
+                 .arg(m_session.dailyRecord().streak(today)),
+             QStringLiteral("vbhappy+vbok"));
         return;
     }
     if (m_session.isPlayingDaily(today))
@@ -1043,10 +1058,9 @@ void Form1::playTodaysPuzzle(const QDate& today) {
     // gets the same star on the same date.
     const std::optional<Puzzle> puzzle = dailyPuzzle(today);
     if (!puzzle) {
-        MsgboxA(QStringLiteral("Today's English daily puzzle cannot be made: its word list is "
-                               "missing from this copy of the program."),
-                QStringLiteral("vbcritical+vbok"));
-        pumpEvents();
+        tell(QStringLiteral("Today's English daily puzzle cannot be made: its word list is "
+                            "missing from this copy of the program."),
+             QStringLiteral("vbcritical+vbok"));
         return;
     }
     m_session.abandon();
@@ -1100,7 +1114,8 @@ void Form1::updateStatus() {
                       QStringLiteral("The puzzle's code: anyone can play this puzzle from it\n") +
                       code));
     }
-    m_copyCode->setEnabled(!code.isEmpty());
+    if (!m_busy)
+        m_copyCode->setEnabled(!code.isEmpty());
     const bool ticking = m_session.clock().isRunning();
     if (ticking && !m_statusTimer.isActive())
         m_statusTimer.start();
@@ -1155,9 +1170,8 @@ void Form1::showStatistics() {
     reset->setObjectName(QStringLiteral("statisticsReset"));
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     connect(reset, &QPushButton::clicked, &dialog, [this, text] {
-        const int answer = MsgboxA(QStringLiteral("Reset all statistics?"),
-                                   QStringLiteral("vbQuestion + vbYesNo"));
-        pumpEvents();
+        const int answer =
+            tell(QStringLiteral("Reset all statistics?"), QStringLiteral("vbQuestion + vbYesNo"));
         if (answer != kAnswerYes)
             return;
         m_session.resetStatistics();
@@ -1307,7 +1321,7 @@ void Form1::render() {
         label->setEnabled(word.enabled);
     }
     renderAccessibleNames(view);
-    if (m_undo) {
+    if (m_undo && !m_busy) {
         m_undo->setEnabled(m_state.canUndo());
         m_redo->setEnabled(m_state.canRedo());
         m_hint->setEnabled(m_state.hasPuzzle());

@@ -22,10 +22,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
 #include <array>
+#include <vector>
 
 class BoardLabel;
 class BoardPicture;
@@ -168,6 +170,7 @@ private:
     void focusTarget(int k);
     void syncTimer2();
     void pumpEvents();
+    int tell(const QString& text, const QString& type);
     void showSolution();
     void hideSolution();
     void resetEntries();
@@ -241,4 +244,5 @@ private:
     bool m_cancelRequested = false;
     AfterWork m_afterWork = AfterWork::Nothing;
     QTimer m_statusTimer;
+    std::vector<QPointer<QObject>> m_heldDuringWork; // the commands long work disabled
 };
