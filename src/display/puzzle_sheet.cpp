@@ -49,15 +49,6 @@ void printText(QPainter& painter, QPointF pos, const QString& text, const QFont&
 
 } // namespace
 
-PuzzleSheet sheetOf(const Puzzle& puzzle, const QString& BoardFontName) {
-    PuzzleSheet sheet;
-    sheet.WordTexts = puzzle.words;
-    sheet.DecoyFlags = puzzle.decoyFlags;
-    sheet.SolutionLetters = puzzle.letters;
-    sheet.BoardFontName = BoardFontName;
-    return sheet;
-}
-
 QString footerLine() {
     return QStringLiteral("Quintrel  ") + QLatin1String(kQuintrelWebAddress);
 }

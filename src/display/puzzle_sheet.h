@@ -25,9 +25,6 @@ struct PuzzleSheet {
     QString BoardFontName = QStringLiteral("Arial");
 };
 
-// The sheet of an offered puzzle.
-PuzzleSheet sheetOf(const Puzzle& puzzle, const QString& BoardFontName);
-
 inline constexpr int kSheetPuzzle = 0;   // empty boxes, no word struck
 inline constexpr int kSheetSolution = 1; // every letter, the decoys struck
 

@@ -8,8 +8,13 @@
 #include <QTest>
 
 // A file of the project's data folder (the shipped dictionary, schemes and help page).
+// A test started without QUINTREL_DATA_DIR (set by CTest) stops at once, rather than wait on a
+// box about a missing dictionary.
 inline QString dataFile(const QString& name) {
-    return QDir(qEnvironmentVariable("QUINTREL_DATA_DIR")).filePath(name);
+    const QString folder = qEnvironmentVariable("QUINTREL_DATA_DIR");
+    if (folder.isEmpty())
+        qFatal("QUINTREL_DATA_DIR is not set: run the tests through CTest");
+    return QDir(folder).filePath(name);
 }
 
 // Fails the running test when the file cannot be written whole.

@@ -155,7 +155,7 @@ Form1::Form1(const QString& programFolder, QWidget* parent)
     : Form1(Folders::portable(withSlash(programFolder)), parent) {}
 
 Form1::Form1(const Folders& folders, QWidget* parent)
-    : QMainWindow(parent), m_folders(folders), m_appDir(folders.programFolder) {
+    : QMainWindow(parent), m_folders(folders) {
     // Timer1 is enabled from the window's creation, so its interval runs while the window is
     // built rather than after it.
     m_timer1.setSingleShot(true);

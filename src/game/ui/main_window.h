@@ -51,8 +51,6 @@ public:
     explicit Form1(const Folders& folders, QWidget* parent = nullptr);
     ~Form1() override;
 
-    QString AppDir() const { return m_appDir; }
-    const Folders& folders() const { return m_folders; }
     QString AllColPath() const;
     StoredSettings& settings() { return m_settings; }
     const GameState& state() const { return m_state; }
@@ -178,7 +176,6 @@ private:
     void showOptions();
 
     Folders m_folders;
-    QString m_appDir;
     StoredSettings m_settings;
     // The game beyond its board: its origin, code, grade, clock, and what is kept of it.
     GameSession m_session;
