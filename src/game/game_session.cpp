@@ -5,6 +5,7 @@
 #include "platform/text_lines.h"
 
 #include <QLocale>
+#include <QStringList>
 
 namespace {
 
@@ -170,6 +171,34 @@ QString GameSession::statusText() const {
     else if (m_state.play().assisted)
         text += QStringLiteral(" \u00b7 helped");
     return text;
+}
+
+QString GameSession::statisticsReport(const QDate& today) const {
+    QStringList lines;
+    lines << QStringLiteral("Today's puzzle: %1 days solved, streak %2, longest %3")
+                 .arg(m_daily.daysSolved())
+                 .arg(m_daily.streak(today))
+                 .arg(m_daily.longestStreak());
+    for (const auto& [key, s] : m_statistics.all()) {
+        const QString where =
+            key.dictionary.isEmpty() ? QStringLiteral("Puzzle codes") : key.dictionary;
+        const std::optional<qint64> median = s.medianMs();
+        lines
+            << QString()
+            << QStringLiteral("%1, %2").arg(where,
+                                            key.grade.isEmpty() ? gradeName(Grade::Any) : key.grade)
+            << QStringLiteral("  started %1, solved %2, without help %3")
+                   .arg(s.started)
+                   .arg(s.solved)
+                   .arg(s.solvedUnassisted)
+            << QStringLiteral("  best %1, median %2")
+                   .arg(s.bestMs ? formatElapsed(*s.bestMs) : QStringLiteral("-"),
+                        median ? formatElapsed(*median) : QStringLiteral("-"))
+            << QStringLiteral("  streak %1, longest %2").arg(s.currentStreak).arg(s.longestStreak);
+    }
+    if (m_statistics.all().empty())
+        lines << QString() << QStringLiteral("No puzzles played yet.");
+    return lines.join(u'\n');
 }
 
 QString GameSession::takeUnwritten() {

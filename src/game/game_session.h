@@ -78,6 +78,9 @@ public:
     // without a puzzle.
     QString statusText() const;
 
+    // The statistics and the daily record as the statistics window lists them.
+    QString statisticsReport(const QDate& today) const;
+
     // The first of the player's files that could not be written since the last call; empty
     // when every write went through.
     QString takeUnwritten();

@@ -1,5 +1,6 @@
 // The rules of play: picking, placing, refusing, taking back, solution, reset, completion.
 #include "dictionary/dictionary_loader.h"
+#include "game/announcements.h"
 #include "game/game_state.h"
 #include "game/puzzle_search.h"
 #include "test_files.h"
@@ -456,8 +457,9 @@ private slots:
         for (const char* good :
              {"w1", "w8", "t1", "t10", "d3>7", "l10", "m3>10", "e", "S", "H", "R", "U", "Y", "h"})
             QTest::newRow(good) << QString::fromLatin1(good) << true;
-        for (const char* bad : {"", "w0", "w9", "t11", "t", "w", "d3", "d3>", "d9>1", "w1x", "t007",
-                                "SS", "x", "w-1", "d3>7>1", "W1", "m3", "m0>2", "m3>11", "m>2"})
+        for (const char* bad :
+             {"",     "w0", "w9", "t11", "t",      "w",  "d3", "d3>",  "d9>1",  "w1x",
+              "t007", "SS", "x",  "w-1", "d3>7>1", "W1", "m3", "m0>2", "m3>11", "m>2"})
             QTest::newRow(*bad ? bad : "empty") << QString::fromLatin1(bad) << false;
     }
     void movesReadAndWriteAsText() {
@@ -555,6 +557,33 @@ private slots:
             GameState replay = playing();
             QVERIFY(replay.restoreHistory({position}, 0));
         }
+    }
+
+    // Typed letters pick the first free word they begin, case ignored.
+    void typedLettersPickAWord_data() {
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("word");
+        QTest::newRow("first that begins so") << ""
+                                              << "a" << 1;
+        QTest::newRow("more letters") << ""
+                                      << "AK" << 3;
+        QTest::newRow("case ignored") << ""
+                                      << "bf" << 6;
+        QTest::newRow("a placed word is passed over") << "w1 t1"
+                                                      << "a" << 2;
+        QTest::newRow("none") << ""
+                              << "z" << 0;
+        QTest::newRow("nothing typed") << ""
+                                       << "" << 0;
+    }
+    void typedLettersPickAWord() {
+        QFETCH(QString, moves);
+        QFETCH(QString, typed);
+        QFETCH(int, word);
+        GameState s = playing();
+        play(s, moves);
+        QCOMPARE(wordToPick(s.view(), typed), word);
     }
 
     void aNewPuzzleStartsANewHistory() {

@@ -11,10 +11,12 @@
 #include "display/puzzle_sheet.h"
 #include "display/ui/clipboard_copy.h"
 #include "display/ui/print_command.h"
+#include "game/announcements.h"
 #include "game/daily_puzzle.h"
 #include "game/puzzle_code.h"
 #include "game/saved_game.h"
 #include "game/ui/board_widgets.h"
+#include "game/ui/statistics_window.h"
 #include "platform/files.h"
 #include "platform/twips.h"
 #include "platform/ui/file_dialog.h"
@@ -30,7 +32,6 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -44,7 +45,6 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -52,7 +52,6 @@
 #include <QStatusBar>
 #include <QStyleHints>
 #include <QSvgRenderer>
-#include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
 namespace {
@@ -80,21 +79,6 @@ void paintText(QWidget* widget, const QColor& colour) {
 
 // The targets clockwise from the top, the order Tab and the arrow keys take around the star.
 constexpr std::array<int, board::kTargetCount> kStarOrder{1, 2, 4, 6, 8, 10, 9, 7, 5, 3};
-
-// Where each target starts and where its line goes, for screen readers.
-constexpr std::array<const char*, board::kTargetCount + 1> kTargetNames{
-    nullptr,
-    "top point, line going down to the left",
-    "top point, line going down to the right",
-    "left point, line going across to the right",
-    "right point, line going across to the left",
-    "left point, line going down to the bottom right",
-    "right point, line going down to the bottom left",
-    "bottom left point, line going up to the top",
-    "bottom right point, line going up to the top",
-    "bottom left point, line going up to the right",
-    "bottom right point, line going up to the left",
-};
 
 // A clash is marked in a red that white letters stand out on, whatever the scheme.
 const QColor kClashColour(198, 40, 40);
@@ -154,8 +138,7 @@ QString withSlash(const QString& folder) {
 Form1::Form1(const QString& programFolder, QWidget* parent)
     : Form1(Folders::portable(withSlash(programFolder)), parent) {}
 
-Form1::Form1(const Folders& folders, QWidget* parent)
-    : QMainWindow(parent), m_folders(folders) {
+Form1::Form1(const Folders& folders, QWidget* parent) : QMainWindow(parent), m_folders(folders) {
     // Timer1 is enabled from the window's creation, so its interval runs while the window is
     // built rather than after it.
     m_timer1.setSingleShot(true);
@@ -1124,63 +1107,11 @@ void Form1::updateStatus() {
 }
 
 QString Form1::statisticsText() const {
-    QStringList lines;
-    const QDate today = QDate::currentDate();
-    lines << QStringLiteral("Today's puzzle: %1 days solved, streak %2, longest %3")
-                 .arg(m_session.dailyRecord().daysSolved())
-                 .arg(m_session.dailyRecord().streak(today))
-                 .arg(m_session.dailyRecord().longestStreak());
-    for (const auto& [key, s] : m_session.statistics().all()) {
-        const QString where =
-            key.dictionary.isEmpty() ? QStringLiteral("Puzzle codes") : key.dictionary;
-        const std::optional<qint64> median = s.medianMs();
-        lines
-            << QString()
-            << QStringLiteral("%1, %2").arg(where,
-                                            key.grade.isEmpty() ? gradeName(Grade::Any) : key.grade)
-            << QStringLiteral("  started %1, solved %2, without help %3")
-                   .arg(s.started)
-                   .arg(s.solved)
-                   .arg(s.solvedUnassisted)
-            << QStringLiteral("  best %1, median %2")
-                   .arg(s.bestMs ? formatElapsed(*s.bestMs) : QStringLiteral("-"),
-                        median ? formatElapsed(*median) : QStringLiteral("-"))
-            << QStringLiteral("  streak %1, longest %2").arg(s.currentStreak).arg(s.longestStreak);
-    }
-    if (m_session.statistics().all().empty())
-        lines << QString() << QStringLiteral("No puzzles played yet.");
-    return lines.join(u'\n');
+    return m_session.statisticsReport(QDate::currentDate());
 }
 
 void Form1::showStatistics() {
-    QDialog dialog(this);
-    m_session.refresh();
-    dialog.setObjectName(QStringLiteral("statisticsWindow"));
-    dialog.setWindowTitle(QStringLiteral("Statistics"));
-    dialog.setPalette(schemeLooks(dialog.palette()));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* text = new QPlainTextEdit(&dialog);
-    text->setObjectName(QStringLiteral("statisticsText"));
-    text->setReadOnly(true);
-    text->setPlainText(statisticsText());
-    layout->addWidget(text);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
-    QPushButton* reset =
-        buttons->addButton(QStringLiteral("Reset..."), QDialogButtonBox::ResetRole);
-    reset->setObjectName(QStringLiteral("statisticsReset"));
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    connect(reset, &QPushButton::clicked, &dialog, [this, text] {
-        const int answer =
-            tell(QStringLiteral("Reset all statistics?"), QStringLiteral("vbQuestion + vbYesNo"));
-        if (answer != kAnswerYes)
-            return;
-        m_session.resetStatistics();
-        tellIfUnwritten();
-        text->setPlainText(statisticsText());
-    });
-    layout->addWidget(buttons);
-    dialog.resize(460, 340);
-    dialog.exec();
+    showStatisticsWindow(this, m_session, schemeLooks(palette()), [this] { tellIfUnwritten(); });
 }
 
 void Form1::changeEvent(QEvent* event) {
@@ -1346,8 +1277,7 @@ void Form1::renderAccessibleNames(const BoardView& view) {
         const int w = m_state.position().targetTags[std::size_t(k)];
         const QString holds = w ? QStringLiteral("holds %1").arg(view.words[std::size_t(w)].caption)
                                 : QStringLiteral("empty");
-        setName(m_wn[std::size_t(k)], QStringLiteral("Target: %1, %2")
-                                          .arg(QLatin1String(kTargetNames[std::size_t(k)]), holds));
+        setName(m_wn[std::size_t(k)], QStringLiteral("Target: %1, %2").arg(targetName(k), holds));
     }
     for (int i = 1; i <= board::kWordCount; ++i) {
         const WordLook& word = view.words[std::size_t(i)];
@@ -1373,50 +1303,14 @@ void Form1::announce(const QString& text) {
 }
 
 void Form1::feedback(const MoveOutcome& outcome) {
-    const PuzzleWords& puzzle = m_state.puzzle();
-    auto word = [&](int i) { return puzzle.WordTexts[std::size_t(i)]; };
-    auto target = [](int k) { return QLatin1String(kTargetNames[std::size_t(k)]); };
-    switch (outcome.kind) {
-    case MoveOutcome::Kind::Nothing:
-    case MoveOutcome::Kind::Picked:
-    case MoveOutcome::Kind::Released:
-        return;
-    case MoveOutcome::Kind::Placed:
-        announce(QStringLiteral("%1 placed at %2").arg(word(outcome.word), target(outcome.target)));
-        return;
-    case MoveOutcome::Kind::Hinted:
-        announce(QStringLiteral("Hint: %1 placed at %2")
-                     .arg(word(outcome.word), target(outcome.target)));
-        return;
-    case MoveOutcome::Kind::TookBack:
-        announce(QStringLiteral("%1 taken back").arg(word(outcome.word)));
-        return;
-    case MoveOutcome::Kind::Refused:
+    if (outcome.kind == MoveOutcome::Kind::Refused) {
         m_flashPoint = outcome.clashPoint;
         m_flashesLeft = 6;
         m_flashTimer.start();
         render();
-        announce(QStringLiteral("%1 does not fit at %2: point %3 holds %4")
-                     .arg(word(outcome.word), target(outcome.target))
-                     .arg(outcome.clashPoint + 1)
-                     .arg(m_state.view().points[std::size_t(outcome.clashPoint)]));
-        return;
-    case MoveOutcome::Kind::SolutionShown:
-        announce(QStringLiteral("Solution shown"));
-        return;
-    case MoveOutcome::Kind::SolutionHidden:
-        announce(QStringLiteral("Solution hidden"));
-        return;
-    case MoveOutcome::Kind::Reset:
-        announce(QStringLiteral("All entries cleared"));
-        return;
-    case MoveOutcome::Kind::Undone:
-        announce(QStringLiteral("Undone"));
-        return;
-    case MoveOutcome::Kind::Redone:
-        announce(QStringLiteral("Redone"));
-        return;
     }
+    if (const QString text = announcement(outcome, m_state); !text.isEmpty())
+        announce(text);
 }
 
 void Form1::flashTick() {
@@ -1506,16 +1400,12 @@ void Form1::pickByTyping(const QString& letters) {
     m_typedAt = now;
     const BoardView view = m_state.view();
     for (const QString& wanted : {m_typed, letters}) {
-        for (int i = 1; i <= board::kWordCount; ++i) {
-            const WordLook& word = view.words[std::size_t(i)];
-            if (!word.placed() && word.enabled && !word.caption.isEmpty() &&
-                word.caption.startsWith(wanted, Qt::CaseInsensitive)) {
-                if (wanted == letters)
-                    m_typed = letters;
-                focusWord(i);
-                play(Move::pickWord(i));
-                return;
-            }
+        if (const int i = wordToPick(view, wanted)) {
+            if (wanted == letters)
+                m_typed = letters;
+            focusWord(i);
+            play(Move::pickWord(i));
+            return;
         }
     }
 }
