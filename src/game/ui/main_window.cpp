@@ -1106,10 +1106,6 @@ void Form1::updateStatus() {
         m_statusTimer.stop();
 }
 
-QString Form1::statisticsText() const {
-    return m_session.statisticsReport(QDate::currentDate());
-}
-
 void Form1::showStatistics() {
     showStatisticsWindow(this, m_session, schemeLooks(palette()), [this] { tellIfUnwritten(); });
 }

@@ -153,7 +153,6 @@ private:
     void beginWork(const QString& what);
     bool keepWorking(qint64 done, qint64 total);
     void endWork();
-    QString statisticsText() const;
     void renderAccessibleNames(const BoardView& view);
     void feedback(const MoveOutcome& outcome);
     void announce(const QString& text);
