@@ -54,6 +54,9 @@
 #include <QSvgRenderer>
 #include <QWindowStateChangeEvent>
 
+#include <map>
+#include <vector>
+
 namespace {
 
 // Silent unless turned on (QT_LOGGING_RULES="quintrel.startup.info=true"), so that the end of
@@ -397,25 +400,108 @@ void Form1::applyDesktopScheme() {
 }
 
 void Form1::buildMenus() {
-    auto add = [this](QMenu* menu, const char* name, const QString& text,
-                      const QList<QKeySequence>& keys = {}) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcuts(keys);
-        return a;
-    };
     auto standard = [](QKeySequence::StandardKey key, const QKeySequence& fallback = {}) {
         QList<QKeySequence> keys = QKeySequence::keyBindings(key);
         if (keys.isEmpty() && !fallback.isEmpty())
             keys << fallback;
         return keys;
     };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    file->setObjectName(QStringLiteral("mnumain"));
-    connect(add(file, "mnucolsch", QStringLiteral("Options"),
-                standard(QKeySequence::Preferences, QKeySequence(QStringLiteral("Ctrl+,")))),
-            &QAction::triggered, this, &Form1::showOptions);
-    QAction* follow = add(file, "mnufollow", QStringLiteral("Follow the Desktop Colours"));
+    auto keys = [](const char* text) { return QList{QKeySequence(QString::fromLatin1(text))}; };
+    auto moveOf = [this](Move::Kind kind) { return [this, kind] { play(Move::of(kind)); }; };
+    // Every command in menu order: the menu it belongs to, its name and text, its keys and what
+    // it does. A name "-" is a separator, one beginning "menu:" a submenu of that name.
+    struct Command {
+        const char* menu;
+        const char* name;
+        const char* text;
+        QList<QKeySequence> keys;
+        std::function<void()> run;
+    };
+    const std::vector<Command> commands{
+        {"mnumain", "mnucolsch", "Options",
+         standard(QKeySequence::Preferences, QKeySequence(QStringLiteral("Ctrl+,"))),
+         [this] { showOptions(); }},
+        {"mnumain", "mnufollow", "Follow the Desktop Colours", {}, nullptr},
+        {"mnumain", "mnudict", "Load a Dictionary", standard(QKeySequence::Open),
+         [this] { chooseDictionary(); }},
+        {"mnumain", "-", "", {}, nullptr},
+        {"mnumain", "mnuhelp", "Help",
+         standard(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)),
+         [this] { mnuhelp(this, m_folders); }},
+        {"mnumain", "mnuabout", "About", {}, [this] { mnuabout(this); }},
+        {"mnumain", "-", "", {}, nullptr},
+        {"mnumain", "cmdexitx", "Exit",
+         standard(QKeySequence::Quit, QKeySequence(QStringLiteral("Ctrl+Q"))),
+         [this] { exitProgram(); }},
+        {"mnumain", "-", "", {}, nullptr},
+        {"mnumain", "can1", "Cancel", {}, nullptr},
+        {"mnuedit", "mnuundo", "Undo", standard(QKeySequence::Undo), moveOf(Move::Kind::Undo)},
+        {"mnuedit", "mnuredo", "Redo", standard(QKeySequence::Redo), moveOf(Move::Kind::Redo)},
+        {"mnuedit", "-", "", {}, nullptr},
+        {"mnuedit", "mnuhint", "Hint", keys("Ctrl+H"), moveOf(Move::Kind::Hint)},
+        {"mnuplay", "mnutoday", "Today's Puzzle", keys("Ctrl+T"),
+         [this] { playTodaysPuzzle(QDate::currentDate()); }},
+        {"mnuplay", "mnuplaycode", "Play a Puzzle Code...", keys("Ctrl+Shift+V"),
+         [this] { askForCode(); }},
+        {"mnuplay", "mnucopycode", "Copy Puzzle Code", keys("Ctrl+Shift+K"),
+         [this] { copyPuzzleCode(); }},
+        {"mnuplay", "-", "", {}, nullptr},
+        {"mnuplay", "menu:mnudifficulty", "Difficulty", {}, nullptr},
+        {"mnuplay", "-", "", {}, nullptr},
+        {"mnuplay", "mnustats", "Statistics...", {}, [this] { showStatistics(); }},
+        {"mnudictx", "mnucreate", "Create", standard(QKeySequence::New), [this] { newPuzzle(); }},
+        {"mnudictx", "mnuprint", "Print", standard(QKeySequence::Print),
+         [this] {
+             const PrintOutcome printed = mnuprint(this, sheet());
+             if (printed == PrintOutcome::Printed || printed == PrintOutcome::Queued ||
+                 printed == PrintOutcome::SavedAsPdf)
+                 solutionSeen();
+         }},
+        {"mnudictx", "-", "", {}, nullptr},
+        {"mnudictx", "menu:mnucopy2clip", "Copy to Clipboard", {}, nullptr},
+        {"mnucopy2clip", "mnu2clip0", "Puzzle", standard(QKeySequence::Copy),
+         [this] { mnu2clipClick(0, sheet()); }},
+        {"mnucopy2clip", "mnu2clip1", "Solution", keys("Ctrl+Shift+C"),
+         [this] {
+             mnu2clipClick(1, sheet());
+             solutionSeen();
+         }},
+        {"mnucopy2clip", "-", "", {}, nullptr},
+        {"mnucopy2clip", "mnu2clip3", "Cancel", {}, nullptr},
+        {"mnudictx", "-", "", {}, nullptr},
+        {"mnudictx", "can6", "Cancel", {}, nullptr},
+    };
+    std::map<QString, QMenu*> menus;
+    for (const auto& [name, text] :
+         {std::pair{"mnumain", "File"}, std::pair{"mnuedit", "Edit"}, std::pair{"mnuplay", "Play"},
+          std::pair{"mnudictx", "Puzzle"}}) {
+        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(text));
+        menu->setObjectName(QString::fromLatin1(name));
+        menus[menu->objectName()] = menu;
+    }
+    for (const Command& command : commands) {
+        QMenu* menu = menus.at(QString::fromLatin1(command.menu));
+        const QString name = QString::fromLatin1(command.name);
+        if (name == QLatin1String("-")) {
+            menu->addSeparator();
+        } else if (name.startsWith(QLatin1String("menu:"))) {
+            QMenu* sub = menu->addMenu(QString::fromLatin1(command.text));
+            sub->setObjectName(name.mid(5));
+            menus[sub->objectName()] = sub;
+        } else {
+            QAction* a = menu->addAction(QString::fromUtf8(command.text));
+            a->setObjectName(name);
+            a->setShortcuts(command.keys);
+            if (command.run)
+                connect(a, &QAction::triggered, this, command.run);
+        }
+    }
+    m_undo = action("mnuundo");
+    m_redo = action("mnuredo");
+    m_hint = action("mnuhint");
+    m_copyCode = action("mnucopycode");
+
+    QAction* follow = action("mnufollow");
     follow->setCheckable(true);
     follow->setChecked(m_window.followDesktop);
     connect(follow, &QAction::toggled, this, [this](bool on) {
@@ -424,48 +510,10 @@ void Form1::buildMenus() {
         if (on)
             applyDesktopScheme();
     });
-    connect(add(file, "mnudict", QStringLiteral("Load a Dictionary"), standard(QKeySequence::Open)),
-            &QAction::triggered, this, &Form1::chooseDictionary);
-    file->addSeparator();
-    connect(add(file, "mnuhelp", QStringLiteral("Help"),
-                standard(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1))),
-            &QAction::triggered, this, [this] { mnuhelp(this, m_folders); });
-    connect(add(file, "mnuabout", QStringLiteral("About")), &QAction::triggered, this,
-            [this] { mnuabout(this); });
-    file->addSeparator();
-    connect(add(file, "cmdexitx", QStringLiteral("Exit"),
-                standard(QKeySequence::Quit, QKeySequence(QStringLiteral("Ctrl+Q")))),
-            &QAction::triggered, this, &Form1::exitProgram);
-    file->addSeparator();
-    add(file, "can1", QStringLiteral("Cancel"));
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
-    edit->setObjectName(QStringLiteral("mnuedit"));
-    m_undo = add(edit, "mnuundo", QStringLiteral("Undo"), standard(QKeySequence::Undo));
-    connect(m_undo, &QAction::triggered, this, [this] { play(Move::of(Move::Kind::Undo)); });
-    m_redo = add(edit, "mnuredo", QStringLiteral("Redo"), standard(QKeySequence::Redo));
-    connect(m_redo, &QAction::triggered, this, [this] { play(Move::of(Move::Kind::Redo)); });
-    edit->addSeparator();
-    m_hint = add(edit, "mnuhint", QStringLiteral("Hint"), {QKeySequence(QStringLiteral("Ctrl+H"))});
-    connect(m_hint, &QAction::triggered, this, [this] { play(Move::of(Move::Kind::Hint)); });
-
-    QMenu* playMenu = menuBar()->addMenu(QStringLiteral("Play"));
-    playMenu->setObjectName(QStringLiteral("mnuplay"));
-    connect(add(playMenu, "mnutoday", QStringLiteral("Today's Puzzle"),
-                {QKeySequence(QStringLiteral("Ctrl+T"))}),
-            &QAction::triggered, this, [this] { playTodaysPuzzle(QDate::currentDate()); });
-    connect(add(playMenu, "mnuplaycode", QStringLiteral("Play a Puzzle Code..."),
-                {QKeySequence(QStringLiteral("Ctrl+Shift+V"))}),
-            &QAction::triggered, this, &Form1::askForCode);
-    m_copyCode = add(playMenu, "mnucopycode", QStringLiteral("Copy Puzzle Code"),
-                     {QKeySequence(QStringLiteral("Ctrl+Shift+K"))});
-    connect(m_copyCode, &QAction::triggered, this, &Form1::copyPuzzleCode);
-    playMenu->addSeparator();
-    QMenu* difficulty = playMenu->addMenu(QStringLiteral("Difficulty"));
-    difficulty->setObjectName(QStringLiteral("mnudifficulty"));
     m_grades = new QActionGroup(this);
     for (Grade grade : {Grade::Any, Grade::Easy, Grade::Medium, Grade::Hard}) {
-        QAction* a = difficulty->addAction(gradeName(grade));
+        QAction* a = menus.at(QStringLiteral("mnudifficulty"))->addAction(gradeName(grade));
         a->setObjectName(QStringLiteral("mnugrade") + gradeName(grade));
         a->setCheckable(true);
         a->setChecked(grade == m_grade);
@@ -473,36 +521,6 @@ void Form1::buildMenus() {
         m_grades->addAction(a);
         connect(a, &QAction::triggered, this, [this, grade] { chooseGrade(grade); });
     }
-    playMenu->addSeparator();
-    connect(add(playMenu, "mnustats", QStringLiteral("Statistics...")), &QAction::triggered, this,
-            &Form1::showStatistics);
-
-    QMenu* puzzle = menuBar()->addMenu(QStringLiteral("Puzzle"));
-    puzzle->setObjectName(QStringLiteral("mnudictx"));
-    connect(add(puzzle, "mnucreate", QStringLiteral("Create"), standard(QKeySequence::New)),
-            &QAction::triggered, this, &Form1::newPuzzle);
-    connect(add(puzzle, "mnuprint", QStringLiteral("Print"), standard(QKeySequence::Print)),
-            &QAction::triggered, this, [this] {
-                const PrintOutcome printed = mnuprint(this, sheet());
-                if (printed == PrintOutcome::Printed || printed == PrintOutcome::Queued ||
-                    printed == PrintOutcome::SavedAsPdf)
-                    solutionSeen();
-            });
-    puzzle->addSeparator();
-    QMenu* copy = puzzle->addMenu(QStringLiteral("Copy to Clipboard"));
-    copy->setObjectName(QStringLiteral("mnucopy2clip"));
-    connect(add(copy, "mnu2clip0", QStringLiteral("Puzzle"), standard(QKeySequence::Copy)),
-            &QAction::triggered, this, [this] { mnu2clipClick(0, sheet()); });
-    connect(add(copy, "mnu2clip1", QStringLiteral("Solution"),
-                {QKeySequence(QStringLiteral("Ctrl+Shift+C"))}),
-            &QAction::triggered, this, [this] {
-                mnu2clipClick(1, sheet());
-                solutionSeen();
-            });
-    copy->addSeparator();
-    add(copy, "mnu2clip3", QStringLiteral("Cancel"));
-    puzzle->addSeparator();
-    add(puzzle, "can6", QStringLiteral("Cancel"));
 }
 
 // What print and copy show: the offered words and the solution, never the player's letters.
