@@ -15,7 +15,7 @@ namespace {
 // The accepted words worked out the plain way: a mark of UTF-16 or UTF-32 decodes the whole
 // input, otherwise each line is decoded as UTF-8 or, when it is not, through Qt's own
 // Windows-1252; lines longer than the reader looks at are skipped; a word is four code points in
-// NFC that are four grapheme clusters.
+// NFC that are four grapheme clusters, with no surrogate out of its pair.
 QStringList expectedWords(const QByteArray& bytes) {
     constexpr qsizetype kLongest = 64;
     QStringList lines;
@@ -45,7 +45,7 @@ QStringList expectedWords(const QByteArray& bytes) {
         int count = 0;
         while (letters.toNextBoundary() != -1)
             ++count;
-        if (word.toUcs4().size() == 4 && count == 4)
+        if (word.isValidUtf16() && word.toUcs4().size() == 4 && count == 4)
             words.append(word);
     }
     return words;

@@ -22,10 +22,13 @@ QString fromCp1252(QByteArrayView bytes) {
 
 std::optional<QString> fourLetterWord(QString line) {
     line = line.normalized(QString::NormalizationForm_C);
+    // A surrogate on its own, from a malformed file of UTF-16 or UTF-32, is no letter.
     int codePoints = 0;
     for (qsizetype i = 0; i < line.size(); ++i, ++codePoints) {
         if (line[i].isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate())
             ++i;
+        else if (line[i].isSurrogate())
+            return std::nullopt;
     }
     if (codePoints != 4)
         return std::nullopt;

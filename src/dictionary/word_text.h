@@ -15,5 +15,5 @@ inline constexpr char kSingleByteName[] = "Windows-1252 (CP1252)";
 
 // The word a line holds when it is four letters: its NFC form when that has four grapheme
 // clusters, each a single code point (the search and the board place one code point a
-// letter). Nothing otherwise.
+// letter). Nothing otherwise, and nothing for a text with a surrogate that is not in a pair.
 std::optional<QString> fourLetterWord(QString line);

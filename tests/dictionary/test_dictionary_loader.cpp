@@ -101,6 +101,8 @@ private slots:
             << QByteArray("b\x9C"
                           "uf\n\x80uro\n")
             << QStringList({QStringLiteral("b\u0153uf"), QStringLiteral("\u20ACuro")});
+        QTest::newRow("a surrogate out of its pair is no letter")
+            << QByteArray("\xFF\xFE\x00\xDC\x00\xD8x\x00y\x00\n\x00", 12) << QStringList();
         QTest::newRow("a letter and a mark with no composed form is not one code point")
             << QString::fromUtf16(u"q\u0301ab\nq\u0301abc\n").toUtf8() << QStringList();
         const QString text = QStringLiteral("caf\u00E9\r\nWORD\nabc\r\n\U0001F600abc\rlast");
