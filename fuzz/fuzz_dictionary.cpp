@@ -4,19 +4,49 @@
 #include "fuzz_support.h"
 
 #include <QBuffer>
+#include <QStringDecoder>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
 
-// The accepted words worked out the plain way: decode the whole input, split it into lines,
-// keep the lines of exactly four code points.
+// The accepted words worked out the plain way: a mark of UTF-16 or UTF-32 decodes the whole
+// input, otherwise each line is decoded as UTF-8 or, when it is not, through Qt's own
+// Windows-1252; lines longer than the reader looks at are skipped; a word is four code points in
+// NFC that are four grapheme clusters, with no surrogate out of its pair.
 QStringList expectedWords(const QByteArray& bytes) {
+    constexpr qsizetype kLongest = 64;
+    QStringList lines;
+    const auto mark = QStringConverter::encodingForData(bytes);
+    if (mark && *mark != QStringConverter::Utf8) {
+        for (const QString& line : plainLines(QStringDecoder(*mark).decode(bytes)))
+            lines << (line.size() > kLongest ? QString() : line);
+    } else {
+        qsizetype markLength = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+        for (const QByteArray& line : plainByteLines(bytes)) {
+            if (line.size() + markLength > kLongest) {
+                lines << QString();
+            } else if (validUtf8ByQt(line)) {
+                QStringDecoder keepMark(QStringDecoder::Utf8,
+                                        QStringDecoder::Flag::ConvertInitialBom);
+                lines << QString(keepMark.decode(line));
+            } else {
+                lines << QString(QStringDecoder("windows-1252").decode(line));
+            }
+            markLength = 0;
+        }
+    }
     QStringList words;
-    for (const QString& line : plainLines(plainDecoded(bytes))) {
-        if (line.toUcs4().size() == 4)
-            words.append(line);
+    for (const QString& line : lines) {
+        const QString word = line.normalized(QString::NormalizationForm_C);
+        QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, word);
+        int count = 0;
+        while (letters.toNextBoundary() != -1)
+            ++count;
+        if (word.isValidUtf16() && word.toUcs4().size() == 4 && count == 4)
+            words.append(word);
     }
     return words;
 }

@@ -1,6 +1,7 @@
 #include "dictionary/dictionary_loader.h"
 
 #include "dictionary/event_pump.h"
+#include "dictionary/word_text.h"
 #include "platform/files.h"
 
 #include <QFile>
@@ -17,9 +18,9 @@
 namespace {
 
 constexpr qint64 kBlockSize = 1 << 16;
-// A line of four characters is at most 16 bytes of UTF-8, and 3 more for a byte-order mark
-// before the first; longer lines are skipped unread.
-constexpr int kMaxLineBytes = 16 + 3;
+// Four letters with the marks some tools write apart from their letters, and a byte-order mark
+// before the first line, fit in this; longer lines are skipped unread.
+constexpr int kMaxLineBytes = 64;
 constexpr int kKeyCount = 99998;
 
 // Splits the device into lines at CR LF, LF or CR, handing each line of at most kMaxLineBytes
@@ -180,10 +181,11 @@ void appendWord(clsSimpleArray::Packed& words, QStringView word) {
     words.appendFour(packFour(units), false);
 }
 
-// The one place where a line's bytes become text, as the file's encoding says.
+// The one place where a line's bytes become text: UTF-8 when they are, otherwise the
+// single-byte encoding.
 QString decodeLine(QByteArrayView view, bool utf8) {
     if (!utf8)
-        return QString::fromLatin1(view);
+        return fromCp1252(view);
     if (view.startsWith(kMark)) {
         // Past the file's start the mark is a character; fromUtf8() would drop it.
         QStringDecoder keepMark(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
@@ -192,40 +194,103 @@ QString decodeLine(QByteArrayView view, bool utf8) {
     return QString::fromUtf8(view);
 }
 
-} // namespace
+void appendLine(clsSimpleArray::Packed& words, const QString& line) {
+    if (const std::optional<QString> word = fourLetterWord(line))
+        appendWord(words, *word);
+}
 
-bool readDictionaryWords(QIODevice& device, clsSimpleArray::Packed& words,
-                         const std::function<void()>& pumpEvents, std::function<bool()> keepGoing) {
-    if (!device.isOpen() || !device.isReadable())
-        return false;
-    EventPump pump(pumpEvents, std::move(keepGoing));
+// The encoding a byte-order mark names, for the marks of UTF-16 and UTF-32; UTF-8 lines are read
+// one by one, mark or not.
+std::optional<QStringConverter::Encoding> wideEncoding(QByteArrayView head) {
+    if (head.startsWith(QByteArrayView("\xFF\xFE\x00\x00", 4)))
+        return QStringConverter::Utf32LE;
+    if (head.startsWith(QByteArrayView("\x00\x00\xFE\xFF", 4)))
+        return QStringConverter::Utf32BE;
+    if (head.startsWith("\xFF\xFE"))
+        return QStringConverter::Utf16LE;
+    if (head.startsWith("\xFE\xFF"))
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
 
-    // First pass: the encoding is decided for the whole file, as an editor would.
-    Utf8Validator validator;
-    const qint64 start = device.pos();
+// The first four bytes, or all there are, left to be read again. A device may hand out fewer
+// bytes at a time than asked for, so peek() would not do.
+QByteArray head(QIODevice& device) {
+    QByteArray bytes;
+    char c;
+    while (bytes.size() < 4 && device.getChar(&c))
+        bytes += c;
+    for (qsizetype i = bytes.size(); i > 0; --i)
+        device.ungetChar(bytes[i - 1]);
+    return bytes;
+}
+
+// A file of UTF-16 or UTF-32, decoded as it is read and split into lines after that.
+bool readWideWords(QIODevice& device, QStringConverter::Encoding encoding,
+                   clsSimpleArray::Packed& words, EventPump& pump) {
+    QStringDecoder decoder(encoding); // drops the mark at the start
+    QString line;
+    bool overlong = false, afterCr = false;
+    const auto endLine = [&] {
+        if (!overlong)
+            appendLine(words, line);
+        line.clear();
+        overlong = false;
+        pump.step();
+    };
     QByteArray buffer(kBlockSize, Qt::Uninitialized);
     while (true) {
         const qint64 got = device.read(buffer.data(), kBlockSize);
         if (got <= 0)
             break;
-        if (!validator.feed(buffer.constData(), std::size_t(got)))
-            break;
         pump.now();
         if (pump.stopped())
             return false;
+        const QString text = decoder.decode(QByteArrayView(buffer.constData(), got));
+        for (const QChar c : text) {
+            const bool lf = c == QLatin1Char('\n');
+            if (afterCr && lf) {
+                afterCr = false;
+                continue;
+            }
+            afterCr = c == QLatin1Char('\r');
+            if (lf || afterCr) {
+                endLine();
+            } else if (line.size() < kMaxLineBytes) {
+                line += c;
+            } else {
+                overlong = true;
+            }
+        }
     }
-    const bool utf8 = validator.finish() && device.atEnd();
-    if (!device.seek(start))
-        return false;
+    if (!line.isEmpty() || overlong)
+        endLine();
+    const auto* file = qobject_cast<QFileDevice*>(&device);
+    return !file || file->error() == QFileDevice::NoError;
+}
 
+} // namespace
+
+bool readDictionaryWords(QIODevice& device, clsSimpleArray::Packed& words,
+                         const std::function<void()>& pumpEvents, std::function<bool()> keepGoing,
+                         bool* singleByteLines) {
+    if (!device.isOpen() || !device.isReadable())
+        return false;
+    EventPump pump(pumpEvents, std::move(keepGoing));
+    if (const auto wide = wideEncoding(head(device)))
+        return readWideWords(device, *wide, words, pump);
+
+    // Each line is read as UTF-8 when it is UTF-8, so that one line from another system does
+    // not change how all the others read.
+    bool singleByte = false;
     bool first = true;
     auto onLine = [&](QByteArrayView view, bool overlong) {
-        if (first && utf8 && view.startsWith(kMark))
+        if (first && view.startsWith(kMark))
             view = view.sliced(3);
         first = false;
         if (overlong)
             return;
-        // Four plain ASCII bytes, nearly every word of most lists, are the same units in either
+        // Four plain ASCII bytes, nearly every word of most lists, are four letters in either
         // encoding and go into the store as they are.
         if (view.size() == 4) {
             std::uint32_t four;
@@ -237,18 +302,22 @@ bool readDictionaryWords(QIODevice& device, clsSimpleArray::Packed& words,
                 return;
             }
         }
-        // Characters are counted on the bytes, so that only words are decoded: in UTF-8 every
-        // character has one byte that does not continue another.
-        const qsizetype characters =
-            utf8 ? std::count_if(
-                       view.begin(), view.end(),
-                       [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; })
-                 : view.size();
-        if (characters != 4)
+        // Plain ASCII of another length has as many letters as bytes, and fewer than four bytes
+        // never make four letters: only what may be a word is decoded.
+        const bool ascii = std::all_of(view.begin(), view.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0x80) == 0;
+        });
+        if (ascii)
             return;
-        appendWord(words, decodeLine(view, utf8));
+        const bool utf8 = isValidUtf8(view.data(), std::size_t(view.size()));
+        singleByte = singleByte || !utf8;
+        if (view.size() >= 4)
+            appendLine(words, decodeLine(view, utf8));
     };
-    return forEachLine(device, onLine, pump);
+    const bool read = forEachLine(device, onLine, pump);
+    if (singleByteLines)
+        *singleByteLines = singleByte;
+    return read;
 }
 
 bool readDictionaryWords(QIODevice& device, std::vector<QString>& words,
@@ -495,37 +564,33 @@ DictionaryLoadResult LoadDictionaryFile(const QString& path, clsSimpleArray& lis
         result.error = regularFileErrorText(opened);
         return result;
     }
-    // The file is read twice: once to learn its encoding, once for its lines.
     const qint64 size = file.size();
-    bool secondPass = false;
-    qint64 lastPos = 0;
     bool cancelled = false;
     std::function<bool()> keepGoing;
     if (options.progress) {
         keepGoing = [&] {
-            const qint64 pos = file.pos();
-            secondPass = secondPass || pos < lastPos;
-            lastPos = pos;
-            cancelled = !options.progress(secondPass ? size + pos : pos, 3 * size);
+            cancelled = !options.progress(file.pos(), 2 * size);
             return !cancelled;
         };
     }
     clsSimpleArray::Packed words;
-    if (!readDictionaryWords(file, words, options.pumpEvents, keepGoing)) {
+    bool singleByte = false;
+    if (!readDictionaryWords(file, words, options.pumpEvents, keepGoing, &singleByte)) {
         result.cancelled = cancelled;
         result.error = cancelled ? QStringLiteral("The load was cancelled.") : file.errorString();
         return result;
     }
     file.close();
 
-    // The order is made after both passes: shown as the last third of the work.
+    // The order is made after the read: shown as the second half of the work.
     std::function<bool()> keepSorting;
     if (options.progress) {
         keepSorting = [&] {
-            cancelled = !options.progress(2 * size + size / 2, 3 * size);
+            cancelled = !options.progress(size + size / 2, 2 * size);
             return !cancelled;
         };
     }
+    const bool empty = words.size() == 0;
     clsSimpleArray::Packed entries;
     const bool shuffled = shuffledEntries(words, options.seed ? *options.seed : freshSeed(),
                                           entries, options.pumpEvents, keepSorting);
@@ -535,6 +600,15 @@ DictionaryLoadResult LoadDictionaryFile(const QString& path, clsSimpleArray& lis
         result.error = QStringLiteral("The load was cancelled.");
         return result;
     }
+    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    QStringList notes;
+    if (singleByte) {
+        notes << QStringLiteral("Some lines of %1 are not UTF-8: they were read as %2.")
+                     .arg(name, QLatin1String(kSingleByteName));
+    }
+    if (empty)
+        notes << QStringLiteral("no four-letter words found in %1").arg(name);
+    result.notes = notes.join(QStringLiteral("\r\n"));
     list.AssignItems(std::move(entries));
     result.ok = true;
     result.wordCount = list.ListCount() / 2;

@@ -16,9 +16,9 @@ class QIODevice;
 struct DictionaryLoadOptions {
     // Called now and then during the read so the caller can let window events run.
     std::function<void()> pumpEvents;
-    // Asked after each pump with the work done so far and all there is to do (bytes, reading the
-    // file twice); false stops the load, which then reports cancelled and leaves the list as it
-    // was.
+    // Asked after each pump with the work done so far and all there is to do (the file's bytes,
+    // and as much again for the order); false stops the load, which then reports cancelled and
+    // leaves the list as it was.
     std::function<bool(qint64 done, qint64 total)> progress;
     // A fixed seed makes the order repeatable; otherwise entropy and the clock seed each load.
     std::optional<std::uint64_t> seed;
@@ -29,19 +29,24 @@ struct DictionaryLoadResult {
     QString error;          // why the file could not be read; empty when ok
     int wordCount = 0;      // accepted lines; the list holds twice as many entries
     bool cancelled = false; // stopped through progress; the list is unchanged
+    // What the player is told once the list is loaded: lines that were not UTF-8, or a file
+    // without a word. Empty when there is nothing to say.
+    QString notes;
 };
 
-// The accepted lines of a dictionary: exactly four characters each, in file order.
-// Bytes are read as UTF-8 when the whole input is valid UTF-8, otherwise as Latin-1.
-// Returns false when the device cannot be read.
+// The accepted lines of a dictionary: exactly four letters each, in file order.
+// A byte-order mark of UTF-16 or UTF-32 says how the whole input reads; otherwise each line is
+// UTF-8 when it is valid UTF-8, else Windows-1252. Words are kept in NFC; a letter is a grapheme
+// cluster of one code point (see fourLetterWord). Returns false when the device cannot be read.
 // keepGoing, asked after each pump, can stop the read early; the read then returns false.
 bool readDictionaryWords(QIODevice& device, std::vector<QString>& words,
                          const std::function<void()>& pumpEvents = {},
                          std::function<bool()> keepGoing = {});
 // The same, each word packed as it is read: no string is made for a word of four units.
+// singleByteLines, when given, tells whether any line was read as Windows-1252.
 bool readDictionaryWords(QIODevice& device, clsSimpleArray::Packed& words,
                          const std::function<void()>& pumpEvents = {},
-                         std::function<bool()> keepGoing = {});
+                         std::function<bool()> keepGoing = {}, bool* singleByteLines = nullptr);
 
 // Checks that a byte stream, fed in pieces of any size, is well-formed UTF-8.
 class Utf8Validator {

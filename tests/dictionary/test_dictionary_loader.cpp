@@ -85,6 +85,70 @@ private slots:
         QCOMPARE(wordsOf(bytes), expected);
     }
 
+    // Words as players' files hold them: decomposed accents, a stray line from another system,
+    // Windows-1252's own characters and files saved as "Unicode" with a byte-order mark.
+    void encodingsAndLetters_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("expected");
+        const QString cafe = QStringLiteral("caf\u00E9"), deja = QStringLiteral("d\u00E9j\u00E0");
+        QTest::newRow("NFD accents are letters, words kept in NFC")
+            << QString::fromUtf16(u"cafe\u0301\ne\u0300me\nai\u0308e\nde\u0301ja\u0300\n").toUtf8()
+            << QStringList({cafe, deja});
+        QTest::newRow("one Latin-1 line in a UTF-8 file")
+            << QByteArray("caf\xC3\xA9\nbl\xC3\xA9\nd\xE9j\xE0\nv\xC3\xAAt\n")
+            << QStringList({cafe, deja});
+        QTest::newRow("CP1252 between 0x80 and 0x9F")
+            << QByteArray("b\x9C"
+                          "uf\n\x80uro\n")
+            << QStringList({QStringLiteral("b\u0153uf"), QStringLiteral("\u20ACuro")});
+        QTest::newRow("a surrogate out of its pair is no letter")
+            << QByteArray("\xFF\xFE\x00\xDC\x00\xD8x\x00y\x00\n\x00", 12) << QStringList();
+        QTest::newRow("a letter and a mark with no composed form is not one code point")
+            << QString::fromUtf16(u"q\u0301ab\nq\u0301abc\n").toUtf8() << QStringList();
+        const QString text = QStringLiteral("caf\u00E9\r\nWORD\nabc\r\n\U0001F600abc\rlast");
+        const QStringList wide{cafe, "WORD", QString::fromUcs4(U"\U0001F600abc"), "last"};
+        for (const auto encoding : {QStringConverter::Utf16LE, QStringConverter::Utf16BE,
+                                    QStringConverter::Utf32LE, QStringConverter::Utf32BE}) {
+            QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+            QTest::newRow(QStringConverter::nameForEncoding(encoding))
+                << QByteArray(encoder.encode(text)) << wide;
+        }
+    }
+    void encodingsAndLetters() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, expected);
+        QCOMPARE(wordsOf(bytes), expected);
+    }
+
+    // Said once the list is loaded: lines that are not UTF-8, and a file without a word.
+    void notesAfterTheLoad_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("words");
+        QTest::addColumn<QString>("notes");
+        const QString notUtf8 = QStringLiteral(
+            "Some lines of words.txt are not UTF-8: they were read as Windows-1252 (CP1252).");
+        const QString noWords = QStringLiteral("no four-letter words found in words.txt");
+        QTest::newRow("UTF-8") << QByteArray("WORD\ncaf\xC3\xA9\n") << 2 << QString();
+        QTest::newRow("lines not UTF-8, said once")
+            << QByteArray("d\xE9j\xE0\nWORD\nabc\xE9\nn\xE9\n") << 3 << notUtf8;
+        QTest::newRow("no four-letter words") << QByteArray("TOO LONG\r\nNO\r\n") << 0 << noWords;
+        QTest::newRow("both") << QByteArray("n\xE9\n") << 0 << notUtf8 + "\r\n" + noWords;
+        QStringEncoder utf16(QStringConverter::Utf16LE, QStringEncoder::Flag::WriteBom);
+        QTest::newRow("UTF-16 by its mark")
+            << QByteArray(utf16.encode(QStringLiteral("WORD\r\n"))) << 1 << QString();
+    }
+    void notesAfterTheLoad() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, words);
+        QFETCH(QString, notes);
+        clsSimpleArray list;
+        const DictionaryLoadResult result =
+            LoadDictionaryFile(writeFile(QStringLiteral("words.txt"), bytes), list);
+        QVERIFY(result.ok);
+        QCOMPARE(result.wordCount, words);
+        QCOMPARE(result.notes, notes);
+    }
+
     void lineEndSplitAcrossReadBlocks() {
         // CR at the end of one read block and LF at the start of the next are one line end.
         QByteArray bytes(65536 - 5, '\n');

@@ -423,6 +423,9 @@ private slots:
         const QString palette = QStringLiteral("palette");
         const QString arial = QStringLiteral("Arial 18");
         const QStringList none;
+        const QStringList noWords{QStringLiteral("no four-letter words found in english1.txt")};
+        const QStringList notUtf8{QStringLiteral("Some lines of english1.txt are not UTF-8: they "
+                                                 "were read as Windows-1252 (CP1252).")};
         const QStringList xpNotFound{QStringLiteral("Colour Scheme: xp.col not found")};
         const QStringList hostileNotFound{QStringLiteral("Colour Scheme: hostile.col not found")};
 
@@ -430,17 +433,17 @@ private slots:
             return QTest::newRow(name) << file << QString::fromLatin1(kind);
         };
         row("empty dictionary", dictionary, "empty")
-            << none << 0 << kNoDictionary << xp << xp << arial;
+            << noWords << 0 << kNoDictionary << xp << xp << arial;
         row("binary dictionary", dictionary, "binary")
-            << none << 0 << kNoDictionary << xp << xp << arial;
+            << noWords << 0 << kNoDictionary << xp << xp << arial;
         row("binary lines among the words", dictionary, "binary with words")
-            << none << -1 << puzzle << xp << xp << arial;
+            << notUtf8 << -1 << puzzle << xp << xp << arial;
         row("NUL-filled dictionary", dictionary, "NUL-filled")
-            << none << 0 << kNoDictionary << xp << xp << arial;
+            << noWords << 0 << kNoDictionary << xp << xp << arial;
         row("words of four NULs", dictionary, "NUL words")
             << none << 100 << kUnable << xp << xp << arial;
         row("invalid UTF-8", dictionary, "invalid UTF-8")
-            << none << 1993 << puzzle << xp << xp << arial;
+            << notUtf8 << 1993 << puzzle << xp << xp << arial;
         row("a line of 10 MB", dictionary, "10 MB line")
             << none << -1 << puzzle << xp << xp << arial;
         row("no line end at the end", dictionary, "no final line end")
@@ -534,7 +537,7 @@ private slots:
         QCOMPARE(window->Label2()->text(),
                  QStringLiteral("Dictionary: english1.txt (%1 words)").arg(words));
         QCOMPARE(window->wordList().ListCount(), 2 * words);
-        if (kind == QLatin1String("invalid UTF-8")) // read as Latin-1 as a whole
+        if (kind == QLatin1String("invalid UTF-8")) // the line that is not UTF-8 as CP1252
             QVERIFY(wordListItems(*window).contains(QStringLiteral("caf\u00e9")));
         QCOMPARE(window->settings().SchName, scheme);
         QCOMPARE(QStringLiteral("%1 %2")

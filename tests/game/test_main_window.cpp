@@ -606,8 +606,10 @@ private slots:
         Form1 window(fixture.dir.path());
         waitForStartUp(window);
         QCOMPARE(window.Label2()->text(), QStringLiteral("Dictionary: english1.txt (0 words)"));
+        QCOMPARE(script.texts, QStringList({"no four-letter words found in english1.txt"}));
         click(window.cmdcreate());
-        QTRY_COMPARE(script.texts, QStringList({"No Dictioary Loaded"}));
+        QTRY_COMPARE(script.texts, QStringList({"no four-letter words found in english1.txt",
+                                                "No Dictioary Loaded"}));
         QVERIFY(window.pw(1)->isEnabled());
     }
 

@@ -658,6 +658,8 @@ bool Form1::LoadDictionary(const QString& path) {
     }
     m_label2->setToolTip(plainToolTip(QDir::toNativeSeparators(path)));
     m_label2->setText(dictionaryCaption(path, result.wordCount));
+    if (!result.notes.isEmpty())
+        MsgboxA(result.notes, QStringLiteral("vbok+vbinformation"));
     return true;
 }
 
