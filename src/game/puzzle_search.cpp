@@ -417,35 +417,36 @@ bool PuzzleSearch::syncIndex(const clsSimpleArray& words, EventPump& pump) {
 }
 
 // Built only when a call has made many attempts: a list that makes puzzles rarely needs them.
+// Sorted and made distinct in one go: one pass over contiguous keys costs less than a hash table
+// of as many keys, whose every insert misses the cache.
 void PuzzleSearch::buildFourthWordTables() {
-    // Distinct triples first: a list of many equal entries has few of them to sort.
-    KeyNumbers thirds, seconds, fourths;
     m_thirdLetters.clear();
     m_secondLetters.clear();
-    m_fourthLetters.clear();
-    std::vector<std::uint32_t> fourthCounts;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> fourths; // triple, entries in the list
     for (std::size_t shape = 0; shape < m_shapeLetters.size(); ++shape) {
         if (!m_shapeLive[shape])
             continue;
         const Letters& l = m_shapeLetters[shape];
-        if (thirds.insert(key3(l[1], l[0], l[2]), 0).second)
-            m_thirdLetters.push_back(key3(l[1], l[0], l[2]));
-        if (seconds.insert(key3(l[1], l[0], l[3]), 0).second)
-            m_secondLetters.push_back(key3(l[1], l[0], l[3]));
-        const auto [number, added] =
-            fourths.insert(key3(l[0], l[1], l[3]), std::uint32_t(fourthCounts.size()));
-        if (added) {
-            m_fourthLetters.push_back(key3(l[0], l[1], l[3]));
-            fourthCounts.push_back(0);
-        }
-        fourthCounts[number] += m_shapeLive[shape];
+        m_thirdLetters.push_back(key3(l[1], l[0], l[2]));
+        m_secondLetters.push_back(key3(l[1], l[0], l[3]));
+        fourths.emplace_back(key3(l[0], l[1], l[3]), m_shapeLive[shape]);
     }
-    std::sort(m_thirdLetters.begin(), m_thirdLetters.end());
-    std::sort(m_secondLetters.begin(), m_secondLetters.end());
-    std::sort(m_fourthLetters.begin(), m_fourthLetters.end());
-    m_fourthLive.resize(m_fourthLetters.size());
-    for (std::size_t k = 0; k < m_fourthLetters.size(); ++k)
-        m_fourthLive[k] = fourthCounts[*fourths.find(m_fourthLetters[k])];
+    for (std::vector<std::uint64_t>* keys : {&m_thirdLetters, &m_secondLetters}) {
+        std::sort(keys->begin(), keys->end());
+        keys->erase(std::unique(keys->begin(), keys->end()), keys->end());
+    }
+    std::sort(fourths.begin(), fourths.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    m_fourthLetters.clear();
+    m_fourthLive.clear();
+    for (const auto& [key, live] : fourths) {
+        if (!m_fourthLetters.empty() && m_fourthLetters.back() == key) {
+            m_fourthLive.back() += live;
+        } else {
+            m_fourthLetters.push_back(key);
+            m_fourthLive.push_back(live);
+        }
+    }
     m_fourthWordChecks.clear();
     buildLetterSets();
     m_fourthWordTables = true;
