@@ -3,6 +3,7 @@
 #include "dictionary/event_pump.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -25,6 +26,32 @@ constexpr std::uint64_t key2(char32_t a, char32_t b) {
 }
 constexpr std::uint64_t key3(char32_t a, char32_t b, char32_t c) {
     return std::uint64_t(a) << 42 | std::uint64_t(b) << 21 | c;
+}
+
+// Sorts items by a 64-bit key, a byte at a time from the lowest, passing over the bytes that all
+// keys share: letter triples have few bytes that differ, so this takes a few linear passes where
+// a comparison sort would take many.
+template <typename T, typename Key> void radixSort(std::vector<T>& items, Key key) {
+    if (items.empty())
+        return;
+    std::array<std::array<std::uint32_t, 256>, 8> counts{};
+    for (const T& item : items) {
+        const std::uint64_t k = key(item);
+        for (std::size_t d = 0; d < 8; ++d)
+            ++counts[d][k >> (8 * d) & 0xFF];
+    }
+    std::vector<T> sorted(items.size());
+    for (std::size_t d = 0; d < 8; ++d) {
+        std::array<std::uint32_t, 256>& starts = counts[d];
+        if (starts[key(items.front()) >> (8 * d) & 0xFF] == items.size())
+            continue;
+        std::uint32_t start = 0;
+        for (std::uint32_t& count : starts)
+            start += std::exchange(count, start);
+        for (const T& item : items)
+            sorted[starts[key(item) >> (8 * d) & 0xFF]++] = item;
+        items.swap(sorted);
+    }
 }
 
 // The indexes one attempt looked up, in a small table: the letters of second and third words
@@ -417,8 +444,8 @@ bool PuzzleSearch::syncIndex(const clsSimpleArray& words, EventPump& pump) {
 }
 
 // Built only when a call has made many attempts: a list that makes puzzles rarely needs them.
-// Sorted and made distinct in one go: one pass over contiguous keys costs less than a hash table
-// of as many keys, whose every insert misses the cache.
+// Sorted and made distinct in one go: passes over contiguous keys cost less than a hash table of
+// as many keys, whose every insert misses the cache.
 void PuzzleSearch::buildFourthWordTables() {
     m_thirdLetters.clear();
     m_secondLetters.clear();
@@ -432,11 +459,10 @@ void PuzzleSearch::buildFourthWordTables() {
         fourths.emplace_back(key3(l[0], l[1], l[3]), m_shapeLive[shape]);
     }
     for (std::vector<std::uint64_t>* keys : {&m_thirdLetters, &m_secondLetters}) {
-        std::sort(keys->begin(), keys->end());
+        radixSort(*keys, [](std::uint64_t key) { return key; });
         keys->erase(std::unique(keys->begin(), keys->end()), keys->end());
     }
-    std::sort(fourths.begin(), fourths.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    radixSort(fourths, [](const auto& fourth) { return fourth.first; });
     m_fourthLetters.clear();
     m_fourthLive.clear();
     for (const auto& [key, live] : fourths) {
@@ -851,12 +877,15 @@ PuzzleSearch::create(clsSimpleArray& words, const std::function<void()>& pumpEve
             continue;
         const int rootId = int(id);
         if (m_fits[id] && !m_failed[m_group[id]]) {
-            pump.now();
-            if (pump.stopped())
-                return std::nullopt;
             if (attempts >= kAttemptsBeforeChecks && !mayFindAFourthWord(rootId)) {
                 m_failed[m_group[id]] = 1; // for good: entries only leave
+                pump.step();               // a quick one: the clock is not read for each
+                if (pump.stopped())
+                    return std::nullopt;
             } else {
+                pump.now();
+                if (pump.stopped())
+                    return std::nullopt;
                 beginAttempt();
                 ++attempts;
                 Puzzle puzzle;
