@@ -84,7 +84,8 @@ public:
     using Letters = std::array<char32_t, 4>;
     // The shape's number, given it as number when it is new; and whether it was new.
     std::pair<std::uint32_t, bool> insert(const Letters& l, std::uint32_t number) {
-        if ((l[0] | l[1] | l[2] | l[3]) <= 0xFFFF) {
+        // Four U+FFFF would make the one key the plane's table keeps for its free slots.
+        if ((l[0] | l[1] | l[2] | l[3]) <= 0xFFFF && (l[0] & l[1] & l[2] & l[3]) != 0xFFFF) {
             const std::uint64_t key = std::uint64_t(l[0]) << 48 | std::uint64_t(l[1]) << 32 |
                                       std::uint64_t(l[2]) << 16 | l[3];
             return m_plane.insert(key, number);
@@ -144,7 +145,8 @@ private:
         std::size_t m_size = 0;
         int m_bits = 0;
     };
-    Table<std::uint64_t> m_plane;
+    // Keys apart from numbers: the keys of many shapes then stay in the cache.
+    PuzzleSearch::KeyNumbers m_plane;
     Table<std::pair<std::uint64_t, std::uint64_t>> m_wide;
 };
 
