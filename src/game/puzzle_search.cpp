@@ -230,7 +230,7 @@ void PuzzleSearch::Postings::prepare(const std::vector<std::uint64_t>& keys,
     m_cursors.resize(m_postings.size());
     std::uint32_t begin = 0;
     for (std::size_t p = 0; p < m_postings.size(); ++p) {
-        m_postings[p].size = m_postings[p].live = sizes[p];
+        m_postings[p].size = sizes[p];
         m_cursors[p] = begin;
         begin += sizes[p];
     }
@@ -411,9 +411,11 @@ bool PuzzleSearch::syncIndex(const clsSimpleArray& words, EventPump& pump) {
         firsts[s] = m_shapeLetters[s][0];
         thirds[s] = m_shapeLetters[s][2];
     }
-    const std::array<Postings*, 4> indexes{&m_bySecond, &m_byFirstTwo, &m_byFirstTwoLast,
-                                           &m_byEnds};
-    for (std::size_t index = 0; index < 4; ++index)
+    // The decoys' index waits for the first star found: a list that makes none never needs it.
+    m_byEnds = Postings();
+    m_decoyIndex = false;
+    const std::array<Postings*, 3> indexes{&m_bySecond, &m_byFirstTwo, &m_byFirstTwoLast};
+    for (std::size_t index = 0; index < 3; ++index)
         indexes[index]->prepare(keys[index], m_shapeLive);
     for (std::size_t id = 0; id < n; ++id) {
         if ((id & 0x3FF) == 0) {
@@ -535,12 +537,6 @@ std::array<std::uint64_t, 4> PuzzleSearch::keysOf(const Letters& l) {
     return {l[1], key2(l[0], l[1]), key3(l[0], l[1], l[3]), key2(l[0], l[3])};
 }
 
-std::array<PuzzleSearch::Posting*, 4> PuzzleSearch::postingsOf(int id) {
-    const std::uint32_t shape = m_shapeOf[std::size_t(id)];
-    return {&m_bySecond.ofShape(shape), &m_byFirstTwo.ofShape(shape),
-            &m_byFirstTwoLast.ofShape(shape), &m_byEnds.ofShape(shape)};
-}
-
 void PuzzleSearch::forgetFailures() {
     m_failed.assign(m_shapeOf.size(), 0);
     m_firstLink.assign(m_shapeOf.size(), kNoLink);
@@ -549,11 +545,8 @@ void PuzzleSearch::forgetFailures() {
 
 void PuzzleSearch::remove(int id) {
     m_alive[std::size_t(id)] = 0;
-    if (m_fits[std::size_t(id)]) {
-        for (Posting* posting : postingsOf(id))
-            --posting->live;
+    if (m_fits[std::size_t(id)])
         --m_shapeLive[m_shapeOf[std::size_t(id)]];
-    }
     if (m_fits[std::size_t(id)] && m_fourthWordTables) {
         const Letters& l = lettersOf(id);
         const auto at = std::lower_bound(m_fourthLetters.begin(), m_fourthLetters.end(),
@@ -691,7 +684,25 @@ int PuzzleSearch::takeFifth(char32_t first, char32_t second, char32_t third, cha
     return -1;
 }
 
-bool PuzzleSearch::attempt(int rootId, int position, Puzzle& puzzle) {
+// False when the pump's caller stopped it; the index is then built at the next star.
+bool PuzzleSearch::buildDecoyIndex(EventPump& pump) {
+    const std::size_t shapes = m_shapeLetters.size();
+    std::vector<std::uint64_t> keys(shapes);
+    for (std::size_t s = 0; s < shapes; ++s)
+        keys[s] = m_shapeLive[s] ? keysOf(m_shapeLetters[s])[3] : kNoKey;
+    m_byEnds.prepare(keys, m_shapeLive);
+    for (std::size_t id = 0; id < m_fits.size(); ++id) {
+        if (m_fits[id])
+            m_byEnds.place(m_shapeOf[id], int(id));
+        pump.step();
+        if (pump.stopped())
+            return false;
+    }
+    m_decoyIndex = true;
+    return true;
+}
+
+bool PuzzleSearch::attempt(int rootId, int position, Puzzle& puzzle, EventPump& pump) {
     const Letters& R = lettersOf(rootId);
     std::array<char32_t, board::kPointCount> L{};
     L[1] = R[0];
@@ -737,6 +748,8 @@ bool PuzzleSearch::attempt(int rootId, int position, Puzzle& puzzle) {
             return false;
         scratch.add(text);
     }
+    if (!m_decoyIndex && !buildDecoyIndex(pump))
+        return false;
     const std::array<std::uint64_t, 3> decoys{key2(L[0], L[8]), key2(L[0], L[9]), key2(L[1], L[4])};
     for (const std::uint64_t decoy : decoys) {
         const int e = take(m_byEnds.find(decoy));
@@ -891,12 +904,14 @@ PuzzleSearch::create(clsSimpleArray& words, const std::function<void()>& pumpEve
                 beginAttempt();
                 ++attempts;
                 Puzzle puzzle;
-                if (attempt(rootId, position, puzzle)) {
+                if (attempt(rootId, position, puzzle, pump)) {
                     words.RemoveItem(position);
                     remove(rootId);
                     m_revision = words.Revision();
                     return puzzle;
                 }
+                if (pump.stopped())
+                    return std::nullopt; // the attempt was cut short, so it proved nothing
                 rememberFailure(rootId);
             }
         }
