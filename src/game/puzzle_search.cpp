@@ -3,6 +3,7 @@
 #include "dictionary/event_pump.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -25,6 +26,32 @@ constexpr std::uint64_t key2(char32_t a, char32_t b) {
 }
 constexpr std::uint64_t key3(char32_t a, char32_t b, char32_t c) {
     return std::uint64_t(a) << 42 | std::uint64_t(b) << 21 | c;
+}
+
+// Sorts items by a 64-bit key, a byte at a time from the lowest, passing over the bytes that all
+// keys share: letter triples have few bytes that differ, so this takes a few linear passes where
+// a comparison sort would take many.
+template <typename T, typename Key> void radixSort(std::vector<T>& items, Key key) {
+    if (items.empty())
+        return;
+    std::array<std::array<std::uint32_t, 256>, 8> counts{};
+    for (const T& item : items) {
+        const std::uint64_t k = key(item);
+        for (std::size_t d = 0; d < 8; ++d)
+            ++counts[d][k >> (8 * d) & 0xFF];
+    }
+    std::vector<T> sorted(items.size());
+    for (std::size_t d = 0; d < 8; ++d) {
+        std::array<std::uint32_t, 256>& starts = counts[d];
+        if (starts[key(items.front()) >> (8 * d) & 0xFF] == items.size())
+            continue;
+        std::uint32_t start = 0;
+        for (std::uint32_t& count : starts)
+            start += std::exchange(count, start);
+        for (const T& item : items)
+            sorted[starts[key(item) >> (8 * d) & 0xFF]++] = item;
+        items.swap(sorted);
+    }
 }
 
 // The indexes one attempt looked up, in a small table: the letters of second and third words
@@ -57,7 +84,8 @@ public:
     using Letters = std::array<char32_t, 4>;
     // The shape's number, given it as number when it is new; and whether it was new.
     std::pair<std::uint32_t, bool> insert(const Letters& l, std::uint32_t number) {
-        if ((l[0] | l[1] | l[2] | l[3]) <= 0xFFFF) {
+        // Four U+FFFF would make the one key the plane's table keeps for its free slots.
+        if ((l[0] | l[1] | l[2] | l[3]) <= 0xFFFF && (l[0] & l[1] & l[2] & l[3]) != 0xFFFF) {
             const std::uint64_t key = std::uint64_t(l[0]) << 48 | std::uint64_t(l[1]) << 32 |
                                       std::uint64_t(l[2]) << 16 | l[3];
             return m_plane.insert(key, number);
@@ -117,7 +145,8 @@ private:
         std::size_t m_size = 0;
         int m_bits = 0;
     };
-    Table<std::uint64_t> m_plane;
+    // Keys apart from numbers: the keys of many shapes then stay in the cache.
+    PuzzleSearch::KeyNumbers m_plane;
     Table<std::pair<std::uint64_t, std::uint64_t>> m_wide;
 };
 
@@ -201,7 +230,7 @@ void PuzzleSearch::Postings::prepare(const std::vector<std::uint64_t>& keys,
     m_cursors.resize(m_postings.size());
     std::uint32_t begin = 0;
     for (std::size_t p = 0; p < m_postings.size(); ++p) {
-        m_postings[p].size = m_postings[p].live = sizes[p];
+        m_postings[p].size = sizes[p];
         m_cursors[p] = begin;
         begin += sizes[p];
     }
@@ -382,9 +411,11 @@ bool PuzzleSearch::syncIndex(const clsSimpleArray& words, EventPump& pump) {
         firsts[s] = m_shapeLetters[s][0];
         thirds[s] = m_shapeLetters[s][2];
     }
-    const std::array<Postings*, 4> indexes{&m_bySecond, &m_byFirstTwo, &m_byFirstTwoLast,
-                                           &m_byEnds};
-    for (std::size_t index = 0; index < 4; ++index)
+    // The decoys' index waits for the first star found: a list that makes none never needs it.
+    m_byEnds = Postings();
+    m_decoyIndex = false;
+    const std::array<Postings*, 3> indexes{&m_bySecond, &m_byFirstTwo, &m_byFirstTwoLast};
+    for (std::size_t index = 0; index < 3; ++index)
         indexes[index]->prepare(keys[index], m_shapeLive);
     for (std::size_t id = 0; id < n; ++id) {
         if ((id & 0x3FF) == 0) {
@@ -417,35 +448,35 @@ bool PuzzleSearch::syncIndex(const clsSimpleArray& words, EventPump& pump) {
 }
 
 // Built only when a call has made many attempts: a list that makes puzzles rarely needs them.
+// Sorted and made distinct in one go: passes over contiguous keys cost less than a hash table of
+// as many keys, whose every insert misses the cache.
 void PuzzleSearch::buildFourthWordTables() {
-    // Distinct triples first: a list of many equal entries has few of them to sort.
-    KeyNumbers thirds, seconds, fourths;
     m_thirdLetters.clear();
     m_secondLetters.clear();
-    m_fourthLetters.clear();
-    std::vector<std::uint32_t> fourthCounts;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> fourths; // triple, entries in the list
     for (std::size_t shape = 0; shape < m_shapeLetters.size(); ++shape) {
         if (!m_shapeLive[shape])
             continue;
         const Letters& l = m_shapeLetters[shape];
-        if (thirds.insert(key3(l[1], l[0], l[2]), 0).second)
-            m_thirdLetters.push_back(key3(l[1], l[0], l[2]));
-        if (seconds.insert(key3(l[1], l[0], l[3]), 0).second)
-            m_secondLetters.push_back(key3(l[1], l[0], l[3]));
-        const auto [number, added] =
-            fourths.insert(key3(l[0], l[1], l[3]), std::uint32_t(fourthCounts.size()));
-        if (added) {
-            m_fourthLetters.push_back(key3(l[0], l[1], l[3]));
-            fourthCounts.push_back(0);
-        }
-        fourthCounts[number] += m_shapeLive[shape];
+        m_thirdLetters.push_back(key3(l[1], l[0], l[2]));
+        m_secondLetters.push_back(key3(l[1], l[0], l[3]));
+        fourths.emplace_back(key3(l[0], l[1], l[3]), m_shapeLive[shape]);
     }
-    std::sort(m_thirdLetters.begin(), m_thirdLetters.end());
-    std::sort(m_secondLetters.begin(), m_secondLetters.end());
-    std::sort(m_fourthLetters.begin(), m_fourthLetters.end());
-    m_fourthLive.resize(m_fourthLetters.size());
-    for (std::size_t k = 0; k < m_fourthLetters.size(); ++k)
-        m_fourthLive[k] = fourthCounts[*fourths.find(m_fourthLetters[k])];
+    for (std::vector<std::uint64_t>* keys : {&m_thirdLetters, &m_secondLetters}) {
+        radixSort(*keys, [](std::uint64_t key) { return key; });
+        keys->erase(std::unique(keys->begin(), keys->end()), keys->end());
+    }
+    radixSort(fourths, [](const auto& fourth) { return fourth.first; });
+    m_fourthLetters.clear();
+    m_fourthLive.clear();
+    for (const auto& [key, live] : fourths) {
+        if (!m_fourthLetters.empty() && m_fourthLetters.back() == key) {
+            m_fourthLive.back() += live;
+        } else {
+            m_fourthLetters.push_back(key);
+            m_fourthLive.push_back(live);
+        }
+    }
     m_fourthWordChecks.clear();
     buildLetterSets();
     m_fourthWordTables = true;
@@ -506,12 +537,6 @@ std::array<std::uint64_t, 4> PuzzleSearch::keysOf(const Letters& l) {
     return {l[1], key2(l[0], l[1]), key3(l[0], l[1], l[3]), key2(l[0], l[3])};
 }
 
-std::array<PuzzleSearch::Posting*, 4> PuzzleSearch::postingsOf(int id) {
-    const std::uint32_t shape = m_shapeOf[std::size_t(id)];
-    return {&m_bySecond.ofShape(shape), &m_byFirstTwo.ofShape(shape),
-            &m_byFirstTwoLast.ofShape(shape), &m_byEnds.ofShape(shape)};
-}
-
 void PuzzleSearch::forgetFailures() {
     m_failed.assign(m_shapeOf.size(), 0);
     m_firstLink.assign(m_shapeOf.size(), kNoLink);
@@ -520,11 +545,8 @@ void PuzzleSearch::forgetFailures() {
 
 void PuzzleSearch::remove(int id) {
     m_alive[std::size_t(id)] = 0;
-    if (m_fits[std::size_t(id)]) {
-        for (Posting* posting : postingsOf(id))
-            --posting->live;
+    if (m_fits[std::size_t(id)])
         --m_shapeLive[m_shapeOf[std::size_t(id)]];
-    }
     if (m_fits[std::size_t(id)] && m_fourthWordTables) {
         const Letters& l = lettersOf(id);
         const auto at = std::lower_bound(m_fourthLetters.begin(), m_fourthLetters.end(),
@@ -662,7 +684,25 @@ int PuzzleSearch::takeFifth(char32_t first, char32_t second, char32_t third, cha
     return -1;
 }
 
-bool PuzzleSearch::attempt(int rootId, int position, Puzzle& puzzle) {
+// False when the pump's caller stopped it; the index is then built at the next star.
+bool PuzzleSearch::buildDecoyIndex(EventPump& pump) {
+    const std::size_t shapes = m_shapeLetters.size();
+    std::vector<std::uint64_t> keys(shapes);
+    for (std::size_t s = 0; s < shapes; ++s)
+        keys[s] = m_shapeLive[s] ? keysOf(m_shapeLetters[s])[3] : kNoKey;
+    m_byEnds.prepare(keys, m_shapeLive);
+    for (std::size_t id = 0; id < m_fits.size(); ++id) {
+        if (m_fits[id])
+            m_byEnds.place(m_shapeOf[id], int(id));
+        pump.step();
+        if (pump.stopped())
+            return false;
+    }
+    m_decoyIndex = true;
+    return true;
+}
+
+bool PuzzleSearch::attempt(int rootId, int position, Puzzle& puzzle, EventPump& pump) {
     const Letters& R = lettersOf(rootId);
     std::array<char32_t, board::kPointCount> L{};
     L[1] = R[0];
@@ -708,6 +748,8 @@ bool PuzzleSearch::attempt(int rootId, int position, Puzzle& puzzle) {
             return false;
         scratch.add(text);
     }
+    if (!m_decoyIndex && !buildDecoyIndex(pump))
+        return false;
     const std::array<std::uint64_t, 3> decoys{key2(L[0], L[8]), key2(L[0], L[9]), key2(L[1], L[4])};
     for (const std::uint64_t decoy : decoys) {
         const int e = take(m_byEnds.find(decoy));
@@ -850,21 +892,26 @@ PuzzleSearch::create(clsSimpleArray& words, const std::function<void()>& pumpEve
             continue;
         const int rootId = int(id);
         if (m_fits[id] && !m_failed[m_group[id]]) {
-            pump.now();
-            if (pump.stopped())
-                return std::nullopt;
             if (attempts >= kAttemptsBeforeChecks && !mayFindAFourthWord(rootId)) {
                 m_failed[m_group[id]] = 1; // for good: entries only leave
+                pump.step();               // a quick one: the clock is not read for each
+                if (pump.stopped())
+                    return std::nullopt;
             } else {
+                pump.now();
+                if (pump.stopped())
+                    return std::nullopt;
                 beginAttempt();
                 ++attempts;
                 Puzzle puzzle;
-                if (attempt(rootId, position, puzzle)) {
+                if (attempt(rootId, position, puzzle, pump)) {
                     words.RemoveItem(position);
                     remove(rootId);
                     m_revision = words.Revision();
                     return puzzle;
                 }
+                if (pump.stopped())
+                    return std::nullopt; // the attempt was cut short, so it proved nothing
                 rememberFailure(rootId);
             }
         }

@@ -84,7 +84,6 @@ private:
         std::uint32_t size = 0;
         std::uint32_t attempt = 0;
         std::uint32_t next = 0; // cursor into ids, valid in the attempt it was set in
-        std::uint32_t live = 0; // ids still in the list
     };
     // The postings of one kind of pattern, built in one go, all ids in one array. Entries of one
     // shape (first four characters) share a posting, so keys are worked out once a shape.
@@ -127,7 +126,6 @@ private:
     const Letters& lettersOf(int id) const { return m_shapeLetters[m_shapeOf[std::size_t(id)]]; }
     QString textOf(int id) const;
     static std::array<std::uint64_t, 4> keysOf(const Letters& letters); // in the four indexes
-    std::array<Posting*, 4> postingsOf(int id);
     void remove(int id);
     bool isTaken(int id);
     static bool ranDry(const Posting* posting, std::uint32_t attempt);
@@ -138,7 +136,8 @@ private:
     int takeThird(Posting* thirds, char32_t fourthFirst, char32_t fourthLast, auto& fourthWords);
     int takeFifth(char32_t first, char32_t second, char32_t third, char32_t fourth);
     void taken(int id);
-    bool attempt(int rootId, int position, Puzzle& puzzle);
+    bool attempt(int rootId, int position, Puzzle& puzzle, EventPump& pump);
+    bool buildDecoyIndex(EventPump& pump);
     void beginAttempt();
     void buildFourthWordTables();
     void buildLetterSets();
@@ -162,6 +161,7 @@ private:
     Postings m_byFirstTwo;                  // L L ? ?   the third word
     Postings m_byFirstTwoLast;              // L L ? L   the fourth and fifth words
     Postings m_byEnds;                      // L ? ? L   the decoys
+    bool m_decoyIndex = false;              // m_byEnds is built
     std::vector<std::uint32_t> m_taken;     // taken when it holds the current attempt number
     std::uint32_t m_attempt = 0;
 

@@ -111,6 +111,12 @@ private slots:
         QStringList wild = kTwiceDecoy;
         wild[4] = QStringLiteral("A?GA"); // a "?" in the list is no wildcard for the search
         QTest::newRow("a question mark in the list matches only itself") << wild << "FAIL";
+        // Four U+FFFF letters make the one key that a table of letters could keep for its free
+        // slots; such an entry must stay a word of its own, not pass for the entry after it.
+        const QString noncharacters(4, QChar(0xFFFF));
+        QTest::newRow("an entry of four U+FFFF")
+            << QStringList{noncharacters} + kTwiceDecoy
+            << QStringLiteral("2 ABCDEFGHAA ACFA ADGA AKLA* AKLA* BCDE BFHA BIJE* EGHA");
     }
     void handMadeBoards() {
         QFETCH(QStringList, entries);
