@@ -64,6 +64,29 @@ void shipInto(const QString& folder, const QString& name) {
 
 } // namespace
 
+// The home and XDG variables and the current folder as they were before a test changed them,
+// put back when it ends.
+struct HomeKept {
+    std::map<QByteArray, std::optional<QByteArray>> saved;
+    QString current = QDir::currentPath();
+    HomeKept() {
+        for (const QByteArray name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+            saved[name] =
+                qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+    }
+    ~HomeKept() {
+        for (const auto& [name, value] : saved) {
+            if (value)
+                qputenv(name, *value);
+            else
+                qunsetenv(name);
+        }
+        QDir::setCurrent(current);
+    }
+    HomeKept(const HomeKept&) = delete;
+    HomeKept& operator=(const HomeKept&) = delete;
+};
+
 class TestFolders : public QObject {
     Q_OBJECT
 private slots:
@@ -334,20 +357,7 @@ void TestFolders::relativeXdgFoldersAreIgnored() {
     QVERIFY(QDir().mkpath(bin));
     QVERIFY(QDir().mkpath(root.filePath("usr/share/quintrel")));
 
-    const QByteArray names[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
-    std::map<QByteArray, std::optional<QByteArray>> saved;
-    for (const QByteArray& name : names)
-        saved[name] = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
-    const QString savedCurrent = QDir::currentPath();
-    const auto restore = qScopeGuard([&] {
-        for (const auto& [name, value] : saved) {
-            if (value)
-                qputenv(name, *value);
-            else
-                qunsetenv(name);
-        }
-        QDir::setCurrent(savedCurrent);
-    });
+    const HomeKept kept;
     qputenv("HOME", QFile::encodeName(home));
     const auto setOrUnset = [&](const char* name, const QString& value, const QString& absolute) {
         if (value.isNull())
@@ -395,18 +405,7 @@ void TestFolders::withoutAHome() {
     QVERIFY(QDir().mkpath(bin));
     if (installed)
         QVERIFY(QDir().mkpath(root.filePath("usr/share/quintrel")));
-    const QByteArray names[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
-    std::map<QByteArray, std::optional<QByteArray>> saved;
-    for (const QByteArray& name : names)
-        saved[name] = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
-    const auto restore = qScopeGuard([&] {
-        for (const auto& [name, value] : saved) {
-            if (value)
-                qputenv(name, *value);
-            else
-                qunsetenv(name);
-        }
-    });
+    const HomeKept kept;
     qunsetenv("XDG_CONFIG_HOME");
     qunsetenv("XDG_DATA_HOME");
     if (home == "unset")
