@@ -109,6 +109,19 @@ QPair<int, int> clashingPair(const Form1& window) {
     return {0, 0};
 }
 
+// The window of a test, over a program folder of its own, its boxes answered.
+struct Game {
+    ProgramFolder fixture;
+    MessageScript script;
+    Form1 window{fixture.dir.path()};
+};
+
+// Word i put on target k with two clicks of the real pointer.
+bool placeByClicks(Form1& window, int i, int k) {
+    return RealInput().click(window.pw(i)).click(window.wn(k)).play() &&
+           window.state().position().targetTags[std::size_t(k)] == i;
+}
+
 } // namespace
 
 class TestRealPointer : public QObject {
@@ -120,19 +133,16 @@ private slots:
     }
 
     void clickWordThenTarget() {
-        ProgramFolder fixture;
-        MessageScript script;
-        Form1 window(fixture.dir.path());
+        Game game;
+        Form1& window = game.window;
         startWithPuzzle(window);
         const auto [i, k] = firstSolutionWord(window);
-        QVERIFY(RealInput().click(window.pw(i)).click(window.wn(k)).play());
-        QCOMPARE(window.state().position().targetTags[k], i);
+        QVERIFY(placeByClicks(window, i, k));
     }
 
     void dragFromTheTrayOntoATarget() {
-        ProgramFolder fixture;
-        MessageScript script;
-        Form1 window(fixture.dir.path());
+        Game game;
+        Form1& window = game.window;
         startWithPuzzle(window);
         const auto [i, k] = firstSolutionWord(window);
         DragWatch watch(window);
@@ -153,13 +163,11 @@ private slots:
     // A placed word dragged to another target: one step of undo, the word's own picture under
     // the pointer.
     void dragFromTargetToTarget() {
-        ProgramFolder fixture;
-        MessageScript script;
-        Form1 window(fixture.dir.path());
+        Game game;
+        Form1& window = game.window;
         startWithPuzzle(window);
         const auto [i, k] = firstSolutionWord(window);
-        QVERIFY(RealInput().click(window.pw(i)).click(window.wn(k)).play());
-        QCOMPARE(window.state().position().targetTags[k], i);
+        QVERIFY(placeByClicks(window, i, k));
         const int t = otherTargetFor(window, i, k);
         QVERIFY(t);
         const QImage wordLook = window.pw(i)->grab().toImage();
@@ -178,9 +186,8 @@ private slots:
     // After a refused click the target keeps the focus, but its preview goes with the pointer;
     // the keys bring it back for the target they reach.
     void previewFollowsThePointer() {
-        ProgramFolder fixture;
-        MessageScript script;
-        Form1 window(fixture.dir.path());
+        Game game;
+        Form1& window = game.window;
         startWithPuzzle(window);
         const auto [i, k] = firstSolutionWord(window);
         QVERIFY(RealInput().click(window.pw(i)).click(window.wn(k)).play());
@@ -209,13 +216,11 @@ private slots:
     }
     void dragOffTheBoard() {
         QFETCH(QString, where);
-        ProgramFolder fixture;
-        MessageScript script;
-        Form1 window(fixture.dir.path());
+        Game game;
+        Form1& window = game.window;
         startWithPuzzle(window);
         const auto [i, k] = firstSolutionWord(window);
-        QVERIFY(RealInput().click(window.pw(i)).click(window.wn(k)).play());
-        QCOMPARE(window.state().position().targetTags[k], i);
+        QVERIFY(placeByClicks(window, i, k));
         QWidget* onto = where == QLatin1String("menubar") ? static_cast<QWidget*>(window.menuBar())
                                                           : window.findChild<QWidget*>(where);
         QVERIFY(onto);
