@@ -2,8 +2,7 @@
 // server of its own with a PDF printer as the default queue and points CUPS_SERVER at it.
 #include "display/ui/print_command.h"
 
-#include "message_script.h"
-#include "modal_chain.h"
+#include "modal.h"
 #include "print_server.h"
 #include "printed_page.h"
 
@@ -122,10 +121,10 @@ QStringList TestPrintQueue::producedFiles() const {
 // checks.
 void TestPrintQueue::printedPage() {
     const QStringList before = producedFiles();
-    ModalChain chain({press("Yes"), press("Ok")});
+    ModalScript chain(QList<ModalAct>{clickButton("Yes"), clickButton("Ok")});
     QCOMPARE(endOfPrint(mnuprint(nullptr, sampleSheet()), nullptr), PrintOutcome::Printed);
     QVERIFY(chain.allUsed());
-    QCOMPARE(chain.messages, (QStringList{kQuestion, QStringLiteral("Printed")}));
+    QCOMPARE(chain.texts, (QStringList{kQuestion, QStringLiteral("Printed")}));
 
     const QStringList after = producedFiles();
     QCOMPARE(after.size(), before.size() + 1);
@@ -185,15 +184,15 @@ void TestPrintQueue::notPrinted() {
     WhilePrinting atThePrinter(queue, whilePrinting.isEmpty()
                                           ? QStringList()
                                           : whilePrinting.split(QLatin1Char(' ')) << queue);
-    ModalChain chain({press("Yes"), press("Ok")});
+    ModalScript chain(QList<ModalAct>{clickButton("Yes"), clickButton("Ok")});
     const std::optional<PrintOutcome> end = endOfPrint(mnuprint(nullptr, sampleSheet()), nullptr);
     QVERIFY(end);
     const int result = int(*end);
     QVERIFY(atThePrinter.ran());
     QVERIFY(chain.allUsed());
-    QCOMPARE(chain.messages.size(), 2);
-    QCOMPARE(chain.messages.first(), kQuestion);
-    QVERIFY2(chain.messages.last().startsWith(told), qPrintable(chain.messages.last()));
+    QCOMPARE(chain.texts.size(), 2);
+    QCOMPARE(chain.texts.first(), kQuestion);
+    QVERIFY2(chain.texts.last().startsWith(told), qPrintable(chain.texts.last()));
     QCOMPARE(result, outcome);
     QCOMPARE(producedFiles(), files);
 }
@@ -208,19 +207,19 @@ void TestPrintQueue::windowGoesOnWhileTheJobPrints() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     EventGaps gaps;
-    ModalChain chain({press("Yes"), press("Ok")});
+    ModalScript chain(QList<ModalAct>{clickButton("Yes"), clickButton("Ok")});
     const PrintOutcome returned = mnuprint(&window, sampleSheet());
     const qint64 handing = gaps.take();
     QCOMPARE(returned, PrintOutcome::Queued);
     QVERIFY(jobWaitsIn(m_slowQueue));
     QTRY_COMPARE(shownNote(window), QStringLiteral("Queued on %1").arg(m_slowQueue));
-    QCOMPARE(chain.messages.size(), 1);
+    QCOMPARE(chain.texts.size(), 1);
 
     const std::optional<PrintOutcome> end = endOfPrint(returned, &window);
     const qint64 following = gaps.take();
     QCOMPARE(end, PrintOutcome::Printed);
     QVERIFY(chain.allUsed());
-    QCOMPARE(chain.messages, (QStringList{kQuestion, QStringLiteral("Printed")}));
+    QCOMPARE(chain.texts, (QStringList{kQuestion, QStringLiteral("Printed")}));
     QVERIFY(shownNote(window).isEmpty());
     QTRY_VERIFY(window.findChildren<PrintJobWatch*>().isEmpty());
 
@@ -234,7 +233,7 @@ void TestPrintQueue::windowGoesOnWhileTheJobPrints() {
 // The page prints while another modal window is up: "Printed" waits until it has gone, instead
 // of coming over it (or, over another message, not at all).
 void TestPrintQueue::toldOnlyWhenNoOtherBoxIsUp() {
-    MessageScript script({QStringLiteral("Yes"), QStringLiteral("Ok")});
+    ModalScript script(messageBoxes({QStringLiteral("Yes"), QStringLiteral("Ok")}));
     QCOMPARE(mnuprint(nullptr, sampleSheet()), PrintOutcome::Queued);
     QDialog other; // such as the options window
     other.setModal(true);
@@ -254,10 +253,10 @@ void TestPrintQueue::noQueueInstalled() {
     const NoQueues none;
     QVERIFY(none.removed);
     QVERIFY(QPrinterInfo::availablePrinterNames().isEmpty());
-    ModalChain chain({press("Yes"), press("No")});
+    ModalScript chain(QList<ModalAct>{clickButton("Yes"), clickButton("No")});
     QCOMPARE(mnuprint(nullptr, sampleSheet()), PrintOutcome::Abandoned);
     QVERIFY(chain.allUsed());
-    QCOMPARE(chain.messages,
+    QCOMPARE(chain.texts,
              (QStringList{kQuestion, QStringLiteral("No printer is installed.\nSave the page as "
                                                     "a PDF file instead?")}));
 }

@@ -39,7 +39,7 @@ private slots:
         QFileDialog::AcceptMode mode{};
         QStringList filters;
         QString folder, title;
-        ModalAnswer answer([&](QWidget* w) {
+        ModalScript answer([&](QWidget* w) {
             auto* dialog = qobject_cast<QFileDialog*>(w);
             QVERIFY(dialog);
             mode = dialog->acceptMode();
@@ -78,7 +78,7 @@ private slots:
         FNDialog gf1(nullptr);
         gf1.title = QStringLiteral("Select a Dictionary file");
         gf1.DefaultDir = dir.path() + QLatin1Char('/');
-        ModalAnswer answer([&](QWidget* w) {
+        ModalScript answer([&](QWidget* w) {
             auto* dialog = qobject_cast<QFileDialog*>(w);
             QDir::setCurrent(elsewhere.path()); // as if the dialog had wandered off
             acceptFileDialog(dialog, path);
