@@ -58,6 +58,8 @@ bool literal(clsSimpleArray& list) {
 }
 
 struct Indexed {
+    Indexed() = default;
+    Indexed(const Indexed&) {} // a copy starts with a fresh search: nothing built, nothing known
     PuzzleSearch search;
     bool operator()(clsSimpleArray& list) { return search.create(list).has_value(); }
 };
