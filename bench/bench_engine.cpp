@@ -380,7 +380,7 @@ void BM_PuzzlesAfterLoad(benchmark::State& state) {
         }
         for (int i = 0; i < 9; ++i) {
             clock.restart();
-            benchmark::DoNotOptimize(createGraded(search, list, Grade::Hard));
+            benchmark::DoNotOptimize(createGraded(search, list, Grade::Hard, kShippedGradeCuts));
             hard.push_back(msSince(clock));
         }
     }

@@ -898,7 +898,8 @@ void PuzzleSearch::Engine::rememberFailure(int rootId) {
 
 std::optional<Puzzle>
 PuzzleSearch::Engine::create(clsSimpleArray& words, const std::function<void()>& pumpEvents,
-                             const std::function<bool(qint64 done, qint64 total)>& progress) {
+                             const std::function<bool(qint64 done, qint64 total)>& progress,
+                             const std::function<bool(const Puzzle&)>& accept) {
     std::size_t id = 0;
     // The index build and the search share one pump, so that a progress window opened during
     // the build stays; the build is shown as the first fifth of the work.
@@ -938,6 +939,11 @@ PuzzleSearch::Engine::create(clsSimpleArray& words, const std::function<void()>&
                 ++attempts;
                 Puzzle puzzle;
                 if (attempt(rootId, position, puzzle, pump)) {
+                    if (accept && !accept(puzzle)) {
+                        // Not a failure: the root still makes this puzzle for another caller.
+                        ++position;
+                        continue;
+                    }
                     words.RemoveItem(position);
                     remove(rootId);
                     m_revision = words.Revision();
@@ -960,6 +966,7 @@ PuzzleSearch& PuzzleSearch::operator=(PuzzleSearch&&) noexcept = default;
 
 std::optional<Puzzle>
 PuzzleSearch::create(clsSimpleArray& words, const std::function<void()>& pumpEvents,
-                     const std::function<bool(qint64 done, qint64 total)>& progress) {
-    return m_engine->create(words, pumpEvents, progress);
+                     const std::function<bool(qint64 done, qint64 total)>& progress,
+                     const std::function<bool(const Puzzle&)>& accept) {
+    return m_engine->create(words, pumpEvents, progress, accept);
 }

@@ -72,7 +72,8 @@ public:
     // As PuzzleSearch::create.
     std::optional<Puzzle>
     create(clsSimpleArray& words, const std::function<void()>& pumpEvents = {},
-           const std::function<bool(qint64 done, qint64 total)>& progress = {});
+           const std::function<bool(qint64 done, qint64 total)>& progress = {},
+           const std::function<bool(const Puzzle&)>& accept = {});
 
 private:
     using Letters = std::array<char32_t, 4>; // the first four characters of an entry
