@@ -17,9 +17,9 @@ packages=(cmake g++ make pkg-config python3 qt6-base-dev qt6-base-private-dev qt
 # What the tests run: poppler-utils reads the printed page back; cups and its PDF printer give the
 # print test a queue of its own; desktop-file-utils, appstream and groff-base validate the installed
 # menu entry, metainfo and manual page; for the fuzz targets (scripts/fuzz.sh) clang, its sanitizer
-# runtimes and the symbolizer.
+# runtimes and the symbolizer; wspanish, a word list other than the shipped one, for the grades.
 check_packages=(poppler-utils cups printer-driver-cups-pdf desktop-file-utils appstream groff-base
-                clang libclang-rt-14-dev llvm-14)
+                clang libclang-rt-14-dev llvm-14 wspanish)
 # CPack's Debian generator finds the shared-library dependencies with dpkg-shlibdeps and file.
 package_packages=(dpkg-dev file lintian)
 

@@ -676,14 +676,15 @@ void Form1::newPuzzle() {
     m_state.beginNewPuzzle();
     render();
     m_picture2->setEnabled(false);
-    const std::optional<Puzzle> puzzle = createGraded(
-        m_search, m_wordList, m_grade, [this] { pumpEvents(); },
+    const std::optional<Puzzle> puzzle = m_search.create(
+        m_wordList, m_grade, [this] { pumpEvents(); },
         [this](qint64 done, qint64 total) { return keepWorking(done, total); });
     const bool cancelled = m_cancelRequested;
     endWork();
     m_picture2->setEnabled(true);
     if (puzzle) {
-        m_session.start(*puzzle, GameSession::Origin::Search, m_settings.DictionaryPath);
+        m_session.start(*puzzle, GameSession::Origin::Search, m_settings.DictionaryPath, {},
+                        m_search.cuts(m_wordList));
     } else {
         m_state.failPuzzle();
         m_session.clear();

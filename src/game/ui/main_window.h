@@ -180,7 +180,7 @@ private:
     GameSession m_session;
     GameState& m_state = m_session.state();
     clsSimpleArray m_wordList;
-    PuzzleSearch m_search;
+    GradedSearch m_search;
     // A load or a search lets window events run; nothing may start another one meanwhile.
     bool m_busy = false;
 
