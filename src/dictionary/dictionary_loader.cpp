@@ -348,11 +348,13 @@ std::uint64_t reverseFour(std::uint64_t units) {
            units << 48;
 }
 
+constexpr std::uint64_t kNotAscii = 0xFF80FF80FF80FF80u; // of four units
+
 // The four units case-folded one by one, in place. Plain ASCII, nearly every word, is folded
 // all at once: bit 7 of each unit plus 63, and of each unit plus 37, differ exactly for A to Z.
 std::uint64_t foldedFour(std::uint64_t units) {
-    constexpr std::uint64_t kHigh = 0xFF80FF80FF80FF80u, kBit7 = 0x0080008000800080u;
-    if ((units & kHigh) == 0) {
+    constexpr std::uint64_t kBit7 = 0x0080008000800080u;
+    if ((units & kNotAscii) == 0) {
         const std::uint64_t capitals =
             ((units + 0x003F003F003F003Fu) ^ (units + 0x0025002500250025u)) & kBit7;
         return units | capitals >> 2;
@@ -377,6 +379,9 @@ constexpr std::uint32_t kKeyCount = 99998;
 // Words whose entries are not four units without surrogates, compared by their texts; words
 // number fewer than 2^31.
 constexpr std::uint32_t kNotPlain = std::uint32_t(1) << 31;
+
+// Words between two turns of the event pump in the loops over all words.
+constexpr std::size_t kWordsAStep = 4096;
 
 // The keys' high bits split the words into buckets of a few thousand, so that the words of one
 // bucket, and the entries made of them, stay in the cache while their order is worked out.
@@ -442,7 +447,8 @@ std::vector<std::uint32_t> drawKeys(std::size_t count, std::uint64_t seed, const
     for (std::size_t i = 0; i < count; ++i) {
         keyOf[i] = keys(generator);
         ++bucketStart[buckets.of(keyOf[i]) + 1];
-        pump.step();
+        if (i % kWordsAStep == 0)
+            pump.now();
     }
     for (std::size_t b = 1; b < bucketStart.size(); ++b)
         bucketStart[b] += bucketStart[b - 1];
@@ -454,6 +460,11 @@ std::vector<std::uint32_t> drawKeys(std::size_t count, std::uint64_t seed, const
 // do: 19 bits for the 26 letters of English.
 class FoldedRanks {
 public:
+    // Units below 128 as two sets of 64 bits.
+    void addAscii(const std::array<std::uint64_t, 2>& units) {
+        m_seen[0] |= units[0];
+        m_seen[1] |= units[1];
+    }
     void add(std::uint64_t folded) {
         for (int u = 0; u < 4; ++u, folded >>= 16)
             m_seen[folded >> 6 & 0x3FF] |= std::uint64_t(1) << (folded & 63);
@@ -492,6 +503,12 @@ private:
     int m_bits = 0;
 };
 
+// Adds the four units of a word of plain ASCII to a set of them.
+void addAsciiUnits(std::uint64_t units, std::array<std::uint64_t, 2>& set) {
+    for (int u = 0; u < 4; ++u, units >>= 16)
+        set[units >> 6 & 1] |= std::uint64_t(1) << (units & 63);
+}
+
 // The words by bucket, in file order within one, with whether each bucket's words are all
 // plain. Every place is written before it is read: not cleared first, which would cost as much.
 std::unique_ptr<KeyedWord[]>
@@ -501,55 +518,72 @@ bucketWords(const Packed& words, const std::vector<std::uint32_t>& keyOf, const 
     std::unique_ptr<KeyedWord[]> byBucket(new KeyedWord[words.size()]);
     std::vector<std::uint32_t> next(bucketStart.begin(), bucketStart.end() - 1);
     plainBucket.assign(buckets.count(), 1);
+    std::array<std::uint64_t, 2> ascii{}; // folded units below 128, most of all, kept apart
     for (std::uint32_t i = 0; i < words.size(); ++i) {
         const std::uint64_t units = words.units[i];
         const std::size_t bucket = buckets.of(keyOf[i]);
         const bool plain = words.kinds[i] != Packed::Other && !hasSurrogate(units);
-        if (plain)
-            ranks.add(foldedFour(units));
-        else
+        if (!plain)
             plainBucket[bucket] = 0;
+        else if ((units & kNotAscii) == 0)
+            addAsciiUnits(foldedFour(units), ascii);
+        else
+            ranks.add(foldedFour(units));
         byBucket[next[bucket]++] = {units, i | (plain ? 0 : kNotPlain), keyOf[i]};
-        pump.step();
+        if (i % kWordsAStep == 0)
+            pump.now();
     }
+    ranks.addAscii(ascii);
     return byBucket;
 }
 
 // The entries of a bucket of plain words, in order, by a radix sort of one number an entry: the
 // key's low bits, the folded ranks and the star, then the word's place in the bucket, which
-// keeps equal texts in file order.
-constexpr int kPlaceBits = 22;
-void writeBucketByRadix(const KeyedWord* words, std::size_t size, const Buckets& buckets,
+// keeps equal texts in file order. False, with nothing written, when that takes over 64 bits.
+bool writeBucketByRadix(const KeyedWord* words, std::size_t size, const Buckets& buckets,
                         const FoldedRanks& ranks, std::vector<std::uint64_t>& sorted,
                         std::vector<std::uint64_t>& scratch, EntryWriter& out) {
+    const int placeBits = std::max(1, int(std::bit_width(size)));
     const int foldBits = ranks.bits() + 1, bits = buckets.lowBits + foldBits;
-    const int digits = (bits + 10) / 11, digitBits = (bits + digits - 1) / digits;
+    if (placeBits + bits > 64)
+        return false;
+    constexpr int kMostDigits = 6, kMostDigitBits = 11;
+    const int digits = (bits + kMostDigitBits - 1) / kMostDigitBits;
+    const int digitBits = (bits + digits - 1) / digits;
     const std::uint64_t digitMask = (std::uint64_t(1) << digitBits) - 1;
     sorted.resize(2 * size);
     scratch.resize(2 * size);
+    // The counts of every digit, from the one pass that makes the numbers.
+    std::array<std::array<std::uint32_t, (1 << kMostDigitBits) + 1>, kMostDigits> starts;
+    for (int d = 0; d < digits; ++d)
+        std::fill_n(starts[std::size_t(d)].begin(), digitMask + 2, 0);
+    const auto count = [&](std::uint64_t number) {
+        for (int d = 0; d < digits; ++d)
+            ++starts[std::size_t(d)][(number >> (d * digitBits) & digitMask) + 1];
+    };
     for (std::uint64_t place = 0; place < size; ++place) {
         const std::uint64_t folded = foldedFour(words[place].units);
         const std::uint64_t key = buckets.low(words[place].key) << foldBits;
         const std::uint64_t written = key | ranks.forward(folded) << 1;
         const std::uint64_t starred = key | ranks.reversed(folded) << 1 | 1;
-        sorted[2 * place] = written << kPlaceBits | place;
-        sorted[2 * place + 1] = starred << kPlaceBits | place;
+        sorted[2 * place] = written << placeBits | place;
+        sorted[2 * place + 1] = starred << placeBits | place;
+        count(written);
+        count(starred);
     }
     for (int d = 0; d < digits; ++d) {
-        const int shift = kPlaceBits + d * digitBits;
-        std::array<std::uint32_t, (1 << 11) + 1> start;
-        std::fill_n(start.begin(), digitMask + 2, 0);
-        for (const std::uint64_t value : sorted)
-            ++start[(value >> shift & digitMask) + 1];
+        const int shift = placeBits + d * digitBits;
+        auto& start = starts[std::size_t(d)];
         for (std::size_t b = 1; b <= digitMask; ++b)
             start[b] += start[b - 1];
         for (const std::uint64_t value : sorted)
             scratch[start[value >> shift & digitMask]++] = value;
         sorted.swap(scratch);
     }
-    constexpr std::uint64_t kPlaceMask = (std::uint64_t(1) << kPlaceBits) - 1;
+    const std::uint64_t placeMask = (std::uint64_t(1) << placeBits) - 1;
     for (const std::uint64_t value : sorted)
-        out.four(words[value & kPlaceMask].units, value >> kPlaceBits & 1);
+        out.four(words[value & placeMask].units, value >> placeBits & 1);
+    return true;
 }
 
 // The entries of words of one key, all plain, in order: by their folded units, each word as
@@ -650,9 +684,8 @@ bool shuffledEntries(clsSimpleArray::Packed words, std::uint64_t seed,
     for (std::size_t b = 0; b < buckets.count(); ++b) {
         KeyedWord* const begin = byBucket.get() + bucketStart[b];
         const std::size_t size = bucketStart[b + 1] - bucketStart[b];
-        if (fewLetters && plainBucket[b] && size < (std::size_t(1) << kPlaceBits))
-            writeBucketByRadix(begin, size, buckets, ranks, sorted, scratch, out);
-        else
+        if (!fewLetters || !plainBucket[b] ||
+            !writeBucketByRadix(begin, size, buckets, ranks, sorted, scratch, out))
             writeBucketByRuns(begin, begin + size, words, out);
         pump.now();
         if (pump.stopped())
