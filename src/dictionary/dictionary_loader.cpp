@@ -226,6 +226,18 @@ QByteArray head(QIODevice& device) {
     return bytes;
 }
 
+// Room for as many words as the device's lines of four letters could be, so that the words are
+// never copied to a larger place while they are read: memory that is reserved but never written
+// costs nothing. Up to a limit, beyond which a list grows as it goes.
+void reserveWords(const QIODevice& device, clsSimpleArray::Packed& words) {
+    constexpr qint64 kMostReserved = qint64(1) << 25;
+    if (device.isSequential())
+        return;
+    const qint64 most = std::min(device.size() / 5 + 1, kMostReserved); // "WORD\n"
+    words.units.reserve(std::size_t(most));
+    words.kinds.reserve(std::size_t(most));
+}
+
 // A file of UTF-16 or UTF-32, decoded as it is read and split into lines after that.
 bool readWideWords(QIODevice& device, QStringConverter::Encoding encoding,
                    clsSimpleArray::Packed& words, EventPump& pump) {
@@ -278,6 +290,7 @@ bool readDictionaryWords(QIODevice& device, clsSimpleArray::Packed& words,
     if (!device.isOpen() || !device.isReadable())
         return false;
     EventPump pump(pumpEvents, std::move(keepGoing));
+    reserveWords(device, words);
     if (const auto wide = wideEncoding(head(device)))
         return readWideWords(device, *wide, words, pump);
 
@@ -376,9 +389,6 @@ bool hasSurrogate(std::uint64_t units) {
 
 // The keys are drawn one a word in file order, as the list box's load drew them.
 constexpr std::uint32_t kKeyCount = 99998;
-// Words whose entries are not four units without surrogates, compared by their texts; words
-// number fewer than 2^31.
-constexpr std::uint32_t kNotPlain = std::uint32_t(1) << 31;
 
 // Words between two turns of the event pump in the loops over all words.
 constexpr std::size_t kWordsAStep = 4096;
@@ -396,14 +406,18 @@ struct Buckets {
     int lowBits = 0;
 };
 
-// A word with its units, whether its entries are plain, and its key beside it, so that the
-// steps after the first read them in order instead of from all over the words.
+// A word with its units and its key beside it, so that the steps after the first read them in
+// order instead of from all over the words: 12 bytes, for lists of tens of millions.
 struct KeyedWord {
-    std::uint64_t units;
-    std::uint32_t tagged; // the word's number, with kNotPlain
-    std::uint32_t key;
-    std::uint32_t number() const { return tagged & ~kNotPlain; }
+    static constexpr std::uint32_t kNotPlain = std::uint32_t(1) << 31;
+    static constexpr std::uint32_t kOther = std::uint32_t(1) << 30; // units: its place in others
+    static constexpr std::uint32_t kKeyMask = kOther - 1;
+    std::uint32_t low, high; // the units, the first lowest
+    std::uint32_t tagged;    // the key, with kNotPlain and kOther
+    std::uint64_t units() const { return std::uint64_t(high) << 32 | low; }
+    std::uint32_t key() const { return tagged & kKeyMask; }
     bool plain() const { return !(tagged & kNotPlain); }
+    bool other() const { return tagged & kOther; }
 };
 
 // Writes the entries in turn into room made for all of them.
@@ -529,7 +543,10 @@ bucketWords(const Packed& words, const std::vector<std::uint32_t>& keyOf, const 
             addAsciiUnits(foldedFour(units), ascii);
         else
             ranks.add(foldedFour(units));
-        byBucket[next[bucket]++] = {units, i | (plain ? 0 : kNotPlain), keyOf[i]};
+        const std::uint32_t tag = (plain ? 0 : KeyedWord::kNotPlain) |
+                                  (words.kinds[i] == Packed::Other ? KeyedWord::kOther : 0);
+        byBucket[next[bucket]++] = {std::uint32_t(units), std::uint32_t(units >> 32),
+                                    keyOf[i] | tag};
         if (i % kWordsAStep == 0)
             pump.now();
     }
@@ -562,8 +579,8 @@ bool writeBucketByRadix(const KeyedWord* words, std::size_t size, const Buckets&
             ++starts[std::size_t(d)][(number >> (d * digitBits) & digitMask) + 1];
     };
     for (std::uint64_t place = 0; place < size; ++place) {
-        const std::uint64_t folded = foldedFour(words[place].units);
-        const std::uint64_t key = buckets.low(words[place].key) << foldBits;
+        const std::uint64_t folded = foldedFour(words[place].units());
+        const std::uint64_t key = buckets.low(words[place].key()) << foldBits;
         const std::uint64_t written = key | ranks.forward(folded) << 1;
         const std::uint64_t starred = key | ranks.reversed(folded) << 1 | 1;
         sorted[2 * place] = written << placeBits | place;
@@ -582,7 +599,7 @@ bool writeBucketByRadix(const KeyedWord* words, std::size_t size, const Buckets&
     }
     const std::uint64_t placeMask = (std::uint64_t(1) << placeBits) - 1;
     for (const std::uint64_t value : sorted)
-        out.four(words[value & placeMask].units, value >> placeBits & 1);
+        out.four(words[value & placeMask].units(), value >> placeBits & 1);
     return true;
 }
 
@@ -601,23 +618,23 @@ void writePlainRun(const KeyedWord* run, std::size_t size, EntryWriter& out) {
     QVarLengthArray<Sorted, 256> sorted;
     for (std::uint32_t j = 0; j < size; ++j) {
         // The first unit weighs most as written, the last reversed.
-        const std::uint64_t folded = foldedFour(run[j].units);
+        const std::uint64_t folded = foldedFour(run[j].units());
         sorted.append({reverseFour(folded), j});
         sorted.append({folded, j | kStar});
     }
     std::sort(sorted.begin(), sorted.end());
     for (const Sorted& s : sorted)
-        out.four(run[s.tie & ~kStar].units, s.tie & kStar);
+        out.four(run[s.tie & ~kStar].units(), s.tie & kStar);
 }
 
 // The same for a run with a word that is not plain: texts compared with case ignored.
 void writeMixedRun(const KeyedWord* run, std::size_t size, const Packed& words, EntryWriter& out) {
     const auto text = [&](const KeyedWord& word, bool starred) {
         QString written;
-        if (words.kinds[word.number()] == Packed::Other) {
-            written = words.others[std::size_t(word.units)];
+        if (word.other()) {
+            written = words.others[std::size_t(word.units())];
         } else {
-            std::uint64_t units = word.units;
+            std::uint64_t units = word.units();
             for (int u = 0; u < 4; ++u, units >>= 16)
                 written += QChar(char16_t(units & 0xFFFF));
         }
@@ -640,11 +657,11 @@ void writeMixedRun(const KeyedWord* run, std::size_t size, const Packed& words, 
 // words of one key at a time.
 void writeBucketByRuns(KeyedWord* begin, KeyedWord* end, const Packed& words, EntryWriter& out) {
     std::stable_sort(begin, end,
-                     [](const KeyedWord& a, const KeyedWord& b) { return a.key < b.key; });
+                     [](const KeyedWord& a, const KeyedWord& b) { return a.key() < b.key(); });
     for (KeyedWord* first = begin; first != end;) {
         KeyedWord* last = first + 1;
         bool plain = first->plain();
-        for (; last != end && last->key == first->key; ++last)
+        for (; last != end && last->key() == first->key(); ++last)
             plain = plain && last->plain();
         if (plain)
             writePlainRun(first, std::size_t(last - first), out);
@@ -675,6 +692,7 @@ bool shuffledEntries(clsSimpleArray::Packed words, std::uint64_t seed,
     // Only the texts of words that are not four units are read from here on.
     std::vector<std::uint32_t>().swap(keyOf);
     std::vector<std::uint64_t>().swap(words.units);
+    std::vector<std::uint8_t>().swap(words.kinds);
     if (pump.stopped())
         return false;
     const bool fewLetters = ranks.finish();
