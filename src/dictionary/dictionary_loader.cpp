@@ -420,35 +420,24 @@ struct KeyedWord {
     bool other() const { return tagged & kOther; }
 };
 
-// Writes the entries in turn into room made for all of them.
+// Writes the entries in turn into room made for all of them, which is written, and so taken
+// from the system, as the entries come: not all at once in a pause of the window.
 class EntryWriter {
 public:
     EntryWriter(Packed& entries, std::size_t count) : m_entries(entries) {
         entries = Packed();
-        entries.units.resize(count);
-        entries.kinds.resize(count);
+        entries.units.reserve(count);
+        entries.kinds.reserve(count);
     }
     // The units as written, or reversed with a star after them.
     void four(std::uint64_t units, bool starred) {
-        m_entries.units[m_next] = starred ? reverseFour(units) : units;
-        m_entries.kinds[m_next++] = starred ? Packed::FourStar : Packed::Four;
+        m_entries.units.push_back(starred ? reverseFour(units) : units);
+        m_entries.kinds.push_back(starred ? Packed::FourStar : Packed::Four);
     }
-    // As Packed::append stores it.
-    void text(const QString& text) {
-        const bool starred = text.size() == 5 && text.endsWith(QLatin1Char('*'));
-        if (text.size() == 4 || starred) {
-            m_entries.units[m_next] = packFour(QStringView(text).utf16());
-            m_entries.kinds[m_next++] = starred ? Packed::FourStar : Packed::Four;
-            return;
-        }
-        m_entries.units[m_next] = m_entries.others.size();
-        m_entries.kinds[m_next++] = Packed::Other;
-        m_entries.others.push_back(text);
-    }
+    void text(const QString& text) { m_entries.append(text); }
 
 private:
     Packed& m_entries;
-    std::size_t m_next = 0;
 };
 
 // Each word's key, with bucketStart[b + 1] counting the words of bucket b.
