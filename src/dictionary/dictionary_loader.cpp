@@ -24,6 +24,26 @@ constexpr qint64 kBlockSize = 1 << 16;
 // before the first line, fit in this; longer lines are skipped unread.
 constexpr int kMaxLineBytes = 64;
 
+// The first CR or LF from at on, or end: eight bytes at a time, as lines are mostly short.
+const char* lineEnd(const char* at, const char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
+        // The high bit of each zero byte, and maybe of bytes after the first zero: not before.
+        const auto zeros = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+        for (; end - at >= 8; at += 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, at, 8);
+            const std::uint64_t ends =
+                zeros(eight ^ (kOnes * '\n')) | zeros(eight ^ (kOnes * '\r'));
+            if (ends)
+                return at + std::countr_zero(ends) / 8;
+        }
+    }
+    while (at < end && *at != '\n' && *at != '\r')
+        ++at;
+    return at;
+}
+
 // Splits the device into lines at CR LF, LF or CR, handing each line of at most kMaxLineBytes
 // bytes to onLine; longer lines are passed as overlong without their bytes.
 template <typename OnLine> bool forEachLine(QIODevice& device, OnLine onLine, EventPump& pump) {
@@ -57,9 +77,7 @@ template <typename OnLine> bool forEachLine(QIODevice& device, OnLine onLine, Ev
             ++at;
         afterCr = false;
         while (at < end) {
-            const char* stop = at;
-            while (stop < end && *stop != '\n' && *stop != '\r')
-                ++stop;
+            const char* const stop = lineEnd(at, end);
             if (stop == end) { // the line goes on in the next block
                 const qsizetype room = std::max<qsizetype>(0, kMaxLineBytes - carriedLength);
                 std::copy_n(at, std::min<qsizetype>(room, stop - at),
@@ -76,7 +94,6 @@ template <typename OnLine> bool forEachLine(QIODevice& device, OnLine onLine, Ev
                 else if (*at == '\n')
                     ++at;
             }
-            pump.step();
         }
     }
     if (carriedLength > 0)
