@@ -437,8 +437,8 @@ struct KeyedWord {
     bool other() const { return tagged & kOther; }
 };
 
-// Writes the entries in turn into room made for all of them, which is written, and so taken
-// from the system, as the entries come: not all at once in a pause of the window.
+// Writes the entries in turn into room reserved for all of them, which is taken from the system
+// a bucket at a time as the entries come: not all at once in a pause of the window.
 class EntryWriter {
 public:
     EntryWriter(Packed& entries, std::size_t count) : m_entries(entries) {
@@ -446,15 +446,26 @@ public:
         entries.units.reserve(count);
         entries.kinds.reserve(count);
     }
-    // The units as written, or reversed with a star after them.
-    void four(std::uint64_t units, bool starred) {
-        m_entries.units.push_back(starred ? reverseFour(units) : units);
-        m_entries.kinds.push_back(starred ? Packed::FourStar : Packed::Four);
+    // Room for that many more entries of four units.
+    void expect(std::size_t more) {
+        m_entries.units.resize(m_next + more);
+        m_entries.kinds.resize(m_next + more);
     }
-    void text(const QString& text) { m_entries.append(text); }
+    // The units as written, or reversed with a star after them, in expected room.
+    void four(std::uint64_t units, bool starred) {
+        m_entries.units[m_next] = starred ? reverseFour(units) : units;
+        m_entries.kinds[m_next++] = starred ? Packed::FourStar : Packed::Four;
+    }
+    void text(const QString& text) {
+        m_entries.units.resize(m_next);
+        m_entries.kinds.resize(m_next);
+        m_entries.append(text);
+        ++m_next;
+    }
 
 private:
     Packed& m_entries;
+    std::size_t m_next = 0;
 };
 
 // Each word's key, with bucketStart[b + 1] counting the words of bucket b.
@@ -604,6 +615,7 @@ bool writeBucketByRadix(const KeyedWord* words, std::size_t size, const Buckets&
         sorted.swap(scratch);
     }
     const std::uint64_t placeMask = (std::uint64_t(1) << placeBits) - 1;
+    out.expect(sorted.size());
     for (const std::uint64_t value : sorted)
         out.four(words[value & placeMask].units(), value >> placeBits & 1);
     return true;
@@ -629,6 +641,7 @@ void writePlainRun(const KeyedWord* run, std::size_t size, EntryWriter& out) {
         sorted.append({folded, j | kStar});
     }
     std::sort(sorted.begin(), sorted.end());
+    out.expect(std::size_t(sorted.size()));
     for (const Sorted& s : sorted)
         out.four(run[s.tie & ~kStar].units(), s.tie & kStar);
 }
