@@ -244,13 +244,15 @@ QByteArray head(QIODevice& device) {
 }
 
 // Room for as many words as the device's lines of four letters could be, so that the words are
-// never copied to a larger place while they are read: memory that is reserved but never written
-// costs nothing. Up to a limit, beyond which a list grows as it goes.
+// never copied to a larger place while they are read, and for their entries after them: memory
+// that is reserved but never written costs nothing. Up to a limit, beyond which a list grows as
+// it goes.
 void reserveWords(const QIODevice& device, clsSimpleArray::Packed& words) {
     constexpr qint64 kMostReserved = qint64(1) << 25;
     if (device.isSequential())
         return;
-    const qint64 most = std::min(device.size() / 5 + 1, kMostReserved); // "WORD\n"
+    // Twice as many as lines "WORD\n" could be, since the entries take over this room.
+    const qint64 most = 2 * std::min(device.size() / 5 + 1, kMostReserved);
     words.units.reserve(std::size_t(most));
     words.kinds.reserve(std::size_t(most));
 }
@@ -441,8 +443,14 @@ struct KeyedWord {
 // a bucket at a time as the entries come: not all at once in a pause of the window.
 class EntryWriter {
 public:
-    EntryWriter(Packed& entries, std::size_t count) : m_entries(entries) {
+    // In the words' own room, which they no longer need, when it is large enough: it has been
+    // taken from the system already.
+    EntryWriter(Packed& entries, Packed& words, std::size_t count) : m_entries(entries) {
         entries = Packed();
+        entries.units = std::move(words.units);
+        entries.kinds = std::move(words.kinds);
+        entries.units.clear();
+        entries.kinds.clear();
         entries.units.reserve(count);
         entries.kinds.reserve(count);
     }
@@ -455,6 +463,13 @@ public:
     void four(std::uint64_t units, bool starred) {
         m_entries.units[m_next] = starred ? reverseFour(units) : units;
         m_entries.kinds[m_next++] = starred ? Packed::FourStar : Packed::Four;
+    }
+    // Gives back room far beyond the entries, as a file of few words leaves: a small copy.
+    void finish() {
+        if (m_entries.units.capacity() / 2 > m_entries.units.size()) {
+            m_entries.units.shrink_to_fit();
+            m_entries.kinds.shrink_to_fit();
+        }
     }
     void text(const QString& text) {
         m_entries.units.resize(m_next);
@@ -708,15 +723,14 @@ bool shuffledEntries(clsSimpleArray::Packed words, std::uint64_t seed,
     std::vector<std::uint8_t> plainBucket;
     const std::unique_ptr<KeyedWord[]> byBucket =
         bucketWords(words, keyOf, buckets, bucketStart, ranks, plainBucket, pump);
-    // Only the texts of words that are not four units are read from here on.
+    // Only the texts of words that are not four units are read from here on: the words' units
+    // and kinds are the entries' room.
     std::vector<std::uint32_t>().swap(keyOf);
-    std::vector<std::uint64_t>().swap(words.units);
-    std::vector<std::uint8_t>().swap(words.kinds);
     if (pump.stopped())
         return false;
     const bool fewLetters = ranks.finish();
 
-    EntryWriter out(entries, 2 * count);
+    EntryWriter out(entries, words, 2 * count);
     std::vector<std::uint64_t> sorted, scratch;
     for (std::size_t b = 0; b < buckets.count(); ++b) {
         KeyedWord* const begin = byBucket.get() + bucketStart[b];
@@ -728,6 +742,7 @@ bool shuffledEntries(clsSimpleArray::Packed words, std::uint64_t seed,
         if (pump.stopped())
             return false;
     }
+    out.finish();
     return true;
 }
 
