@@ -555,14 +555,48 @@ void addAsciiUnits(std::uint64_t units, std::array<std::uint64_t, 2>& set) {
         set[units >> 6 & 1] |= std::uint64_t(1) << (units & 63);
 }
 
-// The words by bucket, in file order within one, with whether each bucket's words are all
-// plain. Every place is written before it is read: not cleared first, which would cost as much.
-std::unique_ptr<KeyedWord[]>
-bucketWords(const Packed& words, const std::vector<std::uint32_t>& keyOf, const Buckets& buckets,
-            const std::vector<std::uint32_t>& bucketStart, FoldedRanks& ranks,
-            std::vector<std::uint8_t>& plainBucket, EventPump& pump) {
-    std::unique_ptr<KeyedWord[]> byBucket(new KeyedWord[words.size()]);
-    std::vector<std::uint32_t> next(bucketStart.begin(), bucketStart.end() - 1);
+// The words by bucket, in a few blocks of buckets, so that a block's memory goes as soon as the
+// entries of its words are written: a list of tens of millions then never holds all of both.
+class BucketedWords {
+public:
+    explicit BucketedWords(const std::vector<std::uint32_t>& bucketStart)
+        : m_begin(bucketStart.size() - 1), m_blockOf(m_begin.size()) {
+        constexpr std::size_t kBlocks = 8;
+        const std::size_t buckets = m_begin.size();
+        for (std::size_t k = 0; k < kBlocks; ++k) {
+            const std::size_t first = buckets * k / kBlocks, last = buckets * (k + 1) / kBlocks;
+            // Every place is written before it is read: not cleared first.
+            m_blocks.emplace_back(new KeyedWord[bucketStart[last] - bucketStart[first]]);
+            m_lastBucket.push_back(last);
+            for (std::size_t b = first; b < last; ++b) {
+                m_begin[b] = m_blocks.back().get() + (bucketStart[b] - bucketStart[first]);
+                m_blockOf[b] = k;
+            }
+        }
+    }
+    KeyedWord* begin(std::size_t bucket) const { return m_begin[bucket]; }
+    // The bucket's entries are written: the memory of its block goes after its last bucket.
+    void done(std::size_t bucket) {
+        const std::size_t k = m_blockOf[bucket];
+        if (bucket + 1 == m_lastBucket[k])
+            m_blocks[k].reset();
+    }
+
+private:
+    std::vector<std::unique_ptr<KeyedWord[]>> m_blocks;
+    std::vector<std::size_t> m_lastBucket; // past the last bucket of each block
+    std::vector<KeyedWord*> m_begin;
+    std::vector<std::size_t> m_blockOf;
+};
+
+// The words into their buckets, in file order within one, with whether each bucket's words are
+// all plain.
+void bucketWords(const Packed& words, const std::vector<std::uint32_t>& keyOf,
+                 const Buckets& buckets, BucketedWords& byBucket, FoldedRanks& ranks,
+                 std::vector<std::uint8_t>& plainBucket, EventPump& pump) {
+    std::vector<KeyedWord*> next(buckets.count());
+    for (std::size_t b = 0; b < next.size(); ++b)
+        next[b] = byBucket.begin(b);
     plainBucket.assign(buckets.count(), 1);
     std::array<std::uint64_t, 2> ascii{}; // folded units below 128, most of all, kept apart
     for (std::uint32_t i = 0; i < words.size(); ++i) {
@@ -577,13 +611,11 @@ bucketWords(const Packed& words, const std::vector<std::uint32_t>& keyOf, const 
             ranks.add(foldedFour(units));
         const std::uint32_t tag = (plain ? 0 : KeyedWord::kNotPlain) |
                                   (words.kinds[i] == Packed::Other ? KeyedWord::kOther : 0);
-        byBucket[next[bucket]++] = {std::uint32_t(units), std::uint32_t(units >> 32),
-                                    keyOf[i] | tag};
+        *next[bucket]++ = {std::uint32_t(units), std::uint32_t(units >> 32), keyOf[i] | tag};
         if (i % kWordsAStep == 0)
             pump.now();
     }
     ranks.addAscii(ascii);
-    return byBucket;
 }
 
 // The entries of a bucket of plain words, in order, by a radix sort of one number an entry: the
@@ -721,8 +753,8 @@ bool shuffledEntries(clsSimpleArray::Packed words, std::uint64_t seed,
         return false;
     FoldedRanks ranks;
     std::vector<std::uint8_t> plainBucket;
-    const std::unique_ptr<KeyedWord[]> byBucket =
-        bucketWords(words, keyOf, buckets, bucketStart, ranks, plainBucket, pump);
+    BucketedWords byBucket(bucketStart);
+    bucketWords(words, keyOf, buckets, byBucket, ranks, plainBucket, pump);
     // Only the texts of words that are not four units are read from here on: the words' units
     // and kinds are the entries' room.
     std::vector<std::uint32_t>().swap(keyOf);
@@ -733,11 +765,12 @@ bool shuffledEntries(clsSimpleArray::Packed words, std::uint64_t seed,
     EntryWriter out(entries, words, 2 * count);
     std::vector<std::uint64_t> sorted, scratch;
     for (std::size_t b = 0; b < buckets.count(); ++b) {
-        KeyedWord* const begin = byBucket.get() + bucketStart[b];
+        KeyedWord* const begin = byBucket.begin(b);
         const std::size_t size = bucketStart[b + 1] - bucketStart[b];
         if (!fewLetters || !plainBucket[b] ||
             !writeBucketByRadix(begin, size, buckets, ranks, sorted, scratch, out))
             writeBucketByRuns(begin, begin + size, words, out);
+        byBucket.done(b);
         pump.now();
         if (pump.stopped())
             return false;
