@@ -70,8 +70,9 @@ std::vector<QString> shuffledEntries(std::vector<QString> words, std::uint64_t s
                                      const std::function<void()>& pumpEvents = {},
                                      std::function<bool()> keepGoing = {});
 // The same from and to packed words, with no string made for an entry of four units or four and
-// a star: false, and entries unfinished, when keepGoing stopped it.
-bool shuffledEntries(clsSimpleArray::Packed& words, std::uint64_t seed,
+// a star: false, and entries unfinished, when keepGoing stopped it. The words are taken, so
+// that their memory goes as soon as the entries no longer need it.
+bool shuffledEntries(clsSimpleArray::Packed words, std::uint64_t seed,
                      clsSimpleArray::Packed& entries, const std::function<void()>& pumpEvents = {},
                      std::function<bool()> keepGoing = {});
 

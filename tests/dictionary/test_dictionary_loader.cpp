@@ -177,15 +177,31 @@ private slots:
         QCOMPARE(shuffledEntries({"dcba"}, 1), std::vector<QString>({"abcd*", "dcba"}));
     }
 
+    void orderIsThatOfACaseBlindSortOfTheWholeEntry_data() {
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<int>("count");
+        const QString cased =
+            QString::fromUtf8("aAbBzZ\xC3\xA9\xC3\x89\xC3\x9F\xE1\xBA\x9E\xC5\xBF");
+        QTest::newRow("beyond the basic plane")
+            << cased + QString::fromUcs4(U"\U0001F600", 1) << 300000;
+        // Words of the basic plane alone are ordered by a sort of numbers made of their folded
+        // letters while a list has at most 256 of them, by comparisons when it has more.
+        QTest::newRow("few letters") << cased << 300000;
+        QTest::newRow("few letters, many equal words") << QStringLiteral("aAbB") << 600000;
+        QString many = cased;
+        for (char16_t c = 0x4E00; c < 0x4F00; ++c) // without case: 256 of their own
+            many += QChar(c);
+        QTest::newRow("more than 256 letters") << many << 300000;
+    }
+
     void orderIsThatOfACaseBlindSortOfTheWholeEntry() {
-        // Many words under few keys, with accents, case pairs and characters beyond the basic
-        // plane, so that the order within a key is decided by text.
+        // Many words under few keys, with accents, case pairs and (in one row) halves of
+        // characters beyond the basic plane, so that the order within a key is decided by text.
+        QFETCH(QString, letters);
+        QFETCH(int, count);
         std::mt19937 rng(11);
-        const QString letters =
-            QString::fromUtf8("aAbBzZ\xC3\xA9\xC3\x89\xC3\x9F\xE1\xBA\x9E\xC5\xBF") +
-            QString::fromUcs4(U"\U0001F600", 1);
         std::vector<QString> words;
-        for (int i = 0; i < 300000; ++i) {
+        for (int i = 0; i < count; ++i) {
             QString w;
             for (int j = 0; j < 4; ++j)
                 w += letters[std::uniform_int_distribution<int>(0, int(letters.size()) - 1)(rng)];

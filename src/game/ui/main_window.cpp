@@ -646,6 +646,10 @@ bool Form1::LoadDictionary(const QString& path) {
     DictionaryLoadOptions options;
     options.pumpEvents = [this] { pumpEvents(); };
     options.progress = [this](qint64 done, qint64 total) { return keepWorking(done, total); };
+    // The search's index is of the list being replaced: it goes before the new list is read,
+    // not after, so that a large list's reload does not hold both. A load that is stopped
+    // only costs the next puzzle an index build.
+    m_search = PuzzleSearch();
     const DictionaryLoadResult result = LoadDictionaryFile(path, m_wordList, options);
     endWork();
     if (result.cancelled || m_afterWork == AfterWork::Close)
