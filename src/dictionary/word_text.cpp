@@ -1,5 +1,6 @@
 #include "dictionary/word_text.h"
 
+#include <QStringDecoder>
 #include <QTextBoundaryFinder>
 
 #include <array>
@@ -18,6 +19,17 @@ QString fromCp1252(QByteArrayView bytes) {
         *out++ = QChar(c >= 0x80 && c <= 0x9F ? k80to9F[c - 0x80] : char16_t(c));
     }
     return text;
+}
+
+QString lineText(QByteArrayView bytes, bool utf8) {
+    if (!utf8)
+        return fromCp1252(bytes);
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        // Past the file's start the mark is a character; fromUtf8() would drop it.
+        QStringDecoder keepMark(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return keepMark.decode(bytes);
+    }
+    return QString::fromUtf8(bytes);
 }
 
 std::optional<QString> fourLetterWord(QString line) {

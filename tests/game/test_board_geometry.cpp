@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(first.verdict, FileVerdict::Whole);
         QCOMPARE(first.value,
                  (WindowSettings{QSize(712, 818), true, false, QStringLiteral("Easy")}));
-        const QByteArray newer = "Quintrel window settings 2\r\ngrade Hard\r\nmore 1\r\n";
+        const QByteArray newer = "Quintrel window settings 3\r\ngrade Hard\r\nmore 1\r\n";
         writeBytes(path, newer);
         const OwnFile<WindowSettings> read = readWindowSettingsFile(path);
         QCOMPARE(read.verdict, FileVerdict::Newer);

@@ -294,6 +294,7 @@ private slots:
                                      "Print",
                                      "-",
                                      "Copy to Clipboard",
+                                     "Letters",
                                      "-",
                                      "Cancel"}));
         QStringList titles;
