@@ -773,7 +773,11 @@ void Form1::chooseDictionary() {
     gf1.title = QStringLiteral("Select a Dictionary file");
     gf1.FileTypes = QStringLiteral("*.txt;*.dic");
     gf1.FileTypesName = QStringLiteral("Dictionary File");
-    gf1.DefaultDir = m_folders.shippedFolder;
+    gf1.MoreFilters = {QLatin1String(kWordListsFilter), QLatin1String(kAllFilesFilter)};
+    gf1.DefaultDir = dictionaryDialogFolder(m_folders.shippedFolder);
+    if (gf1.DefaultDir != m_folders.shippedFolder)
+        gf1.SelectedFilter =
+            QLatin1String(kWordListsFilter); // the system's lists have no extension
     const QString chosen = gf1.GetFileName(QStringLiteral("OPEN"));
     QDir::setCurrent(folder);
     if (chosen.isEmpty())
