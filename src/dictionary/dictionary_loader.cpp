@@ -2,6 +2,7 @@
 
 #include "dictionary/event_pump.h"
 #include "dictionary/word_text.h"
+#include "platform/code_points.h"
 #include "platform/files.h"
 
 #include <QFile>
@@ -86,16 +87,12 @@ template <typename OnLine> bool forEachLine(QIODevice& device, OnLine onLine, Ev
 
 // Writes the text's characters (code points) in reverse order to out, which has room for them.
 void reverseInto(const QString& text, QChar* out) {
-    for (qsizetype from = text.size(); from > 0;) {
-        const bool pair =
-            from >= 2 && text[from - 1].isLowSurrogate() && text[from - 2].isHighSurrogate();
-        if (pair) {
-            *out++ = text[from - 2];
-            *out++ = text[from - 1];
-            from -= 2;
-        } else {
-            *out++ = text[--from];
-        }
+    // Each code point goes, whole, before the ones after it in the text.
+    QChar* end = out + text.size();
+    const CodePoints points(text);
+    for (auto at = points.begin(); at != points.end(); ++at) {
+        end -= at.units();
+        std::copy_n(at.position(), at.units(), end);
     }
 }
 
