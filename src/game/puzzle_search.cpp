@@ -1,6 +1,7 @@
 #include "game/puzzle_search.h"
 
 #include "dictionary/event_pump.h"
+#include "platform/code_points.h"
 
 #include <algorithm>
 #include <utility>
@@ -354,15 +355,11 @@ bool PuzzleSearch::readShapes(const clsSimpleArray& items, EventPump& pump) {
         const qsizetype size = item.size();
         Letters letters{};
         int place = 0;
-        qsizetype u = 0;
-        for (; u < size && place < 4; ++u, ++place) {
-            char32_t c = data[u].unicode();
-            if (data[u].isHighSurrogate() && u + 1 < size && data[u + 1].isLowSurrogate()) {
-                c = QChar::surrogateToUcs4(data[u], data[u + 1]);
-                ++u;
-            }
-            letters[std::size_t(place)] = c;
-        }
+        const CodePoints points(item);
+        auto at = points.begin();
+        for (; at != points.end() && place < 4; ++at, ++place)
+            letters[std::size_t(place)] = *at;
+        const qsizetype u = at.position() - data;
         const std::uint64_t tail =
             size > u + 1 ? kLonger
                          : std::uint64_t(size) << 32 | (size > u ? data[u].unicode() + 1u : 0u);
