@@ -80,11 +80,11 @@ LineWords::LineWords(const WordReading& reading)
 std::optional<QString> LineWords::word(QByteArrayView line, bool& singleByte) {
     const bool first = std::exchange(m_first, false);
     if (m_dicFile) {
+        line = dicWord(line);
         // The count of words before the first; a file without it begins with a word.
         if (first && !line.isEmpty() &&
             std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return std::nullopt;
-        line = dicWord(line);
     }
     if (line.size() < 4) // fewer bytes than letters in every encoding read here
         return std::nullopt;

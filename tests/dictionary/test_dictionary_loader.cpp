@@ -233,7 +233,7 @@ private slots:
             << QByteArray("4\nabcd/XY\nefgh\tpo:noun\nijkl st:ijk\nmnopq/X\n")
             << QStringList{"abcd", "efgh", "ijkl"};
         QTest::newRow("a count of four digits is no word")
-            << QByteArray("SET UTF-8\n") << QByteArray("1234\nabcd\n") << QStringList{"abcd"};
+            << QByteArray("SET UTF-8\n") << QByteArray("1234 \nabcd\n") << QStringList{"abcd"};
         QTest::newRow("no count line") << QByteArray("SET UTF-8\n") << QByteArray("abcd\nefgh\n")
                                        << QStringList{"abcd", "efgh"};
         QTest::newRow("UTF-8 with a mark") << QByteArray("\xEF\xBB\xBFSET UTF-8\n")

@@ -640,6 +640,21 @@ private slots:
         QCOMPARE(again.findChild<QLabel*>(QStringLiteral("status"))->text(), QString());
     }
 
+    // A choice that leaves no word is taken back by the next one.
+    void theLetterSettingReloadsAListItEmptied() {
+        Fixture fixture(false);
+        writeBytes(fixture.path("english1.txt"), "o'er\r\n");
+        MessageScript script;
+        Form1 window(fixture.dir.path());
+        waitForStartUp(window);
+        QCOMPARE(window.Label2()->text(), QStringLiteral("Dictionary: english1.txt (1 words)"));
+        window.action("mnuletters-only")->trigger();
+        QTRY_COMPARE(window.Label2()->text(), QStringLiteral("Dictionary: english1.txt (0 words)"));
+        QCOMPARE(script.texts, QStringList({"no four-letter words found in english1.txt"}));
+        window.action("mnuletters-only")->trigger();
+        QTRY_COMPARE(window.Label2()->text(), QStringLiteral("Dictionary: english1.txt (1 words)"));
+    }
+
     void newPuzzleFailureReloads() {
         Fixture fixture(false);
         writeBytes(fixture.path("english1.txt"), "ABCD\r\nEFGH\r\nIJKL\r\n");

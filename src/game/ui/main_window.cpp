@@ -1127,8 +1127,8 @@ void Form1::chooseLetters(const LetterRule& letters) {
     m_window.letters = letters;
     m_letterOffer.clear();
     writeWindowSettings(windowSettingsFile(), m_window);
-    if (m_wordList.ListCount() > 0)
-        LoadDictionary(m_settings.DictionaryPath);
+    // Even a list that came out empty: the new choice may find words in it.
+    LoadDictionary(m_settings.DictionaryPath);
 }
 
 void Form1::copyPuzzleCode() {
