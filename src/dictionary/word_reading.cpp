@@ -88,6 +88,11 @@ std::optional<QString> LineWords::word(QByteArrayView line, bool& singleByte) {
     }
     if (line.size() < 4) // fewer bytes than letters in every encoding read here
         return std::nullopt;
+    // Plain ASCII has as many letters as bytes in all of them: only four may be a word.
+    if (line.size() != 4 && std::all_of(line.begin(), line.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0x80) == 0;
+        }))
+        return std::nullopt;
     if (m_decoder)
         return m_maker.word(m_decoder->decode(line));
     const bool utf8 = isValidUtf8(line.data(), std::size_t(line.size()));
