@@ -2,6 +2,7 @@
 
 #include "dictionary/event_pump.h"
 #include "dictionary/word_text.h"
+#include "platform/code_points.h"
 #include "platform/files.h"
 
 #include <QFile>
@@ -104,16 +105,12 @@ template <typename OnLine> bool forEachLine(QIODevice& device, OnLine onLine, Ev
 
 // Writes the text's characters (code points) in reverse order to out, which has room for them.
 void reverseInto(const QString& text, QChar* out) {
-    for (qsizetype from = text.size(); from > 0;) {
-        const bool pair =
-            from >= 2 && text[from - 1].isLowSurrogate() && text[from - 2].isHighSurrogate();
-        if (pair) {
-            *out++ = text[from - 2];
-            *out++ = text[from - 1];
-            from -= 2;
-        } else {
-            *out++ = text[--from];
-        }
+    // Each code point goes, whole, before the ones after it in the text.
+    QChar* end = out + text.size();
+    const CodePoints points(text);
+    for (auto at = points.begin(); at != points.end(); ++at) {
+        end -= at.units();
+        std::copy_n(at.position(), at.units(), end);
     }
 }
 
@@ -199,21 +196,8 @@ void appendWord(clsSimpleArray::Packed& words, QStringView word) {
     words.appendFour(packFour(units), false);
 }
 
-// The one place where a line's bytes become text: UTF-8 when they are, otherwise the
-// single-byte encoding.
-QString decodeLine(QByteArrayView view, bool utf8) {
-    if (!utf8)
-        return fromCp1252(view);
-    if (view.startsWith(kMark)) {
-        // Past the file's start the mark is a character; fromUtf8() would drop it.
-        QStringDecoder keepMark(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-        return keepMark.decode(view);
-    }
-    return QString::fromUtf8(view);
-}
-
-void appendLine(clsSimpleArray::Packed& words, const QString& line) {
-    if (const std::optional<QString> word = fourLetterWord(line))
+void appendLine(clsSimpleArray::Packed& words, LineWords& lines, const QString& line) {
+    if (const std::optional<QString> word = lines.word(line))
         appendWord(words, *word);
 }
 
@@ -259,13 +243,13 @@ void reserveWords(const QIODevice& device, clsSimpleArray::Packed& words) {
 
 // A file of UTF-16 or UTF-32, decoded as it is read and split into lines after that.
 bool readWideWords(QIODevice& device, QStringConverter::Encoding encoding,
-                   clsSimpleArray::Packed& words, EventPump& pump) {
+                   clsSimpleArray::Packed& words, LineWords& lines, EventPump& pump) {
     QStringDecoder decoder(encoding); // drops the mark at the start
     QString line;
     bool overlong = false, afterCr = false;
     const auto endLine = [&] {
         if (!overlong)
-            appendLine(words, line);
+            appendLine(words, lines, line);
         line.clear();
         overlong = false;
         pump.step();
@@ -305,13 +289,14 @@ bool readWideWords(QIODevice& device, QStringConverter::Encoding encoding,
 
 bool readDictionaryWords(QIODevice& device, clsSimpleArray::Packed& words,
                          const std::function<void()>& pumpEvents, std::function<bool()> keepGoing,
-                         bool* singleByteLines) {
+                         bool* singleByteLines, const WordReading& reading) {
     if (!device.isOpen() || !device.isReadable())
         return false;
     EventPump pump(pumpEvents, std::move(keepGoing));
     reserveWords(device, words);
+    LineWords lines(reading);
     if (const auto wide = wideEncoding(head(device)))
-        return readWideWords(device, *wide, words, pump);
+        return readWideWords(device, *wide, words, lines, pump);
 
     // Each line is read as UTF-8 when it is UTF-8, so that one line from another system does
     // not change how all the others read.
@@ -323,6 +308,11 @@ bool readDictionaryWords(QIODevice& device, clsSimpleArray::Packed& words,
         first = false;
         if (overlong)
             return;
+        if (!lines.asWritten()) {
+            if (const std::optional<QString> word = lines.word(view, singleByte))
+                appendWord(words, *word);
+            return;
+        }
         // Four plain ASCII bytes, nearly every word of most lists, are four letters in either
         // encoding and go into the store as they are.
         if (view.size() == 4) {
@@ -345,7 +335,7 @@ bool readDictionaryWords(QIODevice& device, clsSimpleArray::Packed& words,
         const bool utf8 = isValidUtf8(view.data(), std::size_t(view.size()));
         singleByte = singleByte || !utf8;
         if (view.size() >= 4)
-            appendLine(words, decodeLine(view, utf8));
+            appendLine(words, lines, lineText(view, utf8));
     };
     const bool read = forEachLine(device, onLine, pump);
     if (singleByteLines)
@@ -354,9 +344,11 @@ bool readDictionaryWords(QIODevice& device, clsSimpleArray::Packed& words,
 }
 
 bool readDictionaryWords(QIODevice& device, std::vector<QString>& words,
-                         const std::function<void()>& pumpEvents, std::function<bool()> keepGoing) {
+                         const std::function<void()>& pumpEvents, std::function<bool()> keepGoing,
+                         const WordReading& reading) {
     clsSimpleArray::Packed packed;
-    const bool ok = readDictionaryWords(device, packed, pumpEvents, std::move(keepGoing));
+    const bool ok =
+        readDictionaryWords(device, packed, pumpEvents, std::move(keepGoing), nullptr, reading);
     clsSimpleArray list;
     list.AssignItems(std::move(packed));
     for (int i = 0; i < list.ListCount(); ++i)
@@ -797,12 +789,13 @@ std::vector<QString> shuffledEntries(std::vector<QString> words, std::uint64_t s
     return out;
 }
 
-std::optional<std::vector<QString>> readDictionaryFile(const QString& path) {
+std::optional<std::vector<QString>> readDictionaryFile(const QString& path,
+                                                       const LetterRule& letters) {
     QFile file;
     if (openRegularFile(file, path, kMaxDictionaryBytes) != RegularFileError::None)
         return std::nullopt;
     std::vector<QString> words;
-    if (!readDictionaryWords(file, words))
+    if (!readDictionaryWords(file, words, {}, {}, wordReadingFor(path, letters)))
         return std::nullopt;
     return words;
 }
@@ -833,7 +826,8 @@ DictionaryLoadResult LoadDictionaryFile(const QString& path, clsSimpleArray& lis
     }
     clsSimpleArray::Packed words;
     bool singleByte = false;
-    if (!readDictionaryWords(file, words, options.pumpEvents, keepGoing, &singleByte)) {
+    const WordReading reading = wordReadingFor(path, options.letters);
+    if (!readDictionaryWords(file, words, options.pumpEvents, keepGoing, &singleByte, reading)) {
         result.cancelled = cancelled;
         result.error = cancelled ? QStringLiteral("The load was cancelled.") : file.errorString();
         return result;
@@ -849,6 +843,7 @@ DictionaryLoadResult LoadDictionaryFile(const QString& path, clsSimpleArray& lis
         };
     }
     const bool empty = words.size() == 0;
+    result.mixedCase = options.letters.letterCase == LetterCase::AsWritten && mixesCases(words);
     clsSimpleArray::Packed entries;
     const bool shuffled =
         shuffledEntries(std::move(words), options.seed ? *options.seed : freshSeed(), entries,
@@ -864,6 +859,8 @@ DictionaryLoadResult LoadDictionaryFile(const QString& path, clsSimpleArray& lis
         notes << QStringLiteral("Some lines of %1 are not UTF-8: they were read as %2.")
                      .arg(name, QLatin1String(kSingleByteName));
     }
+    if (!reading.encodingProblem.isEmpty())
+        notes << reading.encodingProblem;
     if (empty)
         notes << QStringLiteral("no four-letter words found in %1").arg(name);
     result.notes = notes.join(QStringLiteral("\r\n"));

@@ -3,6 +3,7 @@
 #include "game/puzzle_search_engine.h"
 
 #include "dictionary/event_pump.h"
+#include "platform/code_points.h"
 
 #include <algorithm>
 #include <utility>
@@ -299,15 +300,11 @@ EntryShape readEntryShape(const clsSimpleArray& items, int i) {
     const QChar* data = item.data();
     const qsizetype size = item.size();
     EntryShape shape;
-    qsizetype u = 0;
-    for (; u < size && shape.count < 4; ++u, ++shape.count) {
-        char32_t c = data[u].unicode();
-        if (data[u].isHighSurrogate() && u + 1 < size && data[u + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(data[u], data[u + 1]);
-            ++u;
-        }
-        shape.letters[std::size_t(shape.count)] = c;
-    }
+    const CodePoints points(item);
+    auto at = points.begin();
+    for (; at != points.end() && shape.count < 4; ++at, ++shape.count)
+        shape.letters[std::size_t(shape.count)] = *at;
+    const qsizetype u = at.position() - data;
     shape.tail = size > u + 1
                      ? kLongerText
                      : std::uint64_t(size) << 32 | (size > u ? data[u].unicode() + 1u : 0u);

@@ -293,6 +293,7 @@ private slots:
                                      "Print",
                                      "-",
                                      "Copy to Clipboard",
+                                     "Letters",
                                      "-",
                                      "Cancel"}));
         QStringList titles;
@@ -610,6 +611,47 @@ private slots:
         QTRY_COMPARE(script.texts, QStringList({"no four-letter words found in english1.txt",
                                                 "No Dictioary Loaded"}));
         QVERIFY(window.pw(1)->isEnabled());
+    }
+
+    // A list that mixes cases, read as written, is offered the letter setting on the status
+    // line; choosing it reloads the list, and the choice is there at the next start.
+    void theLetterSettingReloadsTheList() {
+        Fixture fixture(false);
+        writeBytes(fixture.path("english1.txt"), "Anna\r\nanna\r\nable\r\n");
+        {
+            Form1 window(fixture.dir.path());
+            waitForStartUp(window);
+            QCOMPARE(window.Label2()->text(), QStringLiteral("Dictionary: english1.txt (3 words)"));
+            auto* status = window.findChild<QLabel*>(QStringLiteral("status"));
+            QVERIFY(status->text().contains(QLatin1String("Puzzle > Letters > Ignore Case")));
+            QVERIFY(window.action("mnuletters-as-written")->isChecked());
+            window.action("mnuletters-ignore-case")->trigger();
+            QCOMPARE(window.Label2()->text(), QStringLiteral("Dictionary: english1.txt (2 words)"));
+            QCOMPARE(status->text(), QString());
+            QVERIFY(window.action("mnuletters-ignore-case")->isChecked());
+            QVERIFY(!window.action("mnuletters-as-written")->isChecked());
+        }
+        Form1 again(fixture.dir.path());
+        waitForStartUp(again);
+        QCOMPARE(again.chosenLetters().letterCase, LetterCase::IgnoreCase);
+        QVERIFY(again.action("mnuletters-ignore-case")->isChecked());
+        QCOMPARE(again.Label2()->text(), QStringLiteral("Dictionary: english1.txt (2 words)"));
+        QCOMPARE(again.findChild<QLabel*>(QStringLiteral("status"))->text(), QString());
+    }
+
+    // A choice that leaves no word is taken back by the next one.
+    void theLetterSettingReloadsAListItEmptied() {
+        Fixture fixture(false);
+        writeBytes(fixture.path("english1.txt"), "o'er\r\n");
+        MessageScript script;
+        Form1 window(fixture.dir.path());
+        waitForStartUp(window);
+        QCOMPARE(window.Label2()->text(), QStringLiteral("Dictionary: english1.txt (1 words)"));
+        window.action("mnuletters-only")->trigger();
+        QTRY_COMPARE(window.Label2()->text(), QStringLiteral("Dictionary: english1.txt (0 words)"));
+        QCOMPARE(script.texts, QStringList({"no four-letter words found in english1.txt"}));
+        window.action("mnuletters-only")->trigger();
+        QTRY_COMPARE(window.Label2()->text(), QStringLiteral("Dictionary: english1.txt (1 words)"));
     }
 
     void newPuzzleFailureReloads() {

@@ -55,6 +55,7 @@
 #include <QWindowStateChangeEvent>
 
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -468,6 +469,7 @@ void Form1::buildMenus() {
          }},
         {"mnucopy2clip", "-", "", {}, nullptr},
         {"mnucopy2clip", "mnu2clip3", "Cancel", {}, nullptr},
+        {"mnudictx", "menu:mnuletters", "Letters", {}, nullptr},
         {"mnudictx", "-", "", {}, nullptr},
         {"mnudictx", "can6", "Cancel", {}, nullptr},
     };
@@ -521,6 +523,31 @@ void Form1::buildMenus() {
         m_grades->addAction(a);
         connect(a, &QAction::triggered, this, [this, grade] { chooseGrade(grade); });
     }
+
+    QMenu* letters = menus.at(QStringLiteral("mnuletters"));
+    auto* cases = new QActionGroup(this);
+    for (const auto& [letterCase, text] :
+         {std::pair{LetterCase::AsWritten, "As Written"},
+          std::pair{LetterCase::IgnoreCase, "Ignore Case"},
+          std::pair{LetterCase::IgnoreAccents, "Ignore Case and Accents"}}) {
+        QAction* a = letters->addAction(QString::fromLatin1(text));
+        a->setObjectName(QStringLiteral("mnuletters-") + letterCaseKey(letterCase));
+        a->setCheckable(true);
+        cases->addAction(a);
+        connect(a, &QAction::triggered, this, [this, letterCase] {
+            chooseLetters({letterCase, m_window.letters.lettersOnly});
+        });
+        m_letterActions.push_back(a);
+    }
+    letters->addSeparator();
+    QAction* only = letters->addAction(QStringLiteral("Letters Only"));
+    only->setObjectName(QStringLiteral("mnuletters-only"));
+    only->setCheckable(true);
+    connect(only, &QAction::triggered, this, [this](bool on) {
+        chooseLetters({m_window.letters.letterCase, on});
+    });
+    m_letterActions.push_back(only);
+    chooseLetters(m_window.letters);
 }
 
 // What print and copy show: the offered words and the solution, never the player's letters.
@@ -646,10 +673,11 @@ bool Form1::LoadDictionary(const QString& path) {
     DictionaryLoadOptions options;
     options.pumpEvents = [this] { pumpEvents(); };
     options.progress = [this](qint64 done, qint64 total) { return keepWorking(done, total); };
+    options.letters = m_window.letters;
     // The search's index is of the list being replaced: it goes before the new list is read,
     // not after, so that a large list's reload does not hold both. A load that is stopped
     // only costs the next puzzle an index build.
-    m_search = PuzzleSearch();
+    m_search = GradedSearch();
     const DictionaryLoadResult result = LoadDictionaryFile(path, m_wordList, options);
     endWork();
     if (result.cancelled || m_afterWork == AfterWork::Close)
@@ -662,6 +690,9 @@ bool Form1::LoadDictionary(const QString& path) {
     }
     m_label2->setToolTip(plainToolTip(QDir::toNativeSeparators(path)));
     m_label2->setText(dictionaryCaption(path, result.wordCount));
+    if (result.mixedCase && !std::exchange(m_letterOffered, true))
+        m_letterOffer = mixedCaseOffer();
+    updateStatus();
     if (!result.notes.isEmpty())
         MsgboxA(result.notes, QStringLiteral("vbok+vbinformation"));
     return true;
@@ -747,7 +778,11 @@ void Form1::chooseDictionary() {
     gf1.title = QStringLiteral("Select a Dictionary file");
     gf1.FileTypes = QStringLiteral("*.txt;*.dic");
     gf1.FileTypesName = QStringLiteral("Dictionary File");
-    gf1.DefaultDir = m_folders.shippedFolder;
+    gf1.MoreFilters = {QLatin1String(kWordListsFilter), QLatin1String(kAllFilesFilter)};
+    gf1.DefaultDir = dictionaryDialogFolder(m_folders.shippedFolder);
+    if (gf1.DefaultDir != m_folders.shippedFolder)
+        gf1.SelectedFilter =
+            QLatin1String(kWordListsFilter); // the system's lists have no extension
     const QString chosen = gf1.GetFileName(QStringLiteral("OPEN"));
     QDir::setCurrent(folder);
     if (chosen.isEmpty())
@@ -1088,6 +1123,19 @@ void Form1::chooseGrade(Grade grade) {
     }
 }
 
+void Form1::chooseLetters(const LetterRule& letters) {
+    for (int c = 0; c < 3; ++c)
+        m_letterActions[std::size_t(c)]->setChecked(int(letters.letterCase) == c);
+    m_letterActions.back()->setChecked(letters.lettersOnly);
+    if (letters == m_window.letters)
+        return;
+    m_window.letters = letters;
+    m_letterOffer.clear();
+    writeWindowSettings(windowSettingsFile(), m_window);
+    // Even a list that came out empty: the new choice may find words in it.
+    LoadDictionary(m_settings.DictionaryPath);
+}
+
 void Form1::copyPuzzleCode() {
     if (!m_session.code().isEmpty())
         QGuiApplication::clipboard()->setText(m_session.code());
@@ -1105,12 +1153,15 @@ void Form1::askForCode() {
 }
 
 QString Form1::statusText() const {
-    return m_session.statusText();
+    const QString game = m_session.statusText();
+    return game.isEmpty() ? m_letterOffer : game;
 }
 
 void Form1::updateStatus() {
     if (!m_status)
         return;
+    if (!m_session.statusText().isEmpty())
+        m_letterOffer.clear(); // said once, until a game takes the line
     m_status->setText(statusText());
     const QString code = m_session.code();
     if (m_codeLabel->text() != code) {
