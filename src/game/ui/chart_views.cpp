@@ -318,7 +318,8 @@ void DailyCalendarView::paintEvent(QPaintEvent*) {
             const int weekday = (int(locale.firstDayOfWeek()) - 1 + column) % 7 + 1;
             painter.drawText(QRectF(origin.x() + column * pitch,
                                     origin.y() + metrics.height() * 1.3, cell(), metrics.height()),
-                             Qt::AlignCenter, locale.dayName(weekday, QLocale::ShortFormat).left(2));
+                             Qt::AlignCenter,
+                             locale.dayName(weekday, QLocale::ShortFormat).left(1));
         }
         for (int day = 1; day <= int(month.days.size()); ++day)
             drawDay(painter, dayRect(m, day), month.days[std::size_t(day - 1)], ink, face);
