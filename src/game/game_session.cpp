@@ -134,10 +134,11 @@ void GameSession::finish() {
     const StatisticsKey key = statisticsKey();
     const qint64 ms = m_clock.elapsedMs();
     const bool assisted = m_state.play().assisted;
-    changeStatistics([&](Statistics& s) { s.recordSolved(key, ms, assisted); });
+    const QDate today = QDate::currentDate();
+    changeStatistics([&](Statistics& s) { s.recordSolved(key, ms, assisted, today); });
     if (m_origin == Origin::Daily) {
         const QDate day = m_dailyDate;
-        changeDaily([&](DailyRecord& d) { d.recordSolved(day); });
+        changeDaily([&](DailyRecord& d) { d.recordSolved(day, assisted); });
     }
     dropSavedGame();
 }
