@@ -25,7 +25,9 @@ void BM_Booklet(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         clsSimpleArray words;
-        if (!LoadDictionaryFile(path, words, {}).ok)
+        DictionaryLoadOptions options;
+        options.seed = 1; // the same order, and so the same puzzles, every time
+        if (!LoadDictionaryFile(path, words, options).ok)
             qFatal("cannot read english1.txt");
         PuzzleSearch search;
         state.ResumeTiming();

@@ -77,6 +77,7 @@ private slots:
     void layout_data();
     void layout();
     void stoppedWorkMakesNothing();
+    void aShortListGivesWhatItHas();
     void pdfReadBack();
 };
 
@@ -155,6 +156,26 @@ void TestBooklet::stoppedWorkMakesNothing() {
     const BookletWork stopAtPages{{}, [&](qint64 done, qint64) { return ++pages, done < 3; }};
     QVERIFY(bookletPdf(puzzles, bookletFilePage(), stopAtPages).isEmpty());
     QVERIFY(!bookletPdf(puzzles, bookletFilePage()).isEmpty());
+}
+
+void TestBooklet::aShortListGivesWhatItHas() {
+    clsSimpleArray words;
+    QFile shipped(dataFile(QStringLiteral("english1.txt")));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    std::vector<QString> entries;
+    for (int i = 0; i < 800; ++i)
+        entries.push_back(QString::fromLatin1(shipped.readLine()).trimmed());
+    words.AssignItems(entries);
+    PuzzleSearch search;
+    const std::optional<std::vector<Puzzle>> made =
+        makeBookletPuzzles(search, words, Grade::Any, 60, {});
+    QVERIFY(made);
+    QVERIFY2(!made->empty() && made->size() < 60, qPrintable(QString::number(made->size())));
+    // Each one a puzzle of its own, as new puzzles are.
+    std::set<QString> codes;
+    for (const Puzzle& puzzle : *made)
+        codes.insert(encodePuzzleCode(puzzle));
+    QCOMPARE(codes.size(), made->size());
 }
 
 void TestBooklet::pdfReadBack() {
