@@ -47,9 +47,9 @@ struct CupsLibrary {
     X(cupsUser)                                                                                    \
     X(cupsDoRequest)                                                                               \
     X(cupsLastError)                                                                               \
-    X(cupsLastErrorString)                                                                         \
-    X(ippFindAttribute) X(ippGetInteger) X(ippGetString) X(ippDelete) X(cupsGetNamedDest)          \
-        X(cupsAddOption) X(cupsFreeDests) X(cupsPrintFile2) X(cupsFreeOptions) X(cupsGetDests2)
+    X(cupsLastErrorString) X(ippFindAttribute) X(ippGetInteger) X(ippGetString) X(ippDelete)       \
+        X(cupsGetNamedDest) X(cupsAddOption) X(cupsFreeDests) X(cupsPrintFile2) X(cupsFreeOptions) \
+            X(cupsGetDests2)
 #define QUINTREL_CUPS_POINTER(name) decltype(&::name) name = nullptr;
     QUINTREL_CUPS_FUNCTIONS(QUINTREL_CUPS_POINTER)
 #undef QUINTREL_CUPS_POINTER
