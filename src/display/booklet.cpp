@@ -1,6 +1,5 @@
 #include "display/booklet.h"
 
-#include "display/board_picture.h"
 #include "game/puzzle.h"
 #include "game/puzzle_code.h"
 #include "game/puzzle_search.h"
@@ -14,7 +13,6 @@
 #include <QPdfWriter>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
