@@ -14,7 +14,6 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
-#include <map>
 #include <set>
 
 namespace {
@@ -102,14 +101,18 @@ void TestBooklet::layout() {
     QCOMPARE(layout.firstSolutionPage, puzzlePages);
     QVERIFY(layout.pageCount > layout.firstSolutionPage);
 
-    std::map<std::pair<int, int>, int> seen; // (puzzle, mode) -> places
+    // Each puzzle once, in the order they were made, page by page, then each solution once.
+    QCOMPARE(int(layout.places.size()), 2 * count);
     std::vector<int> onPage(std::size_t(layout.pageCount), 0);
     const QRectF page(QPointF(0, 0), printable);
     for (std::size_t i = 0; i < layout.places.size(); ++i) {
         const BookletPlace& place = layout.places[i];
-        const QString where = QStringLiteral("puzzle %1 mode %2").arg(place.puzzle).arg(place.mode);
-        ++seen[{place.puzzle, place.mode}];
+        const QString where = QStringLiteral("place %1").arg(i);
+        QCOMPARE(place.mode, i < std::size_t(count) ? kSheetPuzzle : kSheetSolution);
+        QCOMPARE(place.puzzle, int(i % std::size_t(count)));
         QVERIFY2(place.page >= 0 && place.page < layout.pageCount, qPrintable(where));
+        if (i > 0)
+            QVERIFY(place.page >= layout.places[i - 1].page);
         ++onPage[std::size_t(place.page)];
         QCOMPARE(place.page >= layout.firstSolutionPage, place.mode == kSheetSolution);
         QVERIFY2(page.contains(place.rect), qPrintable(where));
@@ -121,20 +124,7 @@ void TestBooklet::layout() {
                      qPrintable(where));
         }
     }
-    for (int puzzle = 0; puzzle < count; ++puzzle) {
-        QCOMPARE(seen[(std::pair{puzzle, kSheetPuzzle})], 1);
-        QCOMPARE(seen[(std::pair{puzzle, kSheetSolution})], 1);
-    }
-    QCOMPARE(int(seen.size()), 2 * count);
     QVERIFY(std::none_of(onPage.begin(), onPage.end(), [](int n) { return n == 0; }));
-    // In the order they were made, page by page, the puzzles first.
-    for (std::size_t i = 0; i < layout.places.size(); ++i) {
-        const BookletPlace& place = layout.places[i];
-        QCOMPARE(place.mode, i < std::size_t(count) ? kSheetPuzzle : kSheetSolution);
-        QCOMPARE(place.puzzle, int(i % std::size_t(count)));
-        if (i > 0)
-            QVERIFY(place.page >= layout.places[i - 1].page);
-    }
 }
 
 void TestBooklet::stoppedWorkMakesNothing() {
@@ -152,8 +142,7 @@ void TestBooklet::stoppedWorkMakesNothing() {
     std::vector<BookletPuzzle> puzzles;
     for (const Puzzle& p : made)
         puzzles.push_back(bookletPuzzle(p, QStringLiteral("Arial")));
-    int pages = 0;
-    const BookletWork stopAtPages{{}, [&](qint64 done, qint64) { return ++pages, done < 3; }};
+    const BookletWork stopAtPages{{}, [](qint64 done, qint64) { return done < 3; }};
     QVERIFY(bookletPdf(puzzles, bookletFilePage(), stopAtPages).isEmpty());
     QVERIFY(!bookletPdf(puzzles, bookletFilePage()).isEmpty());
 }
