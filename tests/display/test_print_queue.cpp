@@ -1,10 +1,14 @@
 // The Print command against a real print queue. Run through print_queue.sh, which starts a print
 // server of its own with a PDF printer as the default queue and points CUPS_SERVER at it.
+#include "dictionary/dictionary_loader.h"
+#include "display/ui/booklet_command.h"
 #include "display/ui/print_command.h"
+#include "game/puzzle_search.h"
 
 #include "modal.h"
 #include "print_server.h"
 #include "printed_page.h"
+#include "test_files.h"
 
 #include <QDialog>
 #include <QDir>
@@ -13,6 +17,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -82,6 +87,7 @@ private slots:
     void windowGoesOnWhileTheJobPrints();
     void toldOnlyWhenNoOtherBoxIsUp();
     void noQueueInstalled();
+    void bookletPrinted();
 
 private:
     QStringList producedFiles() const;
@@ -259,6 +265,40 @@ void TestPrintQueue::noQueueInstalled() {
     QCOMPARE(chain.texts,
              (QStringList{kQuestion, QStringLiteral("No printer is installed.\nSave the page as "
                                                     "a PDF file instead?")}));
+}
+
+// A booklet goes to the default printer, laid out for its paper: every page of it comes out.
+void TestPrintQueue::bookletPrinted() {
+    clsSimpleArray words;
+    QVERIFY(LoadDictionaryFile(dataFile(QStringLiteral("english1.txt")), words, {}).ok);
+    PuzzleSearch search;
+    const BookletHost host{
+        search, words, QStringLiteral("Arial"), Grade::Any, [](const QString&) {}, {}, [] {}};
+    const QStringList before = producedFiles();
+    ModalChain chain({[](QWidget* window) {
+                          auto* dialog = qobject_cast<BookletDialog*>(window);
+                          if (!dialog || !dialog->request().toPrinter) {
+                              window->hide();
+                              return;
+                          }
+                          dialog->findChild<QSpinBox*>(QStringLiteral("bookletCount"))->setValue(7);
+                          dialog->accept();
+                      },
+                      press("Ok")});
+    QCOMPARE(endOfPrint(mnubooklet(nullptr, host), nullptr), PrintOutcome::Printed);
+    QVERIFY(chain.allUsed());
+    QCOMPARE(chain.messages, QStringList{QStringLiteral("Printed")});
+
+    const QStringList after = producedFiles();
+    QCOMPARE(after.size(), before.size() + 1);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {m_out.filePath(after.first()), QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    QCOMPARE(printed.count(QStringLiteral("Code ")), 7);
+    QCOMPARE(printed.count(QStringLiteral("Solution ")), 7);
+    // Two pages of puzzles and one of solutions on the queue's paper, six puzzles to a page.
+    QCOMPARE(printed.count(QLatin1Char('\f')), 3);
 }
 
 QTEST_MAIN(TestPrintQueue)

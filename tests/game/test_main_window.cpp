@@ -267,7 +267,7 @@ private slots:
             for (QAction* item : a->menu()->actions())
                 menus << (item->isSeparator() ? QStringLiteral("-") : item->text());
         // The File and Puzzle menus as they always were, the Edit and Play menus between them, the
-        // desktop's colours a choice beside the options.
+        // desktop's colours a choice beside the options, the booklet beside Print.
         QCOMPARE(menus, QStringList({"Options",
                                      "Follow the Desktop Colours",
                                      "Load a Dictionary",
@@ -291,6 +291,7 @@ private slots:
                                      "Statistics...",
                                      "Create",
                                      "Print",
+                                     "Print a Booklet...",
                                      "-",
                                      "Copy to Clipboard",
                                      "Letters",

@@ -9,6 +9,7 @@
 #include "dictionary/dictionary_loader.h"
 #include "display/board_colours.h"
 #include "display/puzzle_sheet.h"
+#include "display/ui/booklet_command.h"
 #include "display/ui/clipboard_copy.h"
 #include "display/ui/print_command.h"
 #include "game/announcements.h"
@@ -458,6 +459,7 @@ void Form1::buildMenus() {
                  printed == PrintOutcome::SavedAsPdf)
                  solutionSeen();
          }},
+        {"mnudictx", "mnubooklet", "Print a Booklet...", {}, [this] { printBooklet(); }},
         {"mnudictx", "-", "", {}, nullptr},
         {"mnudictx", "menu:mnucopy2clip", "Copy to Clipboard", {}, nullptr},
         {"mnucopy2clip", "mnu2clip0", "Puzzle", standard(QKeySequence::Copy),
@@ -738,6 +740,20 @@ void Form1::newPuzzle() {
         LoadDictionary(m_settings.DictionaryPath);
         pumpEvents();
     }
+}
+
+// The booklet's puzzles come from the loaded list and use it up as new puzzles do, so the
+// game does not offer a puzzle again that is already on paper; the board is left as it is.
+void Form1::printBooklet() {
+    if (m_busy)
+        return;
+    mnubooklet(this, BookletHost{m_search, m_wordList, m_settings.BoardFontName, m_grade,
+                                 [this](const QString& what) { beginWork(what); },
+                                 BookletWork{[this] { pumpEvents(); },
+                                             [this](qint64 done, qint64 total) {
+                                                 return keepWorking(done, total);
+                                             }},
+                                 [this] { endWork(); }});
 }
 
 void Form1::completionTick() {

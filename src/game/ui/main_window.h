@@ -151,6 +151,7 @@ private:
     void copyPuzzleCode();
     void askForCode();
     void showStatistics();
+    void printBooklet();
     // Long work (a load, a search) the player can watch and cancel; a request to leave during
     // it cancels it and is carried out once it has stopped.
     void beginWork(const QString& what);
