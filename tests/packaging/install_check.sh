@@ -37,7 +37,7 @@ fail() {
 for f in english1.txt all.col quintrel.htm; do
     cmp -s "$source/data/$f" "$prefix/share/quintrel/$f" || fail "share/quintrel/$f differs or is missing"
 done
-cmp -s "$source/data/english1-COPYING" "$prefix/share/doc/quintrel/copyright" ||
+cmp -s "$source/packaging/copyright" "$prefix/share/doc/quintrel/copyright" ||
     fail "share/doc/quintrel/copyright differs or is missing"
 gzip -t "$prefix/share/doc/quintrel/changelog.gz" 2>/dev/null || fail "no changelog.gz"
 man_page=$prefix/share/man/man6/quintrel.6.gz
