@@ -11,9 +11,10 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${QUINTREL_BUILD_DIR:-$here/build}
 jobs=$(nproc 2>/dev/null || echo 2)
 
-# qt6-l10n-tools compiles the translations into the program; qt6-translations-l10n holds Qt's own.
+# qt6-l10n-tools (with its CMake part in qt6-tools-dev) compiles the translations into the program;
+# qt6-translations-l10n holds Qt's own.
 packages=(cmake g++ make pkg-config python3 qt6-base-dev qt6-base-private-dev qt6-svg-dev libqt6svg6
-          qt6-l10n-tools qt6-translations-l10n libcups2-dev fonts-liberation2
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libcups2-dev fonts-liberation2
           fonts-liberation libbenchmark-dev libx11-dev libxtst-dev librsvg2-bin xvfb xauth xdotool imagemagick
           openbox x11-utils)
 # What the tests run: poppler-utils reads the printed page back; cups and its PDF printer give the
