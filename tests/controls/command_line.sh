@@ -51,6 +51,9 @@ expect 1 "" "Quintrel: Unknown option 'bogus'." --bogus
 expect 1 "" "Quintrel: Unknown option 'x'." -x
 expect 1 "" "Quintrel: Missing value after '--puzzle'." --puzzle
 expect 1 "" "Quintrel: Missing value after '--language'." --language
+# A language is taken as asked; one without a translation is no mistake either, it gives English.
+expect 0 "Quintrel $version" "" --language de --version
+expect 0 "Quintrel $version" "" --language=xx -v
 expect 1 "" "Quintrel: Unknown option 'bogus'." --help --bogus
 expect 1 "" "Quintrel: Unexpected value after '--version'." --version=2
 # Qt's application object takes these out of the arguments; the game never sees them.
