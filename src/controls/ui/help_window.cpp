@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -129,14 +130,14 @@ private:
 };
 
 Form4::Form4(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(QStringLiteral("Quintrel Help"));
+    setWindowTitle(QCoreApplication::translate("Help", "Quintrel Help"));
     setWindowIcon(starIcon());
     setAutoFillBackground(true);
     resize(px(7185), px(5625));
 
-    m_back = makeButton(QStringLiteral("Back"), 60, this);
-    m_forward = makeButton(QStringLiteral("Forward"), 1155, this);
-    m_exit = makeButton(QStringLiteral("Exit"), 2244, this);
+    m_back = makeButton(QCoreApplication::translate("Help", "&Back"), 60, this);
+    m_forward = makeButton(QCoreApplication::translate("Help", "&Forward"), 1155, this);
+    m_exit = makeButton(QCoreApplication::translate("Help", "E&xit"), 2244, this);
     connect(m_back, &QPushButton::clicked, this, &Form4::goBack);
     connect(m_forward, &QPushButton::clicked, this, &Form4::goForward);
     connect(m_exit, &QPushButton::clicked, this, &QWidget::hide);

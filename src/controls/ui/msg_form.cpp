@@ -353,7 +353,8 @@ BoxControl* MsgForm::buttonForLetter(const QKeyEvent* event) const {
 // presses it as Space would; Enter answers an "Ok" first button.
 void MsgForm::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && m_cmd[0]->isVisible() && m_cmd[0]->Caption() == QLatin1String("Ok")) {
+    const bool okFirst = m_cmdAnswer[0] == kAnswerOk || m_cmdAnswer[0] == kAnswerNormal;
+    if (enter && m_cmd[0]->isVisible() && okFirst) {
         answerWith(0);
     } else if (!event->isAutoRepeat() && !m_letterButton) {
         if (BoxControl* button = buttonForLetter(event)) {
