@@ -4,23 +4,23 @@
 <context>
     <name>About</name>
     <message>
-        <source>Quintrel - December 2026<byte value="xd"/>
-Questions and ideas: https://quintrel.example.org<byte value="xd"/>
-<byte value="xd"/>
-Place 5 4-letter words in a star grid<byte value="xd"/>
-<byte value="xd"/>
-Free to play, copy and share; it may not be sold.<byte value="xd"/>
-It comes as it is, without any warranty.<byte value="xd"/>
-Word lists keep the terms of their own authors.<byte value="xd"/>
+        <source>Quintrel - December 2026<byte value="xd" />
+Questions and ideas: https://quintrel.example.org<byte value="xd" />
+<byte value="xd" />
+Place 5 4-letter words in a star grid<byte value="xd" />
+<byte value="xd" />
+Free to play, copy and share; it may not be sold.<byte value="xd" />
+It comes as it is, without any warranty.<byte value="xd" />
+Word lists keep the terms of their own authors.<byte value="xd" />
 </source>
-        <translation>Quintrel - Dezember 2026<byte value="xd"/>
-Fragen und Ideen: https://quintrel.example.org<byte value="xd"/>
-<byte value="xd"/>
-Fünf Wörter aus vier Buchstaben in einen Stern setzen<byte value="xd"/>
-<byte value="xd"/>
-Frei zum Spielen, Kopieren und Weitergeben; verkauft werden darf es nicht.<byte value="xd"/>
-Es kommt, wie es ist, ohne jede Gewährleistung.<byte value="xd"/>
-Wortlisten behalten die Bedingungen ihrer eigenen Autoren.<byte value="xd"/>
+        <translation>Quintrel - Dezember 2026<byte value="xd" />
+Fragen und Ideen: https://quintrel.example.org<byte value="xd" />
+<byte value="xd" />
+Fünf Wörter aus vier Buchstaben in einen Stern setzen<byte value="xd" />
+<byte value="xd" />
+Frei zum Spielen, Kopieren und Weitergeben; verkauft werden darf es nicht.<byte value="xd" />
+Es kommt, wie es ist, ohne jede Gewährleistung.<byte value="xd" />
+Wortlisten behalten die Bedingungen ihrer eigenen Autoren.<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -277,7 +277,7 @@ Wortlisten behalten die Bedingungen ihrer eigenen Autoren.<byte value="xd"/>
         <translation>mit Hilfe</translation>
     </message>
     <message>
-        <source>Today&apos;s puzzle: %1 days solved, streak %2, longest %3</source>
+        <source>Today's puzzle: %1 days solved, streak %2, longest %3</source>
         <translation>Tagesrätsel: an %1 Tagen gelöst, Serie %2, längste %3</translation>
     </message>
     <message>
@@ -367,7 +367,7 @@ Wortlisten behalten die Bedingungen ihrer eigenen Autoren.<byte value="xd"/>
     </message>
     <message>
         <source>Retry</source>
-        <translation>Wiederholen</translation>
+        <translation>Erneut</translation>
     </message>
     <message>
         <source>Ignore</source>
@@ -401,42 +401,42 @@ Wortlisten behalten die Bedingungen ihrer eigenen Autoren.<byte value="xd"/>
         <translation>Kein Wörterbuch geladen</translation>
     </message>
     <message>
-        <source>%1 already exists.<byte value="xd"/>
+        <source>%1 already exists.<byte value="xd" />
 Replace it?</source>
-        <translation>%1 gibt es schon.<byte value="xd"/>
+        <translation>%1 gibt es schon.<byte value="xd" />
 Ersetzen?</translation>
     </message>
     <message>
-        <source>Unable to create a puzzle<byte value="xd"/>
+        <source>Unable to create a puzzle<byte value="xd" />
 The Dictionary may not have enough words for this puzzle</source>
-        <translation>Es ließ sich kein Rätsel erstellen<byte value="xd"/>
+        <translation>Es ließ sich kein Rätsel erstellen<byte value="xd" />
 Das Wörterbuch hat für dieses Rätsel vielleicht nicht genug Wörter</translation>
     </message>
 </context>
 <context>
     <name>OwnFiles</name>
     <message>
-        <source>%1<byte value="xd"/>
-was written by a newer version of Quintrel. This version reads what it can<byte value="xd"/>
+        <source>%1<byte value="xd" />
+was written by a newer version of Quintrel. This version reads what it can<byte value="xd" />
 of it and leaves it as it is.</source>
-        <translation>%1<byte value="xd"/>
-wurde von einer neueren Version von Quintrel geschrieben. Diese Version liest,<byte value="xd"/>
+        <translation>%1<byte value="xd" />
+wurde von einer neueren Version von Quintrel geschrieben. Diese Version liest,<byte value="xd" />
 was sie kann, und lässt die Datei, wie sie ist.</translation>
     </message>
     <message>
-        <source>%1<byte value="xd"/>
-could not be read whole. The game goes on with what it could read,<byte value="xd"/>
+        <source>%1<byte value="xd" />
+could not be read whole. The game goes on with what it could read,<byte value="xd" />
 and leaves the file as it is.</source>
-        <translation>%1<byte value="xd"/>
-konnte nicht vollständig gelesen werden. Das Spiel macht mit dem Gelesenen weiter<byte value="xd"/>
+        <translation>%1<byte value="xd" />
+konnte nicht vollständig gelesen werden. Das Spiel macht mit dem Gelesenen weiter<byte value="xd" />
 und lässt die Datei, wie sie ist.</translation>
     </message>
     <message>
-        <source>%1<byte value="xd"/>
-could not be read whole. The game goes on with what it could read,<byte value="xd"/>
+        <source>%1<byte value="xd" />
+could not be read whole. The game goes on with what it could read,<byte value="xd" />
 and the file as it was is kept beside it as %2.</source>
-        <translation>%1<byte value="xd"/>
-konnte nicht vollständig gelesen werden. Das Spiel macht mit dem Gelesenen weiter,<byte value="xd"/>
+        <translation>%1<byte value="xd" />
+konnte nicht vollständig gelesen werden. Das Spiel macht mit dem Gelesenen weiter,<byte value="xd" />
 und die Datei wird, wie sie war, daneben als %2 aufbewahrt.</translation>
     </message>
 </context>
@@ -479,7 +479,7 @@ und die Datei wird, wie sie war, daneben als %2 aufbewahrt.</translation>
         <translation>Die Seite wartet in der Warteschlange von %1, die angehalten ist.</translation>
     </message>
     <message>
-        <source>The print server&apos;s library (libcups.so.2) could not be loaded.</source>
+        <source>The print server's library (libcups.so.2) could not be loaded.</source>
         <translation>Die Bibliothek des Druckservers (libcups.so.2) konnte nicht geladen werden.</translation>
     </message>
     <message>
@@ -571,7 +571,7 @@ und die Datei wird, wie sie war, daneben als %2 aufbewahrt.</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <comment>a script&apos;s name, then letter, digit or numeral</comment>
+        <comment>a script's name, then letter, digit or numeral</comment>
         <translation>%2 (%1)</translation>
     </message>
     <message>
@@ -611,15 +611,15 @@ und die Datei wird, wie sie war, daneben als %2 aufbewahrt.</translation>
         <translation>Farbschema: %1 nicht gefunden</translation>
     </message>
     <message>
-        <source>Error in adding Color Scheme:<byte value="xd"/>
+        <source>Error in adding Color Scheme:<byte value="xd" />
 %1</source>
-        <translation>Fehler beim Hinzufügen des Farbschemas:<byte value="xd"/>
+        <translation>Fehler beim Hinzufügen des Farbschemas:<byte value="xd" />
 %1</translation>
     </message>
     <message>
-        <source>Error in updating Color Scheme:<byte value="xd"/>
+        <source>Error in updating Color Scheme:<byte value="xd" />
 %1</source>
-        <translation>Fehler beim Aktualisieren des Farbschemas:<byte value="xd"/>
+        <translation>Fehler beim Aktualisieren des Farbschemas:<byte value="xd" />
 %1</translation>
     </message>
     <message>
@@ -631,7 +631,7 @@ und die Datei wird, wie sie war, daneben als %2 aufbewahrt.</translation>
         <translation>Farbschema: %1 gibt es schon</translation>
     </message>
     <message>
-        <source>The scheme file&apos;s characters cannot hold this name.</source>
+        <source>The scheme file's characters cannot hold this name.</source>
         <translation>Die Zeichen der Schemadatei können diesen Namen nicht darstellen.</translation>
     </message>
     <message>
@@ -662,11 +662,11 @@ und die Datei wird, wie sie war, daneben als %2 aufbewahrt.</translation>
 <context>
     <name>Settings</name>
     <message>
-        <source>Configuration file:<byte value="xd"/>
-%1<byte value="xd"/>
+        <source>Configuration file:<byte value="xd" />
+%1<byte value="xd" />
 could not be accessed, options not saved</source>
-        <translation>Konfigurationsdatei:<byte value="xd"/>
-%1<byte value="xd"/>
+        <translation>Konfigurationsdatei:<byte value="xd" />
+%1<byte value="xd" />
 kein Zugriff möglich, Optionen nicht gespeichert</translation>
     </message>
 </context>

@@ -4,23 +4,23 @@
 <context>
     <name>About</name>
     <message>
-        <source>Quintrel - December 2026<byte value="xd"/>
-Questions and ideas: https://quintrel.example.org<byte value="xd"/>
-<byte value="xd"/>
-Place 5 4-letter words in a star grid<byte value="xd"/>
-<byte value="xd"/>
-Free to play, copy and share; it may not be sold.<byte value="xd"/>
-It comes as it is, without any warranty.<byte value="xd"/>
-Word lists keep the terms of their own authors.<byte value="xd"/>
+        <source>Quintrel - December 2026<byte value="xd" />
+Questions and ideas: https://quintrel.example.org<byte value="xd" />
+<byte value="xd" />
+Place 5 4-letter words in a star grid<byte value="xd" />
+<byte value="xd" />
+Free to play, copy and share; it may not be sold.<byte value="xd" />
+It comes as it is, without any warranty.<byte value="xd" />
+Word lists keep the terms of their own authors.<byte value="xd" />
 </source>
-        <translation>Quintrel - diciembre de 2026<byte value="xd"/>
-Preguntas e ideas: https://quintrel.example.org<byte value="xd"/>
-<byte value="xd"/>
-Coloca 5 palabras de 4 letras en una estrella<byte value="xd"/>
-<byte value="xd"/>
-Libre para jugar, copiar y compartir; no se puede vender.<byte value="xd"/>
-Se ofrece tal cual, sin ninguna garantía.<byte value="xd"/>
-Las listas de palabras conservan las condiciones de sus autores.<byte value="xd"/>
+        <translation>Quintrel - diciembre de 2026<byte value="xd" />
+Preguntas e ideas: https://quintrel.example.org<byte value="xd" />
+<byte value="xd" />
+Coloca 5 palabras de 4 letras en una estrella<byte value="xd" />
+<byte value="xd" />
+Libre para jugar, copiar y compartir; no se puede vender.<byte value="xd" />
+Se ofrece tal cual, sin ninguna garantía.<byte value="xd" />
+Las listas de palabras conservan las condiciones de sus autores.<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -277,7 +277,7 @@ Las listas de palabras conservan las condiciones de sus autores.<byte value="xd"
         <translation>con ayuda</translation>
     </message>
     <message>
-        <source>Today&apos;s puzzle: %1 days solved, streak %2, longest %3</source>
+        <source>Today's puzzle: %1 days solved, streak %2, longest %3</source>
         <translation>Puzle del día: %1 días resueltos, racha %2, la más larga %3</translation>
     </message>
     <message>
@@ -401,42 +401,42 @@ Las listas de palabras conservan las condiciones de sus autores.<byte value="xd"
         <translation>No hay ningún diccionario cargado</translation>
     </message>
     <message>
-        <source>%1 already exists.<byte value="xd"/>
+        <source>%1 already exists.<byte value="xd" />
 Replace it?</source>
-        <translation>%1 ya existe.<byte value="xd"/>
+        <translation>%1 ya existe.<byte value="xd" />
 ¿Reemplazarlo?</translation>
     </message>
     <message>
-        <source>Unable to create a puzzle<byte value="xd"/>
+        <source>Unable to create a puzzle<byte value="xd" />
 The Dictionary may not have enough words for this puzzle</source>
-        <translation>No se pudo crear un puzle<byte value="xd"/>
+        <translation>No se pudo crear un puzle<byte value="xd" />
 Puede que el diccionario no tenga suficientes palabras para este puzle</translation>
     </message>
 </context>
 <context>
     <name>OwnFiles</name>
     <message>
-        <source>%1<byte value="xd"/>
-was written by a newer version of Quintrel. This version reads what it can<byte value="xd"/>
+        <source>%1<byte value="xd" />
+was written by a newer version of Quintrel. This version reads what it can<byte value="xd" />
 of it and leaves it as it is.</source>
-        <translation>%1<byte value="xd"/>
-fue escrito por una versión más reciente de Quintrel. Esta versión lee<byte value="xd"/>
+        <translation>%1<byte value="xd" />
+fue escrito por una versión más reciente de Quintrel. Esta versión lee<byte value="xd" />
 lo que puede y lo deja como está.</translation>
     </message>
     <message>
-        <source>%1<byte value="xd"/>
-could not be read whole. The game goes on with what it could read,<byte value="xd"/>
+        <source>%1<byte value="xd" />
+could not be read whole. The game goes on with what it could read,<byte value="xd" />
 and leaves the file as it is.</source>
-        <translation>%1<byte value="xd"/>
-no se pudo leer entero. El juego sigue con lo que pudo leer<byte value="xd"/>
+        <translation>%1<byte value="xd" />
+no se pudo leer entero. El juego sigue con lo que pudo leer<byte value="xd" />
 y deja el archivo como está.</translation>
     </message>
     <message>
-        <source>%1<byte value="xd"/>
-could not be read whole. The game goes on with what it could read,<byte value="xd"/>
+        <source>%1<byte value="xd" />
+could not be read whole. The game goes on with what it could read,<byte value="xd" />
 and the file as it was is kept beside it as %2.</source>
-        <translation>%1<byte value="xd"/>
-no se pudo leer entero. El juego sigue con lo que pudo leer,<byte value="xd"/>
+        <translation>%1<byte value="xd" />
+no se pudo leer entero. El juego sigue con lo que pudo leer,<byte value="xd" />
 y el archivo tal como estaba se guarda al lado como %2.</translation>
     </message>
 </context>
@@ -479,7 +479,7 @@ y el archivo tal como estaba se guarda al lado como %2.</translation>
         <translation>La página espera en la cola de %1, que está detenida.</translation>
     </message>
     <message>
-        <source>The print server&apos;s library (libcups.so.2) could not be loaded.</source>
+        <source>The print server's library (libcups.so.2) could not be loaded.</source>
         <translation>No se pudo cargar la biblioteca del servidor de impresión (libcups.so.2).</translation>
     </message>
     <message>
@@ -571,7 +571,7 @@ y el archivo tal como estaba se guarda al lado como %2.</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <comment>a script&apos;s name, then letter, digit or numeral</comment>
+        <comment>a script's name, then letter, digit or numeral</comment>
         <translation>%2 (%1)</translation>
     </message>
     <message>
@@ -611,15 +611,15 @@ y el archivo tal como estaba se guarda al lado como %2.</translation>
         <translation>Esquema de colores: no se encontró %1</translation>
     </message>
     <message>
-        <source>Error in adding Color Scheme:<byte value="xd"/>
+        <source>Error in adding Color Scheme:<byte value="xd" />
 %1</source>
-        <translation>Error al añadir el esquema de colores:<byte value="xd"/>
+        <translation>Error al añadir el esquema de colores:<byte value="xd" />
 %1</translation>
     </message>
     <message>
-        <source>Error in updating Color Scheme:<byte value="xd"/>
+        <source>Error in updating Color Scheme:<byte value="xd" />
 %1</source>
-        <translation>Error al actualizar el esquema de colores:<byte value="xd"/>
+        <translation>Error al actualizar el esquema de colores:<byte value="xd" />
 %1</translation>
     </message>
     <message>
@@ -631,7 +631,7 @@ y el archivo tal como estaba se guarda al lado como %2.</translation>
         <translation>Esquema de colores: %1 ya existe</translation>
     </message>
     <message>
-        <source>The scheme file&apos;s characters cannot hold this name.</source>
+        <source>The scheme file's characters cannot hold this name.</source>
         <translation>Los caracteres del archivo de esquemas no pueden contener este nombre.</translation>
     </message>
     <message>
@@ -662,11 +662,11 @@ y el archivo tal como estaba se guarda al lado como %2.</translation>
 <context>
     <name>Settings</name>
     <message>
-        <source>Configuration file:<byte value="xd"/>
-%1<byte value="xd"/>
+        <source>Configuration file:<byte value="xd" />
+%1<byte value="xd" />
 could not be accessed, options not saved</source>
-        <translation>Archivo de configuración:<byte value="xd"/>
-%1<byte value="xd"/>
+        <translation>Archivo de configuración:<byte value="xd" />
+%1<byte value="xd" />
 no se pudo acceder, opciones no guardadas</translation>
     </message>
 </context>

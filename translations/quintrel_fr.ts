@@ -4,23 +4,23 @@
 <context>
     <name>About</name>
     <message>
-        <source>Quintrel - December 2026<byte value="xd"/>
-Questions and ideas: https://quintrel.example.org<byte value="xd"/>
-<byte value="xd"/>
-Place 5 4-letter words in a star grid<byte value="xd"/>
-<byte value="xd"/>
-Free to play, copy and share; it may not be sold.<byte value="xd"/>
-It comes as it is, without any warranty.<byte value="xd"/>
-Word lists keep the terms of their own authors.<byte value="xd"/>
+        <source>Quintrel - December 2026<byte value="xd" />
+Questions and ideas: https://quintrel.example.org<byte value="xd" />
+<byte value="xd" />
+Place 5 4-letter words in a star grid<byte value="xd" />
+<byte value="xd" />
+Free to play, copy and share; it may not be sold.<byte value="xd" />
+It comes as it is, without any warranty.<byte value="xd" />
+Word lists keep the terms of their own authors.<byte value="xd" />
 </source>
-        <translation>Quintrel - décembre 2026<byte value="xd"/>
-Questions et idées : https://quintrel.example.org<byte value="xd"/>
-<byte value="xd"/>
-Placez 5 mots de 4 lettres dans une étoile<byte value="xd"/>
-<byte value="xd"/>
-Libre de jouer, copier et partager ; il ne peut pas être vendu.<byte value="xd"/>
-Il est fourni tel quel, sans aucune garantie.<byte value="xd"/>
-Les listes de mots gardent les conditions de leurs auteurs.<byte value="xd"/>
+        <translation>Quintrel - décembre 2026<byte value="xd" />
+Questions et idées : https://quintrel.example.org<byte value="xd" />
+<byte value="xd" />
+Placez 5 mots de 4 lettres dans une étoile<byte value="xd" />
+<byte value="xd" />
+Libre de jouer, copier et partager ; il ne peut pas être vendu.<byte value="xd" />
+Il est fourni tel quel, sans aucune garantie.<byte value="xd" />
+Les listes de mots gardent les conditions de leurs auteurs.<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -277,7 +277,7 @@ Les listes de mots gardent les conditions de leurs auteurs.<byte value="xd"/>
         <translation>avec aide</translation>
     </message>
     <message>
-        <source>Today&apos;s puzzle: %1 days solved, streak %2, longest %3</source>
+        <source>Today's puzzle: %1 days solved, streak %2, longest %3</source>
         <translation>Grille du jour : %1 jours résolus, série %2, la plus longue %3</translation>
     </message>
     <message>
@@ -363,7 +363,7 @@ Les listes de mots gardent les conditions de leurs auteurs.<byte value="xd"/>
     </message>
     <message>
         <source>Abort</source>
-        <translation>Abandonner</translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -401,42 +401,42 @@ Les listes de mots gardent les conditions de leurs auteurs.<byte value="xd"/>
         <translation>Aucun dictionnaire chargé</translation>
     </message>
     <message>
-        <source>%1 already exists.<byte value="xd"/>
+        <source>%1 already exists.<byte value="xd" />
 Replace it?</source>
-        <translation>%1 existe déjà.<byte value="xd"/>
+        <translation>%1 existe déjà.<byte value="xd" />
 Le remplacer ?</translation>
     </message>
     <message>
-        <source>Unable to create a puzzle<byte value="xd"/>
+        <source>Unable to create a puzzle<byte value="xd" />
 The Dictionary may not have enough words for this puzzle</source>
-        <translation>Impossible de créer une grille<byte value="xd"/>
+        <translation>Impossible de créer une grille<byte value="xd" />
 Le dictionnaire n’a peut-être pas assez de mots pour cette grille</translation>
     </message>
 </context>
 <context>
     <name>OwnFiles</name>
     <message>
-        <source>%1<byte value="xd"/>
-was written by a newer version of Quintrel. This version reads what it can<byte value="xd"/>
+        <source>%1<byte value="xd" />
+was written by a newer version of Quintrel. This version reads what it can<byte value="xd" />
 of it and leaves it as it is.</source>
-        <translation>%1<byte value="xd"/>
-a été écrit par une version plus récente de Quintrel. Cette version en lit<byte value="xd"/>
+        <translation>%1<byte value="xd" />
+a été écrit par une version plus récente de Quintrel. Cette version en lit<byte value="xd" />
 ce qu’elle peut et le laisse tel quel.</translation>
     </message>
     <message>
-        <source>%1<byte value="xd"/>
-could not be read whole. The game goes on with what it could read,<byte value="xd"/>
+        <source>%1<byte value="xd" />
+could not be read whole. The game goes on with what it could read,<byte value="xd" />
 and leaves the file as it is.</source>
-        <translation>%1<byte value="xd"/>
-n’a pas pu être lu en entier. Le jeu continue avec ce qu’il a pu lire<byte value="xd"/>
+        <translation>%1<byte value="xd" />
+n’a pas pu être lu en entier. Le jeu continue avec ce qu’il a pu lire<byte value="xd" />
 et laisse le fichier tel quel.</translation>
     </message>
     <message>
-        <source>%1<byte value="xd"/>
-could not be read whole. The game goes on with what it could read,<byte value="xd"/>
+        <source>%1<byte value="xd" />
+could not be read whole. The game goes on with what it could read,<byte value="xd" />
 and the file as it was is kept beside it as %2.</source>
-        <translation>%1<byte value="xd"/>
-n’a pas pu être lu en entier. Le jeu continue avec ce qu’il a pu lire,<byte value="xd"/>
+        <translation>%1<byte value="xd" />
+n’a pas pu être lu en entier. Le jeu continue avec ce qu’il a pu lire,<byte value="xd" />
 et le fichier tel qu’il était est gardé à côté sous le nom %2.</translation>
     </message>
 </context>
@@ -479,7 +479,7 @@ et le fichier tel qu’il était est gardé à côté sous le nom %2.</translati
         <translation>La page attend dans la file d’attente de %1, qui est arrêtée.</translation>
     </message>
     <message>
-        <source>The print server&apos;s library (libcups.so.2) could not be loaded.</source>
+        <source>The print server's library (libcups.so.2) could not be loaded.</source>
         <translation>La bibliothèque du serveur d’impression (libcups.so.2) n’a pas pu être chargée.</translation>
     </message>
     <message>
@@ -571,7 +571,7 @@ et le fichier tel qu’il était est gardé à côté sous le nom %2.</translati
     </message>
     <message>
         <source>%1 %2</source>
-        <comment>a script&apos;s name, then letter, digit or numeral</comment>
+        <comment>a script's name, then letter, digit or numeral</comment>
         <translation>%2 (%1)</translation>
     </message>
     <message>
@@ -611,15 +611,15 @@ et le fichier tel qu’il était est gardé à côté sous le nom %2.</translati
         <translation>Jeu de couleurs : %1 introuvable</translation>
     </message>
     <message>
-        <source>Error in adding Color Scheme:<byte value="xd"/>
+        <source>Error in adding Color Scheme:<byte value="xd" />
 %1</source>
-        <translation>Erreur lors de l’ajout du jeu de couleurs :<byte value="xd"/>
+        <translation>Erreur lors de l’ajout du jeu de couleurs :<byte value="xd" />
 %1</translation>
     </message>
     <message>
-        <source>Error in updating Color Scheme:<byte value="xd"/>
+        <source>Error in updating Color Scheme:<byte value="xd" />
 %1</source>
-        <translation>Erreur lors de la mise à jour du jeu de couleurs :<byte value="xd"/>
+        <translation>Erreur lors de la mise à jour du jeu de couleurs :<byte value="xd" />
 %1</translation>
     </message>
     <message>
@@ -631,7 +631,7 @@ et le fichier tel qu’il était est gardé à côté sous le nom %2.</translati
         <translation>Jeu de couleurs : %1 existe déjà</translation>
     </message>
     <message>
-        <source>The scheme file&apos;s characters cannot hold this name.</source>
+        <source>The scheme file's characters cannot hold this name.</source>
         <translation>Les caractères du fichier des jeux de couleurs ne peuvent pas contenir ce nom.</translation>
     </message>
     <message>
@@ -662,11 +662,11 @@ et le fichier tel qu’il était est gardé à côté sous le nom %2.</translati
 <context>
     <name>Settings</name>
     <message>
-        <source>Configuration file:<byte value="xd"/>
-%1<byte value="xd"/>
+        <source>Configuration file:<byte value="xd" />
+%1<byte value="xd" />
 could not be accessed, options not saved</source>
-        <translation>Fichier de configuration :<byte value="xd"/>
-%1<byte value="xd"/>
+        <translation>Fichier de configuration :<byte value="xd" />
+%1<byte value="xd" />
 inaccessible, options non enregistrées</translation>
     </message>
 </context>

@@ -4,23 +4,23 @@
 <context>
     <name>About</name>
     <message>
-        <source>Quintrel - December 2026<byte value="xd"/>
-Questions and ideas: https://quintrel.example.org<byte value="xd"/>
-<byte value="xd"/>
-Place 5 4-letter words in a star grid<byte value="xd"/>
-<byte value="xd"/>
-Free to play, copy and share; it may not be sold.<byte value="xd"/>
-It comes as it is, without any warranty.<byte value="xd"/>
-Word lists keep the terms of their own authors.<byte value="xd"/>
+        <source>Quintrel - December 2026<byte value="xd" />
+Questions and ideas: https://quintrel.example.org<byte value="xd" />
+<byte value="xd" />
+Place 5 4-letter words in a star grid<byte value="xd" />
+<byte value="xd" />
+Free to play, copy and share; it may not be sold.<byte value="xd" />
+It comes as it is, without any warranty.<byte value="xd" />
+Word lists keep the terms of their own authors.<byte value="xd" />
 </source>
-        <translation>Quintrel - דצמבר 2026<byte value="xd"/>
-שאלות ורעיונות: https://quintrel.example.org<byte value="xd"/>
-<byte value="xd"/>
-שבצו 5 מילים בנות 4 אותיות בכוכב<byte value="xd"/>
-<byte value="xd"/>
-חופשי למשחק, להעתקה ולשיתוף; אסור למכור אותו.<byte value="xd"/>
-מסופק כפי שהוא, ללא כל אחריות.<byte value="xd"/>
-רשימות המילים שומרות על תנאי מחבריהן.<byte value="xd"/>
+        <translation>Quintrel - דצמבר 2026<byte value="xd" />
+שאלות ורעיונות: https://quintrel.example.org<byte value="xd" />
+<byte value="xd" />
+שבצו 5 מילים בנות 4 אותיות בכוכב<byte value="xd" />
+<byte value="xd" />
+חופשי למשחק, להעתקה ולשיתוף; אסור למכור אותו.<byte value="xd" />
+מסופק כפי שהוא, ללא כל אחריות.<byte value="xd" />
+רשימות המילים שומרות על תנאי מחבריהן.<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -277,7 +277,7 @@ Word lists keep the terms of their own authors.<byte value="xd"/>
         <translation>בעזרה</translation>
     </message>
     <message>
-        <source>Today&apos;s puzzle: %1 days solved, streak %2, longest %3</source>
+        <source>Today's puzzle: %1 days solved, streak %2, longest %3</source>
         <translation>חידת היום: נפתרה ב-%1 ימים, רצף %2, הארוך ביותר %3</translation>
     </message>
     <message>
@@ -401,42 +401,42 @@ Word lists keep the terms of their own authors.<byte value="xd"/>
         <translation>לא נטען מילון</translation>
     </message>
     <message>
-        <source>%1 already exists.<byte value="xd"/>
+        <source>%1 already exists.<byte value="xd" />
 Replace it?</source>
-        <translation>%1 כבר קיים.<byte value="xd"/>
+        <translation>%1 כבר קיים.<byte value="xd" />
 להחליף אותו?</translation>
     </message>
     <message>
-        <source>Unable to create a puzzle<byte value="xd"/>
+        <source>Unable to create a puzzle<byte value="xd" />
 The Dictionary may not have enough words for this puzzle</source>
-        <translation>לא ניתן ליצור חידה<byte value="xd"/>
+        <translation>לא ניתן ליצור חידה<byte value="xd" />
 ייתכן שאין במילון די מילים לחידה הזו</translation>
     </message>
 </context>
 <context>
     <name>OwnFiles</name>
     <message>
-        <source>%1<byte value="xd"/>
-was written by a newer version of Quintrel. This version reads what it can<byte value="xd"/>
+        <source>%1<byte value="xd" />
+was written by a newer version of Quintrel. This version reads what it can<byte value="xd" />
 of it and leaves it as it is.</source>
-        <translation>%1<byte value="xd"/>
-נכתב בגרסה חדשה יותר של Quintrel. גרסה זו קוראת ממנו<byte value="xd"/>
+        <translation>%1<byte value="xd" />
+נכתב בגרסה חדשה יותר של Quintrel. גרסה זו קוראת ממנו<byte value="xd" />
 מה שהיא יכולה ומשאירה אותו כפי שהוא.</translation>
     </message>
     <message>
-        <source>%1<byte value="xd"/>
-could not be read whole. The game goes on with what it could read,<byte value="xd"/>
+        <source>%1<byte value="xd" />
+could not be read whole. The game goes on with what it could read,<byte value="xd" />
 and leaves the file as it is.</source>
-        <translation>%1<byte value="xd"/>
-לא נקרא במלואו. המשחק ממשיך עם מה שהצליח לקרוא,<byte value="xd"/>
+        <translation>%1<byte value="xd" />
+לא נקרא במלואו. המשחק ממשיך עם מה שהצליח לקרוא,<byte value="xd" />
 ומשאיר את הקובץ כפי שהוא.</translation>
     </message>
     <message>
-        <source>%1<byte value="xd"/>
-could not be read whole. The game goes on with what it could read,<byte value="xd"/>
+        <source>%1<byte value="xd" />
+could not be read whole. The game goes on with what it could read,<byte value="xd" />
 and the file as it was is kept beside it as %2.</source>
-        <translation>%1<byte value="xd"/>
-לא נקרא במלואו. המשחק ממשיך עם מה שהצליח לקרוא,<byte value="xd"/>
+        <translation>%1<byte value="xd" />
+לא נקרא במלואו. המשחק ממשיך עם מה שהצליח לקרוא,<byte value="xd" />
 והקובץ כפי שהיה נשמר לצדו בשם %2.</translation>
     </message>
 </context>
@@ -479,7 +479,7 @@ and the file as it was is kept beside it as %2.</source>
         <translation>הדף ממתין בתור של %1, שנעצר.</translation>
     </message>
     <message>
-        <source>The print server&apos;s library (libcups.so.2) could not be loaded.</source>
+        <source>The print server's library (libcups.so.2) could not be loaded.</source>
         <translation>לא ניתן היה לטעון את הספרייה של שרת ההדפסה (libcups.so.2).</translation>
     </message>
     <message>
@@ -571,7 +571,7 @@ and the file as it was is kept beside it as %2.</source>
     </message>
     <message>
         <source>%1 %2</source>
-        <comment>a script&apos;s name, then letter, digit or numeral</comment>
+        <comment>a script's name, then letter, digit or numeral</comment>
         <translation>%2 (%1)</translation>
     </message>
     <message>
@@ -611,15 +611,15 @@ and the file as it was is kept beside it as %2.</source>
         <translation>ערכת צבעים: %1 לא נמצאה</translation>
     </message>
     <message>
-        <source>Error in adding Color Scheme:<byte value="xd"/>
+        <source>Error in adding Color Scheme:<byte value="xd" />
 %1</source>
-        <translation>שגיאה בהוספת ערכת הצבעים:<byte value="xd"/>
+        <translation>שגיאה בהוספת ערכת הצבעים:<byte value="xd" />
 %1</translation>
     </message>
     <message>
-        <source>Error in updating Color Scheme:<byte value="xd"/>
+        <source>Error in updating Color Scheme:<byte value="xd" />
 %1</source>
-        <translation>שגיאה בעדכון ערכת הצבעים:<byte value="xd"/>
+        <translation>שגיאה בעדכון ערכת הצבעים:<byte value="xd" />
 %1</translation>
     </message>
     <message>
@@ -631,7 +631,7 @@ and the file as it was is kept beside it as %2.</source>
         <translation>ערכת צבעים: %1 כבר קיימת</translation>
     </message>
     <message>
-        <source>The scheme file&apos;s characters cannot hold this name.</source>
+        <source>The scheme file's characters cannot hold this name.</source>
         <translation>התווים של קובץ הערכות אינם יכולים להכיל את השם הזה.</translation>
     </message>
     <message>
@@ -662,11 +662,11 @@ and the file as it was is kept beside it as %2.</source>
 <context>
     <name>Settings</name>
     <message>
-        <source>Configuration file:<byte value="xd"/>
-%1<byte value="xd"/>
+        <source>Configuration file:<byte value="xd" />
+%1<byte value="xd" />
 could not be accessed, options not saved</source>
-        <translation>קובץ התצורה:<byte value="xd"/>
-%1<byte value="xd"/>
+        <translation>קובץ התצורה:<byte value="xd" />
+%1<byte value="xd" />
 אינו נגיש, האפשרויות לא נשמרו</translation>
     </message>
 </context>

@@ -5,6 +5,7 @@
 #include "platform/twips.h"
 
 #include "platform/files.h"
+#include "platform/translations.h"
 #include "resources/pictures.h"
 #include "settings/colours.h"
 
@@ -311,13 +312,23 @@ Form4* helpWindow() {
     return form.data();
 }
 
+QString helpPagePath(const Folders& folders) {
+    const QString language = spokenLanguage();
+    if (!language.isEmpty()) {
+        const QString page = folders.shippedFile(QStringLiteral("quintrel_%1.htm").arg(language));
+        if (QFileInfo(page).isFile())
+            return page;
+    }
+    return folders.shippedFile(QStringLiteral("quintrel.htm"));
+}
+
 void mnuhelp(QWidget* owner, const QString& AppDir) {
     mnuhelp(owner, Folders::portable(AppDir));
 }
 
 void mnuhelp(QWidget* owner, const Folders& folders) {
     Form4* form = helpWindow();
-    form->SetPagePath(folders.shippedFile(QStringLiteral("quintrel.htm")));
+    form->SetPagePath(helpPagePath(folders));
     form->SetFolderNames(helpFolderNames(folders));
     form->SetOwner(owner);
     if (owner && !form->isVisible())
