@@ -221,7 +221,7 @@ Wortlisten behalten die Bedingungen ihrer eigenen Autoren.<byte value="xd" />
     </message>
     <message>
         <source>This list mixes capitals and small letters: Puzzle &gt; Letters &gt; Ignore Case reads them as one</source>
-        <translation>Diese Liste mischt Groß- und Kleinbuchstaben: Rätsel &gt; Buchstaben &gt; Groß/klein gleich liest sie als eins</translation>
+        <translation>Diese Liste mischt Groß- und Kleinbuchstaben: Rätsel &gt; Buchstaben &gt; Groß-/Kleinschreibung ignorieren liest sie als eins</translation>
     </message>
     <message>
         <source>Quintrel does not know the encoding %1 that %2 names.</source>

@@ -367,7 +367,7 @@ Word lists keep the terms of their own authors.<byte value="xd" />
     </message>
     <message>
         <source>Retry</source>
-        <translation>נסיון נוסף</translation>
+        <translation>ניסיון נוסף</translation>
     </message>
     <message>
         <source>Ignore</source>

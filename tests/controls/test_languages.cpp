@@ -103,9 +103,9 @@ QMap<QString, Fit>& tightest() {
 
 void checkFits(const QString& language, const QString& where, const QString& text, int width,
                int room) {
-    Fit& fit = tightest()[language];
+    Fit& fit = tightest()[language + u'\t' + where];
     if (fit.text.isEmpty() || room - width < fit.room - fit.width)
-        fit = {where + QStringLiteral(": ") + text, width, room};
+        fit = {text, width, room};
     QVERIFY2(width <= room, qPrintable(QStringLiteral("%1 \"%2\" needs %3 pixels, has %4")
                                            .arg(where, text)
                                            .arg(width)
@@ -151,10 +151,13 @@ private slots:
     }
     void cleanup() { installTranslations(QLocale(QLocale::English)); }
     void cleanupTestCase() {
-        std::printf("%-9s %-6s %-5s %s\n", "language", "width", "room", "tightest text");
-        for (auto it = tightest().cbegin(); it != tightest().cend(); ++it)
-            std::printf("%-9s %-6d %-5d %s\n", qPrintable(it.key()), it->width, it->room,
-                        qPrintable(it->text));
+        std::printf("%-9s %-17s %-6s %-5s %s\n", "language", "where", "width", "room",
+                    "tightest text");
+        for (auto it = tightest().cbegin(); it != tightest().cend(); ++it) {
+            const QStringList key = it.key().split(u'\t');
+            std::printf("%-9s %-17s %-6d %-5d %s\n", qPrintable(key.at(0)), qPrintable(key.at(1)),
+                        it->width, it->room, qPrintable(it->text));
+        }
     }
 
     void eachKeyLetterOnceInAWindow_data() { languages(); }
