@@ -296,6 +296,27 @@ private slots:
         }
     }
 
+    // A box button draws its caption inside itself in either direction of the layout.
+    void aBoxButtonShowsItsCaption_data() { languages(); }
+    void aBoxButtonShowsItsCaption() {
+        int inked = 0;
+        QString caption;
+        ModalScript modal([&](QWidget* window) {
+            BoxControl* button = qobject_cast<MsgForm*>(window)->cmd(1); // without the focus mark
+            caption = button->Caption();
+            const QRect inside = button->contentsRect().adjusted(3, 3, -3, -3);
+            const QImage face = button->grab(inside).toImage();
+            const QRgb background = face.pixel(0, 0);
+            for (int y = 0; y < face.height(); ++y)
+                for (int x = 0; x < face.width(); ++x)
+                    inked += face.pixel(x, y) != background;
+            window->hide();
+        });
+        MsgboxA(QStringLiteral("All Done!"), QStringLiteral("vbyesno"));
+        QVERIFY(modal.answered());
+        QVERIFY2(inked > 40, qPrintable(QStringLiteral("%1: %2").arg(caption).arg(inked)));
+    }
+
     // Return answers a box whose first button is Ok, whatever the button is called.
     void returnAnswersOk_data() { languages(); }
     void returnAnswersOk() {
