@@ -317,6 +317,32 @@ private slots:
         QVERIFY2(inked > 40, qPrintable(QStringLiteral("%1: %2").arg(caption).arg(inked)));
     }
 
+    // A box in a right-to-left language has its picture and its first button on the right.
+    void aBoxReadsInTheLanguagesDirection_data() { languages(); }
+    void aBoxReadsInTheLanguagesDirection() {
+        QFETCH(QString, language);
+        const bool fromTheRight = language == u"he";
+        ModalScript modal([&](QWidget* window) {
+            auto* form = qobject_cast<MsgForm*>(window);
+            const QRect icon = form->icons(kIconQuestion)->geometry();
+            const QRect text = form->Label1()->geometry();
+            QCOMPARE(icon.left() > text.left(), fromTheRight);
+            QCOMPARE(form->cmd(0)->x() > form->cmd(1)->x(), fromTheRight);
+            QVERIFY(text.left() >= 0 && text.right() < form->width());
+            window->hide();
+        });
+        MsgboxA(QStringLiteral("All Done!"), QStringLiteral("vbquestion+vbyesno"));
+        QVERIFY(modal.answered());
+
+        Form4 help;
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        const QList<QPushButton*> buttons = help.findChildren<QPushButton*>();
+        QCOMPARE(buttons.size(), 3); // Back, Forward, Exit
+        QCOMPARE(buttons.at(0)->x() > buttons.at(2)->x(), fromTheRight);
+        QVERIFY(buttons.at(0)->geometry().right() < help.width());
+    }
+
     // Return answers a box whose first button is Ok, whatever the button is called.
     void returnAnswersOk_data() { languages(); }
     void returnAnswersOk() {

@@ -30,6 +30,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -55,6 +56,9 @@ QIcon starIcon() {
     renderer.render(&painter, QRectF(0, 0, 64, 64));
     return QIcon(pixmap);
 }
+
+// Where Back, Forward and Exit stand from the window's leading edge, in twips.
+constexpr std::array<int, 3> kButtonLefts{60, 1155, 2244};
 
 QPushButton* makeButton(const QString& caption, int left, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
@@ -136,9 +140,9 @@ Form4::Form4(QWidget* parent) : QWidget(parent, Qt::Window) {
     setAutoFillBackground(true);
     resize(px(7185), px(5625));
 
-    m_back = makeButton(QCoreApplication::translate("Help", "&Back"), 60, this);
-    m_forward = makeButton(QCoreApplication::translate("Help", "&Forward"), 1155, this);
-    m_exit = makeButton(QCoreApplication::translate("Help", "E&xit"), 2244, this);
+    m_back = makeButton(QCoreApplication::translate("Help", "&Back"), kButtonLefts[0], this);
+    m_forward = makeButton(QCoreApplication::translate("Help", "&Forward"), kButtonLefts[1], this);
+    m_exit = makeButton(QCoreApplication::translate("Help", "E&xit"), kButtonLefts[2], this);
     connect(m_back, &QPushButton::clicked, this, &Form4::goBack);
     connect(m_forward, &QPushButton::clicked, this, &Form4::goForward);
     connect(m_exit, &QPushButton::clicked, this, &QWidget::hide);
@@ -258,6 +262,14 @@ void Form4::resizeEvent(QResizeEvent* event) {
     if (height >= 0)
         size.setHeight(px(height));
     m_browser->resize(size);
+    // Right to left, the buttons line up from the right edge, Back first.
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    const std::array<QPushButton*, 3> buttons{m_back, m_forward, m_exit};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const int left = px(kButtonLefts[i]);
+        buttons[i]->move(mirrored ? this->width() - left - buttons[i]->width() : left,
+                         buttons[i]->y());
+    }
 }
 
 // A window shown again may already count as active and get no activation of its own.

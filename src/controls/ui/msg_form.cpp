@@ -271,6 +271,18 @@ void MsgForm::LayOutMessage(int index) {
     for (int i = 0; i < count; ++i)
         m_cmd[std::size_t(i)]->show();
 
+    // A right-to-left language reads the box from the right: the picture, the text and the
+    // first button go over to that side.
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    const auto place = [&](QWidget* widget, int left) {
+        widget->move(mirrored ? px(windowWidth) - left - widget->width() : left, widget->y());
+    };
+    for (QLabel* icon : m_icons)
+        place(icon, px(kIconLeft));
+    place(m_label, px(kLabelLeft));
+    for (int i = 0; i < count && mirrored; ++i)
+        place(m_cmd[std::size_t(i)], m_cmd[std::size_t(i)]->x());
+
     m_outerSize = QSize(px(windowWidth), px(windowHeight));
     applyOuterSize();
 }
