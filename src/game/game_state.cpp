@@ -169,12 +169,12 @@ bool GameState::restoreHistory(const std::vector<Position>& history, std::size_t
     return true;
 }
 
-void GameState::emptyWordCaptions() {
+void GameState::hideTray() {
     m_play.trayShown = false;
 }
 
 void GameState::beginNewPuzzle() {
-    m_play.Timer2 = false;
+    m_play.completionCheckArmed = false;
     m_play.boardAnnounced = false;
     m_play.solutionShown = false;
     // Whatever the search brings, nothing of the old board may stay placed or held: a failure
@@ -196,7 +196,7 @@ void GameState::offerPuzzle(const Puzzle& puzzle) {
     m_position = Position{};
     m_play = PlayState{};
     m_play.trayShown = true;
-    m_play.Timer2 =
+    m_play.completionCheckArmed =
         true; // so that a player who never looks at the solution still hears "All Done!"
     startHistory();
 }
@@ -208,7 +208,7 @@ void GameState::failPuzzle() {
     m_play.SelectedWord = -1;
     m_play.trayShown = false;
     m_play.solutionShown = false;
-    m_play.Timer2 = false;
+    m_play.completionCheckArmed = false;
     m_play.boardAnnounced = false;
     startHistory();
 }
@@ -249,7 +249,7 @@ MoveOutcome GameState::apply(const Move& move) {
     case Kind::ShowSolution:
         if (!hasPuzzle())
             return {};
-        m_play.Timer2 = false;
+        m_play.completionCheckArmed = false;
         m_play.solutionShown = true;
         m_play.assisted = true;
         return {MoveOutcome::Kind::SolutionShown};
@@ -257,7 +257,7 @@ MoveOutcome GameState::apply(const Move& move) {
         if (!hasPuzzle())
             return {};
         m_play.solutionShown = false;
-        m_play.Timer2 = true;
+        m_play.completionCheckArmed = true;
         return {MoveOutcome::Kind::SolutionHidden};
     case Kind::Reset:
         return reset();
@@ -365,7 +365,7 @@ MoveOutcome GameState::reset() {
     m_play.SelectedWord = -1;
     m_position = Position{};
     record();
-    m_play.Timer2 = true;
+    m_play.completionCheckArmed = true;
     return {MoveOutcome::Kind::Reset};
 }
 
@@ -468,7 +468,8 @@ LinePreview GameState::preview(const Move& drag, int k) const {
 }
 
 bool GameState::checkArmed() const {
-    return m_play.Timer2 && !m_play.boardAnnounced && !m_play.solutionShown && hasPuzzle();
+    return m_play.completionCheckArmed && !m_play.boardAnnounced && !m_play.solutionShown &&
+           hasPuzzle();
 }
 
 bool GameState::completionDue() const {
@@ -511,7 +512,7 @@ std::optional<BoardVerdict> GameState::takeCompletionAnnouncement() {
         return std::nullopt;
     m_play.boardAnnounced = true;
     if (verdict.kind == BoardVerdict::Kind::Solved)
-        m_play.Timer2 =
+        m_play.completionCheckArmed =
             false; // one message per completed board: the check is off until switched on
     return verdict;
 }

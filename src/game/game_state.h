@@ -35,7 +35,8 @@ struct PlayState {
     bool trayShown = false;     // the tray shows WordTexts; empty otherwise
     bool trayEnabled = true;    // false while a puzzle is made, and after a failed attempt
     bool solutionShown = false; // the show-solution button is held
-    bool Timer2 = false;        // the completion check is running
+    // A full board will be announced: the completion timer (Timer2) runs.
+    bool completionCheckArmed = false;
     // The full board now on the star was already announced; any change of the board clears it.
     bool boardAnnounced = false;
     bool assisted = false; // the solution was shown or a hint used in this puzzle
@@ -129,14 +130,14 @@ public:
     const PlayState& play() const { return m_play; }
     BoardView view() const { return deriveView(m_puzzle, m_position, m_play); }
     int SelectedWord() const { return m_play.SelectedWord; }
-    bool Timer2() const { return m_play.Timer2; }
+    bool completionCheckArmed() const { return m_play.completionCheckArmed; }
     bool hasPuzzle() const;
 
     // The one way the player changes the game.
     MoveOutcome apply(const Move& move);
 
     // The life of a puzzle, driven by the program rather than the player.
-    void emptyWordCaptions(); // the first tick of the start-up timer
+    void hideTray(); // the tray shows no words: the first tick of the start-up timer
     // A new puzzle is requested: the check stops, the tray is emptied and locked, nothing
     // stays placed or held.
     void beginNewPuzzle();
@@ -147,7 +148,7 @@ public:
     // A new dictionary was loaded: no puzzle remains.
     void ClearPuzzle();
     // The completion check switched off, as choosing a dictionary does.
-    void stopCompletionCheck() { m_play.Timer2 = false; }
+    void stopCompletionCheck() { m_play.completionCheckArmed = false; }
 
     bool canUndo() const { return m_cursor > 0; }
     bool canRedo() const { return m_cursor + 1 < m_history.size(); }

@@ -131,7 +131,7 @@ private slots:
     void offeringSetsEverythingTogether() {
         GameState s;
         s.beginNewPuzzle();
-        QVERIFY(!s.Timer2());
+        QVERIFY(!s.completionCheckArmed());
         QVERIFY(!s.view().words[1].enabled);
         s.offerPuzzle(samplePuzzle());
         QCOMPARE(s.puzzle().WordTexts[5], QStringLiteral("BCDE"));
@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(s.puzzle().DecoyFlags[7], 1);
         QCOMPARE(letters(s), QStringLiteral(".........."));
         QCOMPARE(s.SelectedWord(), -1);
-        QVERIFY(s.Timer2());
+        QVERIFY(s.completionCheckArmed());
     }
 
     void bothEndsOfALineMirror_data() {
@@ -330,7 +330,7 @@ private slots:
         place(s, 5, 3);
         s.apply(Move::pickWord(2));
         s.apply(Move::of(Move::Kind::ShowSolution));
-        QVERIFY(!s.Timer2());
+        QVERIFY(!s.completionCheckArmed());
         QCOMPARE(letters(s), QStringLiteral("ABCDEFGHAA"));
         for (int i = 1; i <= 8; ++i)
             QCOMPARE(s.view().words[i].struck, s.puzzle().DecoyFlags[i] == 1);
@@ -341,7 +341,7 @@ private slots:
             QCOMPARE(s.view().words[i].held, i == 2);
         }
         QCOMPARE(s.SelectedWord(), 2); // still held, and looking it
-        QVERIFY(s.Timer2());
+        QVERIFY(s.completionCheckArmed());
     }
 
     void solutionWithoutPuzzleDoesNothing() {
@@ -349,7 +349,7 @@ private slots:
         s.apply(Move::of(Move::Kind::ShowSolution));
         s.apply(Move::of(Move::Kind::HideSolution));
         QCOMPARE(letters(s), QStringLiteral(".........."));
-        QVERIFY(!s.Timer2());
+        QVERIFY(!s.completionCheckArmed());
     }
 
     void resetPutsEveryWordBack() {
@@ -382,7 +382,7 @@ private slots:
         const std::optional<BoardVerdict> verdict = s.takeCompletionAnnouncement();
         QVERIFY(verdict);
         QCOMPARE(int(verdict->kind), int(BoardVerdict::Kind::Solved));
-        QVERIFY(!s.Timer2()); // the check switches itself off with its message
+        QVERIFY(!s.completionCheckArmed()); // the check switches itself off with its message
         QVERIFY(!s.completionDue());
     }
 
@@ -414,7 +414,7 @@ private slots:
         QCOMPARE(announced.has_value(), kind != int(BoardVerdict::Kind::NotFull));
         // Announced once: the next tick is silent; after a wrong board the check stays on.
         QVERIFY(!s.takeCompletionAnnouncement());
-        QCOMPARE(s.Timer2(), kind != int(BoardVerdict::Kind::Solved));
+        QCOMPARE(s.completionCheckArmed(), kind != int(BoardVerdict::Kind::Solved));
     }
 
     void aMendedBoardIsAnnouncedAgain() {
@@ -429,7 +429,7 @@ private slots:
         // Showing and hiding the solution on the solved board switches the check back on, but
         // the board was announced already.
         play(s, QStringLiteral("S H"));
-        QVERIFY(s.Timer2());
+        QVERIFY(s.completionCheckArmed());
         QVERIFY(!s.takeCompletionAnnouncement());
     }
 

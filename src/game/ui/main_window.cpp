@@ -15,7 +15,10 @@
 #include "game/daily_puzzle.h"
 #include "game/puzzle_code.h"
 #include "game/saved_game.h"
+#include "game/ui/board_painter.h"
 #include "game/ui/board_widgets.h"
+#include "game/ui/keyboard_play.h"
+#include "game/ui/long_work.h"
 #include "game/ui/statistics_window.h"
 #include "platform/files.h"
 #include "platform/twips.h"
@@ -71,20 +74,6 @@ void paintBackground(QWidget* widget, ColourValue colour) {
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
-
-// Text colour for the enabled looks only; a disabled label keeps the system grey.
-void paintText(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Active, QPalette::WindowText, colour);
-    palette.setColor(QPalette::Inactive, QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
-// The targets clockwise from the top, the order Tab and the arrow keys take around the star.
-constexpr std::array<int, board::kTargetCount> kStarOrder{1, 2, 4, 6, 8, 10, 9, 7, 5, 3};
-
-// A clash is marked in a red that white letters stand out on, whatever the scheme.
-const QColor kClashColour(198, 40, 40);
 
 // The resource path of a box button's picture, kept on the button so it can be drawn afresh at
 // every size.
@@ -166,6 +155,11 @@ Form1::Form1(const Folders& folders, QWidget* parent) : QMainWindow(parent), m_f
     setCentralWidget(inner);
     buildBoard(inner);
     buildTray(inner);
+    m_painter = new BoardPainter({m_lts, m_wn, m_pw}, m_announcer, this);
+    connect(m_painter, &BoardPainter::repaintWanted, this, &Form1::render);
+    m_keys = new KeyboardPlay(
+        {m_lts, m_wn, m_pw}, m_state, [this](const Move& move) { play(move); }, this);
+    m_work = new LongWork(this, QStringLiteral("cmdexitx"));
     buildMenus();
     // The puzzle's code, grade and time, out of the board's way.
     // The status is shown whole; the code takes the room left and is cut in its middle when it
@@ -196,8 +190,6 @@ Form1::Form1(const Folders& folders, QWidget* parent) : QMainWindow(parent), m_f
     // However the program ends, the game's clock is kept as it stands.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_session.keepClock(); });
     connect(&m_fitTimer, &QTimer::timeout, this, &Form1::fitToScreen);
-    m_flashTimer.setInterval(110);
-    connect(&m_flashTimer, &QTimer::timeout, this, &Form1::flashTick);
 
     startUp();
 }
@@ -205,6 +197,18 @@ Form1::Form1(const Folders& folders, QWidget* parent) : QMainWindow(parent), m_f
 Form1::~Form1() {
     if (m_startUpCursor)
         QGuiApplication::restoreOverrideCursor();
+}
+
+bool Form1::busy() const {
+    return m_work && m_work->busy();
+}
+
+QString Form1::lastAnnouncement() const {
+    return m_painter->lastAnnouncement();
+}
+
+std::vector<QWidget*> Form1::boxButtons() const {
+    return {m_cmddict, m_cmdshowsol, m_cmdreset, m_cmdcreate};
 }
 
 QString Form1::AllColPath() const {
@@ -605,7 +609,7 @@ void Form1::timer1Tick() {
         return;
     }
     finishStartUp();
-    m_state.emptyWordCaptions();
+    m_state.hideTray();
     render();
     LoadDictionary(m_settings.DictionaryPath);
     QGuiApplication::restoreOverrideCursor();
@@ -640,15 +644,15 @@ int Form1::tell(const QString& text, const QString& type) {
 }
 
 bool Form1::LoadDictionary(const QString& path) {
-    if (m_busy)
+    if (busy())
         return false;
-    beginWork(QStringLiteral("Loading %1 ...").arg(QFileInfo(path).fileName()));
+    m_work->begin(QStringLiteral("Loading %1 ...").arg(QFileInfo(path).fileName()), boxButtons());
     DictionaryLoadOptions options;
     options.pumpEvents = [this] { pumpEvents(); };
-    options.progress = [this](qint64 done, qint64 total) { return keepWorking(done, total); };
+    options.progress = [this](qint64 done, qint64 total) { return m_work->keepGoing(done, total); };
     const DictionaryLoadResult result = LoadDictionaryFile(path, m_wordList, options);
     endWork();
-    if (result.cancelled || m_afterWork == AfterWork::Close)
+    if (result.cancelled)
         return false; // the player stopped it: the list is as it was
     if (!result.ok) {
         MsgboxA(QStringLiteral("Dictionary file:\r\n%1\r\ncould not be opened: %2")
@@ -664,22 +668,23 @@ bool Form1::LoadDictionary(const QString& path) {
 }
 
 void Form1::newPuzzle() {
-    if (m_busy)
+    if (busy())
         return; // the progress of the work under way is on the screen
     if (m_wordList.ListCount() == 0) {
         tell(QStringLiteral("No Dictioary Loaded"), QStringLiteral("vbcritical+vbok"));
         return;
     }
-    beginWork(QStringLiteral("Looking for a puzzle in %1 ...")
-                  .arg(QFileInfo(m_settings.DictionaryPath).fileName()));
+    m_work->begin(QStringLiteral("Looking for a puzzle in %1 ...")
+                      .arg(QFileInfo(m_settings.DictionaryPath).fileName()),
+                  boxButtons());
     m_session.abandon();
     m_state.beginNewPuzzle();
     render();
     m_picture2->setEnabled(false);
     const std::optional<Puzzle> puzzle = createGraded(
         m_search, m_wordList, m_grade, [this] { pumpEvents(); },
-        [this](qint64 done, qint64 total) { return keepWorking(done, total); });
-    const bool cancelled = m_cancelRequested;
+        [this](qint64 done, qint64 total) { return m_work->keepGoing(done, total); });
+    const bool cancelled = m_work->cancelRequested();
     endWork();
     m_picture2->setEnabled(true);
     if (puzzle) {
@@ -714,7 +719,7 @@ void Form1::completionTick() {
     tellIfUnwritten();
     updateStatus();
     const QString text = solved ? QStringLiteral("All Done!") : wrongBoardMessage(*verdict);
-    announce(text);
+    m_painter->announce(text);
     tell(text, solved ? QStringLiteral("vbhappy+vbok") : QStringLiteral("vbexclamation+vbok"));
 }
 
@@ -735,7 +740,7 @@ void Form1::resetEntries() {
 }
 
 void Form1::chooseDictionary() {
-    if (m_busy)
+    if (busy())
         return;
     const QString folder = QDir::currentPath();
     FNDialog gf1(this);
@@ -767,9 +772,8 @@ void Form1::chooseDictionary() {
 }
 
 void Form1::exitProgram() {
-    if (m_busy) {
-        m_cancelRequested = true;
-        m_afterWork = AfterWork::Exit;
+    if (busy()) {
+        m_work->cancel(LongWork::After::Exit);
         return;
     }
     const int answer = tell(QStringLiteral("Exit?"), QStringLiteral("vbQuestion + vbYesNo"));
@@ -783,11 +787,10 @@ void Form1::exitProgram() {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    if (m_busy) {
+    if (busy()) {
         // The work is stopped first; the program ends as soon as it has.
         event->ignore();
-        m_cancelRequested = true;
-        m_afterWork = AfterWork::Close;
+        m_work->cancel(LongWork::After::Close);
         return;
     }
     // The close control ends the program at once, writing nothing of the game's settings; the
@@ -816,7 +819,7 @@ Form6* Form1::optionsWindow() {
 }
 
 void Form1::showOptions() {
-    if (m_busy)
+    if (busy())
         return;
     optionsWindow()->exec();
     pumpEvents();
@@ -880,14 +883,14 @@ void Form1::SetMenuCol(ColourValue colour) {
 }
 
 void Form1::syncTimer2() {
-    if (m_state.Timer2() && !m_timer2.isActive())
+    if (m_state.completionCheckArmed() && !m_timer2.isActive())
         m_timer2.start();
-    else if (!m_state.Timer2() && m_timer2.isActive())
+    else if (!m_state.completionCheckArmed() && m_timer2.isActive())
         m_timer2.stop();
 }
 
 void Form1::play(const Move& move) {
-    if (m_busy)
+    if (busy())
         return;
     const MoveOutcome outcome = m_session.play(move);
     render();
@@ -896,85 +899,18 @@ void Form1::play(const Move& move) {
     updateStatus();
 }
 
-// Long work has the window to itself: the busy pointer, and every command that could start
-// something else or open a box disabled in one go; Exit, the close box and Cancel stay.
-void Form1::beginWork(const QString& what) {
-    m_busy = true;
-    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    m_heldDuringWork.clear();
-    for (QAction* a : findChildren<QAction*>()) {
-        if (a == action("cmdexitx") || a->isSeparator() || a->menu() ||
-            a->objectName().startsWith(QLatin1String("can")) || !a->isEnabled())
-            continue;
-        m_heldDuringWork.emplace_back(a);
-        a->setEnabled(false);
-    }
-    for (BoxControl* button : {m_cmddict, m_cmdshowsol, m_cmdreset, m_cmdcreate}) {
-        if (button->isEnabled()) {
-            m_heldDuringWork.emplace_back(button);
-            button->setEnabled(false);
-        }
-    }
-    m_workLabel = what;
-    m_workClock.start();
-    m_cancelRequested = false;
-}
-
-// Shown once the work has taken half a second; its Cancel stops the work at its next step.
-bool Form1::keepWorking(qint64 done, qint64 total) {
-    if (!m_progress && m_workClock.elapsed() >= 500 && !m_cancelRequested) {
-        m_progress = new QProgressDialog(this);
-        m_progress->setObjectName(QStringLiteral("progress"));
-        m_progress->setWindowTitle(QStringLiteral("Quintrel"));
-        // Not modal: the main window's close box must still reach us, to stop the work and end.
-        m_progress->setWindowModality(Qt::NonModal);
-        m_progress->setMinimumDuration(0);
-        m_progress->setAutoReset(false);
-        m_progress->setAutoClose(false);
-        m_progress->setRange(0, 1000);
-        const SharedColours& colours = sharedColours();
-        m_progress->setPalette(
-            schemePalette(boardColours(colours.SchCol, colours.InkCol), m_progress->palette()));
-        connect(m_progress, &QProgressDialog::canceled, this, [this] { m_cancelRequested = true; });
-        auto* label = new QLabel(m_progress);
-        label->setTextFormat(Qt::PlainText); // it names the player's file
-        m_progress->setLabel(label);
-        m_progress->setLabelText(m_workLabel);
-        m_progress->show();
-    }
-    if (m_progress && m_progress->wasCanceled())
-        m_cancelRequested = true;
-    if (m_progress && total > 0)
-        m_progress->setValue(int(std::min<qint64>(1000, done * 1000 / total)));
-    return !m_cancelRequested;
-}
-
 void Form1::endWork() {
-    if (m_progress) {
-        m_progress->hide();
-        m_progress->deleteLater();
-        m_progress = nullptr;
-    }
-    for (const QPointer<QObject>& held : std::exchange(m_heldDuringWork, {})) {
-        if (auto* a = qobject_cast<QAction*>(held.data()))
-            a->setEnabled(true);
-        else if (auto* w = qobject_cast<QWidget*>(held.data()))
-            w->setEnabled(true);
-    }
-    m_busy = false;
-    QGuiApplication::restoreOverrideCursor();
+    const LongWork::After after = m_work->end();
     // What the game allows now (undo, redo, hint, the code).
     render();
     updateStatus();
-    const AfterWork after = std::exchange(m_afterWork, AfterWork::Nothing);
-    m_cancelRequested = false;
     switch (after) {
-    case AfterWork::Nothing:
+    case LongWork::After::Nothing:
         break;
-    case AfterWork::Exit:
+    case LongWork::After::Exit:
         QTimer::singleShot(0, this, &Form1::exitProgram);
         break;
-    case AfterWork::Close:
+    case LongWork::After::Close:
         QTimer::singleShot(0, this, [] { QCoreApplication::quit(); });
         break;
     }
@@ -998,7 +934,7 @@ void Form1::kept(bool written, const QString& path) {
 }
 
 void Form1::tellUnkept() {
-    if (msgForm()->isVisible() || QApplication::activeModalWidget() || m_busy) {
+    if (msgForm()->isVisible() || QApplication::activeModalWidget() || busy()) {
         QTimer::singleShot(200, this, &Form1::tellUnkept);
         return;
     }
@@ -1029,7 +965,7 @@ bool Form1::resumeGame() {
 }
 
 bool Form1::playCode(const QString& code) {
-    if (m_busy)
+    if (busy())
         return false;
     const PuzzleCodeResult decoded = decodePuzzleCode(code);
     if (!decoded.puzzle) {
@@ -1045,7 +981,7 @@ bool Form1::playCode(const QString& code) {
 }
 
 void Form1::playTodaysPuzzle(const QDate& today) {
-    if (m_busy)
+    if (busy())
         return;
     m_session.refresh(); // another copy may have solved it
     if (m_session.dailyRecord().isSolved(today)) {
@@ -1089,7 +1025,7 @@ void Form1::copyPuzzleCode() {
 }
 
 void Form1::askForCode() {
-    if (m_busy)
+    if (busy())
         return;
     QInputDialog dialog(this);
     dialog.setWindowTitle(QStringLiteral("Play a Puzzle Code"));
@@ -1117,7 +1053,7 @@ void Form1::updateStatus() {
                       QStringLiteral("The puzzle's code: anyone can play this puzzle from it\n") +
                       code));
     }
-    if (!m_busy)
+    if (!busy())
         m_copyCode->setEnabled(!code.isEmpty());
     const bool ticking = m_session.clock().isRunning();
     if (ticking && !m_statusTimer.isActive())
@@ -1199,76 +1135,10 @@ void Form1::showEvent(QShowEvent* event) {
 }
 
 void Form1::render() {
-    const SharedColours& colours = sharedColours();
-    const BoardColours looks = boardColours(colours.SchCol, colours.InkCol);
-    const QColor ink = looks.ink;
-    const QColor buttonInk = looks.buttonInk;
-    const QColor boardColour = looks.board;
-    const QColor buttonColour = toQColor(colours.SchCol[colours.BtnColIdx]);
-    const BoardView view = m_state.view();
-    const int lineScale = std::max(1, int(m_layout.factor()));
-
     const LinePreview preview = m_dragMove ? m_state.preview(*m_dragMove, m_previewTarget)
                                            : m_state.preview(m_previewTarget);
-    for (int p = 0; p < board::kPointCount; ++p) {
-        BoardLabel* label = m_lts[std::size_t(p)];
-        QString text = view.points[std::size_t(p)];
-        QColor face = boardColour;
-        QColor letters = ink;
-        if (preview.valid) {
-            for (const LinePreview::Point& along : preview.points) {
-                if (along.point != p)
-                    continue;
-                if (along.empty) {
-                    text = along.letter;
-                    letters = blendColours(boardColour, ink, 0.4); // faint: not on the board yet
-                } else if (along.clash) {
-                    face = kClashColour;
-                    letters = QColor(255, 255, 255);
-                }
-            }
-        }
-        if (p == m_flashPoint && m_flashesLeft % 2 == 1) {
-            face = kClashColour;
-            letters = QColor(255, 255, 255);
-        }
-        label->setText(text);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, face);
-        for (QPalette::ColorGroup group :
-             {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            palette.setColor(group, QPalette::WindowText, letters);
-        label->setPalette(palette);
-    }
-    for (int k = 1; k <= board::kTargetCount; ++k)
-        m_wn[std::size_t(k)]->setFocusColours(ink, boardColour);
-    for (int i = 1; i <= board::kWordCount; ++i) {
-        const WordLook& word = view.words[std::size_t(i)];
-        BoardLabel* label = m_pw[std::size_t(i)];
-        label->setText(word.caption);
-        label->setFrameStyle(word.held ? (QFrame::Box | QFrame::Plain)
-                                       : (QFrame::Panel | QFrame::Sunken));
-        // The held word stands out: its colours turned round as well as the flat border.
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, word.held ? buttonInk : buttonColour);
-        label->setPalette(palette);
-        paintText(label, word.held ? buttonColour : word.placed() ? looks.placed : buttonInk);
-        QPalette disabled = label->palette();
-        disabled.setColor(QPalette::Disabled, QPalette::WindowText, looks.disabled);
-        label->setPalette(disabled);
-        label->setLineWidth((word.held ? 2 : 1) * lineScale);
-        label->setFocusColours(word.held ? buttonColour : buttonInk,
-                               word.held ? buttonInk : buttonColour);
-        QFont font = label->font();
-        font.setItalic(false);
-        if (word.placed())
-            font = placedFont(font);
-        font.setStrikeOut(word.struck);
-        label->setFont(font);
-        label->setEnabled(word.enabled);
-    }
-    renderAccessibleNames(view);
-    if (m_undo && !m_busy) {
+    m_painter->paint(m_state, preview, std::max(1, int(m_layout.factor())));
+    if (m_undo && !busy()) {
         m_undo->setEnabled(m_state.canUndo());
         m_redo->setEnabled(m_state.canRedo());
         m_hint->setEnabled(m_state.hasPuzzle());
@@ -1276,65 +1146,11 @@ void Form1::render() {
     syncTimer2();
 }
 
-// Screen readers hear of a name only when it changed.
-static void setName(QWidget* widget, const QString& name) {
-    if (widget->accessibleName() != name)
-        widget->setAccessibleName(name);
-}
-
-void Form1::renderAccessibleNames(const BoardView& view) {
-    for (int p = 0; p < board::kPointCount; ++p) {
-        const QString& letter = view.points[std::size_t(p)];
-        setName(m_lts[std::size_t(p)],
-                letter.isEmpty() ? QStringLiteral("Point %1, empty").arg(p + 1)
-                                 : QStringLiteral("Point %1, letter %2").arg(p + 1).arg(letter));
-    }
-    for (int k = 1; k <= board::kTargetCount; ++k) {
-        const int w = m_state.position().targetTags[std::size_t(k)];
-        const QString holds = w ? QStringLiteral("holds %1").arg(view.words[std::size_t(w)].caption)
-                                : QStringLiteral("empty");
-        setName(m_wn[std::size_t(k)], QStringLiteral("Target: %1, %2").arg(targetName(k), holds));
-    }
-    for (int i = 1; i <= board::kWordCount; ++i) {
-        const WordLook& word = view.words[std::size_t(i)];
-        QString name;
-        if (word.caption.isEmpty())
-            name = QStringLiteral("Word %1, empty").arg(i);
-        else
-            name = QStringLiteral("Word %1, %2")
-                       .arg(word.caption, word.held       ? QStringLiteral("held")
-                                          : word.placed() ? QStringLiteral("placed")
-                                                          : QStringLiteral("offered"));
-        if (word.struck)
-            name += QStringLiteral(", decoy");
-        setName(m_pw[std::size_t(i)], name);
-    }
-}
-
-void Form1::announce(const QString& text) {
-    m_lastAnnouncement = text;
-    m_announcer->setAccessibleName(text);
-    QAccessibleEvent event(m_announcer, QAccessible::Alert);
-    QAccessible::updateAccessibility(&event);
-}
-
 void Form1::feedback(const MoveOutcome& outcome) {
-    if (outcome.kind == MoveOutcome::Kind::Refused) {
-        m_flashPoint = outcome.clashPoint;
-        m_flashesLeft = 6;
-        m_flashTimer.start();
-        render();
-    }
+    if (outcome.kind == MoveOutcome::Kind::Refused)
+        m_painter->flash(outcome.clashPoint);
     if (const QString text = announcement(outcome, m_state); !text.isEmpty())
-        announce(text);
-}
-
-void Form1::flashTick() {
-    if (--m_flashesLeft <= 0) {
-        m_flashTimer.stop();
-        m_flashPoint = -1;
-    }
-    render();
+        m_painter->announce(text);
 }
 
 void Form1::setPreviewTarget(int k) {
@@ -1344,108 +1160,14 @@ void Form1::setPreviewTarget(int k) {
     render();
 }
 
-void Form1::focusWord(int i) {
-    m_pw[std::size_t((i + board::kWordCount - 1) % board::kWordCount + 1)]->setFocus(
-        Qt::OtherFocusReason);
-}
-
-void Form1::focusTarget(int k) {
-    m_wn[std::size_t(k)]->setFocus(Qt::OtherFocusReason);
-}
-
-// Enter or Space acts as a click, the arrows move within the tray and around the star.
-bool Form1::boardKey(BoardLabel* label, QKeyEvent* event) {
-    int word = 0, target = 0;
-    for (int i = 1; i <= board::kWordCount; ++i)
-        if (label == m_pw[std::size_t(i)])
-            word = i;
-    for (int k = 1; k <= board::kTargetCount; ++k)
-        if (label == m_wn[std::size_t(k)])
-            target = k;
-    if (!word && !target)
-        return false;
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        if (event->isAutoRepeat())
-            return true;
-        play(word ? Move::pickWord(word) : Move::clickTarget(target));
-        return true;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down: {
-        const bool forwards = event->key() == Qt::Key_Right || event->key() == Qt::Key_Down;
-        if (word) {
-            const bool vertical = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
-            focusWord(word + (vertical ? 4 : 1) * (forwards ? 1 : -1));
-        } else {
-            const auto at = std::find(kStarOrder.begin(), kStarOrder.end(), target);
-            const int n = int(at - kStarOrder.begin());
-            const int next = (n + (forwards ? 1 : -1) + board::kTargetCount) % board::kTargetCount;
-            focusTarget(kStarOrder[std::size_t(next)]);
-        }
-        return true;
-    }
-    default:
-        return false;
-    }
-}
-
-// The solution shows while the / key (or ?, the same key shifted) is held, like the button.
-bool Form1::solutionKey(QKeyEvent* event, bool pressed) {
-    if (event->key() != Qt::Key_Slash && event->key() != Qt::Key_Question)
-        return false;
-    if (event->isAutoRepeat())
-        return true;
-    if (pressed && !m_solutionKeyDown) {
-        m_solutionKeyDown = true;
-        showSolution();
-    } else if (!pressed && m_solutionKeyDown) {
-        m_solutionKeyDown = false;
-        hideSolution();
-    }
-    return true;
-}
-
-// Letters typed within a second of each other pick the first free word they begin.
-void Form1::pickByTyping(const QString& letters) {
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    m_typed = (now - m_typedAt < 1000 ? m_typed : QString()) + letters;
-    m_typedAt = now;
-    const BoardView view = m_state.view();
-    for (const QString& wanted : {m_typed, letters}) {
-        if (const int i = wordToPick(view, wanted)) {
-            if (wanted == letters)
-                m_typed = letters;
-            focusWord(i);
-            play(Move::pickWord(i));
-            return;
-        }
-    }
-}
-
 void Form1::keyPressEvent(QKeyEvent* event) {
-    if (solutionKey(event, true))
-        return;
-    if (event->key() == Qt::Key_Escape) {
-        play(Move::of(Move::Kind::Release));
-        return;
-    }
-    const QString text = event->text();
-    if (!text.isEmpty() && text.at(0).isLetter() &&
-        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-        pickByTyping(text);
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
+    if (!m_keys->windowKey(event, true))
+        QMainWindow::keyPressEvent(event);
 }
 
 void Form1::keyReleaseEvent(QKeyEvent* event) {
-    if (solutionKey(event, false))
-        return;
-    QMainWindow::keyReleaseEvent(event);
+    if (!m_keys->windowKey(event, false))
+        QMainWindow::keyReleaseEvent(event);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
@@ -1466,7 +1188,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     }
     auto* label = qobject_cast<BoardLabel*>(watched);
     if (label && event->type() == QEvent::KeyPress &&
-        boardKey(label, static_cast<QKeyEvent*>(event)))
+        m_keys->labelKey(label, static_cast<QKeyEvent*>(event)))
         return true;
     if (label && label->kind() == BoardLabel::Kind::Target) {
         int k = 0;

@@ -30,13 +30,15 @@
 #include <vector>
 
 class BoardLabel;
+class BoardPainter;
 class BoardPicture;
 class BoxControl;
 class ElidedLabel;
 class Form6;
+class KeyboardPlay;
+class LongWork;
 class QAction;
 class QActionGroup;
-class QProgressDialog;
 class QLabel;
 class QMenu;
 struct PuzzleSheet;
@@ -56,7 +58,7 @@ public:
     const GameState& state() const { return m_state; }
     const clsSimpleArray& wordList() const { return m_wordList; }
     bool startupDone() const { return !m_timer1.isActive(); }
-    bool busy() const { return m_busy; } // a load or a search under way
+    bool busy() const; // a load or a search under way
 
     BoardLabel* Lts(int p) const { return m_lts.at(std::size_t(p)); }
     BoardLabel* wn(int k) const { return m_wn.at(std::size_t(k)); }
@@ -84,7 +86,7 @@ public:
     // The one way the player's input changes the game: clicks, keys and drops all come here.
     void play(const Move& move);
     // The last text given to screen readers.
-    QString lastAnnouncement() const { return m_lastAnnouncement; }
+    QString lastAnnouncement() const;
 
     // A puzzle to start with instead of a saved game, from the command line.
     void setStartupPuzzleCode(const QString& code) { m_startupCode = code; }
@@ -148,23 +150,13 @@ private:
     void copyPuzzleCode();
     void askForCode();
     void showStatistics();
-    // Long work (a load, a search) the player can watch and cancel; a request to leave during
-    // it cancels it and is carried out once it has stopped.
-    void beginWork(const QString& what);
-    bool keepWorking(qint64 done, qint64 total);
+    // Long work (a load, a search) ends: a request to leave made during it is carried out.
     void endWork();
-    void renderAccessibleNames(const BoardView& view);
+    std::vector<QWidget*> boxButtons() const;
     void feedback(const MoveOutcome& outcome);
-    void announce(const QString& text);
-    void flashTick();
     void setPreviewTarget(int k);
     void noteInput(bool keyboard);
     void endDrag();
-    bool boardKey(BoardLabel* label, QKeyEvent* event);
-    bool solutionKey(QKeyEvent* event, bool pressed);
-    void pickByTyping(const QString& letters);
-    void focusWord(int i);
-    void focusTarget(int k);
     void syncTimer2();
     void pumpEvents();
     int tell(const QString& text, const QString& type);
@@ -182,7 +174,9 @@ private:
     clsSimpleArray m_wordList;
     PuzzleSearch m_search;
     // A load or a search lets window events run; nothing may start another one meanwhile.
-    bool m_busy = false;
+    LongWork* m_work = nullptr;
+    BoardPainter* m_painter = nullptr;
+    KeyboardPlay* m_keys = nullptr;
 
     BoardPicture* m_picture2 = nullptr;
     std::array<BoardLabel*, board::kPointCount> m_lts{};
@@ -207,19 +201,11 @@ private:
     bool m_startUpCursor = false;   // the busy pointer shown until the dictionary is loaded
     QTimer m_timer2;
 
-    // Window-only state: what the pointer or the keyboard points at, a refused letter's
-    // flash, the letters typed to pick a word.
+    // Window-only state: what the pointer or the keyboard points at.
     int m_previewTarget = 0;
     std::optional<Move> m_dragMove; // a word dragged over a target, previewed there
     bool m_keyboardLast = false;    // the last input was a key, not the pointer
-    int m_flashPoint = -1;
-    int m_flashesLeft = 0;
-    QTimer m_flashTimer;
-    QString m_typed;
-    qint64 m_typedAt = 0;
-    bool m_solutionKeyDown = false;
     QLabel* m_announcer = nullptr;
-    QString m_lastAnnouncement;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
     QAction* m_hint = nullptr;
@@ -232,13 +218,5 @@ private:
     QString m_unkeptText;
     QLabel* m_status = nullptr;
     ElidedLabel* m_codeLabel = nullptr;
-
-    enum class AfterWork { Nothing, Exit, Close };
-    QProgressDialog* m_progress = nullptr;
-    QElapsedTimer m_workClock;
-    QString m_workLabel;
-    bool m_cancelRequested = false;
-    AfterWork m_afterWork = AfterWork::Nothing;
     QTimer m_statusTimer;
-    std::vector<QPointer<QObject>> m_heldDuringWork; // the commands long work disabled
 };

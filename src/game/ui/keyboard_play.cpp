@@ -1,0 +1,112 @@
+#include "game/ui/keyboard_play.h"
+
+#include "game/announcements.h"
+#include "game/game_state.h"
+#include "game/ui/board_widgets.h"
+
+#include <QDateTime>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+KeyboardPlay::KeyboardPlay(const BoardLabels& labels, const GameState& state, Play play,
+                           QObject* parent)
+    : QObject(parent), m_labels(labels), m_state(state), m_play(std::move(play)) {}
+
+void KeyboardPlay::focusWord(int i) {
+    m_labels.pw[std::size_t((i + board::kWordCount - 1) % board::kWordCount + 1)]->setFocus(
+        Qt::OtherFocusReason);
+}
+
+void KeyboardPlay::focusTarget(int k) {
+    m_labels.wn[std::size_t(k)]->setFocus(Qt::OtherFocusReason);
+}
+
+bool KeyboardPlay::labelKey(BoardLabel* label, QKeyEvent* event) {
+    const auto word =
+        int(std::find(m_labels.pw.begin() + 1, m_labels.pw.end(), label) - m_labels.pw.begin());
+    const auto target =
+        int(std::find(m_labels.wn.begin() + 1, m_labels.wn.end(), label) - m_labels.wn.begin());
+    const bool isWord = word <= board::kWordCount;
+    const bool isTarget = target <= board::kTargetCount;
+    if (!isWord && !isTarget)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (event->isAutoRepeat())
+            return true;
+        m_play(isWord ? Move::pickWord(word) : Move::clickTarget(target));
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const bool forwards = event->key() == Qt::Key_Right || event->key() == Qt::Key_Down;
+        if (isWord) {
+            const bool vertical = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+            focusWord(word + (vertical ? 4 : 1) * (forwards ? 1 : -1));
+        } else {
+            const auto at = std::find(kStarOrder.begin(), kStarOrder.end(), target);
+            const int n = int(at - kStarOrder.begin());
+            const int next = (n + (forwards ? 1 : -1) + board::kTargetCount) % board::kTargetCount;
+            focusTarget(kStarOrder[std::size_t(next)]);
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool KeyboardPlay::windowKey(QKeyEvent* event, bool pressed) {
+    if (solutionKey(event, pressed))
+        return true;
+    if (!pressed)
+        return false;
+    if (event->key() == Qt::Key_Escape) {
+        m_play(Move::of(Move::Kind::Release));
+        return true;
+    }
+    const QString text = event->text();
+    if (!text.isEmpty() && text.at(0).isLetter() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        pickByTyping(text);
+        return true;
+    }
+    return false;
+}
+
+// The solution shows while the / key (or ?, the same key shifted) is held, like the button.
+bool KeyboardPlay::solutionKey(QKeyEvent* event, bool pressed) {
+    if (event->key() != Qt::Key_Slash && event->key() != Qt::Key_Question)
+        return false;
+    if (event->isAutoRepeat())
+        return true;
+    if (pressed && !m_solutionKeyDown) {
+        m_solutionKeyDown = true;
+        m_play(Move::of(Move::Kind::ShowSolution));
+    } else if (!pressed && m_solutionKeyDown) {
+        m_solutionKeyDown = false;
+        m_play(Move::of(Move::Kind::HideSolution));
+    }
+    return true;
+}
+
+// Letters typed within a second of each other pick the first free word they begin.
+void KeyboardPlay::pickByTyping(const QString& letters) {
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    m_typed = (now - m_typedAt < 1000 ? m_typed : QString()) + letters;
+    m_typedAt = now;
+    const BoardView view = m_state.view();
+    for (const QString& wanted : {m_typed, letters}) {
+        if (const int i = wordToPick(view, wanted)) {
+            if (wanted == letters)
+                m_typed = letters;
+            focusWord(i);
+            m_play(Move::pickWord(i));
+            return;
+        }
+    }
+}
