@@ -1,25 +1,21 @@
 #include "game/ui/main_window.h"
 
-#include "controls/ui/about_form.h"
 #include "controls/ui/box_control.h"
 #include "controls/ui/elided_label.h"
-#include "controls/ui/help_window.h"
 #include "controls/ui/msg_form.h"
 #include "controls/ui/plain_text.h"
 #include "dictionary/dictionary_loader.h"
 #include "display/board_colours.h"
-#include "display/puzzle_sheet.h"
-#include "display/ui/clipboard_copy.h"
-#include "display/ui/print_command.h"
 #include "game/announcements.h"
 #include "game/daily_puzzle.h"
 #include "game/puzzle_code.h"
-#include "game/saved_game.h"
 #include "game/ui/board_painter.h"
 #include "game/ui/board_widgets.h"
 #include "game/ui/keyboard_play.h"
 #include "game/ui/long_work.h"
+#include "game/ui/pointer_play.h"
 #include "game/ui/statistics_window.h"
+#include "game/ui/window_placement.h"
 #include "platform/files.h"
 #include "platform/twips.h"
 #include "platform/ui/file_dialog.h"
@@ -28,13 +24,10 @@
 #include "settings/scheme_file.h"
 #include "settings/ui/options_window.h"
 
-#include <QAccessible>
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDateTime>
-#include <QDialog>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -42,22 +35,13 @@
 #include <QIcon>
 #include <QInputDialog>
 #include <QKeyEvent>
-#include <QKeySequence>
-#include <QLocale>
 #include <QLoggingCategory>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPainter>
-#include <QProgressDialog>
-#include <QPushButton>
-#include <QScreen>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyleHints>
 #include <QSvgRenderer>
-#include <QWindowStateChangeEvent>
 
-#include <map>
 #include <vector>
 
 namespace {
@@ -159,6 +143,9 @@ Form1::Form1(const Folders& folders, QWidget* parent) : QMainWindow(parent), m_f
     connect(m_painter, &BoardPainter::repaintWanted, this, &Form1::render);
     m_keys = new KeyboardPlay(
         {m_lts, m_wn, m_pw}, m_state, [this](const Move& move) { play(move); }, this);
+    m_pointer = new PointerPlay(
+        {m_lts, m_wn, m_pw}, m_state, [this](const Move& move) { play(move); }, this);
+    connect(m_pointer, &PointerPlay::previewChanged, this, &Form1::render);
     m_work = new LongWork(this, QStringLiteral("cmdexitx"));
     buildMenus();
     // The puzzle's code, grade and time, out of the board's way.
@@ -177,7 +164,8 @@ Form1::Form1(const Folders& folders, QWidget* parent) : QMainWindow(parent), m_f
     // Beside the player's other files: the program folder of a copy that can write there.
     setUserDataFolder(m_folders.dataFolder);
     m_label2Points = m_label2->font().pointSizeF();
-    restoreWindowSize();
+    m_placement = new WindowPlacement(this);
+    m_placement->restore(m_window);
     layoutBoard();
     for (Grade grade : {Grade::Any, Grade::Easy, Grade::Medium, Grade::Hard})
         if (gradeName(grade) == m_window.grade)
@@ -189,7 +177,6 @@ Form1::Form1(const Folders& folders, QWidget* parent) : QMainWindow(parent), m_f
     connect(&m_statusTimer, &QTimer::timeout, this, &Form1::updateStatus);
     // However the program ends, the game's clock is kept as it stands.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_session.keepClock(); });
-    connect(&m_fitTimer, &QTimer::timeout, this, &Form1::fitToScreen);
 
     startUp();
 }
@@ -226,24 +213,6 @@ void Form1::buildBoard(QWidget* inner) {
         target->setObjectName(QStringLiteral("wn%1").arg(k));
         target->setText(QStringLiteral("O"));
         target->installEventFilter(this);
-        connect(target, &BoardLabel::released, this, [this, k] { play(Move::clickTarget(k)); });
-        connect(target, &BoardLabel::dropped, this, [this, k](const QString& text) {
-            const std::optional<Move> move = Move::parse(text);
-            if (!move)
-                return;
-            if (move->kind == Move::Kind::PickWord)
-                play(Move::dropWord(move->word, k));
-            else if (move->kind == Move::Kind::LiftWord && move->target != k)
-                play(Move::moveWord(move->target, k));
-        });
-        target->setDragSource([this, k]() -> WordDrag {
-            const int w = m_state.position().targetTags[std::size_t(k)];
-            if (!w)
-                return {};
-            return {Move::liftWord(k).format(), m_state.puzzle().WordTexts[std::size_t(w)],
-                    m_pw[std::size_t(w)]};
-        });
-        connect(target, &BoardLabel::dragEnded, this, &Form1::endDrag);
         m_wn[k] = target;
     }
     for (int p = 0; p < board::kPointCount; ++p) {
@@ -261,21 +230,6 @@ void Form1::buildTray(QWidget* inner) {
         word->setObjectName(QStringLiteral("pw%1").arg(i));
         word->setAutoFillBackground(true);
         word->installEventFilter(this);
-        connect(word, &BoardLabel::released, this, [this, i] { play(Move::pickWord(i)); });
-        connect(word, &BoardLabel::dropped, this, [this](const QString& text) {
-            const std::optional<Move> move = Move::parse(text);
-            if (move && move->kind == Move::Kind::LiftWord)
-                play(*move);
-        });
-        word->setDragSource([this, i]() -> WordDrag {
-            const WordLook look = m_state.view().words[std::size_t(i)];
-            if (look.caption.isEmpty() || !look.enabled)
-                return {};
-            return {look.placed() ? Move::liftWord(look.target).format()
-                                  : Move::pickWord(i).format(),
-                    look.caption, nullptr};
-        });
-        connect(word, &BoardLabel::dragEnded, this, &Form1::endDrag);
         m_pw[i] = word;
     }
     // Tab goes through the tray, then around the star.
@@ -324,20 +278,6 @@ void Form1::buildTray(QWidget* inner) {
         setTabOrder(previous, button);
         previous = button;
     }
-}
-
-void Form1::restoreWindowSize() {
-    const QSize smallest = minimumSizeHint();
-    QSize size = smallest;
-    if (m_window.size.isValid()) {
-        size = m_window.size.expandedTo(smallest);
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            size = size.boundedTo(screen->availableSize()).expandedTo(smallest);
-    }
-    m_restoredSize = size;
-    resize(size);
-    if (m_window.maximised)
-        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void Form1::layoutBoard() {
@@ -401,152 +341,6 @@ void Form1::applyDesktopScheme() {
         return;
     m_settings.SchName = chosen;
     reloadAndApplyScheme();
-}
-
-void Form1::buildMenus() {
-    auto standard = [](QKeySequence::StandardKey key, const QKeySequence& fallback = {}) {
-        QList<QKeySequence> keys = QKeySequence::keyBindings(key);
-        if (keys.isEmpty() && !fallback.isEmpty())
-            keys << fallback;
-        return keys;
-    };
-    auto keys = [](const char* text) { return QList{QKeySequence(QString::fromLatin1(text))}; };
-    auto moveOf = [this](Move::Kind kind) { return [this, kind] { play(Move::of(kind)); }; };
-    // Every command in menu order: the menu it belongs to, its name and text, its keys and what
-    // it does. A name "-" is a separator, one beginning "menu:" a submenu of that name.
-    struct Command {
-        const char* menu;
-        const char* name;
-        const char* text;
-        QList<QKeySequence> keys;
-        std::function<void()> run;
-    };
-    const std::vector<Command> commands{
-        {"mnumain", "mnucolsch", "Options",
-         standard(QKeySequence::Preferences, QKeySequence(QStringLiteral("Ctrl+,"))),
-         [this] { showOptions(); }},
-        {"mnumain", "mnufollow", "Follow the Desktop Colours", {}, nullptr},
-        {"mnumain", "mnudict", "Load a Dictionary", standard(QKeySequence::Open),
-         [this] { chooseDictionary(); }},
-        {"mnumain", "-", "", {}, nullptr},
-        {"mnumain", "mnuhelp", "Help",
-         standard(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)),
-         [this] { mnuhelp(this, m_folders); }},
-        {"mnumain", "mnuabout", "About", {}, [this] { mnuabout(this); }},
-        {"mnumain", "-", "", {}, nullptr},
-        {"mnumain", "cmdexitx", "Exit",
-         standard(QKeySequence::Quit, QKeySequence(QStringLiteral("Ctrl+Q"))),
-         [this] { exitProgram(); }},
-        {"mnumain", "-", "", {}, nullptr},
-        {"mnumain", "can1", "Cancel", {}, nullptr},
-        {"mnuedit", "mnuundo", "Undo", standard(QKeySequence::Undo), moveOf(Move::Kind::Undo)},
-        {"mnuedit", "mnuredo", "Redo", standard(QKeySequence::Redo), moveOf(Move::Kind::Redo)},
-        {"mnuedit", "-", "", {}, nullptr},
-        {"mnuedit", "mnuhint", "Hint", keys("Ctrl+H"), moveOf(Move::Kind::Hint)},
-        {"mnuplay", "mnutoday", "Today's Puzzle", keys("Ctrl+T"),
-         [this] { playTodaysPuzzle(QDate::currentDate()); }},
-        {"mnuplay", "mnuplaycode", "Play a Puzzle Code...", keys("Ctrl+Shift+V"),
-         [this] { askForCode(); }},
-        {"mnuplay", "mnucopycode", "Copy Puzzle Code", keys("Ctrl+Shift+K"),
-         [this] { copyPuzzleCode(); }},
-        {"mnuplay", "-", "", {}, nullptr},
-        {"mnuplay", "menu:mnudifficulty", "Difficulty", {}, nullptr},
-        {"mnuplay", "-", "", {}, nullptr},
-        {"mnuplay", "mnustats", "Statistics...", {}, [this] { showStatistics(); }},
-        {"mnudictx", "mnucreate", "Create", standard(QKeySequence::New), [this] { newPuzzle(); }},
-        {"mnudictx", "mnuprint", "Print", standard(QKeySequence::Print),
-         [this] {
-             const PrintOutcome printed = mnuprint(this, sheet());
-             if (printed == PrintOutcome::Printed || printed == PrintOutcome::Queued ||
-                 printed == PrintOutcome::SavedAsPdf)
-                 solutionSeen();
-         }},
-        {"mnudictx", "-", "", {}, nullptr},
-        {"mnudictx", "menu:mnucopy2clip", "Copy to Clipboard", {}, nullptr},
-        {"mnucopy2clip", "mnu2clip0", "Puzzle", standard(QKeySequence::Copy),
-         [this] { mnu2clipClick(0, sheet()); }},
-        {"mnucopy2clip", "mnu2clip1", "Solution", keys("Ctrl+Shift+C"),
-         [this] {
-             mnu2clipClick(1, sheet());
-             solutionSeen();
-         }},
-        {"mnucopy2clip", "-", "", {}, nullptr},
-        {"mnucopy2clip", "mnu2clip3", "Cancel", {}, nullptr},
-        {"mnudictx", "-", "", {}, nullptr},
-        {"mnudictx", "can6", "Cancel", {}, nullptr},
-    };
-    std::map<QString, QMenu*> menus;
-    for (const auto& [name, text] :
-         {std::pair{"mnumain", "File"}, std::pair{"mnuedit", "Edit"}, std::pair{"mnuplay", "Play"},
-          std::pair{"mnudictx", "Puzzle"}}) {
-        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(text));
-        menu->setObjectName(QString::fromLatin1(name));
-        menus[menu->objectName()] = menu;
-    }
-    for (const Command& command : commands) {
-        QMenu* menu = menus.at(QString::fromLatin1(command.menu));
-        const QString name = QString::fromLatin1(command.name);
-        if (name == QLatin1String("-")) {
-            menu->addSeparator();
-        } else if (name.startsWith(QLatin1String("menu:"))) {
-            QMenu* sub = menu->addMenu(QString::fromLatin1(command.text));
-            sub->setObjectName(name.mid(5));
-            menus[sub->objectName()] = sub;
-        } else {
-            QAction* a = menu->addAction(QString::fromUtf8(command.text));
-            a->setObjectName(name);
-            a->setShortcuts(command.keys);
-            if (command.run)
-                connect(a, &QAction::triggered, this, command.run);
-        }
-    }
-    m_undo = action("mnuundo");
-    m_redo = action("mnuredo");
-    m_hint = action("mnuhint");
-    m_copyCode = action("mnucopycode");
-
-    QAction* follow = action("mnufollow");
-    follow->setCheckable(true);
-    follow->setChecked(m_window.followDesktop);
-    connect(follow, &QAction::toggled, this, [this](bool on) {
-        m_window.followDesktop = on;
-        writeWindowSettings(windowSettingsFile(), m_window);
-        if (on)
-            applyDesktopScheme();
-    });
-
-    m_grades = new QActionGroup(this);
-    for (Grade grade : {Grade::Any, Grade::Easy, Grade::Medium, Grade::Hard}) {
-        QAction* a = menus.at(QStringLiteral("mnudifficulty"))->addAction(gradeName(grade));
-        a->setObjectName(QStringLiteral("mnugrade") + gradeName(grade));
-        a->setCheckable(true);
-        a->setChecked(grade == m_grade);
-        a->setData(int(grade));
-        m_grades->addAction(a);
-        connect(a, &QAction::triggered, this, [this, grade] { chooseGrade(grade); });
-    }
-}
-
-// What print and copy show: the offered words and the solution, never the player's letters.
-PuzzleSheet Form1::sheet() const {
-    PuzzleSheet sheet;
-    const BoardView view = m_state.view();
-    for (int i = 1; i <= board::kWordCount; ++i) {
-        sheet.WordTexts[std::size_t(i - 1)] = view.words[std::size_t(i)].caption;
-        sheet.DecoyFlags[std::size_t(i - 1)] = m_state.puzzle().DecoyFlags[std::size_t(i)];
-    }
-    // Without a puzzle on the board the letters of an old one would be a solution to nothing.
-    if (m_state.hasPuzzle()) {
-        for (int k = 1; k <= board::kPointCount; ++k)
-            sheet.SolutionLetters[std::size_t(k - 1)] =
-                m_state.puzzle().SolutionLetters[std::size_t(k)];
-    }
-    sheet.BoardFontName = m_settings.BoardFontName;
-    return sheet;
-}
-
-QAction* Form1::action(const char* name) const {
-    return findChild<QAction*>(QString::fromLatin1(name));
 }
 
 void Form1::startUp() {
@@ -795,12 +589,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     }
     // The close control ends the program at once, writing nothing of the game's settings; the
     // window's own size is kept when the player changed it.
-    WindowSettings now = m_window;
-    now.maximised = isMaximized();
-    now.size = now.maximised ? normalGeometry().size() : size();
-    // Only a size the player chose is kept: not the smallest, nor one the screen cut down.
-    if (!now.size.isValid() || now.size == minimumSizeHint() || now.size == m_restoredSize)
-        now.size = m_window.size;
+    const WindowSettings now = m_placement->closing(m_window);
     if (now != m_window && writeWindowSettings(windowSettingsFile(), now))
         m_window = now;
     m_session.keepClock(); // the clock as it stands now, not as the last move left it
@@ -1086,58 +875,22 @@ void Form1::hideEvent(QHideEvent* event) {
     updateStatus();
 }
 
-// The frame a window manager adds is known only once the window is on the screen: the whole
-// window, frame and all, is then brought within the screen's free area.
-void Form1::fitToScreen() {
-    const QScreen* screen = this->screen();
-    if (!screen || isMaximized() || isFullScreen() || !m_fitClock.isValid() ||
-        m_fitClock.elapsed() > 10000) {
-        m_fitTimer.stop();
-        return;
-    }
-    // Framed at last: once more, in case the frame came without a move.
-    if (frameGeometry() != geometry() && m_fitTimer.isActive()) {
-        m_fitTimer.stop();
-        QTimer::singleShot(100, this, &Form1::fitToScreen);
-    }
-    const QRect free = screen->availableGeometry();
-    const QRect frame = frameGeometry();
-    if (free.contains(frame))
-        return;
-    const QSize frameExtra = frame.size() - size();
-    const QSize fit = size().boundedTo(free.size() - frameExtra).expandedTo(minimumSizeHint());
-    if (fit != size()) {
-        resize(fit);
-        m_restoredSize = fit;
-    }
-    QRect moved(frame.topLeft(), fit + frameExtra);
-    moved.moveRight(std::min(moved.right(), free.right()));
-    moved.moveBottom(std::min(moved.bottom(), free.bottom()));
-    moved.moveLeft(std::max(moved.left(), free.left()));
-    moved.moveTop(std::max(moved.top(), free.top()));
-    if (moved.topLeft() != frame.topLeft())
-        move(moved.topLeft());
-}
-
 void Form1::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    fitToScreen();
+    if (m_placement)
+        m_placement->fitToScreen();
 }
 
 void Form1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!m_fitClock.isValid()) {
-        m_fitClock.start();
-        m_fitTimer.start(100);
-    }
+    if (m_placement)
+        m_placement->shown();
     m_session.clock().setHeld(GameClock::WindowHidden, isMinimized());
     updateStatus();
 }
 
 void Form1::render() {
-    const LinePreview preview = m_dragMove ? m_state.preview(*m_dragMove, m_previewTarget)
-                                           : m_state.preview(m_previewTarget);
-    m_painter->paint(m_state, preview, std::max(1, int(m_layout.factor())));
+    m_painter->paint(m_state, m_pointer->preview(), std::max(1, int(m_layout.factor())));
     if (m_undo && !busy()) {
         m_undo->setEnabled(m_state.canUndo());
         m_redo->setEnabled(m_state.canRedo());
@@ -1151,13 +904,6 @@ void Form1::feedback(const MoveOutcome& outcome) {
         m_painter->flash(outcome.clashPoint);
     if (const QString text = announcement(outcome, m_state); !text.isEmpty())
         m_painter->announce(text);
-}
-
-void Form1::setPreviewTarget(int k) {
-    if (m_previewTarget == k)
-        return;
-    m_previewTarget = k;
-    render();
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {
@@ -1175,104 +921,27 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         layoutBoard();
     if (watched == centralWidget() && event->type() == QEvent::Paint && !m_startUpFinished)
         QMetaObject::invokeMethod(this, &Form1::finishStartUp, Qt::QueuedConnection);
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        noteInput(true);
-        break;
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonPress:
-        noteInput(false);
-        break;
-    default:
-        break;
-    }
+    m_pointer->noteInput(event);
     auto* label = qobject_cast<BoardLabel*>(watched);
     if (label && event->type() == QEvent::KeyPress &&
         m_keys->labelKey(label, static_cast<QKeyEvent*>(event)))
         return true;
-    if (label && label->kind() == BoardLabel::Kind::Target) {
-        int k = 0;
-        for (int t = 1; t <= board::kTargetCount; ++t)
-            if (label == m_wn[std::size_t(t)])
-                k = t;
-        switch (event->type()) {
-        case QEvent::DragEnter:
-            m_dragMove = Move::parse(wordDragMove(static_cast<QDropEvent*>(event)->mimeData()));
-            m_previewTarget = 0; // painted afresh for the word now dragged
-            setPreviewTarget(k);
-            break;
-        case QEvent::Enter:
-            setPreviewTarget(k);
-            break;
-        case QEvent::FocusIn:
-            // A click gives the focus too; the pointer then decides what is previewed.
-            if (m_keyboardLast || label->underMouse())
-                setPreviewTarget(k);
-            break;
-        case QEvent::Leave:
-        case QEvent::FocusOut:
-        case QEvent::DragLeave:
-        case QEvent::Drop:
-            if (event->type() != QEvent::FocusOut && event->type() != QEvent::Leave)
-                m_dragMove.reset();
-            if (m_previewTarget == k)
-                setPreviewTarget(label->hasFocus() && m_keyboardLast ? k : 0);
-            break;
-        default:
-            break;
-        }
-    }
-    if (event->type() != QEvent::MouseMove)
-        return QMainWindow::eventFilter(watched, event);
-    // One pointer for the whole window: a cross-hair over the targets while a word is held.
-    if (label && label->kind() == BoardLabel::Kind::Target) {
-        if (m_state.SelectedWord() != -1)
-            setCursor(Qt::CrossCursor);
-        return false; // the label takes the move, for a drag, and keeps it from the board
-    }
-    if (label && label->kind() == BoardLabel::Kind::Word) {
-        unsetCursor();
-        return false;
-    }
-    if (label)
-        return true; // the pointer stays as it is over the letters
-    unsetCursor();
-    return false;
-}
-
-// The preview of the focused target follows the keyboard; a mouse player sees it only under
-// the pointer.
-void Form1::noteInput(bool keyboard) {
-    if (m_keyboardLast == keyboard)
-        return;
-    m_keyboardLast = keyboard;
-    if (!keyboard && m_previewTarget && !m_dragMove &&
-        !m_wn[std::size_t(m_previewTarget)]->underMouse())
-        setPreviewTarget(0);
-}
-
-void Form1::endDrag() {
-    if (!m_dragMove)
-        return;
-    m_dragMove.reset();
-    render();
+    return m_pointer->filter(watched, event);
 }
 
 void Form1::dragEnterEvent(QDragEnterEvent* event) {
-    const std::optional<Move> move = Move::parse(wordDragMove(event->mimeData()));
-    if (move && move->kind == Move::Kind::LiftWord)
+    if (PointerPlay::liftedWord(event->mimeData()))
         event->acceptProposedAction();
 }
 
 void Form1::dragMoveEvent(QDragMoveEvent* event) {
-    const std::optional<Move> move = Move::parse(wordDragMove(event->mimeData()));
-    if (move && move->kind == Move::Kind::LiftWord)
+    if (PointerPlay::liftedWord(event->mimeData()))
         event->acceptProposedAction();
 }
 
 void Form1::dropEvent(QDropEvent* event) {
-    const std::optional<Move> move = Move::parse(wordDragMove(event->mimeData()));
-    if (!move || move->kind != Move::Kind::LiftWord)
+    const std::optional<Move> move = PointerPlay::liftedWord(event->mimeData());
+    if (!move)
         return;
     event->acceptProposedAction();
     play(*move);

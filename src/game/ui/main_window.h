@@ -20,9 +20,7 @@
 
 #include <QDate>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -37,6 +35,8 @@ class ElidedLabel;
 class Form6;
 class KeyboardPlay;
 class LongWork;
+class PointerPlay;
+class WindowPlacement;
 class QAction;
 class QActionGroup;
 class QLabel;
@@ -128,8 +128,6 @@ private:
     // Every control's rectangle and font from the design table at the inner area's factor.
     void layoutBoard();
     void applyBoardFonts();
-    void restoreWindowSize();
-    void fitToScreen();
     void applyDesktopScheme();
     void startUp();
     void timer1Tick();
@@ -154,9 +152,6 @@ private:
     void endWork();
     std::vector<QWidget*> boxButtons() const;
     void feedback(const MoveOutcome& outcome);
-    void setPreviewTarget(int k);
-    void noteInput(bool keyboard);
-    void endDrag();
     void syncTimer2();
     void pumpEvents();
     int tell(const QString& text, const QString& type);
@@ -177,6 +172,7 @@ private:
     LongWork* m_work = nullptr;
     BoardPainter* m_painter = nullptr;
     KeyboardPlay* m_keys = nullptr;
+    PointerPlay* m_pointer = nullptr;
 
     BoardPicture* m_picture2 = nullptr;
     std::array<BoardLabel*, board::kPointCount> m_lts{};
@@ -192,19 +188,13 @@ private:
     double m_layoutPixelRatio = 0; // the pixel ratio the pictures were drawn for; 0 before any
     double m_label2Points = 0;     // the dictionary caption's design font size
     WindowSettings m_window;       // as read at start-up; written back when the player changed it
-    QSize m_restoredSize;          // the size the window was given from m_window and the screen
-    QElapsedTimer m_fitClock;      // since the first showing, while the frame may still come
-    QTimer m_fitTimer;             // looks for the frame until it has come
+    WindowPlacement* m_placement = nullptr;
     QTimer m_timer1;
     bool m_startUpRead = false;     // startUp has read every setting
     bool m_startUpFinished = false; // finishStartUp has run
     bool m_startUpCursor = false;   // the busy pointer shown until the dictionary is loaded
     QTimer m_timer2;
 
-    // Window-only state: what the pointer or the keyboard points at.
-    int m_previewTarget = 0;
-    std::optional<Move> m_dragMove; // a word dragged over a target, previewed there
-    bool m_keyboardLast = false;    // the last input was a key, not the pointer
     QLabel* m_announcer = nullptr;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
