@@ -40,6 +40,8 @@ struct PlayState {
     // The full board now on the star was already announced; any change of the board clears it.
     bool boardAnnounced = false;
     bool assisted = false; // the solution was shown or a hint used in this puzzle
+    // The player paused: the board and the tray show no letter, and no move counts.
+    bool paused = false;
 
     bool operator==(const PlayState&) const = default;
 };
@@ -132,6 +134,7 @@ public:
     int SelectedWord() const { return m_play.SelectedWord; }
     bool completionCheckArmed() const { return m_play.completionCheckArmed; }
     bool hasPuzzle() const;
+    bool isPaused() const { return m_play.paused; }
 
     // The one way the player changes the game.
     MoveOutcome apply(const Move& move);
@@ -158,6 +161,10 @@ public:
     // changed, when the history does not fit the puzzle on the board.
     bool restoreHistory(const std::vector<Position>& history, std::size_t cursor);
 
+    // Pausing hides every letter and refuses every move until the game goes on; a shown
+    // solution is put away first. Only a puzzle on the board can be paused.
+    void setPaused(bool paused);
+
     // A restored game that was helped before it was saved stays helped.
     void markAssisted() { m_play.assisted = true; }
 
@@ -173,6 +180,9 @@ public:
     LinePreview preview(int k) const;
     // The same for a word being dragged (a tray word, or a placed one off its own line).
     LinePreview preview(const Move& drag, int k) const;
+    // The free targets where the held word can be put down without a clash, clockwise from
+    // the top of the star; none while nothing is held.
+    std::vector<int> targetsForHeldWord() const;
     // The target a solution word reads from along its line in the layout the board agrees
     // with (agreeingLayout), 0 for a decoy or none.
     int homeTarget(int i) const;

@@ -81,6 +81,10 @@ public:
             m_game.assisted = *flag != u"0";
             return m_sawAssisted = *flag == u"0" || *flag == u"1";
         }
+        if (const auto flag = field(line, QLatin1StringView("paused")); flag && !m_sawPaused) {
+            m_game.paused = *flag == u"1";
+            return m_sawPaused = *flag == u"0" || *flag == u"1";
+        }
         if (const auto history = field(line, QLatin1StringView("history")); history && !m_history) {
             const qsizetype blank = history->indexOf(u' ');
             const auto cursor = number(history->left(blank));
@@ -114,7 +118,7 @@ public:
 private:
     SavedGame m_game;
     bool m_sawCode = false, m_sawDictionary = false, m_sawGrade = false, m_sawClock = false,
-         m_sawAssisted = false, m_end = false;
+         m_sawAssisted = false, m_sawPaused = false, m_end = false;
     std::optional<std::pair<qint64, qint64>> m_history; // the cursor and the count
 };
 
@@ -179,6 +183,9 @@ QStringList formatSavedGame(const SavedGame& game) {
                       QStringLiteral("clock %1").arg(s.elapsedMs),
                       QStringLiteral("assisted %1").arg(s.assisted ? 1 : 0),
                       QStringLiteral("history %1 %2").arg(s.cursor).arg(s.history.size())};
+    // Only a paused game says so, so that a game in play reads as before in older versions.
+    if (s.paused)
+        lines.insert(lines.size() - 1, QStringLiteral("paused 1"));
     for (const Position& position : s.history)
         lines << formatPosition(position);
     lines << QStringLiteral("end");

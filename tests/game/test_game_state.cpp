@@ -761,6 +761,52 @@ private slots:
         QCOMPARE(refused.clashPoint, 2);
     }
 
+    // The targets the keyboard offers a held word: free ones whose line holds no other letter
+    // where the word has one, clockwise from the top.
+    void theHeldWordsTargets_data() {
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QList<int>>("targets");
+        QTest::newRow("nothing held") << "" << QList<int>{};
+        QTest::newRow("an empty star") << "w5" << QList<int>{1, 2, 4, 6, 8, 10, 9, 7, 5, 3};
+        // ACFA on 0-2-5-8: BCDE agrees only along 1-2-3-4 read from point 1.
+        QTest::newRow("one crossing") << "w1 t1 w5" << QList<int>{3};
+        // ADGA meets ACFA's A at point 0 or 8 wherever its own A falls there.
+        QTest::newRow("the ends agree") << "w1 t1 w2" << QList<int>{2, 6, 8, 9};
+    }
+    void theHeldWordsTargets() {
+        QFETCH(QString, moves);
+        QFETCH(QList<int>, targets);
+        GameState s = playing();
+        play(s, moves);
+        const std::vector<int> got = s.targetsForHeldWord();
+        QCOMPARE(QList<int>(got.begin(), got.end()), targets);
+    }
+
+    // A paused game shows no letter, on the star or in the tray, and takes no move; going on
+    // brings the board back as it was.
+    void aPausedGameHidesAndRefuses() {
+        GameState s = playing();
+        play(s, QStringLiteral("w1 t1 w5"));
+        const BoardView before = s.view();
+        s.setPaused(true);
+        QVERIFY(s.isPaused());
+        for (const QString& letter : s.view().points)
+            QVERIFY(letter.isEmpty());
+        for (int i = 1; i <= 8; ++i)
+            QVERIFY(s.view().words[i].caption.isEmpty());
+        QVERIFY(s.targetsForHeldWord().empty());
+        for (const char* move : {"t3", "w2", "d2>2", "l1", "e", "S", "R", "U", "h"}) {
+            const std::optional<Move> m = Move::parse(QString::fromLatin1(move));
+            QVERIFY2(m, move);
+            QCOMPARE(int(s.apply(*m).kind), int(MoveOutcome::Kind::Nothing));
+        }
+        s.setPaused(false);
+        QCOMPARE(s.view(), before);
+        GameState empty;
+        empty.setPaused(true); // no puzzle: nothing to pause
+        QVERIFY(!empty.isPaused());
+    }
+
     void aSavedHistoryMustFitThePuzzle() {
         GameState s = playing();
         Position wrong;

@@ -10,8 +10,9 @@
 #include <algorithm>
 
 KeyboardPlay::KeyboardPlay(const BoardLabels& labels, const GameState& state, Play play,
-                           QObject* parent)
-    : QObject(parent), m_labels(labels), m_state(state), m_play(std::move(play)) {}
+                           std::function<void()> pause, QObject* parent)
+    : QObject(parent), m_labels(labels), m_state(state), m_play(std::move(play)),
+      m_pause(std::move(pause)) {}
 
 void KeyboardPlay::focusWord(int i) {
     m_labels.pw[std::size_t((i + board::kWordCount - 1) % board::kWordCount + 1)]->setFocus(
@@ -31,21 +32,30 @@ bool KeyboardPlay::labelKey(BoardLabel* label, QKeyEvent* event) {
     const bool isTarget = target <= board::kTargetCount;
     if (!isWord && !isTarget)
         return false;
-    switch (event->key()) {
+    const int key = event->key();
+    const bool arrow =
+        key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    if ((arrow || key == Qt::Key_Tab || key == Qt::Key_Backtab) &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+        toFittingTarget(isTarget ? target : 0,
+                        key == Qt::Key_Right || key == Qt::Key_Down || key == Qt::Key_Tab))
+        return true;
+    switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
         if (event->isAutoRepeat())
             return true;
+        m_typed.clear();
         m_play(isWord ? Move::pickWord(word) : Move::clickTarget(target));
         return true;
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
     case Qt::Key_Down: {
-        const bool forwards = event->key() == Qt::Key_Right || event->key() == Qt::Key_Down;
+        const bool forwards = key == Qt::Key_Right || key == Qt::Key_Down;
         if (isWord) {
-            const bool vertical = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+            const bool vertical = key == Qt::Key_Up || key == Qt::Key_Down;
             focusWord(word + (vertical ? 4 : 1) * (forwards ? 1 : -1));
         } else {
             const auto at = std::find(kStarOrder.begin(), kStarOrder.end(), target);
@@ -60,6 +70,45 @@ bool KeyboardPlay::labelKey(BoardLabel* label, QKeyEvent* event) {
     }
 }
 
+// From a target, the next fitting one around the star; from anywhere else the first (or, going
+// back, the last) clockwise from the top.
+bool KeyboardPlay::toFittingTarget(int target, bool forwards) {
+    const std::vector<int> fitting = m_state.targetsForHeldWord();
+    if (fitting.empty())
+        return false;
+    const auto n = int(fitting.size());
+    int at = forwards ? 0 : n - 1;
+    if (target) {
+        const auto star = std::find(kStarOrder.begin(), kStarOrder.end(), target);
+        const auto from = int(star - kStarOrder.begin());
+        // The first fitting target strictly past this one in the direction of travel.
+        for (int step = 1; step <= board::kTargetCount; ++step) {
+            const int k = kStarOrder[std::size_t(
+                (from + (forwards ? step : -step) + board::kTargetCount) % board::kTargetCount)];
+            const auto it = std::find(fitting.begin(), fitting.end(), k);
+            if (it != fitting.end()) {
+                at = int(it - fitting.begin());
+                break;
+            }
+        }
+    }
+    focusTarget(fitting[std::size_t(at)]);
+    return true;
+}
+
+bool KeyboardPlay::digitKey(QKeyEvent* event) {
+    const QString text = event->text();
+    if (text.size() != 1 || !text.at(0).isDigit() || text.at(0).unicode() > u'9' ||
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    const int digit = text.at(0).unicode() - u'0';
+    const int k = kStarOrder[std::size_t((digit + board::kTargetCount - 1) % board::kTargetCount)];
+    m_typed.clear();
+    focusTarget(k);
+    m_play(Move::clickTarget(k));
+    return true;
+}
+
 bool KeyboardPlay::windowKey(QKeyEvent* event, bool pressed) {
     if (solutionKey(event, pressed))
         return true;
@@ -69,10 +118,13 @@ bool KeyboardPlay::windowKey(QKeyEvent* event, bool pressed) {
         m_play(Move::of(Move::Kind::Release));
         return true;
     }
+    if (digitKey(event))
+        return true;
     const QString text = event->text();
     if (!text.isEmpty() && text.at(0).isLetter() &&
         !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-        pickByTyping(text);
+        if (!pickByTyping(text) && event->key() == Qt::Key_P && m_pause)
+            m_pause();
         return true;
     }
     return false;
@@ -95,7 +147,7 @@ bool KeyboardPlay::solutionKey(QKeyEvent* event, bool pressed) {
 }
 
 // Letters typed within a second of each other pick the first free word they begin.
-void KeyboardPlay::pickByTyping(const QString& letters) {
+bool KeyboardPlay::pickByTyping(const QString& letters) {
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     m_typed = (now - m_typedAt < 1000 ? m_typed : QString()) + letters;
     m_typedAt = now;
@@ -106,7 +158,8 @@ void KeyboardPlay::pickByTyping(const QString& letters) {
                 m_typed = letters;
             focusWord(i);
             m_play(Move::pickWord(i));
-            return;
+            return true;
         }
     }
+    return false;
 }

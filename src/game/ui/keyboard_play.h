@@ -1,5 +1,7 @@
 // KeyboardPlay: the game from the keyboard. Enter or Space acts as a click, the arrows walk the
 // tray and the star, letters typed pick a word, the / key shows the solution while it is held.
+// While a word is held, Tab and the arrows visit only the targets where it fits, and a digit
+// puts it on a target at once: 1 the top one, on clockwise, 0 the tenth.
 #pragma once
 
 #include "game/move.h"
@@ -14,15 +16,16 @@
 class GameState;
 
 // The targets clockwise from the top, the order Tab and the arrow keys take around the star.
-inline constexpr std::array<int, board::kTargetCount> kStarOrder{1, 2, 4, 6, 8, 10, 9, 7, 5, 3};
+inline constexpr const auto& kStarOrder = board::kClockwiseTargets;
 class QKeyEvent;
 
 class KeyboardPlay : public QObject {
     Q_OBJECT
 public:
     using Play = std::function<void(const Move&)>;
+    // pause is asked for by a P that picks no word.
     KeyboardPlay(const BoardLabels& labels, const GameState& state, Play play,
-                 QObject* parent = nullptr);
+                 std::function<void()> pause, QObject* parent = nullptr);
 
     // A key pressed on one of the board's labels; true when it was used.
     bool labelKey(BoardLabel* label, QKeyEvent* event);
@@ -31,13 +34,20 @@ public:
 
 private:
     bool solutionKey(QKeyEvent* event, bool pressed);
-    void pickByTyping(const QString& letters);
+    // Tab and the arrows among the targets where the held word fits; false when it fits
+    // nowhere or nothing is held.
+    bool toFittingTarget(int target, bool forwards);
+    // A digit: the word held put on that target, or the target clicked.
+    bool digitKey(QKeyEvent* event);
+    // False when the letters pick no word.
+    bool pickByTyping(const QString& letters);
     void focusWord(int i);
     void focusTarget(int k);
 
     BoardLabels m_labels;
     const GameState& m_state;
     Play m_play;
+    std::function<void()> m_pause;
     QString m_typed;
     qint64 m_typedAt = 0;
     bool m_solutionKeyDown = false;

@@ -63,6 +63,10 @@ void Form1::buildMenus() {
          [this] { askForCode(); }},
         {"mnuplay", "mnucopycode", "Copy Puzzle Code", keys("Ctrl+Shift+K"),
          [this] { copyPuzzleCode(); }},
+        {"mnuplay", "mnucopyresult", "Copy Result", {}, [this] { copyResult(); }},
+        {"mnuplay", "-", "", {}, nullptr},
+        {"mnuplay", "mnupause", "Pause", keys("Pause"),
+         [this] { setPaused(!m_session.isPaused()); }},
         {"mnuplay", "-", "", {}, nullptr},
         {"mnuplay", "menu:mnudifficulty", "Difficulty", {}, nullptr},
         {"mnuplay", "-", "", {}, nullptr},
@@ -118,6 +122,8 @@ void Form1::buildMenus() {
     m_redo = action("mnuredo");
     m_hint = action("mnuhint");
     m_copyCode = action("mnucopycode");
+    m_copyResult = action("mnucopyresult");
+    m_pause = action("mnupause");
 
     QAction* follow = action("mnufollow");
     follow->setCheckable(true);

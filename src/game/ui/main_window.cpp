@@ -142,7 +142,16 @@ Form1::Form1(const Folders& folders, QWidget* parent) : QMainWindow(parent), m_f
     m_painter = new BoardPainter({m_lts, m_wn, m_pw}, m_announcer, this);
     connect(m_painter, &BoardPainter::repaintWanted, this, &Form1::render);
     m_keys = new KeyboardPlay(
-        {m_lts, m_wn, m_pw}, m_state, [this](const Move& move) { play(move); }, this);
+        {m_lts, m_wn, m_pw}, m_state, [this](const Move& move) { play(move); },
+        [this] { setPaused(true); }, this);
+    // A key or a click on it goes on with the game.
+    m_pausePanel = new QLabel(QStringLiteral("Paused"), inner);
+    m_pausePanel->setObjectName(QStringLiteral("pausePanel"));
+    m_pausePanel->setAlignment(Qt::AlignCenter);
+    m_pausePanel->setAutoFillBackground(true);
+    m_pausePanel->setFocusPolicy(Qt::StrongFocus);
+    m_pausePanel->installEventFilter(this);
+    m_pausePanel->hide();
     m_pointer = new PointerPlay(
         {m_lts, m_wn, m_pw}, m_state, [this](const Move& move) { play(move); }, this);
     connect(m_pointer, &PointerPlay::previewChanged, this, &Form1::render);
@@ -813,6 +822,20 @@ void Form1::copyPuzzleCode() {
         QGuiApplication::clipboard()->setText(m_session.code());
 }
 
+void Form1::copyResult() {
+    if (const QString text = m_session.resultText(true); !text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
+}
+
+void Form1::setPaused(bool paused) {
+    if (busy())
+        return;
+    m_session.setPaused(paused);
+    render();
+    tellIfUnwritten();
+    updateStatus();
+}
+
 void Form1::askForCode() {
     if (busy())
         return;
@@ -831,7 +854,7 @@ QString Form1::statusText() const {
 void Form1::updateStatus() {
     if (!m_status)
         return;
-    m_status->setText(statusText());
+    m_status->setText(m_session.statusLine());
     const QString code = m_session.code();
     if (m_codeLabel->text() != code) {
         m_codeLabel->setText(code);
@@ -842,8 +865,10 @@ void Form1::updateStatus() {
                       QStringLiteral("The puzzle's code: anyone can play this puzzle from it\n") +
                       code));
     }
-    if (!busy())
+    if (!busy()) {
         m_copyCode->setEnabled(!code.isEmpty());
+        m_copyResult->setEnabled(!m_session.resultText(false).isEmpty());
+    }
     const bool ticking = m_session.clock().isRunning();
     if (ticking && !m_statusTimer.isActive())
         m_statusTimer.start();
@@ -895,8 +920,37 @@ void Form1::render() {
         m_undo->setEnabled(m_state.canUndo());
         m_redo->setEnabled(m_state.canRedo());
         m_hint->setEnabled(m_state.hasPuzzle());
+        m_pause->setEnabled(m_state.hasPuzzle() && !m_session.isFinished());
     }
+    renderPause();
     syncTimer2();
+}
+
+// The panel in the scheme's colours over the whole board; the focus on it takes the key that
+// goes on.
+void Form1::renderPause() {
+    const bool paused = m_session.isPaused();
+    if (paused) {
+        const SharedColours& colours = sharedColours();
+        const BoardColours looks = boardColours(colours.SchCol, colours.InkCol);
+        QPalette palette = m_pausePanel->palette();
+        palette.setColor(QPalette::Window, looks.board);
+        for (QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setColor(group, QPalette::WindowText, looks.ink);
+        m_pausePanel->setPalette(palette);
+        QFont font(m_settings.BoardFontName);
+        font.setPointSizeF(m_layout.points(28));
+        font.setBold(true);
+        m_pausePanel->setFont(font);
+        m_pausePanel->setGeometry(centralWidget()->rect());
+        m_pausePanel->raise();
+    }
+    if (m_pausePanel->isHidden() == paused) {
+        m_pausePanel->setVisible(paused);
+        if (paused)
+            m_pausePanel->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void Form1::feedback(const MoveOutcome& outcome) {
@@ -921,6 +975,11 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         layoutBoard();
     if (watched == centralWidget() && event->type() == QEvent::Paint && !m_startUpFinished)
         QMetaObject::invokeMethod(this, &Form1::finishStartUp, Qt::QueuedConnection);
+    if (watched == m_pausePanel &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
+        setPaused(false);
+        return true;
+    }
     m_pointer->noteInput(event);
     auto* label = qobject_cast<BoardLabel*>(watched);
     if (label && event->type() == QEvent::KeyPress &&

@@ -146,12 +146,15 @@ private:
     void solutionSeen();
     void updateStatus();
     void copyPuzzleCode();
+    void copyResult();
+    void setPaused(bool paused);
     void askForCode();
     void showStatistics();
     // Long work (a load, a search) ends: a request to leave made during it is carried out.
     void endWork();
     std::vector<QWidget*> boxButtons() const;
     void feedback(const MoveOutcome& outcome);
+    void renderPause();
     void syncTimer2();
     void pumpEvents();
     int tell(const QString& text, const QString& type);
@@ -200,6 +203,9 @@ private:
     QAction* m_redo = nullptr;
     QAction* m_hint = nullptr;
     QAction* m_copyCode = nullptr;
+    QAction* m_copyResult = nullptr;
+    QAction* m_pause = nullptr;
+    QLabel* m_pausePanel = nullptr; // covers the star and the tray while the game is paused
     QActionGroup* m_grades = nullptr;
 
     QString m_startupCode;
