@@ -18,6 +18,7 @@
 #include "wrong_board.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -117,6 +118,44 @@ void checkTextsReadable(Form1& window) {
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
+    // A fresh start makes no puzzle, and the status line says how to make one, until the first.
+    void aFreshStartSaysHowToBegin() {
+        Fixture fixture;
+        Form1 window(fixture.dir.path());
+        waitForStartUp(window);
+        QVERIFY(!window.state().hasPuzzle());
+        auto* status = window.findChild<QLabel*>(QStringLiteral("status"));
+        for (const char* way : {"Create", "Ctrl+N", "Today's Puzzle"})
+            QVERIFY2(status->text().contains(QLatin1String(way)), qPrintable(status->text()));
+        window.newPuzzle();
+        QTRY_VERIFY(window.state().hasPuzzle());
+        QCOMPARE(status->text(), window.statusText());
+        QVERIFY(!status->text().contains(QLatin1String("Create")));
+    }
+
+    // Copy Result waits for the solve, then puts the line to share on the clipboard.
+    void copyResultAfterTheDailySolve() {
+        Fixture fixture;
+        MessageScript script;
+        Form1 window(fixture.dir.path());
+        waitForStartUp(window);
+        const QDate day(2026, 12, 19);
+        window.playTodaysPuzzle(day);
+        QAction* copy = window.action("mnucopyresult");
+        QVERIFY(!copy->isEnabled());
+        for (int i = 1; i <= 8; ++i)
+            if (const int k = window.state().homeTarget(i))
+                window.play(Move::dropWord(i, k));
+        QTRY_VERIFY_WITH_TIMEOUT(script.texts.contains(QStringLiteral("All Done!")), 1500);
+        QTRY_VERIFY(copy->isEnabled());
+        QGuiApplication::clipboard()->clear();
+        copy->trigger();
+        const QString text = QGuiApplication::clipboard()->text();
+        QVERIFY2(text.startsWith(QStringLiteral("Quintrel daily 19 Dec 2026 · ")),
+                 qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral(" · no hints · streak 1")), qPrintable(text));
+    }
+
     // Nothing a test does may reach the player's own per-user folders.
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 

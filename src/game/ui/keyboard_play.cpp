@@ -102,8 +102,16 @@ bool KeyboardPlay::digitKey(QKeyEvent* event) {
         (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return false;
     const int digit = text.at(0).unicode() - u'0';
-    const int k = kStarOrder[std::size_t((digit + board::kTargetCount - 1) % board::kTargetCount)];
     m_typed.clear();
+    if (m_state.SelectedWord() == -1) {
+        // Nothing held: 1 to 8 pick the tray's words in reading order.
+        if (digit >= 1 && digit <= board::kWordCount) {
+            focusWord(digit);
+            m_play(Move::pickWord(digit));
+        }
+        return true;
+    }
+    const int k = kStarOrder[std::size_t((digit + board::kTargetCount - 1) % board::kTargetCount)];
     focusTarget(k);
     m_play(Move::clickTarget(k));
     return true;

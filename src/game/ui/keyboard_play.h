@@ -1,7 +1,8 @@
 // KeyboardPlay: the game from the keyboard. Enter or Space acts as a click, the arrows walk the
 // tray and the star, letters typed pick a word, the / key shows the solution while it is held.
 // While a word is held, Tab and the arrows visit only the targets where it fits, and a digit
-// puts it on a target at once: 1 the top one, on clockwise, 0 the tenth.
+// puts it on a target at once: 1 the top one, on clockwise, 0 the tenth. With nothing held, the
+// digits 1 to 8 pick the tray's words. A word then takes two keys.
 #pragma once
 
 #include "game/move.h"
@@ -37,7 +38,7 @@ private:
     // Tab and the arrows among the targets where the held word fits; false when it fits
     // nowhere or nothing is held.
     bool toFittingTarget(int target, bool forwards);
-    // A digit: the word held put on that target, or the target clicked.
+    // A digit: the held word put on that target, or with nothing held a word of the tray picked.
     bool digitKey(QKeyEvent* event);
     // False when the letters pick no word.
     bool pickByTyping(const QString& letters);
