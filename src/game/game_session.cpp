@@ -195,8 +195,7 @@ QString GameSession::statusText() const {
 
 QString GameSession::statusLine() const {
     if (!m_begun && !m_state.hasPuzzle())
-        return QStringLiteral("To begin, press Create (Ctrl+N) for a new puzzle, or take Today's "
-                              "Puzzle from the Play menu (Ctrl+T)");
+        return QStringLiteral("Begin with Create (Ctrl+N) or Today's Puzzle (Ctrl+T)");
     return statusText();
 }
 

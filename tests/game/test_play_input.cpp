@@ -249,7 +249,7 @@ private slots:
     void aPausedBoardShowsNothing_data() {
         QTest::addColumn<QString>("scheme");
         QTest::newRow("light") << "xp.col";
-        QTest::newRow("dark") << "slate.col";
+        QTest::newRow("dark") << "night.col";
     }
     void aPausedBoardShowsNothing() {
         QFETCH(QString, scheme);
