@@ -9,6 +9,7 @@
 #include "game/announcements.h"
 #include "game/daily_puzzle.h"
 #include "game/puzzle_code.h"
+#include "game/ui/board_layout.h"
 #include "game/ui/board_painter.h"
 #include "game/ui/board_widgets.h"
 #include "game/ui/keyboard_play.h"
@@ -37,10 +38,8 @@
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QMenuBar>
-#include <QPainter>
 #include <QStatusBar>
 #include <QStyleHints>
-#include <QSvgRenderer>
 
 #include <vector>
 
@@ -57,25 +56,6 @@ void paintBackground(QWidget* widget, ColourValue colour) {
     palette.setColor(QPalette::Window, toQColor(colour));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
-}
-
-// The resource path of a box button's picture, kept on the button so it can be drawn afresh at
-// every size.
-constexpr char kPictureProperty[] = "quintrelPicture";
-
-// An SVG picture at its own size times factor, drawn for the screen's pixel ratio.
-QPixmap scaledPicture(const QString& path, double factor, qreal devicePixelRatio) {
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid())
-        return {};
-    const QSizeF logical = QSizeF(renderer.defaultSize()) * factor;
-    const QSize pixels = (logical * devicePixelRatio).toSize();
-    QPixmap pixmap(pixels);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels) / devicePixelRatio));
-    return pixmap;
 }
 
 // Text colours set for every state, so that no desktop palette shows through.
@@ -139,6 +119,11 @@ Form1::Form1(const Folders& folders, QWidget* parent) : QMainWindow(parent), m_f
     setCentralWidget(inner);
     buildBoard(inner);
     buildTray(inner);
+    m_boardLayout = std::make_unique<BoardLayout>(
+        BoardPieces{m_picture2,
+                    {m_lts, m_wn, m_pw},
+                    m_label2,
+                    {m_cmddict, m_cmdshowsol, m_cmdreset, m_cmdcreate}});
     m_painter = new BoardPainter({m_lts, m_wn, m_pw}, m_announcer, this);
     connect(m_painter, &BoardPainter::repaintWanted, this, &Form1::render);
     m_keys = new KeyboardPlay(
@@ -172,7 +157,6 @@ Form1::Form1(const Folders& folders, QWidget* parent) : QMainWindow(parent), m_f
     statusBar()->setSizeGripEnabled(false);
     // Beside the player's other files: the program folder of a copy that can write there.
     setUserDataFolder(m_folders.dataFolder);
-    m_label2Points = m_label2->font().pointSizeF();
     m_placement = new WindowPlacement(this);
     m_placement->restore(m_window);
     layoutBoard();
@@ -266,7 +250,7 @@ void Form1::buildTray(QWidget* inner) {
     auto makeButton = [&](const char* name, const char* picture, const char* tip) {
         auto* button = new BoxControl(inner);
         button->setObjectName(QString::fromLatin1(name));
-        button->setProperty(kPictureProperty, QString::fromLatin1(picture));
+        BoardLayout::setPicture(button, picture);
         button->setToolTip(QString::fromLatin1(tip));
         button->setAccessibleName(QString::fromLatin1(tip));
         return button;
@@ -290,58 +274,15 @@ void Form1::buildTray(QWidget* inner) {
 }
 
 void Form1::layoutBoard() {
-    const double factor = m_layout.factor();
-    m_layout = board::ScaledLayout(centralWidget()->size());
-    // Pictures and fonts follow the scale only: a move or a resize that keeps it (the window
-    // shown at the size it was built for, a wider window that is no taller) leaves them.
-    const bool rescaled = m_layout.factor() != factor || m_layoutPixelRatio != devicePixelRatioF();
-    m_layoutPixelRatio = devicePixelRatioF();
-    using board::kBoardRect;
-    m_picture2->setGeometry(m_layout.toPixels(kBoardRect));
-    m_picture2->setScale(m_layout.boardTransform(), m_layout.factor());
-    for (int k = 1; k <= board::kTargetCount; ++k)
-        m_wn[std::size_t(k)]->setGeometry(m_layout.toBoardPixels(board::targetRect(k)));
-    for (int p = 0; p < board::kPointCount; ++p) {
-        m_lts[std::size_t(p)]->setGeometry(m_layout.toBoardPixels(board::pointRect(p)));
-        m_lts[std::size_t(p)]->setLineWidth(int(m_layout.factor()));
-    }
-    for (int i = 1; i <= board::kWordCount; ++i)
-        m_pw[std::size_t(i)]->setGeometry(m_layout.toPixels(board::wordRect(i)));
-    m_label2->setGeometry(m_layout.toPixels(board::kLabel2Rect));
-    const std::array<BoxControl*, 4> buttons{m_cmddict, m_cmdshowsol, m_cmdreset, m_cmdcreate};
-    for (std::size_t b = 0; b < buttons.size(); ++b) {
-        buttons[b]->setGeometry(m_layout.toPixels(board::kButtonRects[b]));
-        if (rescaled)
-            buttons[b]->SetPicture(scaledPicture(buttons[b]->property(kPictureProperty).toString(),
-                                                 m_layout.factor(), devicePixelRatioF()));
-    }
-    if (rescaled)
+    if (m_boardLayout->place(centralWidget()->size(), devicePixelRatioF()))
         applyBoardFonts();
     // The first layout comes before the settings are read, which paint the board anyway.
     if (m_startUpRead)
         render();
 }
 
-// The design's font sizes at the layout's factor; the struck-out mark of a decoy stays.
 void Form1::applyBoardFonts() {
-    auto sized = [this](const QString& family, double points, bool bold, bool struck = false) {
-        QFont font(family);
-        font.setPointSizeF(m_layout.points(points));
-        font.setBold(bold);
-        font.setItalic(false);
-        font.setStrikeOut(struck);
-        return font;
-    };
-    for (BoardLabel* target : m_wn)
-        if (target)
-            target->setFont(sized(QStringLiteral("Arial"), 12, true));
-    for (BoardLabel* point : m_lts)
-        point->setFont(sized(m_settings.BoardFontName, m_settings.BoardFontSize, true));
-    for (int i = 1; i <= board::kWordCount; ++i)
-        m_pw[std::size_t(i)]->setFont(
-            sized(m_settings.BoardFontName, 12, false, m_pw[std::size_t(i)]->font().strikeOut()));
-    m_label2->setFont(sized(m_settings.BoardFontName, m_label2Points, false));
-    m_picture2->setFont(sized(m_settings.BoardFontName, m_settings.BoardFontSize, false));
+    m_boardLayout->applyFonts(m_settings.BoardFontName, m_settings.BoardFontSize);
 }
 
 void Form1::applyDesktopScheme() {
@@ -915,7 +856,8 @@ void Form1::showEvent(QShowEvent* event) {
 }
 
 void Form1::render() {
-    m_painter->paint(m_state, m_pointer->preview(), std::max(1, int(m_layout.factor())));
+    m_painter->paint(m_state, m_pointer->preview(),
+                     std::max(1, int(m_boardLayout->scale().factor())));
     if (m_undo && !busy()) {
         m_undo->setEnabled(m_state.canUndo());
         m_redo->setEnabled(m_state.canRedo());
@@ -940,7 +882,7 @@ void Form1::renderPause() {
             palette.setColor(group, QPalette::WindowText, looks.ink);
         m_pausePanel->setPalette(palette);
         QFont font(m_settings.BoardFontName);
-        font.setPointSizeF(m_layout.points(28));
+        font.setPointSizeF(m_boardLayout->scale().points(28));
         font.setBold(true);
         m_pausePanel->setFont(font);
         m_pausePanel->setGeometry(centralWidget()->rect());
@@ -971,7 +913,7 @@ void Form1::keyReleaseEvent(QKeyEvent* event) {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == centralWidget() && event->type() == QEvent::Resize && m_picture2)
+    if (watched == centralWidget() && event->type() == QEvent::Resize && m_boardLayout)
         layoutBoard();
     if (watched == centralWidget() && event->type() == QEvent::Paint && !m_startUpFinished)
         QMetaObject::invokeMethod(this, &Form1::finishStartUp, Qt::QueuedConnection);

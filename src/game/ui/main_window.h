@@ -25,9 +25,11 @@
 #include <QTimer>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class BoardLabel;
+class BoardLayout;
 class BoardPainter;
 class BoardPicture;
 class BoxControl;
@@ -187,10 +189,8 @@ private:
     BoxControl* m_cmdreset = nullptr;
     BoxControl* m_cmdcreate = nullptr;
     Form6* m_form6 = nullptr; // one instance, hidden between showings
-    board::ScaledLayout m_layout;
-    double m_layoutPixelRatio = 0; // the pixel ratio the pictures were drawn for; 0 before any
-    double m_label2Points = 0;     // the dictionary caption's design font size
-    WindowSettings m_window;       // as read at start-up; written back when the player changed it
+    std::unique_ptr<BoardLayout> m_boardLayout;
+    WindowSettings m_window; // as read at start-up; written back when the player changed it
     WindowPlacement* m_placement = nullptr;
     QTimer m_timer1;
     bool m_startUpRead = false;     // startUp has read every setting
