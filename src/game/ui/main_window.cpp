@@ -1,7 +1,6 @@
 #include "game/ui/main_window.h"
 
 #include "controls/ui/box_control.h"
-#include "controls/ui/elided_label.h"
 #include "controls/ui/msg_form.h"
 #include "controls/ui/plain_text.h"
 #include "dictionary/dictionary_loader.h"
@@ -14,8 +13,10 @@
 #include "game/ui/board_widgets.h"
 #include "game/ui/keyboard_play.h"
 #include "game/ui/long_work.h"
+#include "game/ui/pause_panel.h"
 #include "game/ui/pointer_play.h"
 #include "game/ui/statistics_window.h"
+#include "game/ui/status_line.h"
 #include "game/ui/window_placement.h"
 #include "platform/files.h"
 #include "platform/twips.h"
@@ -32,7 +33,6 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -129,32 +129,16 @@ Form1::Form1(const Folders& folders, QWidget* parent) : QMainWindow(parent), m_f
     m_keys = new KeyboardPlay(
         {m_lts, m_wn, m_pw}, m_state, [this](const Move& move) { play(move); },
         [this] { setPaused(true); }, this);
-    // A key or a click on it goes on with the game.
-    m_pausePanel = new QLabel(QStringLiteral("Paused"), inner);
-    m_pausePanel->setObjectName(QStringLiteral("pausePanel"));
-    m_pausePanel->setAlignment(Qt::AlignCenter);
-    m_pausePanel->setAutoFillBackground(true);
-    m_pausePanel->setFocusPolicy(Qt::StrongFocus);
-    m_pausePanel->installEventFilter(this);
-    m_pausePanel->hide();
+    m_pausePanel = new PausePanel(inner);
+    connect(m_pausePanel, &PausePanel::goOn, this, [this] { setPaused(false); });
     m_pointer = new PointerPlay(
         {m_lts, m_wn, m_pw}, m_state, [this](const Move& move) { play(move); }, this);
     connect(m_pointer, &PointerPlay::previewChanged, this, &Form1::render);
     m_work = new LongWork(this, QStringLiteral("cmdexitx"));
     buildMenus();
     // The puzzle's code, grade and time, out of the board's way.
-    // The status is shown whole; the code takes the room left and is cut in its middle when it
-    // is longer, shown whole in its tooltip and copied whole.
-    m_status = new QLabel(this);
-    m_status->setObjectName(QStringLiteral("status"));
-    m_status->setTextFormat(Qt::PlainText);
-    statusBar()->addWidget(m_status);
-    m_codeLabel = new ElidedLabel(this);
-    m_codeLabel->setObjectName(QStringLiteral("statusCode"));
-    m_codeLabel->setTextFormat(Qt::PlainText);
-    m_codeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    statusBar()->addPermanentWidget(m_codeLabel, 1);
-    statusBar()->setSizeGripEnabled(false);
+    m_status = new StatusLine(statusBar());
+    connect(m_status, &StatusLine::tick, this, &Form1::updateStatus);
     // Beside the player's other files: the program folder of a copy that can write there.
     setUserDataFolder(m_folders.dataFolder);
     m_placement = new WindowPlacement(this);
@@ -166,8 +150,6 @@ Form1::Form1(const Folders& folders, QWidget* parent) : QMainWindow(parent), m_f
 
     m_timer2.setInterval(500);
     connect(&m_timer2, &QTimer::timeout, this, &Form1::completionTick);
-    m_statusTimer.setInterval(500);
-    connect(&m_statusTimer, &QTimer::timeout, this, &Form1::updateStatus);
     // However the program ends, the game's clock is kept as it stands.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_session.keepClock(); });
 
@@ -340,9 +322,7 @@ void Form1::finishStartUp() {
     m_startUpCursor = true;
     setWindowIcon(QIcon(QString::fromLatin1(kPicStar)));
     // The code label is empty until a puzzle is made.
-    QFont codeFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    codeFont.setPointSizeF(codeFont.pointSizeF() * 0.8);
-    m_codeLabel->setFont(codeFont);
+    m_status->setCodeFont();
 }
 
 void Form1::timer1Tick() {
@@ -795,26 +775,11 @@ QString Form1::statusText() const {
 void Form1::updateStatus() {
     if (!m_status)
         return;
-    m_status->setText(m_session.statusLine());
-    const QString code = m_session.code();
-    if (m_codeLabel->text() != code) {
-        m_codeLabel->setText(code);
-        m_codeLabel->setToolTip(
-            code.isEmpty()
-                ? QString()
-                : plainToolTip(
-                      QStringLiteral("The puzzle's code: anyone can play this puzzle from it\n") +
-                      code));
-    }
+    m_status->show(m_session);
     if (!busy()) {
-        m_copyCode->setEnabled(!code.isEmpty());
+        m_copyCode->setEnabled(!m_session.code().isEmpty());
         m_copyResult->setEnabled(!m_session.resultText(false).isEmpty());
     }
-    const bool ticking = m_session.clock().isRunning();
-    if (ticking && !m_statusTimer.isActive())
-        m_statusTimer.start();
-    else if (!ticking && m_statusTimer.isActive())
-        m_statusTimer.stop();
 }
 
 void Form1::showStatistics() {
@@ -864,35 +829,9 @@ void Form1::render() {
         m_hint->setEnabled(m_state.hasPuzzle());
         m_pause->setEnabled(m_state.hasPuzzle() && !m_session.isFinished());
     }
-    renderPause();
+    m_pausePanel->showPaused(m_session.isPaused(), m_settings.BoardFontName,
+                             m_boardLayout->scale().points(28));
     syncTimer2();
-}
-
-// The panel in the scheme's colours over the whole board; the focus on it takes the key that
-// goes on.
-void Form1::renderPause() {
-    const bool paused = m_session.isPaused();
-    if (paused) {
-        const SharedColours& colours = sharedColours();
-        const BoardColours looks = boardColours(colours.SchCol, colours.InkCol);
-        QPalette palette = m_pausePanel->palette();
-        palette.setColor(QPalette::Window, looks.board);
-        for (QPalette::ColorGroup group :
-             {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            palette.setColor(group, QPalette::WindowText, looks.ink);
-        m_pausePanel->setPalette(palette);
-        QFont font(m_settings.BoardFontName);
-        font.setPointSizeF(m_boardLayout->scale().points(28));
-        font.setBold(true);
-        m_pausePanel->setFont(font);
-        m_pausePanel->setGeometry(centralWidget()->rect());
-        m_pausePanel->raise();
-    }
-    if (m_pausePanel->isHidden() == paused) {
-        m_pausePanel->setVisible(paused);
-        if (paused)
-            m_pausePanel->setFocus(Qt::OtherFocusReason);
-    }
 }
 
 void Form1::feedback(const MoveOutcome& outcome) {
@@ -917,11 +856,6 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         layoutBoard();
     if (watched == centralWidget() && event->type() == QEvent::Paint && !m_startUpFinished)
         QMetaObject::invokeMethod(this, &Form1::finishStartUp, Qt::QueuedConnection);
-    if (watched == m_pausePanel &&
-        (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
-        setPaused(false);
-        return true;
-    }
     m_pointer->noteInput(event);
     auto* label = qobject_cast<BoardLabel*>(watched);
     if (label && event->type() == QEvent::KeyPress &&

@@ -33,11 +33,12 @@ class BoardLayout;
 class BoardPainter;
 class BoardPicture;
 class BoxControl;
-class ElidedLabel;
 class Form6;
 class KeyboardPlay;
 class LongWork;
+class PausePanel;
 class PointerPlay;
+class StatusLine;
 class WindowPlacement;
 class QAction;
 class QActionGroup;
@@ -156,7 +157,6 @@ private:
     void endWork();
     std::vector<QWidget*> boxButtons() const;
     void feedback(const MoveOutcome& outcome);
-    void renderPause();
     void syncTimer2();
     void pumpEvents();
     int tell(const QString& text, const QString& type);
@@ -205,14 +205,12 @@ private:
     QAction* m_copyCode = nullptr;
     QAction* m_copyResult = nullptr;
     QAction* m_pause = nullptr;
-    QLabel* m_pausePanel = nullptr; // covers the star and the tray while the game is paused
+    PausePanel* m_pausePanel = nullptr;
     QActionGroup* m_grades = nullptr;
 
     QString m_startupCode;
     Grade m_grade = Grade::Any; // of new puzzles
     bool m_toldUnkept = false;  // the player heard that the records cannot be written
     QString m_unkeptText;
-    QLabel* m_status = nullptr;
-    ElidedLabel* m_codeLabel = nullptr;
-    QTimer m_statusTimer;
+    StatusLine* m_status = nullptr;
 };
