@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/board_geometry.h"
-#include "game/ui/board_painter.h"
+#include "game/ui/board_widgets.h"
 
 #include <QSize>
 #include <QString>

@@ -2,24 +2,14 @@
 // preview, a refused letter's flash) and gives them the names screen readers hear.
 #pragma once
 
-#include "game/board.h"
 #include "game/game_state.h"
+#include "game/ui/board_widgets.h"
 
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
-#include <array>
-
-class BoardLabel;
 class QLabel;
-
-// The labels of the board and the tray, indexed as the game names them.
-struct BoardLabels {
-    std::array<BoardLabel*, board::kPointCount> Lts{};
-    std::array<BoardLabel*, board::kTargetCount + 1> wn{}; // wn(1..10)
-    std::array<BoardLabel*, board::kWordCount + 1> pw{};   // pw(1..8)
-};
 
 class BoardPainter : public QObject {
     Q_OBJECT

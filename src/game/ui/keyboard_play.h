@@ -6,7 +6,7 @@
 #pragma once
 
 #include "game/move.h"
-#include "game/ui/board_painter.h"
+#include "game/ui/board_widgets.h"
 
 #include <QObject>
 #include <QString>

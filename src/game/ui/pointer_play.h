@@ -5,7 +5,7 @@
 
 #include "game/game_state.h"
 #include "game/move.h"
-#include "game/ui/board_painter.h"
+#include "game/ui/board_widgets.h"
 
 #include <QObject>
 
