@@ -7,7 +7,9 @@
 
 namespace {
 
-const OwnFileFormat kFormat{QLatin1StringView("window settings"), 1};
+const OwnFileFormat kFormat{QLatin1StringView("window settings"), 2};
+// What a file without the letter settings says it is.
+const OwnFileFormat kFirstFormat{kFormat.kind, 1};
 constexpr qint64 kMaxFileBytes = 4096;
 // Larger than any screen; anything beyond is damage, not a size.
 constexpr int kMaxSide = 32768;
@@ -16,6 +18,8 @@ const QString kSizeKey = QStringLiteral("size");
 const QString kMaximisedKey = QStringLiteral("maximised");
 const QString kFollowKey = QStringLiteral("follow-desktop");
 const QString kGradeKey = QStringLiteral("grade");
+const QString kLettersKey = QStringLiteral("letters");
+const QString kLettersOnlyKey = QStringLiteral("letters-only");
 const QStringList kGrades{QStringLiteral("Any"), QStringLiteral("Easy"), QStringLiteral("Medium"),
                           QStringLiteral("Hard")};
 
@@ -32,7 +36,8 @@ std::optional<int> number(const QString& text, int low, int high) {
 
 // Which settings a file named already: a second line for one is damage.
 struct Seen {
-    bool size = false, maximised = false, follow = false, grade = false;
+    bool size = false, maximised = false, follow = false, grade = false, letters = false,
+         lettersOnly = false;
 };
 
 // Takes one line into the settings; false when it is not a line the writer writes.
@@ -65,6 +70,18 @@ bool take(const QString& line, WindowSettings& settings, Seen& seen) {
                kGrades.contains(fields.at(1))) {
         settings.grade = fields.at(1);
         seen.grade = true;
+    } else if (key == kLettersKey && fields.size() == 2 && !seen.letters) {
+        const std::optional<LetterCase> letterCase = letterCaseOfKey(fields.at(1));
+        if (!letterCase)
+            return false;
+        settings.letters.letterCase = *letterCase;
+        seen.letters = true;
+    } else if (key == kLettersOnlyKey && !seen.lettersOnly) {
+        const auto on = flag();
+        if (!on)
+            return false;
+        settings.letters.lettersOnly = *on == 1;
+        seen.lettersOnly = true;
     } else {
         return false;
     }
@@ -84,12 +101,17 @@ WindowSettings storableWindowSettings(const WindowSettings& settings) {
 
 QStringList windowSettingsLines(const WindowSettings& settings) {
     const WindowSettings s = storableWindowSettings(settings);
-    QStringList lines{kFormat.header()};
+    const bool firstFormat = s.letters == LetterRule();
+    QStringList lines{(firstFormat ? kFirstFormat : kFormat).header()};
     if (s.size.isValid())
         lines << QStringLiteral("%1 %2 %3").arg(kSizeKey).arg(s.size.width()).arg(s.size.height());
     lines << QStringLiteral("%1 %2").arg(kMaximisedKey).arg(s.maximised ? 1 : 0);
     lines << QStringLiteral("%1 %2").arg(kFollowKey).arg(s.followDesktop ? 1 : 0);
     lines << QStringLiteral("%1 %2").arg(kGradeKey, s.grade);
+    if (!firstFormat) {
+        lines << QStringLiteral("%1 %2").arg(kLettersKey, letterCaseKey(s.letters.letterCase));
+        lines << QStringLiteral("%1 %2").arg(kLettersOnlyKey).arg(s.letters.lettersOnly ? 1 : 0);
+    }
     return lines;
 }
 

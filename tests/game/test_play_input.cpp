@@ -6,7 +6,7 @@
 #include "game/ui/main_window.h"
 
 #include "accessibility.h"
-#include "message_script.h"
+#include "modal.h"
 #include "program_folder.h"
 #include "test_files.h"
 
@@ -115,7 +115,7 @@ private slots:
     // down; then every move undone and redone from the keyboard, the board checked each time.
     void aWholePuzzleFromTheKeyboard() {
         Fixture fixture;
-        MessageScript script;
+        ModalScript script(messageBoxes());
         Form1 window(fixture.dir.path());
         startWithPuzzle(window);
         window.pw(1)->setFocus();
@@ -169,7 +169,7 @@ private slots:
     // at most, on average.
     void aWholePuzzleInFewKeys() {
         Fixture fixture;
-        MessageScript script;
+        ModalScript script(messageBoxes());
         Form1 window(fixture.dir.path());
         startWithPuzzle(window);
         window.pw(1)->setFocus();
@@ -370,7 +370,7 @@ private slots:
     // Words dragged onto their targets, one dragged back off, then undone and redone.
     void dragAndDrop() {
         Fixture fixture;
-        MessageScript script;
+        ModalScript script(messageBoxes());
         Form1 window(fixture.dir.path());
         startWithPuzzle(window);
         auto drop = [](QWidget* on, const QString& move) {
@@ -494,7 +494,7 @@ private slots:
     // Names and roles of every piece, the focus order, and what is announced.
     void screenReaders() {
         Fixture fixture;
-        MessageScript script;
+        ModalScript script(messageBoxes());
         Form1 window(fixture.dir.path());
         startWithPuzzle(window);
         activateAccessibility(recordEvent);

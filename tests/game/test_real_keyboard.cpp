@@ -3,7 +3,7 @@
 #include "game/ui/board_widgets.h"
 #include "game/ui/main_window.h"
 
-#include "message_script.h"
+#include "modal.h"
 #include "program_folder.h"
 #include "real_input.h"
 
@@ -42,7 +42,7 @@ private slots:
     // Each word by its number in the tray, then put down by the number of its target.
     void aWholePuzzleByItsNumbers() {
         ProgramFolder fixture;
-        MessageScript script;
+        ModalScript script(messageBoxes());
         Form1 window(fixture.dir.path());
         startWithPuzzle(window);
         window.pw(1)->setFocus();

@@ -79,6 +79,7 @@ void Form1::buildMenus() {
                  printed == PrintOutcome::SavedAsPdf)
                  solutionSeen();
          }},
+        {"mnudictx", "mnubooklet", "Print a Booklet...", {}, [this] { printBooklet(); }},
         {"mnudictx", "-", "", {}, nullptr},
         {"mnudictx", "menu:mnucopy2clip", "Copy to Clipboard", {}, nullptr},
         {"mnucopy2clip", "mnu2clip0", "Puzzle", standard(QKeySequence::Copy),
@@ -90,6 +91,7 @@ void Form1::buildMenus() {
          }},
         {"mnucopy2clip", "-", "", {}, nullptr},
         {"mnucopy2clip", "mnu2clip3", "Cancel", {}, nullptr},
+        {"mnudictx", "menu:mnuletters", "Letters", {}, nullptr},
         {"mnudictx", "-", "", {}, nullptr},
         {"mnudictx", "can6", "Cancel", {}, nullptr},
     };
@@ -145,6 +147,31 @@ void Form1::buildMenus() {
         m_grades->addAction(a);
         connect(a, &QAction::triggered, this, [this, grade] { chooseGrade(grade); });
     }
+
+    QMenu* letters = menus.at(QStringLiteral("mnuletters"));
+    auto* cases = new QActionGroup(this);
+    for (const auto& [letterCase, text] :
+         {std::pair{LetterCase::AsWritten, "As Written"},
+          std::pair{LetterCase::IgnoreCase, "Ignore Case"},
+          std::pair{LetterCase::IgnoreAccents, "Ignore Case and Accents"}}) {
+        QAction* a = letters->addAction(QString::fromLatin1(text));
+        a->setObjectName(QStringLiteral("mnuletters-") + letterCaseKey(letterCase));
+        a->setCheckable(true);
+        cases->addAction(a);
+        connect(a, &QAction::triggered, this, [this, letterCase] {
+            chooseLetters({letterCase, m_window.letters.lettersOnly});
+        });
+        m_letterActions.push_back(a);
+    }
+    letters->addSeparator();
+    QAction* only = letters->addAction(QStringLiteral("Letters Only"));
+    only->setObjectName(QStringLiteral("mnuletters-only"));
+    only->setCheckable(true);
+    connect(only, &QAction::triggered, this, [this](bool on) {
+        chooseLetters({m_window.letters.letterCase, on});
+    });
+    m_letterActions.push_back(only);
+    chooseLetters(m_window.letters);
 }
 
 // What print and copy show: the offered words and the solution, never the player's letters.

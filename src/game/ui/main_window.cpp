@@ -5,6 +5,7 @@
 #include "controls/ui/plain_text.h"
 #include "dictionary/dictionary_loader.h"
 #include "display/board_colours.h"
+#include "display/ui/booklet_command.h"
 #include "game/announcements.h"
 #include "game/daily_puzzle.h"
 #include "game/puzzle_code.h"
@@ -41,6 +42,7 @@
 #include <QStatusBar>
 #include <QStyleHints>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -374,6 +376,11 @@ bool Form1::LoadDictionary(const QString& path) {
     DictionaryLoadOptions options;
     options.pumpEvents = [this] { pumpEvents(); };
     options.progress = [this](qint64 done, qint64 total) { return m_work->keepGoing(done, total); };
+    options.letters = m_window.letters;
+    // The search's index is of the list being replaced: it goes before the new list is read,
+    // not after, so that a large list's reload does not hold both. A load that is stopped
+    // only costs the next puzzle an index build.
+    m_search = GradedSearch();
     const DictionaryLoadResult result = LoadDictionaryFile(path, m_wordList, options);
     endWork();
     if (result.cancelled)
@@ -386,6 +393,9 @@ bool Form1::LoadDictionary(const QString& path) {
     }
     m_label2->setToolTip(plainToolTip(QDir::toNativeSeparators(path)));
     m_label2->setText(dictionaryCaption(path, result.wordCount));
+    if (result.mixedCase && !std::exchange(m_letterOffered, true))
+        m_letterOffer = mixedCaseOffer();
+    updateStatus();
     if (!result.notes.isEmpty())
         MsgboxA(result.notes, QStringLiteral("vbok+vbinformation"));
     return true;
@@ -405,14 +415,15 @@ void Form1::newPuzzle() {
     m_state.beginNewPuzzle();
     render();
     m_picture2->setEnabled(false);
-    const std::optional<Puzzle> puzzle = createGraded(
-        m_search, m_wordList, m_grade, [this] { pumpEvents(); },
+    const std::optional<Puzzle> puzzle = m_search.create(
+        m_wordList, m_grade, [this] { pumpEvents(); },
         [this](qint64 done, qint64 total) { return m_work->keepGoing(done, total); });
     const bool cancelled = m_work->cancelRequested();
     endWork();
     m_picture2->setEnabled(true);
     if (puzzle) {
-        m_session.start(*puzzle, GameSession::Origin::Search, m_settings.DictionaryPath);
+        m_session.start(*puzzle, GameSession::Origin::Search, m_settings.DictionaryPath, {},
+                        m_search.cuts(m_wordList));
     } else {
         m_state.failPuzzle();
         m_session.clear();
@@ -431,6 +442,20 @@ void Form1::newPuzzle() {
         LoadDictionary(m_settings.DictionaryPath);
         pumpEvents();
     }
+}
+
+// The booklet's puzzles come from the loaded list and use it up as new puzzles do, so the
+// game does not offer a puzzle again that is already on paper; the board is left as it is.
+void Form1::printBooklet() {
+    if (busy())
+        return;
+    mnubooklet(this, BookletHost{m_search, m_wordList, m_settings.BoardFontName, m_grade,
+                                 [this](const QString& what) { m_work->begin(what, boxButtons()); },
+                                 BookletWork{[this] { pumpEvents(); },
+                                             [this](qint64 done, qint64 total) {
+                                                 return m_work->keepGoing(done, total);
+                                             }},
+                                 [this] { endWork(); }});
 }
 
 void Form1::completionTick() {
@@ -471,7 +496,11 @@ void Form1::chooseDictionary() {
     gf1.title = QStringLiteral("Select a Dictionary file");
     gf1.FileTypes = QStringLiteral("*.txt;*.dic");
     gf1.FileTypesName = QStringLiteral("Dictionary File");
-    gf1.DefaultDir = m_folders.shippedFolder;
+    gf1.MoreFilters = {QLatin1String(kWordListsFilter), QLatin1String(kAllFilesFilter)};
+    gf1.DefaultDir = dictionaryDialogFolder(m_folders.shippedFolder);
+    if (gf1.DefaultDir != m_folders.shippedFolder)
+        gf1.SelectedFilter =
+            QLatin1String(kWordListsFilter); // the system's lists have no extension
     const QString chosen = gf1.GetFileName(QStringLiteral("OPEN"));
     QDir::setCurrent(folder);
     if (chosen.isEmpty())
@@ -738,6 +767,19 @@ void Form1::chooseGrade(Grade grade) {
     }
 }
 
+void Form1::chooseLetters(const LetterRule& letters) {
+    for (int c = 0; c < 3; ++c)
+        m_letterActions[std::size_t(c)]->setChecked(int(letters.letterCase) == c);
+    m_letterActions.back()->setChecked(letters.lettersOnly);
+    if (letters == m_window.letters)
+        return;
+    m_window.letters = letters;
+    m_letterOffer.clear();
+    writeWindowSettings(windowSettingsFile(), m_window);
+    // Even a list that came out empty: the new choice may find words in it.
+    LoadDictionary(m_settings.DictionaryPath);
+}
+
 void Form1::copyPuzzleCode() {
     if (!m_session.code().isEmpty())
         QGuiApplication::clipboard()->setText(m_session.code());
@@ -769,13 +811,17 @@ void Form1::askForCode() {
 }
 
 QString Form1::statusText() const {
-    return m_session.statusText();
+    const QString game = m_session.statusText();
+    return game.isEmpty() ? m_letterOffer : game;
 }
 
 void Form1::updateStatus() {
     if (!m_status)
         return;
-    m_status->show(m_session);
+    if (!m_session.statusText().isEmpty())
+        m_letterOffer.clear(); // said once, until a game takes the line
+    const QString text = statusText();
+    m_status->show(text.isEmpty() ? m_session.statusLine() : text, m_session);
     if (!busy()) {
         m_copyCode->setEnabled(!m_session.code().isEmpty());
         m_copyResult->setEnabled(!m_session.resultText(false).isEmpty());

@@ -101,6 +101,9 @@ public:
     Grade puzzleGrade() const { return m_session.grade(); }
     Grade chosenGrade() const { return m_grade; }
     void chooseGrade(Grade grade);
+    // The Word List letter setting, kept with the window settings; a change reloads the list.
+    const LetterRule& chosenLetters() const { return m_window.letters; }
+    void chooseLetters(const LetterRule& letters);
     const GameClock& clock() const { return m_session.clock(); }
     const Statistics& statistics() const { return m_session.statistics(); }
     const DailyRecord& dailyRecord() const { return m_session.dailyRecord(); }
@@ -153,6 +156,7 @@ private:
     void setPaused(bool paused);
     void askForCode();
     void showStatistics();
+    void printBooklet();
     // Long work (a load, a search) ends: a request to leave made during it is carried out.
     void endWork();
     std::vector<QWidget*> boxButtons() const;
@@ -172,7 +176,7 @@ private:
     GameSession m_session;
     GameState& m_state = m_session.state();
     clsSimpleArray m_wordList;
-    PuzzleSearch m_search;
+    GradedSearch m_search;
     // A load or a search lets window events run; nothing may start another one meanwhile.
     LongWork* m_work = nullptr;
     BoardPainter* m_painter = nullptr;
@@ -207,6 +211,10 @@ private:
     QAction* m_pause = nullptr;
     PausePanel* m_pausePanel = nullptr;
     QActionGroup* m_grades = nullptr;
+    std::vector<QAction*> m_letterActions; // the letter cases, then Letters Only
+    QString
+        m_letterOffer; // shown on an empty status line once a mixed-case list is read as written
+    bool m_letterOffered = false;
 
     QString m_startupCode;
     Grade m_grade = Grade::Any; // of new puzzles

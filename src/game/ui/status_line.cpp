@@ -30,8 +30,8 @@ void StatusLine::setCodeFont() {
     m_code->setFont(codeFont);
 }
 
-void StatusLine::show(const GameSession& session) {
-    m_status->setText(session.statusLine());
+void StatusLine::show(const QString& text, const GameSession& session) {
+    m_status->setText(text);
     const QString code = session.code();
     if (m_code->text() != code) {
         m_code->setText(code);

@@ -17,8 +17,9 @@ public:
 
     // The code's own font, which is read from the system only after the first paint.
     void setCodeFont();
-    // What the session says now; ticking again twice a second while its clock runs.
-    void show(const GameSession& session);
+    // text on the left, the session's code on the right; ticking again twice a second while
+    // the session's clock runs.
+    void show(const QString& text, const GameSession& session);
 
 signals:
     void tick(); // the clock moved on: show it again
