@@ -1,5 +1,7 @@
 #include "game/statistics.h"
 
+#include "game/key_value_reader.h"
+
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QUrl>
@@ -34,11 +36,8 @@ std::optional<QString> decodedName(const QString& field) {
     return name;
 }
 
-std::optional<qint64> number(const QString& field) {
-    if (field.isEmpty() || field.size() > 15 || (field.size() > 1 && field.front() == u'0') ||
-        !std::all_of(field.begin(), field.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return std::nullopt;
-    return field.toLongLong();
+std::optional<qint64> number(QStringView field) {
+    return readNumber(field, 0, kMaxNumber);
 }
 
 bool consistent(const PuzzleStatistics& s) {
@@ -203,19 +202,10 @@ QStringList Statistics::toLines(qint64 maxBytes) const {
 
 OwnFile<Statistics> Statistics::fromLines(const OwnFileLines& file) {
     OwnFile<Statistics> result;
-    LineTally tally(file);
-    bool headerSeen = false;
-    for (const std::optional<QString>& line : file.lines) {
-        if (line && isBlankLine(*line))
-            continue;
-        if (!std::exchange(headerSeen, true) && tally.header(line, kFormat))
-            continue;
-        auto record = line ? recordOf(*line) : std::nullopt;
-        if (record && result.value.m_records.insert(std::move(*record)).second)
-            tally.read();
-        else
-            tally.damaged();
-    }
+    const LineTally tally = readLines(file, kFormat, [&](const QString& line) {
+        auto record = recordOf(line);
+        return record && result.value.m_records.insert(std::move(*record)).second;
+    });
     result.verdict = tally.verdict();
     return result;
 }
