@@ -22,6 +22,7 @@
 #include "platform/ui/file_dialog.h"
 #include "resources/pictures.h"
 #include "settings/colours.h"
+#include "settings/desktop_scheme.h"
 #include "settings/scheme_file.h"
 #include "settings/ui/options_window.h"
 
@@ -50,7 +51,6 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QStyleHints>
 #include <QSvgRenderer>
 #include <QWindowStateChangeEvent>
 
@@ -111,16 +111,6 @@ void paintAllText(QWidget* widget, const QColor& colour) {
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, QPalette::WindowText, colour);
     widget->setPalette(palette);
-}
-
-// Whether the desktop is set to dark colours: its own word where Qt offers it, else its palette.
-bool desktopIsDark() {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-    const Qt::ColorScheme scheme = QGuiApplication::styleHints()->colorScheme();
-    if (scheme != Qt::ColorScheme::Unknown)
-        return scheme == Qt::ColorScheme::Dark;
-#endif
-    return isDarkFace(QGuiApplication::palette().color(QPalette::Window));
 }
 
 // The scheme's faces and inks for a window of the game's own.
@@ -392,7 +382,7 @@ void Form1::applyBoardFonts() {
 }
 
 void Form1::applyDesktopScheme() {
-    const QString chosen = schemeForDesktop(AllColPath(), m_settings.SchName, desktopIsDark());
+    const QString chosen = schemeForDesktop(AllColPath(), m_settings.SchName);
     if (chosen == m_settings.SchName)
         return;
     m_settings.SchName = chosen;
@@ -560,7 +550,7 @@ void Form1::startUp() {
         m_pw[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     ReadcfgFile(m_folders, m_settings);
     if (m_window.followDesktop)
-        m_settings.SchName = schemeForDesktop(AllColPath(), m_settings.SchName, desktopIsDark());
+        m_settings.SchName = schemeForDesktop(AllColPath(), m_settings.SchName);
 
     const StartupSchemeResult scheme =
         loadStartupScheme(AllColPath(), m_settings.SchName, sharedColours().SchCol);
