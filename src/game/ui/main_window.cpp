@@ -25,6 +25,7 @@
 #include "settings/desktop_scheme.h"
 #include "settings/scheme_file.h"
 #include "settings/ui/options_window.h"
+#include "settings/ui/window_colours.h"
 
 #include <QAccessible>
 #include <QActionGroup>
@@ -65,13 +66,6 @@ Q_LOGGING_CATEGORY(lcStartup, "quintrel.startup", QtWarningMsg)
 
 using twips::px;
 
-void paintBackground(QWidget* widget, ColourValue colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, toQColor(colour));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 // Text colour for the enabled looks only; a disabled label keeps the system grey.
 void paintText(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -103,14 +97,6 @@ QPixmap scaledPicture(const QString& path, double factor, qreal devicePixelRatio
     QPainter painter(&pixmap);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels) / devicePixelRatio));
     return pixmap;
-}
-
-// Text colours set for every state, so that no desktop palette shows through.
-void paintAllText(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::WindowText, colour);
-    widget->setPalette(palette);
 }
 
 // The scheme's faces and inks for a window of the game's own.
@@ -557,7 +543,7 @@ void Form1::startUp() {
     if (!scheme.message.isEmpty()) {
         tell(scheme.message, QStringLiteral("vbok+vbcritical"));
     }
-    SetCol();
+    applyScheme();
 
     // A configured dictionary that still exists is kept; a missing one falls back. A bare
     // name is a shipped file, never one of whatever folder we were started from.
@@ -819,54 +805,23 @@ void Form1::reloadAndApplyScheme() {
         tell(loaded.message, QStringLiteral("vbok+vbcritical"));
         m_settings.SchName = kFallbackSchemeKey;
     }
-    SetCol();
+    applyScheme();
 }
 
-void Form1::SetCol() {
-    SharedColours& colours = sharedColours();
-    colours.BtnColIdx = 4;
-    const auto& SchCol = colours.SchCol;
-    const BoardColours looks = boardColours(SchCol, colours.InkCol);
-    paintBackground(centralWidget(), SchCol[2]);
-    for (BoxControl* button : {m_cmdcreate, m_cmdreset, m_cmdshowsol, m_cmddict})
-        button->SetBackColor(SchCol[4]);
-    paintBackground(m_picture2, SchCol[2]);
-    paintBackground(m_label2, SchCol[2]);
-    paintAllText(m_label2, looks.ink);
-    for (BoardLabel* point : m_lts) {
-        point->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        paintBackground(point, SchCol[2]);
-        point->raise();
-    }
-    for (BoardLabel* target : m_wn)
-        if (target)
-            paintAllText(target, looks.ink);
-    for (int i = 1; i <= board::kWordCount; ++i)
-        m_pw[i]->raise();
+void Form1::applyScheme() {
+    const SchemedWindow parts{centralWidget(),
+                              {m_cmdcreate, m_cmdreset, m_cmdshowsol, m_cmddict},
+                              m_picture2,
+                              m_label2,
+                              {m_lts.begin(), m_lts.end()},
+                              {m_wn.begin() + 1, m_wn.end()},
+                              {m_pw.begin() + 1, m_pw.end()},
+                              statusBar(),
+                              menuBar()};
+    const BoardColours looks = SetCol(parts, m_settings.SchName);
     applyBoardFonts();
     m_picture2->setInk(looks.ink);
-    statusBar()->setPalette(schemePalette(looks, statusBar()->palette()));
-    statusBar()->setAutoFillBackground(true);
-    if (!m_settings.SchName.toUpper().contains(QStringLiteral("DEFAULT")))
-        SetMenuCol(SchCol[3]);
-
-    setMsgFormColours(SchCol[2], SchCol[colours.BtnColIdx],
-                      RGB(looks.ink.red(), looks.ink.green(), looks.ink.blue()));
     render();
-}
-
-void Form1::SetMenuCol(ColourValue colour) {
-    const QColor face = toQColor(colour);
-    // The text is set with the face, so that a dark desktop palette cannot put light letters
-    // on a light menu.
-    const QColor text = inkFor(toQColor(sharedColours().InkCol), QColor(240, 240, 240), {face});
-    // The sheet's colour would draw disabled items in full ink too.
-    menuBar()->setStyleSheet(
-        QStringLiteral("QMenuBar, QMenu { background-color: %1; color: %2; }"
-                       "QMenuBar::item:selected, QMenu::item:selected {"
-                       " background-color: palette(highlight); color: palette(highlighted-text); }"
-                       "QMenuBar::item:disabled, QMenu::item:disabled { color: %3; }")
-            .arg(face.name(), text.name(), dimmedText(text, face).name()));
 }
 
 void Form1::syncTimer2() {
