@@ -70,7 +70,7 @@ bool KeyValueReader::take(QStringView line) {
 QList<QLatin1StringView> KeyValueReader::missing() const {
     QList<QLatin1StringView> keys;
     for (std::size_t i = 0; i < m_keys.size(); ++i) {
-        if (!m_read[i])
+        if (!m_read[i] && m_keys[i].presence == Presence::Always)
             keys << m_keys[i].name;
     }
     return keys;

@@ -31,16 +31,19 @@ class KeyValueReader {
 public:
     // Reads the value into the caller's record; false for a damaged value, which it leaves alone.
     using Take = std::function<bool(QStringView value)>;
+    // Whether every whole file has a line of the key, or only some do.
+    enum class Presence { Always, Optional };
     struct Key {
         QLatin1StringView name;
         Take take;
+        Presence presence = Presence::Always;
     };
     explicit KeyValueReader(std::vector<Key> keys);
 
     // False for a damaged line: one of no key given, without a blank after its key, of a key read
     // already, or with a value its key's reader refuses.
     bool take(QStringView line);
-    // The keys of which no line was read, in the order given.
+    // The keys every whole file has of which no line was read, in the order given.
     QList<QLatin1StringView> missing() const;
 
 private:

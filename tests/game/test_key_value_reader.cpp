@@ -13,7 +13,7 @@ namespace {
 constexpr qint64 kMax = std::numeric_limits<qint64>::max();
 constexpr qint64 kFifteenNines = 999'999'999'999'999;
 
-// What a reader of three keys made of its lines.
+// What a reader of three keys (and one that files may leave out) made of its lines.
 struct Read {
     QString name;
     qint64 count = -1;
@@ -98,6 +98,9 @@ private slots:
         QTest::newRow("repeated keys: the first counts")
             << QStringList{"count 1", "count 2", "name a", "name b"} << "+-+-"
             << "a" << 1LL << "" << QStringList{"pair"};
+        QTest::newRow("an optional key is never missing")
+            << QStringList{"pair 1 2", "name a", "count 3"} << "+++"
+            << "a" << 3LL << "1 2" << QStringList{};
         QTest::newRow("unknown and bare keys")
             << QStringList{"colour 3", "count", "Count 1", "", " count 1", "counts 1"} << "------"
             << "" << -1LL << "" << QStringList{"name", "count", "pair"};
@@ -130,6 +133,8 @@ private slots:
                  read.pair = *n;
                  return true;
              }},
+            {QLatin1StringView("note"), [](QStringView) { return true; },
+             KeyValueReader::Presence::Optional},
         });
         QString seen;
         for (const QString& line : lines)
