@@ -58,6 +58,8 @@ bool literal(clsSimpleArray& list) {
 }
 
 struct Indexed {
+    Indexed() = default;
+    Indexed(const Indexed&) {} // a copy starts with a fresh search: nothing built, nothing known
     PuzzleSearch search;
     bool operator()(clsSimpleArray& list) { return search.create(list).has_value(); }
 };
@@ -378,7 +380,7 @@ void BM_PuzzlesAfterLoad(benchmark::State& state) {
         }
         for (int i = 0; i < 9; ++i) {
             clock.restart();
-            benchmark::DoNotOptimize(createGraded(search, list, Grade::Hard));
+            benchmark::DoNotOptimize(createGraded(search, list, Grade::Hard, kShippedGradeCuts));
             hard.push_back(msSince(clock));
         }
     }

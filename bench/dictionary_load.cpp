@@ -1,11 +1,14 @@
 // Dictionary files for the load benchmark, and one timed load, measured from outside for its
 // peak memory (bench/load.sh runs it under /usr/bin/time -v).
 //   bench_dictionary_load make SHAPE MEGABYTES FILE   writes a file of that size
-//   bench_dictionary_load load FILE                   prints "words milliseconds"
+//   bench_dictionary_load load FILE                   prints "lines words milliseconds after-KB",
+//                                                     after-KB the resident memory the load added
 // Shapes: "definitions", each word of the shipped dictionary followed by a line of 10 KB, over
 // and over, the hostile-input file of the window tests; "mixed", lines of 1 to 15 letters as in
 // a large word list, one in fifteen of four letters; "words", only four-letter words; "none",
-// long lines and no word of four letters.
+// long lines and no word of four letters; "lines", the engine benchmark's list (nine lines in ten
+// of four capitals, the rest of six, LF and CR LF in turn), where MEGABYTES counts millions of
+// lines instead.
 #include "dictionary/dictionary_loader.h"
 
 #include <QCoreApplication>
@@ -14,11 +17,13 @@
 
 #include <cstdio>
 #include <random>
+#include <unistd.h>
 
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: bench_dictionary_load make definitions|mixed|words|none MEGABYTES "
+    std::fprintf(stderr, "usage: bench_dictionary_load make definitions|mixed|words|none|lines "
+                         "MEGABYTES "
                          "FILE\n"
                          "       bench_dictionary_load load FILE\n");
     return 2;
@@ -49,7 +54,8 @@ int lineLength(const QByteArray& shape, std::mt19937& rng) {
 }
 
 int make(const QByteArray& shape, qint64 megabytes, const QString& path) {
-    if (shape != "definitions" && shape != "words" && shape != "mixed" && shape != "none")
+    if (shape != "definitions" && shape != "words" && shape != "mixed" && shape != "none" &&
+        shape != "lines")
         return usage();
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -61,6 +67,23 @@ int make(const QByteArray& shape, qint64 megabytes, const QString& path) {
     const qint64 size = megabytes << 20;
     QByteArray block;
     qint64 written = 0;
+    if (shape == "lines") {
+        // The lines of bench_engine's linesFile: the same generator, the same draws.
+        std::mt19937 lines(3);
+        std::uniform_int_distribution<int> capital('A', 'Z'), kind(0, 9);
+        for (qint64 line = 0; line < megabytes * 1000000; ++line) {
+            const int length = kind(lines) == 0 ? 6 : 4;
+            for (int j = 0; j < length; ++j)
+                block += char(capital(lines));
+            block += line % 2 ? "\r\n" : "\n";
+            if (block.size() > (1 << 20)) {
+                file.write(block);
+                block.clear();
+            }
+        }
+        file.write(block);
+        return file.error() == QFileDevice::NoError ? 0 : 1;
+    }
     if (shape == "definitions") {
         // Whole rounds only, as many as fit.
         const QByteArray round = definitions();
@@ -82,8 +105,30 @@ int make(const QByteArray& shape, qint64 megabytes, const QString& path) {
     return file.error() == QFileDevice::NoError ? 0 : 1;
 }
 
+// The resident memory of this process in kilobytes.
+long residentKb() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+qint64 lineCount(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    qint64 lines = 0;
+    QByteArray block;
+    while (!(block = file.read(1 << 20)).isEmpty())
+        lines += block.count('\n');
+    return lines;
+}
+
 int load(const QString& path) {
+    const qint64 lines = lineCount(path);
     clsSimpleArray list;
+    const long before = residentKb();
     QElapsedTimer clock;
     clock.start();
     const DictionaryLoadResult result = LoadDictionaryFile(path, list);
@@ -92,7 +137,7 @@ int load(const QString& path) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(result.error));
         return 1;
     }
-    std::printf("%d %.0f\n", result.wordCount, ms);
+    std::printf("%lld %d %.0f %ld\n", lines, result.wordCount, ms, residentKb() - before);
     return 0;
 }
 

@@ -1,9 +1,10 @@
 // How the window answers during its long work on a large word list (offscreen).
 //   bench_work_latency LINES [CANCEL_MS ...]
 // Writes a list of LINES random four-letter words, then in one window: the longest pause of the
-// events during a load, the first new puzzle and a reload; for each CANCEL_MS, the time Cancel
-// takes to be answered when pressed that long into a load, and into an index build; and how long
-// the window takes to be destroyed with the list loaded.
+// events during a load, a reload, the first new puzzle and a reload after it; for each CANCEL_MS,
+// the time Cancel takes to be answered when pressed that long into a load, and into an index build;
+// and how long the window takes to be destroyed with the list loaded. Beside each of the first
+// four, the peak resident memory of the process during it (at least what it held when it began).
 #include "game/ui/main_window.h"
 
 #include <QApplication>
@@ -60,6 +61,23 @@ void writeList(const QString& path, long lines) {
     file.write(block);
 }
 
+// The peak resident memory in megabytes since the last call (or the start), from Linux's count,
+// which writing 5 to clear_refs starts afresh.
+double peakMbSinceLast() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    double kb = 0;
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                kb = line.mid(6).trimmed().split(' ').value(0).toDouble();
+        }
+    }
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+    return kb / 1024;
+}
+
 double msSince(const QElapsedTimer& clock) {
     return clock.nsecsElapsed() / 1e6;
 }
@@ -106,22 +124,28 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     GapWatch gaps;
     QElapsedTimer clock;
+    std::printf("window with the shipped list: peak %7.1f MB\n", peakMbSinceLast());
 
     clock.start();
     gaps.reset();
     window->LoadDictionary(list);
-    std::printf("load              %8.1f ms, longest pause %6.1f ms\n", msSince(clock),
-                gaps.longest());
-    clock.restart();
-    gaps.reset();
-    window->action("mnucreate")->trigger();
-    std::printf("first new puzzle  %8.1f ms, longest pause %6.1f ms\n", msSince(clock),
-                gaps.longest());
+    std::printf("load              %8.1f ms, longest pause %6.1f ms, peak %7.1f MB\n",
+                msSince(clock), gaps.longest(), peakMbSinceLast());
     clock.restart();
     gaps.reset();
     window->LoadDictionary(list);
-    std::printf("reload            %8.1f ms, longest pause %6.1f ms\n", msSince(clock),
-                gaps.longest());
+    std::printf("reload            %8.1f ms, longest pause %6.1f ms, peak %7.1f MB\n",
+                msSince(clock), gaps.longest(), peakMbSinceLast());
+    clock.restart();
+    gaps.reset();
+    window->action("mnucreate")->trigger();
+    std::printf("first new puzzle  %8.1f ms, longest pause %6.1f ms, peak %7.1f MB\n",
+                msSince(clock), gaps.longest(), peakMbSinceLast());
+    clock.restart();
+    gaps.reset();
+    window->LoadDictionary(list);
+    std::printf("reload after it   %8.1f ms, longest pause %6.1f ms, peak %7.1f MB\n",
+                msSince(clock), gaps.longest(), peakMbSinceLast());
 
     for (int a = 2; a < argc; ++a) {
         const int after = std::atoi(argv[a]);

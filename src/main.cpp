@@ -2,6 +2,7 @@
 #include "dictionary/error_log.h"
 #include "game/ui/main_window.h"
 #include "platform/folders.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 
@@ -10,6 +11,8 @@ int main(int argc, char* argv[]) {
     setUpApplication();
     const CommandLine commandLine = readCommandLine(argc, argv);
     QApplication app(argc, argv);
+    // Before the first window, which takes its texts and direction from the translation.
+    installTranslations(languageLocale(commandLine.language));
 
     // After the application's name is set: the per-user folders are named after it.
     const Folders folders = locateFolders(QApplication::applicationDirPath());

@@ -2,14 +2,17 @@
 
 #include "dictionary/event_pump.h"
 #include "dictionary/word_text.h"
+#include "platform/code_points.h"
 #include "platform/files.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -21,7 +24,26 @@ constexpr qint64 kBlockSize = 1 << 16;
 // Four letters with the marks some tools write apart from their letters, and a byte-order mark
 // before the first line, fit in this; longer lines are skipped unread.
 constexpr int kMaxLineBytes = 64;
-constexpr int kKeyCount = 99998;
+
+// The first CR or LF from at on, or end: eight bytes at a time, as lines are mostly short.
+const char* lineEnd(const char* at, const char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
+        // The high bit of each zero byte, and maybe of bytes after the first zero: not before.
+        const auto zeros = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+        for (; end - at >= 8; at += 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, at, 8);
+            const std::uint64_t ends =
+                zeros(eight ^ (kOnes * '\n')) | zeros(eight ^ (kOnes * '\r'));
+            if (ends)
+                return at + std::countr_zero(ends) / 8;
+        }
+    }
+    while (at < end && *at != '\n' && *at != '\r')
+        ++at;
+    return at;
+}
 
 // Splits the device into lines at CR LF, LF or CR, handing each line of at most kMaxLineBytes
 // bytes to onLine; longer lines are passed as overlong without their bytes.
@@ -56,9 +78,7 @@ template <typename OnLine> bool forEachLine(QIODevice& device, OnLine onLine, Ev
             ++at;
         afterCr = false;
         while (at < end) {
-            const char* stop = at;
-            while (stop < end && *stop != '\n' && *stop != '\r')
-                ++stop;
+            const char* const stop = lineEnd(at, end);
             if (stop == end) { // the line goes on in the next block
                 const qsizetype room = std::max<qsizetype>(0, kMaxLineBytes - carriedLength);
                 std::copy_n(at, std::min<qsizetype>(room, stop - at),
@@ -75,7 +95,6 @@ template <typename OnLine> bool forEachLine(QIODevice& device, OnLine onLine, Ev
                 else if (*at == '\n')
                     ++at;
             }
-            pump.step();
         }
     }
     if (carriedLength > 0)
@@ -86,16 +105,12 @@ template <typename OnLine> bool forEachLine(QIODevice& device, OnLine onLine, Ev
 
 // Writes the text's characters (code points) in reverse order to out, which has room for them.
 void reverseInto(const QString& text, QChar* out) {
-    for (qsizetype from = text.size(); from > 0;) {
-        const bool pair =
-            from >= 2 && text[from - 1].isLowSurrogate() && text[from - 2].isHighSurrogate();
-        if (pair) {
-            *out++ = text[from - 2];
-            *out++ = text[from - 1];
-            from -= 2;
-        } else {
-            *out++ = text[--from];
-        }
+    // Each code point goes, whole, before the ones after it in the text.
+    QChar* end = out + text.size();
+    const CodePoints points(text);
+    for (auto at = points.begin(); at != points.end(); ++at) {
+        end -= at.units();
+        std::copy_n(at.position(), at.units(), end);
     }
 }
 
@@ -181,21 +196,8 @@ void appendWord(clsSimpleArray::Packed& words, QStringView word) {
     words.appendFour(packFour(units), false);
 }
 
-// The one place where a line's bytes become text: UTF-8 when they are, otherwise the
-// single-byte encoding.
-QString decodeLine(QByteArrayView view, bool utf8) {
-    if (!utf8)
-        return fromCp1252(view);
-    if (view.startsWith(kMark)) {
-        // Past the file's start the mark is a character; fromUtf8() would drop it.
-        QStringDecoder keepMark(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-        return keepMark.decode(view);
-    }
-    return QString::fromUtf8(view);
-}
-
-void appendLine(clsSimpleArray::Packed& words, const QString& line) {
-    if (const std::optional<QString> word = fourLetterWord(line))
+void appendLine(clsSimpleArray::Packed& words, LineWords& lines, const QString& line) {
+    if (const std::optional<QString> word = lines.word(line))
         appendWord(words, *word);
 }
 
@@ -225,15 +227,29 @@ QByteArray head(QIODevice& device) {
     return bytes;
 }
 
+// Room for as many words as the device's lines of four letters could be, so that the words are
+// never copied to a larger place while they are read, and for their entries after them: memory
+// that is reserved but never written costs nothing. Up to a limit, beyond which a list grows as
+// it goes.
+void reserveWords(const QIODevice& device, clsSimpleArray::Packed& words) {
+    constexpr qint64 kMostReserved = qint64(1) << 25;
+    if (device.isSequential())
+        return;
+    // Twice as many as lines "WORD\n" could be, since the entries take over this room.
+    const qint64 most = 2 * std::min(device.size() / 5 + 1, kMostReserved);
+    words.units.reserve(std::size_t(most));
+    words.kinds.reserve(std::size_t(most));
+}
+
 // A file of UTF-16 or UTF-32, decoded as it is read and split into lines after that.
 bool readWideWords(QIODevice& device, QStringConverter::Encoding encoding,
-                   clsSimpleArray::Packed& words, EventPump& pump) {
+                   clsSimpleArray::Packed& words, LineWords& lines, EventPump& pump) {
     QStringDecoder decoder(encoding); // drops the mark at the start
     QString line;
     bool overlong = false, afterCr = false;
     const auto endLine = [&] {
         if (!overlong)
-            appendLine(words, line);
+            appendLine(words, lines, line);
         line.clear();
         overlong = false;
         pump.step();
@@ -273,12 +289,14 @@ bool readWideWords(QIODevice& device, QStringConverter::Encoding encoding,
 
 bool readDictionaryWords(QIODevice& device, clsSimpleArray::Packed& words,
                          const std::function<void()>& pumpEvents, std::function<bool()> keepGoing,
-                         bool* singleByteLines) {
+                         bool* singleByteLines, const WordReading& reading) {
     if (!device.isOpen() || !device.isReadable())
         return false;
     EventPump pump(pumpEvents, std::move(keepGoing));
+    reserveWords(device, words);
+    LineWords lines(reading);
     if (const auto wide = wideEncoding(head(device)))
-        return readWideWords(device, *wide, words, pump);
+        return readWideWords(device, *wide, words, lines, pump);
 
     // Each line is read as UTF-8 when it is UTF-8, so that one line from another system does
     // not change how all the others read.
@@ -290,6 +308,11 @@ bool readDictionaryWords(QIODevice& device, clsSimpleArray::Packed& words,
         first = false;
         if (overlong)
             return;
+        if (!lines.asWritten()) {
+            if (const std::optional<QString> word = lines.word(view, singleByte))
+                appendWord(words, *word);
+            return;
+        }
         // Four plain ASCII bytes, nearly every word of most lists, are four letters in either
         // encoding and go into the store as they are.
         if (view.size() == 4) {
@@ -312,7 +335,7 @@ bool readDictionaryWords(QIODevice& device, clsSimpleArray::Packed& words,
         const bool utf8 = isValidUtf8(view.data(), std::size_t(view.size()));
         singleByte = singleByte || !utf8;
         if (view.size() >= 4)
-            appendLine(words, decodeLine(view, utf8));
+            appendLine(words, lines, lineText(view, utf8));
     };
     const bool read = forEachLine(device, onLine, pump);
     if (singleByteLines)
@@ -321,9 +344,11 @@ bool readDictionaryWords(QIODevice& device, clsSimpleArray::Packed& words,
 }
 
 bool readDictionaryWords(QIODevice& device, std::vector<QString>& words,
-                         const std::function<void()>& pumpEvents, std::function<bool()> keepGoing) {
+                         const std::function<void()>& pumpEvents, std::function<bool()> keepGoing,
+                         const WordReading& reading) {
     clsSimpleArray::Packed packed;
-    const bool ok = readDictionaryWords(device, packed, pumpEvents, std::move(keepGoing));
+    const bool ok =
+        readDictionaryWords(device, packed, pumpEvents, std::move(keepGoing), nullptr, reading);
     clsSimpleArray list;
     list.AssignItems(std::move(packed));
     for (int i = 0; i < list.ListCount(); ++i)
@@ -340,15 +365,29 @@ std::uint64_t freshSeed() {
 
 namespace {
 
+using Packed = clsSimpleArray::Packed;
+
 std::uint64_t reverseFour(std::uint64_t units) {
     return units >> 48 | (units >> 16 & 0xFFFF0000u) | (units << 16 & 0xFFFF00000000u) |
            units << 48;
 }
 
-char16_t folded(char16_t c) {
-    if (c < 0x80)
-        return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
-    return QChar(c).toCaseFolded().unicode();
+constexpr std::uint64_t kNotAscii = 0xFF80FF80FF80FF80u; // of four units
+
+// The four units case-folded one by one, in place. Plain ASCII, nearly every word, is folded
+// all at once: bit 7 of each unit plus 63, and of each unit plus 37, differ exactly for A to Z.
+std::uint64_t foldedFour(std::uint64_t units) {
+    constexpr std::uint64_t kBit7 = 0x0080008000800080u;
+    if ((units & kNotAscii) == 0) {
+        const std::uint64_t capitals =
+            ((units + 0x003F003F003F003Fu) ^ (units + 0x0025002500250025u)) & kBit7;
+        return units | capitals >> 2;
+    }
+    std::uint64_t folded = 0;
+    for (int u = 3; u >= 0; --u)
+        folded =
+            folded << 16 | QChar(char16_t(units >> (16 * u) & 0xFFFF)).toCaseFolded().unicode();
+    return folded;
 }
 
 bool hasSurrogate(std::uint64_t units) {
@@ -359,165 +398,376 @@ bool hasSurrogate(std::uint64_t units) {
     return false;
 }
 
-} // namespace
+// The keys are drawn one a word in file order, as the list box's load drew them.
+constexpr std::uint32_t kKeyCount = 99998;
 
-bool shuffledEntries(clsSimpleArray::Packed& words, std::uint64_t seed,
-                     clsSimpleArray::Packed& entries, const std::function<void()>& pumpEvents,
-                     std::function<bool()> keepGoing) {
-    using Packed = clsSimpleArray::Packed;
-    EventPump pump(pumpEvents, std::move(keepGoing));
-    const std::size_t count = words.size();
-    const std::size_t n = 2 * count;
-    // Entry 2i is word i as written, entry 2i + 1 the same word reversed with "*" after it.
-    // Words of four units without surrogates, nearly all, are compared by their folded units
-    // and whether a star follows, which is what a comparison of their texts with case ignored
-    // gives; the rest by their texts.
-    const auto foldedUnits = [&](std::uint64_t units, std::uint32_t entry) {
-        if (entry % 2)
-            units = reverseFour(units);
-        std::uint64_t key = 0;
-        for (int u = 0; u < 4; ++u)
-            key = key << 16 | folded(char16_t(units >> (16 * u) & 0xFFFF));
-        return key;
-    };
-    const auto text = [&](std::uint32_t entry) {
-        const std::size_t w = entry / 2;
-        QString word;
-        if (words.kinds[w] == Packed::Other) {
-            word = words.others[std::size_t(words.units[w])];
-        } else {
-            std::uint64_t units = words.units[w];
-            for (int u = 0; u < 4; ++u, units >>= 16)
-                word += QChar(char16_t(units & 0xFFFF));
+// Words between two turns of the event pump in the loops over all words.
+constexpr std::size_t kWordsAStep = 4096;
+
+// The keys' high bits split the words into buckets of a few thousand, so that the words of one
+// bucket, and the entries made of them, stay in the cache while their order is worked out.
+struct Buckets {
+    explicit Buckets(std::size_t words) {
+        while (lowBits < 17 && (std::uint64_t(words) << (lowBits + 1)) <= 4096u * kKeyCount)
+            ++lowBits;
+    }
+    std::size_t count() const { return (std::size_t(kKeyCount) >> lowBits) + 1; }
+    std::size_t of(std::uint32_t key) const { return key >> lowBits; }
+    std::uint64_t low(std::uint32_t key) const { return key & ((1u << lowBits) - 1); }
+    int lowBits = 0;
+};
+
+// A word with its units and its key beside it, so that the steps after the first read them in
+// order instead of from all over the words: 12 bytes, for lists of tens of millions.
+struct KeyedWord {
+    static constexpr std::uint32_t kNotPlain = std::uint32_t(1) << 31;
+    static constexpr std::uint32_t kOther = std::uint32_t(1) << 30; // units: its place in others
+    static constexpr std::uint32_t kKeyMask = kOther - 1;
+    std::uint32_t low, high; // the units, the first lowest
+    std::uint32_t tagged;    // the key, with kNotPlain and kOther
+    std::uint64_t units() const { return std::uint64_t(high) << 32 | low; }
+    std::uint32_t key() const { return tagged & kKeyMask; }
+    bool plain() const { return !(tagged & kNotPlain); }
+    bool other() const { return tagged & kOther; }
+};
+
+// Writes the entries in turn into room reserved for all of them, which is taken from the system
+// a bucket at a time as the entries come: not all at once in a pause of the window.
+class EntryWriter {
+public:
+    // In the words' own room, which they no longer need, when it is large enough: it has been
+    // taken from the system already.
+    EntryWriter(Packed& entries, Packed& words, std::size_t count) : m_entries(entries) {
+        entries = Packed();
+        entries.units = std::move(words.units);
+        entries.kinds = std::move(words.kinds);
+        entries.units.clear();
+        entries.kinds.clear();
+        entries.units.reserve(count);
+        entries.kinds.reserve(count);
+    }
+    // Room for that many more entries of four units.
+    void expect(std::size_t more) {
+        m_entries.units.resize(m_next + more);
+        m_entries.kinds.resize(m_next + more);
+    }
+    // The units as written, or reversed with a star after them, in expected room.
+    void four(std::uint64_t units, bool starred) {
+        m_entries.units[m_next] = starred ? reverseFour(units) : units;
+        m_entries.kinds[m_next++] = starred ? Packed::FourStar : Packed::Four;
+    }
+    // Gives back room far beyond the entries, as a file of few words leaves: a small copy.
+    void finish() {
+        if (m_entries.units.capacity() / 2 > m_entries.units.size()) {
+            m_entries.units.shrink_to_fit();
+            m_entries.kinds.shrink_to_fit();
         }
-        return entry % 2 ? reversedText(word) + QLatin1Char('*') : word;
-    };
+    }
+    void text(const QString& text) {
+        m_entries.units.resize(m_next);
+        m_entries.kinds.resize(m_next);
+        m_entries.append(text);
+        ++m_next;
+    }
 
-    // Every entry's text starts with its key as five digits, so ordering by text is ordering by
-    // key first: the words are put in key order, keeping file order within a key, by a counting
-    // sort on the key's high bits and then one on its low bits within each of those, which writes
-    // to few places at a time; then each run of words is sorted on its entries' texts. A short
-    // list makes runs of a few keys, so that it does not pay for a hundred thousand of them.
-    int shift = 0;
-    while ((std::size_t(kKeyCount) >> (shift + 1)) >= n && shift < 16)
-        ++shift;
-    constexpr int kLowBits = 9;
-    constexpr std::uint32_t kNotPlain = std::uint32_t(1) << 31; // entries number fewer than 2^31
+private:
+    Packed& m_entries;
+    std::size_t m_next = 0;
+};
+
+// Each word's key, with bucketStart[b + 1] counting the words of bucket b.
+std::vector<std::uint32_t> drawKeys(std::size_t count, std::uint64_t seed, const Buckets& buckets,
+                                    std::vector<std::uint32_t>& bucketStart, EventPump& pump) {
     std::mt19937_64 generator(seed);
     std::uniform_int_distribution<std::uint32_t> keys(1, kKeyCount);
     std::vector<std::uint32_t> keyOf(count);
-    std::vector<std::uint32_t> highStart((std::size_t(kKeyCount) >> kLowBits) + 2, 0);
+    bucketStart.assign(buckets.count() + 1, 0);
     for (std::size_t i = 0; i < count; ++i) {
         keyOf[i] = keys(generator);
-        ++highStart[(keyOf[i] >> kLowBits) + 1];
-        pump.step();
+        ++bucketStart[buckets.of(keyOf[i]) + 1];
+        if (i % kWordsAStep == 0)
+            pump.now();
     }
-    if (pump.stopped())
-        return false;
-    for (std::size_t h = 1; h < highStart.size(); ++h)
-        highStart[h] += highStart[h - 1];
-    // A word with its units, whether its entries are plain, and its key beside it, so that what
-    // follows reads them in order instead of from all over the words.
-    struct Word {
-        std::uint64_t units;
-        std::uint32_t tagged; // the word's number, with kNotPlain
-        std::uint32_t key;
-    };
-    // Every place is written before it is read: not cleared first, which would cost as much.
-    const std::unique_ptr<Word[]> byKey(new Word[count]);
-    {
-        std::vector<std::uint32_t> next(highStart.begin(), highStart.end() - 1);
-        for (std::uint32_t i = 0; i < count; ++i) {
-            const std::uint64_t units = words.units[i];
-            const std::uint32_t tag =
-                words.kinds[i] == Packed::Other || hasSurrogate(units) ? kNotPlain : 0;
-            byKey[next[keyOf[i] >> kLowBits]++] = {units, i | tag, keyOf[i]};
-            pump.step();
+    for (std::size_t b = 1; b < bucketStart.size(); ++b)
+        bucketStart[b] += bucketStart[b - 1];
+    return keyOf;
+}
+
+// The folded units the plain words use, numbered in order when there are at most 256 of them,
+// so that a word's four make one number, in base of how many there are, that sorts as the four
+// do: 19 bits for the 26 letters of English.
+class FoldedRanks {
+public:
+    // Units below 128 as two sets of 64 bits.
+    void addAscii(const std::array<std::uint64_t, 2>& units) {
+        m_seen[0] |= units[0];
+        m_seen[1] |= units[1];
+    }
+    void add(std::uint64_t folded) {
+        for (int u = 0; u < 4; ++u, folded >>= 16)
+            m_seen[folded >> 6 & 0x3FF] |= std::uint64_t(1) << (folded & 63);
+    }
+    // False when there are too many to number in a byte.
+    bool finish() {
+        m_rank.resize(1 << 16);
+        std::uint32_t next = 0;
+        for (std::size_t unit = 0; unit < m_rank.size(); ++unit) {
+            m_rank[unit] = std::uint8_t(next);
+            next += std::uint32_t(m_seen[unit >> 6] >> (unit & 63) & 1);
+        }
+        m_base = std::max<std::uint32_t>(next, 1);
+        m_bits = int(std::bit_width(std::uint64_t(m_base) * m_base * m_base * m_base - 1));
+        return next <= 256;
+    }
+    int bits() const { return m_bits; }
+    // The word as written, its first unit (the lowest) weighing most; and reversed.
+    std::uint64_t forward(std::uint64_t folded) const {
+        std::uint64_t number = 0;
+        for (int u = 0; u < 4; ++u, folded >>= 16)
+            number = number * m_base + m_rank[folded & 0xFFFF];
+        return number;
+    }
+    std::uint64_t reversed(std::uint64_t folded) const {
+        std::uint64_t number = 0;
+        for (int u = 0; u < 4; ++u, folded <<= 16)
+            number = number * m_base + m_rank[folded >> 48];
+        return number;
+    }
+
+private:
+    std::array<std::uint64_t, 1024> m_seen{};
+    std::vector<std::uint8_t> m_rank;
+    std::uint32_t m_base = 1;
+    int m_bits = 0;
+};
+
+// Adds the four units of a word of plain ASCII to a set of them.
+void addAsciiUnits(std::uint64_t units, std::array<std::uint64_t, 2>& set) {
+    for (int u = 0; u < 4; ++u, units >>= 16)
+        set[units >> 6 & 1] |= std::uint64_t(1) << (units & 63);
+}
+
+// The words by bucket, in a few blocks of buckets, so that a block's memory goes as soon as the
+// entries of its words are written: a list of tens of millions then never holds all of both.
+class BucketedWords {
+public:
+    explicit BucketedWords(const std::vector<std::uint32_t>& bucketStart)
+        : m_begin(bucketStart.size() - 1), m_blockOf(m_begin.size()) {
+        constexpr std::size_t kBlocks = 8;
+        const std::size_t buckets = m_begin.size();
+        for (std::size_t k = 0; k < kBlocks; ++k) {
+            const std::size_t first = buckets * k / kBlocks, last = buckets * (k + 1) / kBlocks;
+            // Every place is written before it is read: not cleared first.
+            m_blocks.emplace_back(new KeyedWord[bucketStart[last] - bucketStart[first]]);
+            m_lastBucket.push_back(last);
+            for (std::size_t b = first; b < last; ++b) {
+                m_begin[b] = m_blocks.back().get() + (bucketStart[b] - bucketStart[first]);
+                m_blockOf[b] = k;
+            }
         }
     }
+    KeyedWord* begin(std::size_t bucket) const { return m_begin[bucket]; }
+    // The bucket's entries are written: the memory of its block goes after its last bucket.
+    void done(std::size_t bucket) {
+        const std::size_t k = m_blockOf[bucket];
+        if (bucket + 1 == m_lastBucket[k])
+            m_blocks[k].reset();
+    }
+
+private:
+    std::vector<std::unique_ptr<KeyedWord[]>> m_blocks;
+    std::vector<std::size_t> m_lastBucket; // past the last bucket of each block
+    std::vector<KeyedWord*> m_begin;
+    std::vector<std::size_t> m_blockOf;
+};
+
+// The words into their buckets, in file order within one, with whether each bucket's words are
+// all plain.
+void bucketWords(const Packed& words, const std::vector<std::uint32_t>& keyOf,
+                 const Buckets& buckets, BucketedWords& byBucket, FoldedRanks& ranks,
+                 std::vector<std::uint8_t>& plainBucket, EventPump& pump) {
+    std::vector<KeyedWord*> next(buckets.count());
+    for (std::size_t b = 0; b < next.size(); ++b)
+        next[b] = byBucket.begin(b);
+    plainBucket.assign(buckets.count(), 1);
+    std::array<std::uint64_t, 2> ascii{}; // folded units below 128, most of all, kept apart
+    for (std::uint32_t i = 0; i < words.size(); ++i) {
+        const std::uint64_t units = words.units[i];
+        const std::size_t bucket = buckets.of(keyOf[i]);
+        const bool plain = words.kinds[i] != Packed::Other && !hasSurrogate(units);
+        if (!plain)
+            plainBucket[bucket] = 0;
+        else if ((units & kNotAscii) == 0)
+            addAsciiUnits(foldedFour(units), ascii);
+        else
+            ranks.add(foldedFour(units));
+        const std::uint32_t tag = (plain ? 0 : KeyedWord::kNotPlain) |
+                                  (words.kinds[i] == Packed::Other ? KeyedWord::kOther : 0);
+        *next[bucket]++ = {std::uint32_t(units), std::uint32_t(units >> 32), keyOf[i] | tag};
+        if (i % kWordsAStep == 0)
+            pump.now();
+    }
+    ranks.addAscii(ascii);
+}
+
+// The entries of a bucket of plain words, in order, by a radix sort of one number an entry: the
+// key's low bits, the folded ranks and the star, then the word's place in the bucket, which
+// keeps equal texts in file order. False, with nothing written, when that takes over 64 bits.
+bool writeBucketByRadix(const KeyedWord* words, std::size_t size, const Buckets& buckets,
+                        const FoldedRanks& ranks, std::vector<std::uint64_t>& sorted,
+                        std::vector<std::uint64_t>& scratch, EntryWriter& out) {
+    const int placeBits = std::max(1, int(std::bit_width(size)));
+    const int foldBits = ranks.bits() + 1, bits = buckets.lowBits + foldBits;
+    if (placeBits + bits > 64)
+        return false;
+    constexpr int kMostDigits = 6, kMostDigitBits = 11;
+    const int digits = (bits + kMostDigitBits - 1) / kMostDigitBits;
+    const int digitBits = (bits + digits - 1) / digits;
+    const std::uint64_t digitMask = (std::uint64_t(1) << digitBits) - 1;
+    sorted.resize(2 * size);
+    scratch.resize(2 * size);
+    // The counts of every digit, from the one pass that makes the numbers.
+    std::array<std::array<std::uint32_t, (1 << kMostDigitBits) + 1>, kMostDigits> starts;
+    for (int d = 0; d < digits; ++d)
+        std::fill_n(starts[std::size_t(d)].begin(), digitMask + 2, 0);
+    const auto count = [&](std::uint64_t number) {
+        for (int d = 0; d < digits; ++d)
+            ++starts[std::size_t(d)][(number >> (d * digitBits) & digitMask) + 1];
+    };
+    for (std::uint64_t place = 0; place < size; ++place) {
+        const std::uint64_t folded = foldedFour(words[place].units());
+        const std::uint64_t key = buckets.low(words[place].key()) << foldBits;
+        const std::uint64_t written = key | ranks.forward(folded) << 1;
+        const std::uint64_t starred = key | ranks.reversed(folded) << 1 | 1;
+        sorted[2 * place] = written << placeBits | place;
+        sorted[2 * place + 1] = starred << placeBits | place;
+        count(written);
+        count(starred);
+    }
+    for (int d = 0; d < digits; ++d) {
+        const int shift = placeBits + d * digitBits;
+        auto& start = starts[std::size_t(d)];
+        for (std::size_t b = 1; b <= digitMask; ++b)
+            start[b] += start[b - 1];
+        for (const std::uint64_t value : sorted)
+            scratch[start[value >> shift & digitMask]++] = value;
+        sorted.swap(scratch);
+    }
+    const std::uint64_t placeMask = (std::uint64_t(1) << placeBits) - 1;
+    out.expect(sorted.size());
+    for (const std::uint64_t value : sorted)
+        out.four(words[value & placeMask].units(), value >> placeBits & 1);
+    return true;
+}
+
+// The entries of words of one key, all plain, in order: by their folded units, each word as
+// written before any word reversed with its star that folds the same (the shorter text first),
+// then in file order.
+void writePlainRun(const KeyedWord* run, std::size_t size, EntryWriter& out) {
+    struct Sorted {
+        std::uint64_t folded;
+        std::uint32_t tie; // the place in the run, with the star in the top bit
+        bool operator<(const Sorted& other) const {
+            return folded != other.folded ? folded < other.folded : tie < other.tie;
+        }
+    };
+    constexpr std::uint32_t kStar = std::uint32_t(1) << 31;
+    QVarLengthArray<Sorted, 256> sorted;
+    for (std::uint32_t j = 0; j < size; ++j) {
+        // The first unit weighs most as written, the last reversed.
+        const std::uint64_t folded = foldedFour(run[j].units());
+        sorted.append({reverseFour(folded), j});
+        sorted.append({folded, j | kStar});
+    }
+    std::sort(sorted.begin(), sorted.end());
+    out.expect(std::size_t(sorted.size()));
+    for (const Sorted& s : sorted)
+        out.four(run[s.tie & ~kStar].units(), s.tie & kStar);
+}
+
+// The same for a run with a word that is not plain: texts compared with case ignored.
+void writeMixedRun(const KeyedWord* run, std::size_t size, const Packed& words, EntryWriter& out) {
+    const auto text = [&](const KeyedWord& word, bool starred) {
+        QString written;
+        if (word.other()) {
+            written = words.others[std::size_t(word.units())];
+        } else {
+            std::uint64_t units = word.units();
+            for (int u = 0; u < 4; ++u, units >>= 16)
+                written += QChar(char16_t(units & 0xFFFF));
+        }
+        return starred ? reversedText(written) + QLatin1Char('*') : written;
+    };
+    std::vector<std::pair<QString, std::uint32_t>> sorted; // text, 2 * place + starred
+    for (std::uint32_t j = 0; j < size; ++j) {
+        sorted.emplace_back(text(run[j], false), 2 * j);
+        sorted.emplace_back(text(run[j], true), 2 * j + 1);
+    }
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+        const int byText = QString::compare(a.first, b.first, Qt::CaseInsensitive);
+        return byText != 0 ? byText < 0 : a.second < b.second;
+    });
+    for (const auto& [entry, place] : sorted)
+        out.text(entry);
+}
+
+// The entries of a bucket with a word that is not plain, or of a list of many letters, a run of
+// words of one key at a time.
+void writeBucketByRuns(KeyedWord* begin, KeyedWord* end, const Packed& words, EntryWriter& out) {
+    std::stable_sort(begin, end,
+                     [](const KeyedWord& a, const KeyedWord& b) { return a.key() < b.key(); });
+    for (KeyedWord* first = begin; first != end;) {
+        KeyedWord* last = first + 1;
+        bool plain = first->plain();
+        for (; last != end && last->key() == first->key(); ++last)
+            plain = plain && last->plain();
+        if (plain)
+            writePlainRun(first, std::size_t(last - first), out);
+        else
+            writeMixedRun(first, std::size_t(last - first), words, out);
+        first = last;
+    }
+}
+
+} // namespace
+
+bool shuffledEntries(clsSimpleArray::Packed words, std::uint64_t seed,
+                     clsSimpleArray::Packed& entries, const std::function<void()>& pumpEvents,
+                     std::function<bool()> keepGoing) {
+    // Every entry's text started with its key as five digits, so ordering by text was ordering
+    // by key first; then by text with case ignored, equal texts in file order.
+    EventPump pump(pumpEvents, std::move(keepGoing));
+    const std::size_t count = words.size();
+    const Buckets buckets(count);
+    std::vector<std::uint32_t> bucketStart;
+    std::vector<std::uint32_t> keyOf = drawKeys(count, seed, buckets, bucketStart, pump);
+    if (pump.stopped())
+        return false;
+    FoldedRanks ranks;
+    std::vector<std::uint8_t> plainBucket;
+    BucketedWords byBucket(bucketStart);
+    bucketWords(words, keyOf, buckets, byBucket, ranks, plainBucket, pump);
+    // Only the texts of words that are not four units are read from here on: the words' units
+    // and kinds are the entries' room.
     std::vector<std::uint32_t>().swap(keyOf);
     if (pump.stopped())
         return false;
-    {
-        std::vector<Word> scratch;
-        std::array<std::uint32_t, (1 << kLowBits) + 1> low;
-        constexpr std::uint32_t kLowMask = (1 << kLowBits) - 1;
-        for (std::size_t h = 0; h + 1 < highStart.size(); ++h) {
-            const std::uint32_t begin = highStart[h], end = highStart[h + 1];
-            if (end - begin < 2)
-                continue;
-            low.fill(0);
-            for (std::uint32_t k = begin; k < end; ++k)
-                ++low[(byKey[k].key & kLowMask) + 1];
-            for (std::size_t b = 1; b < low.size(); ++b)
-                low[b] += low[b - 1];
-            scratch.resize(end - begin);
-            for (std::uint32_t k = begin; k < end; ++k)
-                scratch[low[byKey[k].key & kLowMask]++] = byKey[k];
-            std::copy(scratch.begin(), scratch.end(), byKey.get() + begin);
-            pump.now();
-            if (pump.stopped())
-                return false;
-        }
-    }
+    const bool fewLetters = ranks.finish();
 
-    // Each run is sorted on its entries' folded units, worked out once an entry into a scratch
-    // array of the run's size; equal texts keep the order of the file.
-    struct Sorted {
-        std::uint64_t folded;
-        std::uint64_t units; // the word's
-        std::uint32_t key;
-        std::uint32_t tagged; // the entry, with kNotPlain
-        std::uint32_t entry() const { return tagged & ~kNotPlain; }
-        bool plain() const { return !(tagged & kNotPlain); }
-    };
-    const auto before = [&](const Sorted& a, const Sorted& b) {
-        if (a.key != b.key)
-            return a.key < b.key;
-        const std::uint32_t ea = a.entry(), eb = b.entry();
-        if (a.plain() && b.plain()) {
-            if (a.folded != b.folded)
-                return a.folded < b.folded;
-            if (ea % 2 != eb % 2)
-                return ea % 2 < eb % 2; // the shorter first
-            return ea < eb;
-        }
-        const int byText = QString::compare(text(ea), text(eb), Qt::CaseInsensitive);
-        return byText != 0 ? byText < 0 : ea < eb;
-    };
-    entries = Packed();
-    entries.units.reserve(n);
-    entries.kinds.reserve(n);
-    std::vector<Sorted> run;
-    for (std::size_t first = 0; first < count;) {
-        const std::uint32_t bucket = byKey[first].key >> shift;
-        run.clear();
-        std::size_t last = first;
-        for (; last < count && byKey[last].key >> shift == bucket; ++last) {
-            const Word& word = byKey[last];
-            const std::uint32_t number = word.tagged & ~kNotPlain, tag = word.tagged & kNotPlain;
-            for (const std::uint32_t entry : {2 * number, 2 * number + 1}) {
-                run.push_back(
-                    {tag ? 0 : foldedUnits(word.units, entry), word.units, word.key, entry | tag});
-            }
-        }
-        first = last;
-        std::sort(run.begin(), run.end(), before);
-        for (const Sorted& sorted : run) {
-            const std::uint32_t entry = sorted.entry();
-            if (!sorted.plain())
-                entries.append(text(entry));
-            else if (entry % 2)
-                entries.appendFour(reverseFour(sorted.units), true);
-            else
-                entries.appendFour(sorted.units, false);
-        }
-        pump.step();
-        if (run.size() > 64)
-            pump.now(); // a key of many equal words can take a while
+    EntryWriter out(entries, words, 2 * count);
+    std::vector<std::uint64_t> sorted, scratch;
+    for (std::size_t b = 0; b < buckets.count(); ++b) {
+        KeyedWord* const begin = byBucket.begin(b);
+        const std::size_t size = bucketStart[b + 1] - bucketStart[b];
+        if (!fewLetters || !plainBucket[b] ||
+            !writeBucketByRadix(begin, size, buckets, ranks, sorted, scratch, out))
+            writeBucketByRuns(begin, begin + size, words, out);
+        byBucket.done(b);
+        pump.now();
         if (pump.stopped())
             return false;
     }
+    out.finish();
     return true;
 }
 
@@ -528,7 +778,7 @@ std::vector<QString> shuffledEntries(std::vector<QString> words, std::uint64_t s
     for (const QString& word : words)
         appendWord(packed, word);
     std::vector<QString>().swap(words);
-    if (!shuffledEntries(packed, seed, entries, pumpEvents, std::move(keepGoing)))
+    if (!shuffledEntries(std::move(packed), seed, entries, pumpEvents, std::move(keepGoing)))
         return {};
     clsSimpleArray list;
     list.AssignItems(std::move(entries));
@@ -539,12 +789,13 @@ std::vector<QString> shuffledEntries(std::vector<QString> words, std::uint64_t s
     return out;
 }
 
-std::optional<std::vector<QString>> readDictionaryFile(const QString& path) {
+std::optional<std::vector<QString>> readDictionaryFile(const QString& path,
+                                                       const LetterRule& letters) {
     QFile file;
     if (openRegularFile(file, path, kMaxDictionaryBytes) != RegularFileError::None)
         return std::nullopt;
     std::vector<QString> words;
-    if (!readDictionaryWords(file, words))
+    if (!readDictionaryWords(file, words, {}, {}, wordReadingFor(path, letters)))
         return std::nullopt;
     return words;
 }
@@ -575,7 +826,8 @@ DictionaryLoadResult LoadDictionaryFile(const QString& path, clsSimpleArray& lis
     }
     clsSimpleArray::Packed words;
     bool singleByte = false;
-    if (!readDictionaryWords(file, words, options.pumpEvents, keepGoing, &singleByte)) {
+    const WordReading reading = wordReadingFor(path, options.letters);
+    if (!readDictionaryWords(file, words, options.pumpEvents, keepGoing, &singleByte, reading)) {
         result.cancelled = cancelled;
         result.error = cancelled ? QStringLiteral("The load was cancelled.") : file.errorString();
         return result;
@@ -591,10 +843,11 @@ DictionaryLoadResult LoadDictionaryFile(const QString& path, clsSimpleArray& lis
         };
     }
     const bool empty = words.size() == 0;
+    result.mixedCase = options.letters.letterCase == LetterCase::AsWritten && mixesCases(words);
     clsSimpleArray::Packed entries;
-    const bool shuffled = shuffledEntries(words, options.seed ? *options.seed : freshSeed(),
-                                          entries, options.pumpEvents, keepSorting);
-    words = {};
+    const bool shuffled =
+        shuffledEntries(std::move(words), options.seed ? *options.seed : freshSeed(), entries,
+                        options.pumpEvents, keepSorting);
     if (!shuffled || cancelled) {
         result.cancelled = true;
         result.error = QStringLiteral("The load was cancelled.");
@@ -606,6 +859,8 @@ DictionaryLoadResult LoadDictionaryFile(const QString& path, clsSimpleArray& lis
         notes << QStringLiteral("Some lines of %1 are not UTF-8: they were read as %2.")
                      .arg(name, QLatin1String(kSingleByteName));
     }
+    if (!reading.encodingProblem.isEmpty())
+        notes << reading.encodingProblem;
     if (empty)
         notes << QStringLiteral("no four-letter words found in %1").arg(name);
     result.notes = notes.join(QStringLiteral("\r\n"));

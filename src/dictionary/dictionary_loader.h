@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dictionary/simple_array.h"
+#include "dictionary/word_reading.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,6 +23,8 @@ struct DictionaryLoadOptions {
     std::function<bool(qint64 done, qint64 total)> progress;
     // A fixed seed makes the order repeatable; otherwise entropy and the clock seed each load.
     std::optional<std::uint64_t> seed;
+    // How letters are compared and which entries are words.
+    LetterRule letters;
 };
 
 struct DictionaryLoadResult {
@@ -32,6 +35,8 @@ struct DictionaryLoadResult {
     // What the player is told once the list is loaded: lines that were not UTF-8, or a file
     // without a word. Empty when there is nothing to say.
     QString notes;
+    // The list was read as written and holds capitals and small letters alike.
+    bool mixedCase = false;
 };
 
 // The accepted lines of a dictionary: exactly four letters each, in file order.
@@ -41,12 +46,14 @@ struct DictionaryLoadResult {
 // keepGoing, asked after each pump, can stop the read early; the read then returns false.
 bool readDictionaryWords(QIODevice& device, std::vector<QString>& words,
                          const std::function<void()>& pumpEvents = {},
-                         std::function<bool()> keepGoing = {});
+                         std::function<bool()> keepGoing = {}, const WordReading& reading = {});
 // The same, each word packed as it is read: no string is made for a word of four units.
-// singleByteLines, when given, tells whether any line was read as Windows-1252.
+// singleByteLines, when given, tells whether any line was read as Windows-1252. reading says
+// how lines become words (the letter setting, a spelling dictionary's .dic).
 bool readDictionaryWords(QIODevice& device, clsSimpleArray::Packed& words,
                          const std::function<void()>& pumpEvents = {},
-                         std::function<bool()> keepGoing = {}, bool* singleByteLines = nullptr);
+                         std::function<bool()> keepGoing = {}, bool* singleByteLines = nullptr,
+                         const WordReading& reading = {});
 
 // Checks that a byte stream, fed in pieces of any size, is well-formed UTF-8.
 class Utf8Validator {
@@ -70,8 +77,9 @@ std::vector<QString> shuffledEntries(std::vector<QString> words, std::uint64_t s
                                      const std::function<void()>& pumpEvents = {},
                                      std::function<bool()> keepGoing = {});
 // The same from and to packed words, with no string made for an entry of four units or four and
-// a star: false, and entries unfinished, when keepGoing stopped it.
-bool shuffledEntries(clsSimpleArray::Packed& words, std::uint64_t seed,
+// a star: false, and entries unfinished, when keepGoing stopped it. The words are taken, so
+// that their memory goes as soon as the entries no longer need it.
+bool shuffledEntries(clsSimpleArray::Packed words, std::uint64_t seed,
                      clsSimpleArray::Packed& entries, const std::function<void()>& pumpEvents = {},
                      std::function<bool()> keepGoing = {});
 
@@ -83,7 +91,8 @@ constexpr qint64 kMaxDictionaryBytes = qint64(1) << 30;
 
 // The accepted words of a dictionary file in file order, read as LoadDictionaryFile reads it:
 // only a regular file of at most kMaxDictionaryBytes. Nothing when it cannot be read.
-std::optional<std::vector<QString>> readDictionaryFile(const QString& path);
+std::optional<std::vector<QString>> readDictionaryFile(const QString& path,
+                                                       const LetterRule& letters = {});
 
 // Reads the file at path into list. Only a regular file (after following links) of at most
 // kMaxDictionaryBytes is read. On failure the list keeps what it held.

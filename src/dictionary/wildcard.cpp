@@ -1,32 +1,28 @@
 #include "dictionary/wildcard.h"
 
+#include "platform/code_points.h"
+
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
-using CodePoints = QVarLengthArray<char32_t, 64>;
+using CodePointArray = QVarLengthArray<char32_t, 64>;
 
-CodePoints codePoints(QStringView s) {
-    CodePoints out;
+CodePointArray codePoints(QStringView s) {
+    const CodePoints points(s);
+    CodePointArray out;
     out.reserve(s.size());
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const QChar c = s[i];
-        if (c.isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
-            out.append(QChar::surrogateToUcs4(c, s[i + 1]));
-            ++i;
-        } else {
-            out.append(c.unicode());
-        }
-    }
+    std::copy(points.begin(), points.end(), std::back_inserter(out));
     return out;
 }
 
 } // namespace
 
 WildcardPattern::WildcardPattern(QStringView pattern) {
-    const CodePoints p = codePoints(pattern);
+    const CodePointArray p = codePoints(pattern);
     for (qsizetype i = 0; i < p.size(); ++i) {
         const char32_t c = p[i];
         Token token{Kind::Literal, c, false, {}};
@@ -123,7 +119,7 @@ bool WildcardPattern::matches(QStringView text) const {
         std::none_of(units, units + text.size(), [](char16_t u) { return QChar::isSurrogate(u); });
     if (basicPlane)
         return matchesCodePoints(units, text.size());
-    const CodePoints t = codePoints(text);
+    const CodePointArray t = codePoints(text);
     return matchesCodePoints(t, t.size());
 }
 

@@ -1,8 +1,13 @@
 #include "dictionary/word_text.h"
 
+#include "platform/code_points.h"
+
+#include <QStringDecoder>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 QString fromCp1252(QByteArrayView bytes) {
     // Qt decodes this encoding only when built with ICU; the 32 characters are all it adds.
@@ -20,17 +25,24 @@ QString fromCp1252(QByteArrayView bytes) {
     return text;
 }
 
+QString lineText(QByteArrayView bytes, bool utf8) {
+    if (!utf8)
+        return fromCp1252(bytes);
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        // Past the file's start the mark is a character; fromUtf8() would drop it.
+        QStringDecoder keepMark(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return keepMark.decode(bytes);
+    }
+    return QString::fromUtf8(bytes);
+}
+
 std::optional<QString> fourLetterWord(QString line) {
     line = line.normalized(QString::NormalizationForm_C);
     // A surrogate on its own, from a malformed file of UTF-16 or UTF-32, is no letter.
-    int codePoints = 0;
-    for (qsizetype i = 0; i < line.size(); ++i, ++codePoints) {
-        if (line[i].isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate())
-            ++i;
-        else if (line[i].isSurrogate())
-            return std::nullopt;
-    }
-    if (codePoints != 4)
+    const CodePoints points(line);
+    if (std::any_of(points.begin(), points.end(), [](char32_t c) { return QChar::isSurrogate(c); }))
+        return std::nullopt;
+    if (std::distance(points.begin(), points.end()) != 4)
         return std::nullopt;
     QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, line);
     int count = 0;

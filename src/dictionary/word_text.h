@@ -10,6 +10,10 @@
 // of 0x80 to 0x9F in place of control codes.
 QString fromCp1252(QByteArrayView bytes);
 
+// The one place where a line's bytes become text: UTF-8 when they are (utf8), otherwise the
+// single-byte encoding. A byte-order mark is a character here: the file's first one is gone.
+QString lineText(QByteArrayView bytes, bool utf8);
+
 // The name the load's note gives that encoding.
 inline constexpr char kSingleByteName[] = "Windows-1252 (CP1252)";
 

@@ -48,7 +48,13 @@ std::optional<Puzzle> dailyPuzzle(const QDate& date, const std::vector<QString>&
     clsSimpleArray list;
     list.AssignItems(dailyEntries(words, dailySeed(date)));
     PuzzleSearch search;
-    return createGraded(search, list, Grade::Medium);
+    // The day's puzzle is the first Medium one that successive searches make, each using up its
+    // root whatever the grade: the way it has always been chosen, so that each day's code stays.
+    while (true) {
+        std::optional<Puzzle> puzzle = search.create(list);
+        if (!puzzle || gradeOf(*puzzle) == Grade::Medium)
+            return puzzle;
+    }
 }
 
 QString dailyWordsPath() {

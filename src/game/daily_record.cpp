@@ -4,9 +4,10 @@
 
 namespace {
 
-const OwnFileFormat kFormat{QLatin1StringView("daily puzzles"), 1};
-constexpr qint64 kMaxFileBytes = 1024 * 1024;
-static_assert(DailyRecord::kMaxDays * 12 + 64 < kMaxFileBytes);
+// Version 2 added the helped days' mark.
+const OwnFileFormat kFormat{QLatin1StringView("daily puzzles"), 2};
+const QLatin1StringView kHelpedMark(" helped");
+static_assert(DailyRecord::kMaxDays * 19 + 64 < DailyRecord::kMaxFileBytes);
 
 std::optional<QDate> dayOf(const QString& line) {
     const QDate day = QDate::fromString(line, Qt::ISODate);
@@ -17,13 +18,19 @@ std::optional<QDate> dayOf(const QString& line) {
 
 } // namespace
 
-void DailyRecord::recordSolved(const QDate& day) {
+void DailyRecord::recordSolved(const QDate& day, bool helped) {
     // ISO dates have four-digit years; the calendar has no year 0.
     if (!day.isValid() || day.year() < 1 || day.year() > 9999)
         return;
-    m_days.insert(day);
-    if (m_days.size() > kMaxDays)
+    const bool first = m_days.insert(day).second;
+    if (!helped)
+        m_helped.erase(day);
+    else if (first)
+        m_helped.insert(day);
+    if (m_days.size() > kMaxDays) {
+        m_helped.erase(*m_days.begin());
         m_days.erase(m_days.begin());
+    }
 }
 
 int DailyRecord::streak(const QDate& today) const {
@@ -50,16 +57,17 @@ int DailyRecord::longestStreak() const {
 QStringList DailyRecord::toLines() const {
     QStringList lines{kFormat.header()};
     for (const QDate& day : m_days)
-        lines << day.toString(Qt::ISODate);
+        lines << day.toString(Qt::ISODate) + (isHelped(day) ? QString(kHelpedMark) : QString());
     return lines;
 }
 
 OwnFile<DailyRecord> DailyRecord::fromLines(const OwnFileLines& file) {
     OwnFile<DailyRecord> result;
     const LineTally tally = readLines(file, kFormat, [&](const QString& line) {
-        const std::optional<QDate> day = dayOf(line);
+        const bool helped = line.endsWith(kHelpedMark);
+        const std::optional<QDate> day = dayOf(helped ? line.chopped(kHelpedMark.size()) : line);
         if (day)
-            result.value.recordSolved(*day);
+            result.value.recordSolved(*day, helped);
         return day.has_value();
     });
     result.verdict = tally.verdict();

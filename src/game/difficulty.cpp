@@ -1,6 +1,10 @@
 #include "game/difficulty.h"
 
+#include "dictionary/simple_array.h"
+#include "game/daily_puzzle.h"
 #include "game/puzzle_search.h"
+
+#include <QCryptographicHash>
 
 #include <QList>
 
@@ -244,16 +248,16 @@ int difficultyScore(const DifficultyCounts& counts) {
     return counts.deadEnds + 10 * counts.wrongBoards + 100 * counts.fittingDecoys;
 }
 
-Grade gradeOfScore(int score) {
-    if (score < 480)
+Grade gradeOfScore(int score, const GradeCuts& cuts) {
+    if (score < cuts.mediumFrom)
         return Grade::Easy;
-    if (score < 680)
+    if (score < cuts.hardFrom)
         return Grade::Medium;
     return Grade::Hard;
 }
 
-Grade gradeOf(const Puzzle& puzzle) {
-    return gradeOfScore(difficultyScore(countBoards(puzzle)));
+Grade gradeOf(const Puzzle& puzzle, const GradeCuts& cuts) {
+    return gradeOfScore(difficultyScore(countBoards(puzzle)), cuts);
 }
 
 QString gradeName(Grade grade) {
@@ -270,12 +274,87 @@ QString gradeName(Grade grade) {
     return QStringLiteral("Any");
 }
 
-std::optional<Puzzle> createGraded(PuzzleSearch& search, clsSimpleArray& words, Grade grade,
-                                   const std::function<void()>& pumpEvents,
-                                   const std::function<bool(qint64, qint64)>& progress) {
-    while (true) {
-        std::optional<Puzzle> puzzle = search.create(words, pumpEvents, progress);
-        if (!puzzle || grade == Grade::Any || gradeOf(*puzzle) == grade)
-            return puzzle;
+namespace {
+
+// The shipped list's words, told by their number and a digest of them in sorted order.
+constexpr std::size_t kShippedWordCount = 1991;
+constexpr char kShippedWordsSha1[] = "4f466140154285d3876cba948ef31a20d7fa3f07";
+
+bool isShippedList(const std::vector<QString>& words) {
+    if (words.size() != kShippedWordCount)
+        return false;
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    for (const QString& word : words) {
+        digest.addData(QByteArrayView(reinterpret_cast<const char*>(word.utf16()),
+                                      word.size() * qsizetype(sizeof(char16_t))));
+        digest.addData(QByteArrayView("\n", 1));
     }
+    return digest.result().toHex() == kShippedWordsSha1;
+}
+
+} // namespace
+
+GradeCuts sampleGradeCuts(const clsSimpleArray& words, const std::function<void()>& pumpEvents) {
+    std::vector<QString> plain; // each word once: the list holds it read both ways
+    for (const QString& entry : words.Items()) {
+        if (!entry.endsWith(QLatin1Char('*')))
+            plain.push_back(entry);
+    }
+    // The list comes in a fresh order at every load; the sample must not.
+    std::sort(plain.begin(), plain.end());
+    if (isShippedList(plain))
+        return kShippedGradeCuts;
+    std::vector<int> scores;
+    scores.reserve(kGradeSample);
+    std::uint64_t seed = 1;
+    clsSimpleArray list;
+    list.AssignItems(dailyEntries(plain, seed));
+    PuzzleSearch search;
+    bool reloaded = false;
+    while (scores.size() < std::size_t(kGradeSample)) {
+        const std::optional<Puzzle> puzzle = search.create(list, pumpEvents);
+        if (!puzzle) {
+            if (reloaded)
+                break; // a list that makes no puzzle at all
+            list.AssignItems(dailyEntries(plain, ++seed));
+            reloaded = true;
+            continue;
+        }
+        reloaded = false;
+        scores.push_back(difficultyScore(countBoards(*puzzle)));
+    }
+    if (scores.empty())
+        return kShippedGradeCuts;
+    std::sort(scores.begin(), scores.end());
+    return {scores[scores.size() / 3], scores[2 * scores.size() / 3]};
+}
+
+std::optional<Puzzle> createGraded(PuzzleSearch& search, clsSimpleArray& words, Grade grade,
+                                   const GradeCuts& cuts, const std::function<void()>& pumpEvents,
+                                   const std::function<bool(qint64, qint64)>& progress) {
+    if (grade == Grade::Any)
+        return search.create(words, pumpEvents, progress);
+    return search.create(words, pumpEvents, progress,
+                         [&](const Puzzle& puzzle) { return gradeOf(puzzle, cuts) == grade; });
+}
+
+const GradeCuts& GradedSearch::cuts(const clsSimpleArray& words,
+                                    const std::function<void()>& pumpEvents) {
+    if (m_sampled != &words || m_revision != words.Revision()) {
+        m_cuts = sampleGradeCuts(words, pumpEvents);
+        m_sampled = &words;
+        m_revision = words.Revision();
+    }
+    return m_cuts;
+}
+
+std::optional<Puzzle> GradedSearch::create(clsSimpleArray& words, Grade grade,
+                                           const std::function<void()>& pumpEvents,
+                                           const std::function<bool(qint64, qint64)>& progress) {
+    const GradeCuts gradeCuts = cuts(words, pumpEvents);
+    std::optional<Puzzle> puzzle =
+        createGraded(m_search, words, grade, gradeCuts, pumpEvents, progress);
+    if (puzzle)
+        m_revision = words.Revision(); // the list lost the root: still the list that was sampled
+    return puzzle;
 }

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "game/puzzle.h"
+#include "game/puzzle_search.h"
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -52,22 +54,57 @@ int difficultyScore(const DifficultyCounts& counts);
 // Any is a choice of the player, never a measured grade.
 enum class Grade { Any, Easy, Medium, Hard };
 
-// Easy below 480, Medium below 680, Hard from there: the thirds of the scores of 10,000 puzzles
-// made in turn from the shipped word list (see tools/quintrel_grade.cpp).
-Grade gradeOfScore(int score);
-Grade gradeOf(const Puzzle& puzzle);
+// The scores at which Medium and Hard begin.
+struct GradeCuts {
+    int mediumFrom = 480;
+    int hardFrom = 680;
+
+    bool operator==(const GradeCuts&) const = default;
+};
+
+// The shipped word list's: the thirds of the scores of 10,000 puzzles made from it in turn (see
+// tools/quintrel_grade.cpp). The daily puzzle and puzzles from codes are graded by these.
+inline constexpr GradeCuts kShippedGradeCuts{480, 680};
+
+Grade gradeOfScore(int score, const GradeCuts& cuts = kShippedGradeCuts);
+Grade gradeOf(const Puzzle& puzzle, const GradeCuts& cuts = kShippedGradeCuts);
 
 // "Any", "Easy", "Medium", "Hard".
 QString gradeName(Grade grade);
 
 class clsSimpleArray;
-class PuzzleSearch;
 
-// The first puzzle of the grade that successive searches find. Every search removes its root
-// from the list as usual, so a puzzle of another grade is passed over for good: its root is not
-// tried again until the list is reloaded. Nothing when the list runs out of puzzles, as the
-// search itself reports it. With Any this is exactly the search.
+// The cut points that split the list's own puzzles into thirds: those of the scores of
+// kGradeSample puzzles made in turn from its words, shuffled as the daily puzzle shuffles them,
+// on a copy. The shipped list, recognised by its words, keeps kShippedGradeCuts, so that its
+// grades and the statistics kept by them stay what they were. pumpEvents is called now and then.
+inline constexpr int kGradeSample = 1000;
+GradeCuts sampleGradeCuts(const clsSimpleArray& words,
+                          const std::function<void()>& pumpEvents = {});
+
+// The first puzzle in list order of the grade, by the cut points given. Only its root is removed:
+// the roots of puzzles of other grades stay, for later searches. Nothing when no root left makes
+// a puzzle of the grade. With Any this is exactly the search.
 // progress is the search's own, and can stop it.
 std::optional<Puzzle> createGraded(PuzzleSearch& search, clsSimpleArray& words, Grade grade,
+                                   const GradeCuts& cuts,
                                    const std::function<void()>& pumpEvents = {},
                                    const std::function<bool(qint64, qint64)>& progress = {});
+
+// The search for new puzzles of a chosen grade, graded by the cut points of the list it searches,
+// which it samples at its first use after the list was loaded.
+class GradedSearch {
+public:
+    std::optional<Puzzle> create(clsSimpleArray& words, Grade grade,
+                                 const std::function<void()>& pumpEvents = {},
+                                 const std::function<bool(qint64, qint64)>& progress = {});
+    // The cut points of the list, sampled now when it was loaded since they last were.
+    const GradeCuts& cuts(const clsSimpleArray& words,
+                          const std::function<void()>& pumpEvents = {});
+
+private:
+    PuzzleSearch m_search;
+    GradeCuts m_cuts;
+    const clsSimpleArray* m_sampled = nullptr;
+    std::uint64_t m_revision = 0; // of the list, when sampled or after a puzzle was taken from it
+};

@@ -44,11 +44,11 @@ bool GameSession::isPlayingDaily(const QDate& day) const {
 }
 
 void GameSession::start(const Puzzle& puzzle, Origin origin, const QString& dictionary,
-                        const QDate& date) {
+                        const QDate& date, const GradeCuts& cuts) {
     m_state.beginNewPuzzle();
     m_state.offerPuzzle(puzzle);
     m_code = encodePuzzleCode(puzzle);
-    m_grade = gradeOf(puzzle);
+    m_grade = gradeOf(puzzle, cuts);
     m_origin = origin;
     m_dictionary = origin == Origin::Search ? dictionary : QString();
     m_dailyDate = origin == Origin::Daily ? date : QDate();
@@ -80,6 +80,11 @@ bool GameSession::resume(const QString& dictionary) {
     m_state.offerPuzzle(*decoded.puzzle);
     m_code = encodePuzzleCode(*decoded.puzzle);
     m_grade = gradeOf(*decoded.puzzle);
+    // Graded by the cut points of the list it came from, which need not be loaded now.
+    for (Grade grade : {Grade::Easy, Grade::Medium, Grade::Hard}) {
+        if (saved->grade == gradeName(grade))
+            m_grade = grade;
+    }
     m_dictionary = m_origin == Origin::Search ? dictionary : QString();
     m_dailyDate = day;
     m_finished = false;
@@ -129,10 +134,11 @@ void GameSession::finish() {
     const StatisticsKey key = statisticsKey();
     const qint64 ms = m_clock.elapsedMs();
     const bool assisted = m_state.play().assisted;
-    changeStatistics([&](Statistics& s) { s.recordSolved(key, ms, assisted); });
+    const QDate today = QDate::currentDate();
+    changeStatistics([&](Statistics& s) { s.recordSolved(key, ms, assisted, today); });
     if (m_origin == Origin::Daily) {
         const QDate day = m_dailyDate;
-        changeDaily([&](DailyRecord& d) { d.recordSolved(day); });
+        changeDaily([&](DailyRecord& d) { d.recordSolved(day, assisted); });
     }
     dropSavedGame();
 }

@@ -47,12 +47,12 @@ public:
 
     // A new puzzle on the board, counted as started; the game before it is abandoned. dictionary
     // is the list a search made it from (kept for the statistics and the saved game), date the
-    // day of a daily puzzle.
+    // day of a daily puzzle, cuts the cut points it is graded by (that list's own for a search).
     void start(const Puzzle& puzzle, Origin origin, const QString& dictionary = {},
-               const QDate& date = {});
+               const QDate& date = {}, const GradeCuts& cuts = kShippedGradeCuts);
     // The saved game put back, read, restored and written once; false when there is none to
     // use. dictionary is the list loaded now: a game made from another one comes back as a
-    // code's.
+    // code's. The game keeps the grade it was saved with.
     bool resume(const QString& dictionary);
     // The game on the board, unsolved, counts against the streak.
     void abandon();

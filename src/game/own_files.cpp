@@ -167,7 +167,7 @@ bool isBlankLine(QStringView line) {
 }
 
 LineTally readLines(const OwnFileLines& file, const OwnFileFormat& format,
-                    const std::function<bool(const QString& line)>& take, Header header) {
+                    const std::function<LineUse(const QString& line)>& take, Header header) {
     LineTally tally(file);
     bool first = true;
     for (const std::optional<QString>& line : file.lines) {
@@ -177,12 +177,25 @@ LineTally readLines(const OwnFileLines& file, const OwnFileFormat& format,
             (header == Header::Required || (line && format.versionIn(*line))) &&
             tally.header(line, format))
             continue;
-        if (line && take(*line))
+        switch (line ? take(*line) : LineUse::Damaged) {
+        case LineUse::Read:
             tally.read();
-        else
+            break;
+        case LineUse::Damaged:
             tally.damaged();
+            break;
+        case LineUse::Later:
+            break;
+        }
     }
     return tally;
+}
+
+LineTally readLines(const OwnFileLines& file, const OwnFileFormat& format,
+                    const std::function<bool(const QString& line)>& take, Header header) {
+    return readLines(
+        file, format,
+        [&](const QString& line) { return take(line) ? LineUse::Read : LineUse::Damaged; }, header);
 }
 
 KeptCopy keepAside(const QString& path, const QDate& today) {

@@ -1,6 +1,7 @@
 #include "game/puzzle.h"
 
 #include "dictionary/dictionary_loader.h"
+#include "platform/code_points.h"
 
 #include <algorithm>
 
@@ -11,13 +12,11 @@ QString plainText(const QString& entry) {
 }
 
 QString firstCharacters(const QString& text, int n) {
-    qsizetype end = 0;
-    for (int count = 0; count < n && end < text.size(); ++count) {
-        if (text[end].isHighSurrogate() && end + 1 < text.size() && text[end + 1].isLowSurrogate())
-            ++end;
+    const CodePoints points(text);
+    auto end = points.begin();
+    for (int count = 0; count < n && end != points.end(); ++count)
         ++end;
-    }
-    return text.left(end);
+    return text.left(end.position() - text.constData());
 }
 
 bool ScratchList::contains(const QString& text) const {

@@ -1,6 +1,7 @@
 #include "game/puzzle_code.h"
 
 #include "dictionary/dictionary_loader.h"
+#include "platform/code_points.h"
 
 #include <QByteArray>
 #include <QStringDecoder>
@@ -42,18 +43,10 @@ int times2(int x) {
 
 // The characters of a text as code points; nothing when it holds a lone surrogate.
 std::optional<std::vector<char32_t>> codePoints(const QString& text) {
-    std::vector<char32_t> out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (!c.isSurrogate()) {
-            out.push_back(c.unicode());
-        } else if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            out.push_back(QChar::surrogateToUcs4(c, text[i + 1]));
-            ++i;
-        } else {
-            return std::nullopt;
-        }
-    }
+    const CodePoints points(text);
+    std::vector<char32_t> out(points.begin(), points.end());
+    if (std::any_of(out.begin(), out.end(), [](char32_t c) { return QChar::isSurrogate(c); }))
+        return std::nullopt;
     return out;
 }
 
@@ -781,14 +774,12 @@ QString encodePuzzleCode(const Puzzle& puzzle) {
 
 PuzzleCodeResult decodePuzzleCode(const QString& text) {
     std::vector<int> digits;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar unit = text[i];
-        const bool pair =
-            unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        const char32_t c = pair ? QChar::surrogateToUcs4(unit, text[++i]) : unit.unicode();
+    const CodePoints points(text);
+    for (auto at = points.begin(); at != points.end(); ++at) {
+        const char32_t c = *at;
         if (isSeparator(c))
             continue;
-        const int d = pair ? -1 : digitOf(unit);
+        const int d = at.units() == 2 ? -1 : digitOf(*at.position());
         if (d < 0) {
             return failure(PuzzleCodeError::Mistyped,
                            QStringLiteral("%1 is not part of any puzzle code. Codes are made of "

@@ -1,6 +1,9 @@
 #include "game/puzzle_search.h"
 
+#include "game/puzzle_search_engine.h"
+
 #include "dictionary/event_pump.h"
+#include "platform/code_points.h"
 
 #include <algorithm>
 #include <utility>
@@ -146,24 +149,24 @@ private:
         int m_bits = 0;
     };
     // Keys apart from numbers: the keys of many shapes then stay in the cache.
-    PuzzleSearch::KeyNumbers m_plane;
+    PuzzleSearch::Engine::KeyNumbers m_plane;
     Table<std::pair<std::uint64_t, std::uint64_t>> m_wide;
 };
 
 } // namespace
 
-void PuzzleSearch::KeyNumbers::clear() {
+void PuzzleSearch::Engine::KeyNumbers::clear() {
     m_keys.clear();
     m_numbers.clear();
     m_size = 0;
     m_bits = 0;
 }
 
-std::size_t PuzzleSearch::KeyNumbers::slotOf(std::uint64_t key) const {
+std::size_t PuzzleSearch::Engine::KeyNumbers::slotOf(std::uint64_t key) const {
     return std::size_t((key * 0x9E3779B97F4A7C15u) >> (64 - m_bits));
 }
 
-void PuzzleSearch::KeyNumbers::grow() {
+void PuzzleSearch::Engine::KeyNumbers::grow() {
     std::vector<std::uint64_t> keys(std::size_t(1) << (m_bits + 1), kEmptyKey);
     std::vector<std::uint32_t> numbers(keys.size());
     ++m_bits;
@@ -181,8 +184,8 @@ void PuzzleSearch::KeyNumbers::grow() {
     m_numbers.swap(numbers);
 }
 
-std::pair<std::uint32_t, bool> PuzzleSearch::KeyNumbers::insert(std::uint64_t key,
-                                                                std::uint32_t number) {
+std::pair<std::uint32_t, bool> PuzzleSearch::Engine::KeyNumbers::insert(std::uint64_t key,
+                                                                        std::uint32_t number) {
     if (2 * (m_size + 1) > m_keys.size())
         grow();
     const std::size_t mask = m_keys.size() - 1;
@@ -198,7 +201,7 @@ std::pair<std::uint32_t, bool> PuzzleSearch::KeyNumbers::insert(std::uint64_t ke
     }
 }
 
-const std::uint32_t* PuzzleSearch::KeyNumbers::find(std::uint64_t key) const {
+const std::uint32_t* PuzzleSearch::Engine::KeyNumbers::find(std::uint64_t key) const {
     if (m_keys.empty())
         return nullptr;
     const std::size_t mask = m_keys.size() - 1;
@@ -210,8 +213,8 @@ const std::uint32_t* PuzzleSearch::KeyNumbers::find(std::uint64_t key) const {
 }
 
 // A counting sort by posting whose counts are known from the shapes.
-void PuzzleSearch::Postings::prepare(const std::vector<std::uint64_t>& keys,
-                                     const std::vector<std::uint32_t>& counts) {
+void PuzzleSearch::Engine::Postings::prepare(const std::vector<std::uint64_t>& keys,
+                                             const std::vector<std::uint32_t>& counts) {
     m_slots.clear();
     m_postings.clear();
     m_postingOfShape.assign(keys.size(), kNoPosting);
@@ -240,8 +243,9 @@ void PuzzleSearch::Postings::prepare(const std::vector<std::uint64_t>& keys,
     m_runEnds.clear();
 }
 
-bool PuzzleSearch::Postings::findRuns(const std::vector<std::uint32_t>& shapeOf,
-                                      const std::vector<char32_t>& runLetters, EventPump& pump) {
+bool PuzzleSearch::Engine::Postings::findRuns(const std::vector<std::uint32_t>& shapeOf,
+                                              const std::vector<char32_t>& runLetters,
+                                              EventPump& pump) {
     m_runEnds.resize(m_ids.size());
     for (const Posting& posting : m_postings) {
         std::uint32_t* ends = m_runEnds.data() + (posting.ids - m_ids.data());
@@ -259,33 +263,110 @@ bool PuzzleSearch::Postings::findRuns(const std::vector<std::uint32_t>& shapeOf,
     return true;
 }
 
-PuzzleSearch::Posting* PuzzleSearch::Postings::find(std::uint64_t key) {
+PuzzleSearch::Engine::Posting* PuzzleSearch::Engine::Postings::find(std::uint64_t key) {
     const std::uint32_t* slot = m_slots.find(key);
     return slot ? &m_postings[*slot] : nullptr;
 }
 
-// Every entry's first four characters, numbered by shape, and the entries of one text grouped.
-// The texts stay in the list; only the letters of each distinct shape are kept.
-bool PuzzleSearch::readShapes(const clsSimpleArray& items, EventPump& pump) {
-    // Entries of one text have one shape, where they are told apart from the few other texts of
-    // that shape; a shape of many different texts is left partly ungrouped, which costs only the
-    // memory of failures. A text of at most one character past its shape is told by its length
-    // and that character; only longer ones are compared.
-    constexpr std::size_t kMaxTextsAShape = 16;
-    constexpr std::uint64_t kLonger = ~std::uint64_t(0);
+namespace {
+
+// An entry's first four characters, how many of them there are, and what tells its text apart
+// from the other texts of that shape: a text of at most one character past its shape by its
+// length and that character, a longer one (kLongerText) only by comparing the texts.
+struct EntryShape {
+    std::array<char32_t, 4> letters{};
+    int count = 0; // shorter than four fits no pattern
+    std::uint64_t tail = 0;
+};
+
+constexpr std::uint64_t kLongerText = ~std::uint64_t(0);
+
+EntryShape readEntryShape(const clsSimpleArray& items, int i) {
+    // Nearly every entry is four units, or four and a star, with no surrogate among them.
+    std::uint64_t units = 0;
+    const clsSimpleArray::Packed::Kind kind = items.packedAt(i, units);
+    const auto surrogate = [units](int k) { return (units >> (16 * k) & 0xF800) == 0xD800; };
+    if (kind != clsSimpleArray::Packed::Other &&
+        !(surrogate(0) || surrogate(1) || surrogate(2) || surrogate(3))) {
+        return {{char32_t(units & 0xFFFF), char32_t(units >> 16 & 0xFFFF),
+                 char32_t(units >> 32 & 0xFFFF), char32_t(units >> 48)},
+                4,
+                kind == clsSimpleArray::Packed::Four ? std::uint64_t(4) << 32
+                                                     : std::uint64_t(5) << 32 | (u'*' + 1u)};
+    }
+    // An entry with surrogates: its letters may take two units each.
+    clsSimpleArray::TextBuffer buffer;
+    const QStringView item = items.text(i, buffer);
+    const QChar* data = item.data();
+    const qsizetype size = item.size();
+    EntryShape shape;
+    const CodePoints points(item);
+    auto at = points.begin();
+    for (; at != points.end() && shape.count < 4; ++at, ++shape.count)
+        shape.letters[std::size_t(shape.count)] = *at;
+    const qsizetype u = at.position() - data;
+    shape.tail = size > u + 1
+                     ? kLongerText
+                     : std::uint64_t(size) << 32 | (size > u ? data[u].unicode() + 1u : 0u);
+    return shape;
+}
+
+// The entries of one text grouped under the first of them. Entries of one text have one shape,
+// where they are told apart from the few other texts of that shape; a shape of many different
+// texts is left partly ungrouped, which costs only the memory of failures.
+class TextGroups {
+public:
+    void addShape() { m_shapes.emplace_back(); }
+
+    // Entry i joins the group of its text: the group's first entry id.
+    std::uint32_t join(const clsSimpleArray& items, std::uint32_t shape, int i, std::uint64_t tail,
+                       bool fits) {
+        constexpr std::size_t kMaxTextsAShape = 16;
+        ShapeTexts& own = m_shapes[shape];
+        own.live += fits;
+        const auto same = [&](int id, std::uint64_t otherTail) {
+            clsSimpleArray::TextBuffer a, b;
+            return otherTail == tail &&
+                   (tail != kLongerText || items.text(id, a) == items.text(i, b));
+        };
+        int group = i;
+        for (int k = 0; k < std::min<int>(own.count, 2) && group == i; ++k) {
+            if (same(own.ids[k], own.tails[k]))
+                group = own.ids[k];
+        }
+        for (std::uint32_t t = own.more; t != kNoLink && group == i; t = m_texts[t].next) {
+            if (same(m_texts[t].id, m_texts[t].tail))
+                group = m_texts[t].id;
+        }
+        if (group == i && own.count < kMaxTextsAShape) {
+            if (own.count < 2) {
+                own.ids[own.count] = i;
+                own.tails[own.count] = tail;
+            } else {
+                m_texts.push_back({i, tail, own.more});
+                own.more = std::uint32_t(m_texts.size() - 1);
+            }
+            ++own.count;
+        }
+        return std::uint32_t(group);
+    }
+
+    // Per shape, the entries that fit.
+    std::vector<std::uint32_t> liveCounts() const {
+        std::vector<std::uint32_t> live(m_shapes.size());
+        for (std::size_t shape = 0; shape < m_shapes.size(); ++shape)
+            live[shape] = m_shapes[shape].live;
+        return live;
+    }
+
+private:
     struct Text {
         int id;
         std::uint64_t tail;
         std::uint32_t next; // the shape's next text
     };
-    const std::size_t n = std::size_t(items.ListCount());
-    m_shapeOf.resize(n);
-    m_fits.resize(n);
-    m_group.resize(n);
-    m_shapeLetters.clear();
-    m_shapeLive.clear();
-    // The texts of each shape: most shapes have one or two, kept beside the shape's count so
-    // that an entry costs one look there; any more as chains through one array.
+    // Most shapes have one or two texts, kept beside the shape's count so that an entry costs
+    // one look there; any more as chains through one array.
     struct ShapeTexts {
         std::uint64_t tails[2];
         int ids[2];
@@ -293,81 +374,22 @@ bool PuzzleSearch::readShapes(const clsSimpleArray& items, EventPump& pump) {
         std::uint32_t live = 0; // entries that fit
         std::uint8_t count = 0;
     };
-    std::vector<ShapeTexts> shapeTexts;
-    std::vector<Text> texts;
+    std::vector<ShapeTexts> m_shapes;
+    std::vector<Text> m_texts;
+};
+
+} // namespace
+
+// Every entry's first four characters, numbered by shape, and the entries of one text grouped.
+// The texts stay in the list; only the letters of each distinct shape are kept.
+bool PuzzleSearch::Engine::readShapes(const clsSimpleArray& items, EventPump& pump) {
+    const std::size_t n = std::size_t(items.ListCount());
+    m_shapeOf.resize(n);
+    m_fits.resize(n);
+    m_group.resize(n);
+    m_shapeLetters.clear();
     ShapeNumbers shapes;
-    const auto record = [&](std::size_t i, const Letters& letters, int place, std::uint64_t tail) {
-        const auto [shape, added] = shapes.insert(letters, std::uint32_t(m_shapeLetters.size()));
-        if (added) {
-            m_shapeLetters.push_back(letters);
-            shapeTexts.emplace_back();
-        }
-        m_shapeOf[i] = shape;
-        const bool fits = place == 4; // shorter ones fit no pattern
-        m_fits[i] = fits;
-        ShapeTexts& own = shapeTexts[shape];
-        own.live += fits;
-        const auto same = [&](int id, std::uint64_t otherTail) {
-            clsSimpleArray::TextBuffer a, b;
-            return otherTail == tail &&
-                   (tail != kLonger || items.text(id, a) == items.text(int(i), b));
-        };
-        int group = int(i);
-        for (int k = 0; k < std::min<int>(own.count, 2) && group == int(i); ++k) {
-            if (same(own.ids[k], own.tails[k]))
-                group = own.ids[k];
-        }
-        for (std::uint32_t t = own.more; t != kNoLink && group == int(i); t = texts[t].next) {
-            if (same(texts[t].id, texts[t].tail))
-                group = texts[t].id;
-        }
-        if (group == int(i) && own.count < kMaxTextsAShape) {
-            if (own.count < 2) {
-                own.ids[own.count] = int(i);
-                own.tails[own.count] = tail;
-            } else {
-                texts.push_back({int(i), tail, own.more});
-                own.more = std::uint32_t(texts.size() - 1);
-            }
-            ++own.count;
-        }
-        m_group[i] = std::uint32_t(group);
-    };
-    // An entry with surrogates: its letters may take two units each.
-    clsSimpleArray::TextBuffer buffer;
-    const auto readLetters = [&](std::size_t i) {
-        // Nearly every entry is four units, or four and a star, with no surrogate among them.
-        std::uint64_t units = 0;
-        const clsSimpleArray::Packed::Kind kind = items.packedAt(int(i), units);
-        const auto surrogate = [units](int k) { return (units >> (16 * k) & 0xF800) == 0xD800; };
-        if (kind != clsSimpleArray::Packed::Other &&
-            !(surrogate(0) || surrogate(1) || surrogate(2) || surrogate(3))) {
-            const Letters letters{char32_t(units & 0xFFFF), char32_t(units >> 16 & 0xFFFF),
-                                  char32_t(units >> 32 & 0xFFFF), char32_t(units >> 48)};
-            record(i, letters, 4,
-                   kind == clsSimpleArray::Packed::Four ? std::uint64_t(4) << 32
-                                                        : std::uint64_t(5) << 32 | (u'*' + 1u));
-            return;
-        }
-        const QStringView item = items.text(int(i), buffer);
-        const QChar* data = item.data();
-        const qsizetype size = item.size();
-        Letters letters{};
-        int place = 0;
-        qsizetype u = 0;
-        for (; u < size && place < 4; ++u, ++place) {
-            char32_t c = data[u].unicode();
-            if (data[u].isHighSurrogate() && u + 1 < size && data[u + 1].isLowSurrogate()) {
-                c = QChar::surrogateToUcs4(data[u], data[u + 1]);
-                ++u;
-            }
-            letters[std::size_t(place)] = c;
-        }
-        const std::uint64_t tail =
-            size > u + 1 ? kLonger
-                         : std::uint64_t(size) << 32 | (size > u ? data[u].unicode() + 1u : 0u);
-        record(i, letters, place, tail);
-    };
+    TextGroups groups;
     for (std::size_t i = 0; i < n; ++i) {
         if ((i & 0x3FF) == 0) {
             m_buildShare = int(i * 500 / n);
@@ -375,20 +397,27 @@ bool PuzzleSearch::readShapes(const clsSimpleArray& items, EventPump& pump) {
             if (pump.stopped())
                 return false;
         }
-        readLetters(i);
+        const EntryShape entry = readEntryShape(items, int(i));
+        const auto [shape, added] =
+            shapes.insert(entry.letters, std::uint32_t(m_shapeLetters.size()));
+        if (added) {
+            m_shapeLetters.push_back(entry.letters);
+            groups.addShape();
+        }
+        m_shapeOf[i] = shape;
+        m_fits[i] = entry.count == 4;
+        m_group[i] = groups.join(items, shape, int(i), entry.tail, m_fits[i]);
     }
-    m_shapeLive.resize(shapeTexts.size());
-    for (std::size_t shape = 0; shape < shapeTexts.size(); ++shape)
-        m_shapeLive[shape] = shapeTexts[shape].live;
+    m_shapeLive = groups.liveCounts();
     return true;
 }
 
-QString PuzzleSearch::textOf(int id) const {
+QString PuzzleSearch::Engine::textOf(int id) const {
     const auto before = std::lower_bound(m_removed.begin(), m_removed.end(), id);
     return m_indexed->itemText(id - int(before - m_removed.begin()));
 }
 
-bool PuzzleSearch::syncIndex(const clsSimpleArray& words, EventPump& pump) {
+bool PuzzleSearch::Engine::syncIndex(const clsSimpleArray& words, EventPump& pump) {
     if (m_indexed == &words && m_revision == words.Revision())
         return true;
     // Half built is not built: a build that is stopped starts again at the next call.
@@ -450,7 +479,7 @@ bool PuzzleSearch::syncIndex(const clsSimpleArray& words, EventPump& pump) {
 // Built only when a call has made many attempts: a list that makes puzzles rarely needs them.
 // Sorted and made distinct in one go: passes over contiguous keys cost less than a hash table of
 // as many keys, whose every insert misses the cache.
-void PuzzleSearch::buildFourthWordTables() {
+void PuzzleSearch::Engine::buildFourthWordTables() {
     m_thirdLetters.clear();
     m_secondLetters.clear();
     std::vector<std::pair<std::uint64_t, std::uint32_t>> fourths; // triple, entries in the list
@@ -482,7 +511,7 @@ void PuzzleSearch::buildFourthWordTables() {
     m_fourthWordTables = true;
 }
 
-void PuzzleSearch::buildLetterSets() {
+void PuzzleSearch::Engine::buildLetterSets() {
     m_letterNumbers.clear();
     m_letterSets.clear();
     m_setWords = 0;
@@ -520,7 +549,7 @@ void PuzzleSearch::buildLetterSets() {
 }
 
 // Whether two of the letter sets have a letter in common.
-bool PuzzleSearch::meet(LetterSet a, char32_t rowA, LetterSet b, char32_t rowB) const {
+bool PuzzleSearch::Engine::meet(LetterSet a, char32_t rowA, LetterSet b, char32_t rowB) const {
     const std::size_t letters = m_letterNumbers.size();
     const std::uint64_t* x =
         &m_letterSets[(a * letters + *m_letterNumbers.find(rowA)) * m_setWords];
@@ -533,17 +562,17 @@ bool PuzzleSearch::meet(LetterSet a, char32_t rowA, LetterSet b, char32_t rowB) 
     return false;
 }
 
-std::array<std::uint64_t, 4> PuzzleSearch::keysOf(const Letters& l) {
+std::array<std::uint64_t, 4> PuzzleSearch::Engine::keysOf(const Letters& l) {
     return {l[1], key2(l[0], l[1]), key3(l[0], l[1], l[3]), key2(l[0], l[3])};
 }
 
-void PuzzleSearch::forgetFailures() {
+void PuzzleSearch::Engine::forgetFailures() {
     m_failed.assign(m_shapeOf.size(), 0);
     m_firstLink.assign(m_shapeOf.size(), kNoLink);
     m_links.clear();
 }
 
-void PuzzleSearch::remove(int id) {
+void PuzzleSearch::Engine::remove(int id) {
     m_alive[std::size_t(id)] = 0;
     if (m_fits[std::size_t(id)])
         --m_shapeLive[m_shapeOf[std::size_t(id)]];
@@ -561,7 +590,7 @@ void PuzzleSearch::remove(int id) {
     m_firstLink[std::size_t(id)] = kNoLink;
 }
 
-void PuzzleSearch::beginAttempt() {
+void PuzzleSearch::Engine::beginAttempt() {
     if (m_attempt == UINT32_MAX) {
         std::fill(m_taken.begin(), m_taken.end(), 0);
         for (Postings* postings : {&m_bySecond, &m_byFirstTwo, &m_byFirstTwoLast, &m_byEnds})
@@ -575,7 +604,7 @@ void PuzzleSearch::beginAttempt() {
 
 // Whether the entry, which fits, was taken in this attempt: marked, or passed over by the second
 // or third word's search, whose cursors move only forward and whose indexes no other search uses.
-bool PuzzleSearch::isTaken(int id) {
+bool PuzzleSearch::Engine::isTaken(int id) {
     if (m_taken[std::size_t(id)] == m_attempt)
         return true;
     const std::uint32_t shape = m_shapeOf[std::size_t(id)];
@@ -590,24 +619,24 @@ bool PuzzleSearch::isTaken(int id) {
 }
 
 // Whether a search of the posting in this attempt would come back empty, with nothing taken.
-bool PuzzleSearch::ranDry(const Posting* posting, std::uint32_t attempt) {
+bool PuzzleSearch::Engine::ranDry(const Posting* posting, std::uint32_t attempt) {
     return !posting || (posting->attempt == attempt && posting->next == posting->size);
 }
 
-void PuzzleSearch::taken(int id) {
+void PuzzleSearch::Engine::taken(int id) {
     m_taken[std::size_t(id)] = m_attempt;
     m_returned.push_back(id);
 }
 
 // A posting's cursor is valid only in the attempt that set it.
-void PuzzleSearch::restartInAttempt(Posting& posting) const {
+void PuzzleSearch::Engine::restartInAttempt(Posting& posting) const {
     if (posting.attempt != m_attempt) {
         posting.attempt = m_attempt;
         posting.next = 0;
     }
 }
 
-int PuzzleSearch::take(Posting* fitting) {
+int PuzzleSearch::Engine::take(Posting* fitting) {
     if (!fitting)
         return -1;
     Posting& posting = *fitting;
@@ -629,7 +658,7 @@ int PuzzleSearch::take(Posting* fitting) {
 // As take(), but a run of entries whose following word ran dry is passed over whole: each of
 // them would be taken and fail at once. dry(id) tells of the entry at a run's start; index is the
 // one the posting belongs to, which knows where the run ends.
-int PuzzleSearch::takeSkippingDryRuns(Posting* fitting, Postings& index, auto dry) {
+int PuzzleSearch::Engine::takeSkippingDryRuns(Posting* fitting, Postings& index, auto dry) {
     if (!fitting)
         return -1;
     Posting& posting = *fitting;
@@ -654,15 +683,15 @@ int PuzzleSearch::takeSkippingDryRuns(Posting* fitting, Postings& index, auto dr
 }
 
 // The second word: a run of second words whose third words ran dry is passed over.
-int PuzzleSearch::takeSecond(Posting* seconds, char32_t thirdLetter, auto& thirdWords) {
+int PuzzleSearch::Engine::takeSecond(Posting* seconds, char32_t thirdLetter, auto& thirdWords) {
     return takeSkippingDryRuns(seconds, m_bySecond, [&](int id) {
         return ranDry(thirdWords.find(key2(lettersOf(id)[0], thirdLetter)), m_attempt);
     });
 }
 
 // The third word: a run of third words whose fourth words ran dry is passed over.
-int PuzzleSearch::takeThird(Posting* thirds, char32_t fourthFirst, char32_t fourthLast,
-                            auto& fourthWords) {
+int PuzzleSearch::Engine::takeThird(Posting* thirds, char32_t fourthFirst, char32_t fourthLast,
+                                    auto& fourthWords) {
     return takeSkippingDryRuns(thirds, m_byFirstTwo, [&](int id) {
         return ranDry(fourthWords.find(key3(fourthFirst, lettersOf(id)[2], fourthLast)), m_attempt);
     });
@@ -670,7 +699,8 @@ int PuzzleSearch::takeThird(Posting* thirds, char32_t fourthFirst, char32_t four
 
 // The fifth word's pattern fixes all four letters; it shares the fourth word's index and so
 // must not use its cursor.
-int PuzzleSearch::takeFifth(char32_t first, char32_t second, char32_t third, char32_t fourth) {
+int PuzzleSearch::Engine::takeFifth(char32_t first, char32_t second, char32_t third,
+                                    char32_t fourth) {
     const Posting* fitting = m_byFirstTwoLast.find(key3(first, second, fourth));
     if (!fitting)
         return -1;
@@ -685,7 +715,7 @@ int PuzzleSearch::takeFifth(char32_t first, char32_t second, char32_t third, cha
 }
 
 // False when the pump's caller stopped it; the index is then built at the next star.
-bool PuzzleSearch::buildDecoyIndex(EventPump& pump) {
+bool PuzzleSearch::Engine::buildDecoyIndex(EventPump& pump) {
     const std::size_t shapes = m_shapeLetters.size();
     std::vector<std::uint64_t> keys(shapes);
     for (std::size_t s = 0; s < shapes; ++s)
@@ -702,7 +732,7 @@ bool PuzzleSearch::buildDecoyIndex(EventPump& pump) {
     return true;
 }
 
-bool PuzzleSearch::attempt(int rootId, int position, Puzzle& puzzle, EventPump& pump) {
+bool PuzzleSearch::Engine::attempt(int rootId, int position, Puzzle& puzzle, EventPump& pump) {
     const Letters& R = lettersOf(rootId);
     std::array<char32_t, board::kPointCount> L{};
     L[1] = R[0];
@@ -777,7 +807,7 @@ bool PuzzleSearch::attempt(int rootId, int position, Puzzle& puzzle, EventPump& 
 // an entry still fits. The second words are those of the root's second letter, the third words
 // those of its third letter that share a second word's first letter; of them only the letters
 // that the fourth word crosses matter.
-bool PuzzleSearch::mayFindAFourthWord(int rootId) {
+bool PuzzleSearch::Engine::mayFindAFourthWord(int rootId) {
     if (!m_fourthWordTables)
         buildFourthWordTables();
     const Letters& root = lettersOf(rootId);
@@ -851,7 +881,7 @@ bool PuzzleSearch::mayFindAFourthWord(int rootId) {
     return possible;
 }
 
-void PuzzleSearch::rememberFailure(int rootId) {
+void PuzzleSearch::Engine::rememberFailure(int rootId) {
     // Links of removed entries are not reused: few entries leave before the next build.
     if (m_links.size() + m_returned.size() > kMaxDependents)
         forgetFailures();
@@ -864,8 +894,9 @@ void PuzzleSearch::rememberFailure(int rootId) {
 }
 
 std::optional<Puzzle>
-PuzzleSearch::create(clsSimpleArray& words, const std::function<void()>& pumpEvents,
-                     const std::function<bool(qint64 done, qint64 total)>& progress) {
+PuzzleSearch::Engine::create(clsSimpleArray& words, const std::function<void()>& pumpEvents,
+                             const std::function<bool(qint64 done, qint64 total)>& progress,
+                             const std::function<bool(const Puzzle&)>& accept) {
     std::size_t id = 0;
     // The index build and the search share one pump, so that a progress window opened during
     // the build stays; the build is shown as the first fifth of the work.
@@ -905,6 +936,11 @@ PuzzleSearch::create(clsSimpleArray& words, const std::function<void()>& pumpEve
                 ++attempts;
                 Puzzle puzzle;
                 if (attempt(rootId, position, puzzle, pump)) {
+                    if (accept && !accept(puzzle)) {
+                        // Not a failure: the root still makes this puzzle for another caller.
+                        ++position;
+                        continue;
+                    }
                     words.RemoveItem(position);
                     remove(rootId);
                     m_revision = words.Revision();
@@ -918,4 +954,16 @@ PuzzleSearch::create(clsSimpleArray& words, const std::function<void()>& pumpEve
         ++position;
     }
     return std::nullopt;
+}
+
+PuzzleSearch::PuzzleSearch() : m_engine(std::make_unique<Engine>()) {}
+PuzzleSearch::~PuzzleSearch() = default;
+PuzzleSearch::PuzzleSearch(PuzzleSearch&&) noexcept = default;
+PuzzleSearch& PuzzleSearch::operator=(PuzzleSearch&&) noexcept = default;
+
+std::optional<Puzzle>
+PuzzleSearch::create(clsSimpleArray& words, const std::function<void()>& pumpEvents,
+                     const std::function<bool(qint64 done, qint64 total)>& progress,
+                     const std::function<bool(const Puzzle&)>& accept) {
+    return m_engine->create(words, pumpEvents, progress, accept);
 }

@@ -8,11 +8,16 @@
 
 #include <algorithm>
 #include <numeric>
+#include <set>
 #include <utility>
 
 namespace {
 
-const OwnFileFormat kFormat{QLatin1StringView("statistics"), 1};
+// Version 2 added the days of the times, on lines of their own that version 1 never wrote.
+const OwnFileFormat kFormat{QLatin1StringView("statistics"), 2};
+// The first field of a key's days line: "@" is percent-encoded in a name, so no key's counts
+// line begins so.
+const QLatin1StringView kDaysTag("@days");
 constexpr int kFixedFields = 8; // two names, five counts, the best time
 // Larger counts or times than a player can reach are taken for damage.
 constexpr qint64 kMaxNumber = 999'999'999'999'999;
@@ -86,6 +91,35 @@ std::optional<std::pair<StatisticsKey, PuzzleStatistics>> recordOf(const QString
     return std::pair{StatisticsKey{*dictionary, *grade}, std::move(s)};
 }
 
+// A day of an ISO date, or "-" for none (an invalid date); nothing for damage.
+std::optional<QDate> dayField(const QString& field) {
+    if (field == u'-')
+        return QDate();
+    const QDate day = QDate::fromString(field, Qt::ISODate);
+    if (!day.isValid() || day.toString(Qt::ISODate) != field)
+        return std::nullopt;
+    return day;
+}
+
+// A key's days line: the key, then the days of its last times.
+std::optional<std::pair<StatisticsKey, std::vector<QDate>>> daysOf(const QString& line) {
+    const QStringList fields = line.split(u' ');
+    if (fields.size() < 4 || fields[0] != kDaysTag)
+        return std::nullopt;
+    const auto dictionary = decodedName(fields[1]);
+    const auto grade = decodedName(fields[2]);
+    if (!dictionary || !grade)
+        return std::nullopt;
+    std::vector<QDate> days;
+    for (qsizetype i = 3; i < fields.size(); ++i) {
+        const auto day = dayField(fields[i]);
+        if (!day)
+            return std::nullopt;
+        days.push_back(*day);
+    }
+    return std::pair{StatisticsKey{*dictionary, *grade}, std::move(days)};
+}
+
 // A name as the file can hold it: UTF-8 has no lone surrogates, so none are kept.
 QString storable(const QString& name) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
@@ -110,6 +144,23 @@ QString recordLine(const StatisticsKey& key, const PuzzleStatistics& s) {
     return fields.join(u' ');
 }
 
+// The days of the times from the first one known; nothing when no time has its day.
+std::optional<QString> daysLine(const StatisticsKey& key, const PuzzleStatistics& s) {
+    const auto first = std::find_if(s.timeDays.begin(), s.timeDays.end(),
+                                    [](const QDate& day) { return day.isValid(); });
+    if (first == s.timeDays.end())
+        return std::nullopt;
+    QStringList fields{kDaysTag, encodedName(key.dictionary), encodedName(key.grade)};
+    for (auto day = first; day != s.timeDays.end(); ++day)
+        fields << (day->isValid() ? day->toString(Qt::ISODate) : QStringLiteral("-"));
+    return fields.join(u' ');
+}
+
+// A day the file can name: ISO dates have four-digit years, and the calendar no year 0.
+QDate storableDay(const QDate& day) {
+    return day.isValid() && day.year() >= 1 && day.year() <= 9999 ? day : QDate();
+}
+
 } // namespace
 
 bool operator<(const StatisticsKey& a, const StatisticsKey& b) {
@@ -121,9 +172,12 @@ QString statisticsDictionaryName(const QString& dictionaryPath) {
 }
 
 std::optional<qint64> PuzzleStatistics::medianMs() const {
-    if (timesMs.empty())
+    return medianOf(timesMs);
+}
+
+std::optional<qint64> medianOf(std::vector<qint64> sorted) {
+    if (sorted.empty())
         return std::nullopt;
-    std::vector<qint64> sorted = timesMs;
     const std::size_t middle = sorted.size() / 2;
     std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(middle), sorted.end());
     const qint64 upper = sorted[middle];
@@ -138,7 +192,8 @@ void Statistics::recordStarted(const StatisticsKey& key) {
     s.started = std::min(s.started + 1, kMaxNumber);
 }
 
-void Statistics::recordSolved(const StatisticsKey& key, qint64 ms, bool assisted) {
+void Statistics::recordSolved(const StatisticsKey& key, qint64 ms, bool assisted,
+                              const QDate& day) {
     PuzzleStatistics& s = m_records[storable(key)];
     s.solved = std::min(s.solved + 1, kMaxNumber);
     if (assisted) {
@@ -151,8 +206,11 @@ void Statistics::recordSolved(const StatisticsKey& key, qint64 ms, bool assisted
     s.longestStreak = std::max(s.longestStreak, s.currentStreak);
     s.bestMs = s.bestMs ? std::min(*s.bestMs, time) : time;
     s.timesMs.push_back(time);
-    if (s.timesMs.size() > kMaxTimes)
+    s.timeDays.push_back(storableDay(day));
+    if (s.timesMs.size() > kMaxTimes) {
         s.timesMs.erase(s.timesMs.begin());
+        s.timeDays.erase(s.timeDays.begin());
+    }
 }
 
 void Statistics::recordAbandoned(const StatisticsKey& key) {
@@ -165,49 +223,90 @@ PuzzleStatistics Statistics::of(const StatisticsKey& key) const {
 }
 
 QStringList Statistics::toLines(qint64 maxBytes) const {
-    QStringList lines{kFormat.header()};
+    // A key's lines are kept or left out together.
+    std::vector<QStringList> keyLines;
     std::vector<qint64> started;
     for (const auto& [key, s] : m_records) {
-        lines << recordLine(key, s);
+        QStringList lines{recordLine(key, s)};
+        if (const std::optional<QString> days = daysLine(key, s))
+            lines << *days;
+        keyLines.push_back(lines);
         started.push_back(s.started);
     }
     // Each line ends in CR LF; the names are percent-encoded, so every character is one byte.
-    const auto length = [](const QString& line) { return qint64(line.size()) + 2; };
-    qint64 total = 0;
-    for (const QString& line : lines)
-        total += length(line);
-    if (total <= maxBytes)
-        return lines;
-    // Only absurdly many keys, or names, come this far: the least played keys stay out.
-    std::vector<std::size_t> order(started.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return started[a] > started[b]; });
-    std::vector<bool> kept(started.size());
-    total = length(lines.front());
-    for (const std::size_t i : order) {
-        const qint64 more = length(lines[qsizetype(i) + 1]);
-        if (total + more <= maxBytes) {
-            total += more;
-            kept[i] = true;
+    const auto length = [](const QStringList& lines) {
+        qint64 bytes = 0;
+        for (const QString& line : lines)
+            bytes += qint64(line.size()) + 2;
+        return bytes;
+    };
+    const QString header = kFormat.header();
+    qint64 total = length({header});
+    for (const QStringList& lines : keyLines)
+        total += length(lines);
+    std::vector<bool> kept(keyLines.size(), true);
+    if (total > maxBytes) {
+        // Only absurdly many keys, or names, come this far: the least played keys stay out.
+        std::vector<std::size_t> order(started.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return started[a] > started[b]; });
+        total = length({header});
+        for (const std::size_t i : order) {
+            const qint64 more = length(keyLines[i]);
+            kept[i] = total + more <= maxBytes;
+            if (kept[i])
+                total += more;
         }
     }
-    QStringList fitting{lines.front()};
+    QStringList fitting{header};
     for (std::size_t i = 0; i < kept.size(); ++i) {
         if (kept[i])
-            fitting << lines[qsizetype(i) + 1];
+            fitting << keyLines[i];
     }
     return fitting;
 }
 
 OwnFile<Statistics> Statistics::fromLines(const OwnFileLines& file) {
     OwnFile<Statistics> result;
-    const LineTally tally = readLines(file, kFormat, [&](const QString& line) {
+    std::vector<std::pair<StatisticsKey, std::vector<QDate>>> days;
+    LineTally tally = readLines(file, kFormat, [&](const QString& line) {
+        // A key's days are taken once its counts are known, which may come after them.
+        if (line.startsWith(QString(kDaysTag) + u' ')) {
+            auto keyDays = daysOf(line);
+            if (!keyDays)
+                return LineUse::Damaged;
+            days.push_back(std::move(*keyDays));
+            return LineUse::Later;
+        }
         auto record = recordOf(line);
-        return record && result.value.m_records.insert(std::move(*record)).second;
+        return record && result.value.m_records.insert(std::move(*record)).second
+                   ? LineUse::Read
+                   : LineUse::Damaged;
     });
+    result.value.takeDays(days, tally);
     result.verdict = tally.verdict();
     return result;
+}
+
+// The days lines, in any order against the counts lines: each belongs to the last times of its
+// key. One without its key, with more days than the key has times, or a key's second, is damage.
+void Statistics::takeDays(const std::vector<std::pair<StatisticsKey, std::vector<QDate>>>& days,
+                          LineTally& tally) {
+    for (auto& [key, s] : m_records)
+        s.timeDays.assign(s.timesMs.size(), QDate());
+    std::set<StatisticsKey> dated;
+    for (const auto& [key, keyDays] : days) {
+        const auto found = m_records.find(key);
+        if (found == m_records.end() || keyDays.size() > found->second.timesMs.size() ||
+            !dated.insert(key).second) {
+            tally.damaged();
+            continue;
+        }
+        std::vector<QDate>& timeDays = found->second.timeDays;
+        std::copy(keyDays.begin(), keyDays.end(), timeDays.end() - std::ptrdiff_t(keyDays.size()));
+        tally.read();
+    }
 }
 
 bool Statistics::save(const QString& path) const {

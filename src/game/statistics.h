@@ -3,12 +3,14 @@
 
 #include "game/own_files.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Statistics are kept per dictionary, and may be split further by a grade of puzzle.
@@ -33,12 +35,18 @@ struct PuzzleStatistics {
     // Times are of unassisted solves only: a solve with the solution seen times nothing.
     std::optional<qint64> bestMs;
     std::vector<qint64> timesMs; // oldest first; the last kMaxTimes of them
+    // The day of each of timesMs, in the same order: invalid for a time kept by a version of the
+    // game that kept no days.
+    std::vector<QDate> timeDays;
 
     // The middle time, or the mean of the two middle ones (rounded down); none before a solve.
     std::optional<qint64> medianMs() const;
 
     bool operator==(const PuzzleStatistics&) const = default;
 };
+
+// The middle time, or the mean of the two middle ones (rounded down); none of no times.
+std::optional<qint64> medianOf(std::vector<qint64> times);
 
 class Statistics {
 public:
@@ -47,7 +55,8 @@ public:
     static constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
 
     void recordStarted(const StatisticsKey& key);
-    void recordSolved(const StatisticsKey& key, qint64 ms, bool assisted);
+    // day: when it was solved, kept with the time.
+    void recordSolved(const StatisticsKey& key, qint64 ms, bool assisted, const QDate& day = {});
     // A game left unsolved (a new puzzle, another dictionary) ends the streak.
     void recordAbandoned(const StatisticsKey& key);
 
@@ -57,7 +66,9 @@ public:
     void clear() { m_records.clear(); }
 
     // A header line, then one line per key: the names percent-encoded ("-" when empty), the
-    // counts, the best time or "-", the times. The lines stay within maxBytes (with their line
+    // counts, the best time or "-", the times. A key with days of its times has a second line:
+    // "@days", the names, then the ISO days of its last times ("-" for one without), so that
+    // the first lines read as they always have. The lines stay within maxBytes (with their line
     // ends): the least played keys are left out of lines that would not.
     QStringList toLines(qint64 maxBytes = kMaxFileBytes) const;
     // The lines toLines() writes, in any order; a damaged line, or a key's second line, costs
@@ -74,5 +85,8 @@ public:
     bool operator==(const Statistics&) const = default;
 
 private:
+    void takeDays(const std::vector<std::pair<StatisticsKey, std::vector<QDate>>>& days,
+                  LineTally& tally);
+
     std::map<StatisticsKey, PuzzleStatistics> m_records;
 };

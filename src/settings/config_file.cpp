@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QHash>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <optional>
@@ -42,6 +44,21 @@ std::optional<StoredSettings> parsedSettings(const QString& shippedFolder,
 }
 
 } // namespace
+
+QString firstStartDictionary(const QStringList& uiLanguages) {
+    static const QHash<QLocale::Language, QString> kShipped{
+        {QLocale::English, kDefaultDictionary},
+        {QLocale::German, QStringLiteral("german1.txt")},
+        {QLocale::French, QStringLiteral("french1.txt")},
+        {QLocale::Spanish, QStringLiteral("spanish1.txt")},
+    };
+    for (const QString& name : uiLanguages) {
+        const auto shipped = kShipped.constFind(QLocale(name).language());
+        if (shipped != kShipped.cend())
+            return *shipped;
+    }
+    return kDefaultDictionary;
+}
 
 QString dictionaryPathIn(const QString& AppDir, const QString& name) {
     return name.isEmpty() ? name : QDir(AppDir).absoluteFilePath(name);
@@ -123,7 +140,9 @@ CfgReadOutcome ReadcfgFile(const Folders& folders, StoredSettings& settings) {
 
     StoredSettings defaults;
     defaults.SchName = kDefaultSchName;
-    defaults.DictionaryPath = kDefaultDictionary;
+    // A first start speaks the player's language: the language set by --language, or the
+    // system's, is the default locale by now.
+    defaults.DictionaryPath = firstStartDictionary(QLocale().uiLanguages());
     // The fresh file keeps the size held so far; memory takes the default.
     StoredSettings fresh = defaults;
     fresh.BoardFontSize = settings.BoardFontSize;

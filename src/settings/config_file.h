@@ -42,9 +42,14 @@ std::optional<qint32> fontSizeField(const QString& line);
 // False for a value that would not stay on its own line of the file (it holds a line break).
 bool storableInCfgLine(const QString& value);
 
+// The dictionary of a first start, when no configuration names one yet: the shipped list of the
+// first of the player's languages (QLocale::uiLanguages(), most wanted first) that has one,
+// "english1.txt" when none has. A language is matched whatever its country or script.
+QString firstStartDictionary(const QStringList& uiLanguages);
+
 // Fills settings from the file. A size that cannot be read gives the default size alone. On any
-// read error the defaults ("xp.col", "english1.txt", "Arial", 18) replace them and a fresh file is
-// written; neither case shows anything.
+// read error the defaults ("xp.col", the first-start dictionary of the default locale's languages,
+// "Arial", 18) replace them and a fresh file is written; neither case shows anything.
 CfgReadOutcome ReadcfgFile(const QString& AppDir, StoredSettings& settings);
 // The same with the file in folders' configFolder (made when missing) and dictionary names
 // taken as files of the shipped folder.

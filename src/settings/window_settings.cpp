@@ -6,7 +6,9 @@
 
 namespace {
 
-const OwnFileFormat kFormat{QLatin1StringView("window settings"), 1};
+const OwnFileFormat kFormat{QLatin1StringView("window settings"), 2};
+// What a file without the letter settings says it is.
+const OwnFileFormat kFirstFormat{kFormat.kind, 1};
 constexpr qint64 kMaxFileBytes = 4096;
 // Larger than any screen; anything beyond is damage, not a size.
 constexpr int kMaxSide = 32768;
@@ -15,6 +17,8 @@ constexpr QLatin1StringView kSizeKey("size");
 constexpr QLatin1StringView kMaximisedKey("maximised");
 constexpr QLatin1StringView kFollowKey("follow-desktop");
 constexpr QLatin1StringView kGradeKey("grade");
+constexpr QLatin1StringView kLettersKey("letters");
+constexpr QLatin1StringView kLettersOnlyKey("letters-only");
 const QStringList kGrades{QStringLiteral("Any"), QStringLiteral("Easy"), QStringLiteral("Medium"),
                           QStringLiteral("Hard")};
 
@@ -47,6 +51,15 @@ KeyValueReader keysOf(WindowSettings& settings) {
              settings.grade = value.toString();
              return true;
          }},
+        {kLettersKey,
+         [&settings](QStringView value) {
+             const std::optional<LetterCase> letterCase = letterCaseOfKey(value);
+             if (!letterCase)
+                 return false;
+             settings.letters.letterCase = *letterCase;
+             return true;
+         }},
+        {kLettersOnlyKey, flag(settings.letters.lettersOnly)},
     });
 }
 
@@ -63,12 +76,17 @@ WindowSettings storableWindowSettings(const WindowSettings& settings) {
 
 QStringList windowSettingsLines(const WindowSettings& settings) {
     const WindowSettings s = storableWindowSettings(settings);
-    QStringList lines{kFormat.header()};
+    const bool firstFormat = s.letters == LetterRule();
+    QStringList lines{(firstFormat ? kFirstFormat : kFormat).header()};
     if (s.size.isValid())
         lines << QStringLiteral("%1 %2 %3").arg(kSizeKey).arg(s.size.width()).arg(s.size.height());
     lines << QStringLiteral("%1 %2").arg(kMaximisedKey).arg(s.maximised ? 1 : 0);
     lines << QStringLiteral("%1 %2").arg(kFollowKey).arg(s.followDesktop ? 1 : 0);
     lines << QStringLiteral("%1 %2").arg(kGradeKey, s.grade);
+    if (!firstFormat) {
+        lines << QStringLiteral("%1 %2").arg(kLettersKey, letterCaseKey(s.letters.letterCase));
+        lines << QStringLiteral("%1 %2").arg(kLettersOnlyKey).arg(s.letters.lettersOnly ? 1 : 0);
+    }
     return lines;
 }
 

@@ -1,8 +1,9 @@
 // The settings added beside quintrel.cfg: the main window's size, whether the colours follow
-// the desktop, the difficulty of new puzzles. Kept in a small file of their own, apart from
-// quintrel.cfg and its fixed format.
+// the desktop, the difficulty of new puzzles, the word list's letters. Kept in a small file of
+// their own, apart from quintrel.cfg and its fixed format.
 #pragma once
 
+#include "dictionary/letter_rule.h"
 #include "game/own_files.h"
 
 #include <QSize>
@@ -15,6 +16,7 @@ struct WindowSettings {
     bool maximised = false;
     bool followDesktop = false; // a light or a dark scheme picked from the desktop's colours
     QString grade = QStringLiteral("Any"); // of new puzzles: Any, Easy, Medium or Hard
+    LetterRule letters{};                  // how the word list's letters are read
     friend bool operator==(const WindowSettings&, const WindowSettings&) = default;
 };
 
@@ -23,6 +25,9 @@ struct WindowSettings {
 WindowSettings storableWindowSettings(const WindowSettings& settings);
 
 // A header line (which files of the first version lack), then one "key value" line a setting.
+// The header names the second version only when the letters are not the default, so that a
+// version that does not know them reads the file without a word, and one that meets them keeps
+// the file as a newer version's.
 QStringList windowSettingsLines(const WindowSettings& settings);
 // The settings of the lines, defaults for those missing; a damaged line costs only its setting.
 OwnFile<WindowSettings> windowSettingsFromLines(const OwnFileLines& file);

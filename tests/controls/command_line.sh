@@ -37,9 +37,11 @@ expect() {
 }
 
 usage="Usage: $game [options]"
-puzzle="  --puzzle <CODE>  Start with the puzzle this code holds."
+puzzle="  --puzzle <CODE>    Start with the puzzle this code holds."
+language="  --language <CODE>  Speak the language CODE names, not the system's."
 expect 0 "$usage" "" --help
 expect 0 "$puzzle" "" -h
+expect 0 "$language" "" -h
 expect 0 "Quintrel $version" "" --version
 expect 0 "Quintrel $version" "" -v
 expect 0 "$usage" "" --help-all
@@ -48,6 +50,10 @@ grep -q -- '--platform <platformName\[:options\]>' "$work/out" ||
 expect 1 "" "Quintrel: Unknown option 'bogus'." --bogus
 expect 1 "" "Quintrel: Unknown option 'x'." -x
 expect 1 "" "Quintrel: Missing value after '--puzzle'." --puzzle
+expect 1 "" "Quintrel: Missing value after '--language'." --language
+# A language is taken as asked; one without a translation is no mistake either, it gives English.
+expect 0 "Quintrel $version" "" --language de --version
+expect 0 "Quintrel $version" "" --language=xx -v
 expect 1 "" "Quintrel: Unknown option 'bogus'." --help --bogus
 expect 1 "" "Quintrel: Unexpected value after '--version'." --version=2
 # Qt's application object takes these out of the arguments; the game never sees them.

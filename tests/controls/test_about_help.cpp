@@ -249,7 +249,7 @@ void TestAboutHelp::aboutColoursFollowTheScheme() {
                                 Scheme{RGB(40, 90, 40), RGB(180, 30, 30), RGB(240, 240, 240)}}) {
         useScheme(scheme.background, scheme.button);
         AboutSeen seen;
-        ModalAnswer modal(clickButton(QStringLiteral("OK"), [&seen](QWidget* window) {
+        ModalScript modal(clickButton(QStringLiteral("OK"), [&seen](QWidget* window) {
             seen = lookAt(qobject_cast<AboutForm*>(window));
         }));
         mnuabout(nullptr);
@@ -275,7 +275,7 @@ void TestAboutHelp::aboutClosing() {
     QFETCH(QString, how);
     QFETCH(bool, unloaded);
     QPointer<AboutForm> form = aboutForm();
-    ModalAnswer modal([how](QWidget* window) {
+    ModalScript modal([how](QWidget* window) {
         auto* about = qobject_cast<AboutForm*>(window);
         if (how == "ok")
             QTest::mouseClick(about->aboutok(), Qt::LeftButton);

@@ -96,7 +96,7 @@ private slots:
         placeAWord(window);
         window.cmdreset()->setFocus(Qt::TabFocusReason);
         QString asked;
-        ModalAnswer modal([&](QWidget* box) {
+        ModalScript modal([&](QWidget* box) {
             QTRY_VERIFY(box->isActiveWindow());
             asked = msgForm()->Label1()->text();
             QTest::keyClick(QApplication::focusWidget(), answer);

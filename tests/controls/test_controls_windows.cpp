@@ -67,7 +67,7 @@ Seen look(MsgForm* form) {
 // Shows s with typ, records what the box shows, then clicks the button captioned answer; -1 when
 // that button never answered the box.
 int ask(const QString& s, const QString& typ, const QString& answer, Seen* seen = nullptr) {
-    ModalAnswer modal(clickButton(answer, [seen](QWidget* window) {
+    ModalScript modal(clickButton(answer, [seen](QWidget* window) {
         if (seen)
             *seen = look(qobject_cast<MsgForm*>(window));
     }));
@@ -571,7 +571,7 @@ void TestControlsWindows::keys() {
     QFETCH(int, answer); // by the key, or else by clicking the first button
 
     bool closedByKey = false;
-    ModalAnswer modal([&](QWidget* window) {
+    ModalScript modal([&](QWidget* window) {
         auto* form = qobject_cast<MsgForm*>(window);
         QTest::keyClick(form, key);
         closedByKey = !form->isVisible();
@@ -622,7 +622,7 @@ void TestControlsWindows::keyboardAnswers() {
     bool startedOnTheFirst = false;
     bool open = false;
     qsizetype sent = 0;
-    ModalAnswer modal([&](QWidget* window) {
+    ModalScript modal([&](QWidget* window) {
         auto* form = qobject_cast<MsgForm*>(window);
         QTRY_VERIFY(form->isActiveWindow());
         startedOnTheFirst = QApplication::focusWidget() == form->cmd(0);
@@ -645,7 +645,7 @@ void TestControlsWindows::keyboardAnswers() {
 void TestControlsWindows::letterAnswersAtItsRelease() {
     bool sunk = false;
     bool openWhileHeld = false;
-    ModalAnswer modal([&](QWidget* window) {
+    ModalScript modal([&](QWidget* window) {
         auto* form = qobject_cast<MsgForm*>(window);
         QTest::keyPress(form, Qt::Key_N);
         sunk = form->cmd(1)->isPressed() && !form->cmd(0)->isPressed();
@@ -659,7 +659,7 @@ void TestControlsWindows::letterAnswersAtItsRelease() {
 }
 
 void TestControlsWindows::releaseOutsideStillAnswers() {
-    ModalAnswer modal([](QWidget* window) {
+    ModalScript modal([](QWidget* window) {
         BoxControl* no = qobject_cast<MsgForm*>(window)->cmd(1);
         QTest::mousePress(no, Qt::RightButton);
         QTest::mouseRelease(no, Qt::RightButton, {}, QPoint(-300, 200));
@@ -679,12 +679,12 @@ void TestControlsWindows::coloursPersist() {
         QCOMPARE(pixel(form->cmd(0), 5, 5), toQColor(button));
     };
     {
-        ModalAnswer modal(clickButton("Ok", check));
+        ModalScript modal(clickButton("Ok", check));
         MsgboxA(QStringLiteral("colours"), QStringLiteral("vbok"), green, button);
         QVERIFY(modal.answered());
     }
     {
-        ModalAnswer modal(clickButton("Yes", check));
+        ModalScript modal(clickButton("Yes", check));
         QCOMPARE(MsgboxA(QStringLiteral("kept"), QStringLiteral("vbyesno"), kKeepColour, -1), 6);
         QVERIFY(modal.answered());
     }
@@ -705,7 +705,7 @@ void TestControlsWindows::captionsReadOnAnyButtonFace_data() {
 void TestControlsWindows::captionsReadOnAnyButtonFace() {
     QFETCH(ColourValue, button);
     double seen = 0;
-    ModalAnswer modal(clickButton("Yes", [&](QWidget* window) {
+    ModalScript modal(clickButton("Yes", [&](QWidget* window) {
         auto* form = qobject_cast<MsgForm*>(window);
         seen = contrastRatio(toQColor(form->cmd(1)->ForeColor()), toQColor(button));
     }));
@@ -718,7 +718,7 @@ void TestControlsWindows::captionsReadOnAnyButtonFace() {
 
 void TestControlsWindows::nestedCallLeavesTheOpenBoxAlone() {
     int nested = -1;
-    ModalAnswer modal([&](QWidget* window) {
+    ModalScript modal([&](QWidget* window) {
         auto* form = qobject_cast<MsgForm*>(window);
         nested = MsgboxA(QStringLiteral("All Done!"), QStringLiteral("vbhappy+vbok"));
         QCOMPARE(form->Label1()->text(), QStringLiteral("Exit?"));
@@ -745,7 +745,7 @@ void TestControlsWindows::startupLookAndFrame() {
     QVERIFY(!(form->windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!(form->windowFlags() & Qt::WindowMinMaxButtonsHint));
 
-    ModalAnswer modal([](QWidget* window) {
+    ModalScript modal([](QWidget* window) {
         window->close();
         QVERIFY(window->isVisible());
         QCOMPARE(window->minimumSize(), window->maximumSize());
@@ -766,7 +766,7 @@ void TestControlsWindows::indexErrorReachesThePlayer() {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString title;
     QString text;
-    ModalAnswer modal([&](QWidget* window) {
+    ModalScript modal([&](QWidget* window) {
         auto* box = qobject_cast<QMessageBox*>(window);
         QVERIFY(box);
         icon = box->icon();
@@ -806,7 +806,7 @@ void TestControlsWindows::startupBoxIsReadable() {
     QColor textBackground;
     QColor caption;
     QColor face;
-    ModalAnswer modal(clickButton("Ok", [&](QWidget* shown) {
+    ModalScript modal(clickButton("Ok", [&](QWidget* shown) {
         auto* form = qobject_cast<MsgForm*>(shown);
         window = form->grab().toImage();
         button = form->cmd(0)->grab().toImage();
@@ -883,7 +883,7 @@ void TestControlsWindows::boxStaysOnTheOwnersScreen() {
 
     QRect box;
     QList<QRect> buttons;
-    ModalAnswer modal(clickButton("Ok", [&](QWidget* shown) {
+    ModalScript modal(clickButton("Ok", [&](QWidget* shown) {
         QTest::qWait(20); // the box settles once the window system reported its frame
         box = shown->frameGeometry();
         buttons << globalRect(qobject_cast<MsgForm*>(shown)->cmd(0));
@@ -917,7 +917,7 @@ void TestControlsWindows::boxOpensAboveTheModalWindow() {
     QApplication::setActiveWindow(&owner.window);
 
     QWindow* parent = nullptr;
-    ModalAnswer modal(clickButton(
+    ModalScript modal(clickButton(
         "Ok", [&](QWidget* shown) { parent = shown->windowHandle()->transientParent(); }));
     MsgboxA(QStringLiteral("Colour Scheme: sand.col not found"), QStringLiteral("vbok+vbcritical"));
     QVERIFY(modal.answered());
@@ -971,7 +971,7 @@ void TestControlsWindows::longMessagesFitTheScreen() {
     QList<QRect> buttons;
     QString shownText;
     int answer = -1;
-    ModalAnswer modal([&](QWidget* shown) {
+    ModalScript modal([&](QWidget* shown) {
         auto* form = qobject_cast<MsgForm*>(shown);
         box = form->frameGeometry();
         shownText = form->Label1()->text();
@@ -1025,7 +1025,7 @@ void TestControlsWindows::optionsAndHelpStayOnTheOwnersScreen() {
         StoredSettings settings;
         settings.SchName = QStringLiteral("xp.col");
         Form6 form(dir.path() + '/', settings, &owner.window);
-        ModalAnswer modal([&](QWidget* shown) {
+        ModalScript modal([&](QWidget* shown) {
             QTest::qWait(20);
             frame = shown->frameGeometry();
             shown->hide();

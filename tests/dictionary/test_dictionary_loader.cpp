@@ -149,6 +149,144 @@ private slots:
         QCOMPARE(result.notes, notes);
     }
 
+    // The letter setting over a few lines, in each form a player's file may take: the words
+    // come out the same whatever the encoding, and in the file's order.
+    void lettersUnderEachSetting_data() {
+        QTest::addColumn<QString>("encoding");
+        QTest::addColumn<int>("letterCase");
+        QTest::addColumn<bool>("only");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList asWritten{"Anna",     "anna",     "o'er", u"Käse"_qs,
+                                    u"Maße"_qs, u"étés"_qs, "etes", u"ÉTÉS"_qs};
+        const QStringList lettersOnly{"Anna",     "anna", u"Käse"_qs, u"Maße"_qs,
+                                      u"étés"_qs, "etes", u"ÉTÉS"_qs};
+        const QStringList ignoreCase{"ANNA", "O'ER", u"KÄSE"_qs, u"MAßE"_qs, u"ÉTÉS"_qs, "ETES"};
+        const QStringList ignoreAccents{"ANNA", "O'ER", u"KÄSE"_qs, u"MAßE"_qs, "ETES"};
+        for (const char* encoding : {"UTF-8", "NFD", "CP1252", "UTF-16"}) {
+            const auto row = [&](const char* rule) -> QTestData& {
+                return QTest::addRow("%s, %s", encoding, rule) << QString::fromLatin1(encoding);
+            };
+            row("as written") << int(LetterCase::AsWritten) << false << asWritten;
+            row("letters only") << int(LetterCase::AsWritten) << true << lettersOnly;
+            row("ignore case") << int(LetterCase::IgnoreCase) << false << ignoreCase;
+            row("ignore case and accents")
+                << int(LetterCase::IgnoreAccents) << false << ignoreAccents;
+            row("ignore case and accents, letters only")
+                << int(LetterCase::IgnoreAccents) << true
+                << QStringList{"ANNA", u"KÄSE"_qs, u"MAßE"_qs, "ETES"};
+        }
+    }
+    void lettersUnderEachSetting() {
+        QFETCH(QString, encoding);
+        QFETCH(int, letterCase);
+        QFETCH(bool, only);
+        QFETCH(QStringList, expected);
+        const QString text = u"Anna\nanna\no'er\nKäse\nMaße\nétés\netes\nÉTÉS\nAnnas\n"_qs;
+        QByteArray bytes;
+        if (encoding == u"NFD") {
+            bytes = text.normalized(QString::NormalizationForm_D).toUtf8();
+        } else if (encoding == u"CP1252") {
+            bytes = text.toLatin1(); // the same bytes for these letters
+        } else if (encoding == u"UTF-16") {
+            bytes = QStringEncoder(QStringConverter::Utf16LE, QStringEncoder::Flag::WriteBom)
+                        .encode(text);
+        } else {
+            bytes = text.toUtf8();
+        }
+        const LetterRule rule{LetterCase(letterCase), only};
+        const std::optional<std::vector<QString>> words =
+            readDictionaryFile(writeFile(QStringLiteral("letters.txt"), bytes), rule);
+        QVERIFY(words);
+        QCOMPARE(QStringList(words->begin(), words->end()), expected);
+    }
+
+    // Only a list read as written is offered the setting, and only when it mixes cases.
+    void mixedCaseIsToldAfterTheLoad_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("letterCase");
+        QTest::addColumn<bool>("mixed");
+        QTest::newRow("small letters") << QByteArray("able\nbake\n") << 0 << false;
+        QTest::newRow("a name among them") << QByteArray("able\nAnna\n") << 0 << true;
+        QTest::newRow("read with case ignored") << QByteArray("able\nAnna\n") << 1 << false;
+    }
+    void mixedCaseIsToldAfterTheLoad() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, letterCase);
+        QFETCH(bool, mixed);
+        clsSimpleArray list;
+        DictionaryLoadOptions options;
+        options.letters.letterCase = LetterCase(letterCase);
+        const DictionaryLoadResult result =
+            LoadDictionaryFile(writeFile(QStringLiteral("cases.txt"), bytes), list, options);
+        QVERIFY(result.ok);
+        QCOMPARE(result.mixedCase, mixed);
+    }
+
+    // A .dic file with its .aff beside it: the count line passed over, flags and fields cut
+    // off, the lines in the encoding the .aff's SET line names.
+    void spellingDictionaries_data() {
+        QTest::addColumn<QByteArray>("aff");
+        QTest::addColumn<QByteArray>("dic");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("count, flags and fields")
+            << QByteArray("SET UTF-8\nTRY abc\n")
+            << QByteArray("4\nabcd/XY\nefgh\tpo:noun\nijkl st:ijk\nmnopq/X\n")
+            << QStringList{"abcd", "efgh", "ijkl"};
+        QTest::newRow("a count of four digits is no word")
+            << QByteArray("SET UTF-8\n") << QByteArray("1234 \nabcd\n") << QStringList{"abcd"};
+        QTest::newRow("no count line") << QByteArray("SET UTF-8\n") << QByteArray("abcd\nefgh\n")
+                                       << QStringList{"abcd", "efgh"};
+        QTest::newRow("UTF-8 with a mark") << QByteArray("\xEF\xBB\xBFSET UTF-8\n")
+                                           << QByteArray("\xEF\xBB\xBF"
+                                                         "2\n\xC3\xA9t\xC3\xA9s/S\n")
+                                           << QStringList{u"étés"_qs};
+        QTest::newRow("Greek in ISO8859-7")
+            << QByteArray("SET ISO8859-7\n") << QByteArray("1\n\xDC\xEB\xF6\xE1/A\n")
+            << QStringList{u"άλφα"_qs};
+        QTest::newRow("Russian in KOI8-R")
+            << QByteArray("# comment\nSET KOI8-R\n") << QByteArray("1\n\xA3\xCC\xCB\xC1/I\n")
+            << QStringList{u"ёлка"_qs};
+        QTest::newRow("Russian in microsoft-cp1251")
+            << QByteArray("SET microsoft-cp1251\n") << QByteArray("1\n\xB8\xEB\xEA\xE0\n")
+            << QStringList{u"ёлка"_qs};
+        QTest::newRow("no SET line: each line by itself")
+            << QByteArray("TRY abc\n") << QByteArray("2\ncaf\xE9/S\nd\xC3\xA9j\xC3\xA0\n")
+            << QStringList{u"café"_qs, u"déjà"_qs};
+    }
+    void spellingDictionaries() {
+        QFETCH(QByteArray, aff);
+        QFETCH(QByteArray, dic);
+        QFETCH(QStringList, expected);
+        QTemporaryDir dir;
+        QFile affFile(dir.filePath(QStringLiteral("xx_XX.aff")));
+        QVERIFY(affFile.open(QIODevice::WriteOnly));
+        affFile.write(aff);
+        affFile.close();
+        QFile dicFile(dir.filePath(QStringLiteral("xx_XX.dic")));
+        QVERIFY(dicFile.open(QIODevice::WriteOnly));
+        dicFile.write(dic);
+        dicFile.close();
+        const std::optional<std::vector<QString>> words = readDictionaryFile(dicFile.fileName());
+        QVERIFY(words);
+        QCOMPARE(QStringList(words->begin(), words->end()), expected);
+    }
+
+    // Without an .aff beside it a .dic is a word list like any other; an encoding the program
+    // does not know is said after the load.
+    void dicFilesThatAreNotSpellingDictionaries() {
+        clsSimpleArray list;
+        const QString plain =
+            writeFile(QStringLiteral("plain.dic"), QByteArray("1234\nabcd/XY\nefgh\n"));
+        QCOMPARE(readDictionaryFile(plain), (std::vector<QString>{"1234", "efgh"}));
+        writeFile(QStringLiteral("odd.aff"), QByteArray("SET ISCII-DEVANAGARI\n"));
+        const DictionaryLoadResult result = LoadDictionaryFile(
+            writeFile(QStringLiteral("odd.dic"), QByteArray("1\nabcd/X\n")), list);
+        QVERIFY(result.ok);
+        QCOMPARE(result.wordCount, 1);
+        QVERIFY2(result.notes.contains(QLatin1String("ISCII-DEVANAGARI")),
+                 qPrintable(result.notes));
+    }
+
     void lineEndSplitAcrossReadBlocks() {
         // CR at the end of one read block and LF at the start of the next are one line end.
         QByteArray bytes(65536 - 5, '\n');
@@ -177,15 +315,31 @@ private slots:
         QCOMPARE(shuffledEntries({"dcba"}, 1), std::vector<QString>({"abcd*", "dcba"}));
     }
 
+    void orderIsThatOfACaseBlindSortOfTheWholeEntry_data() {
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<int>("count");
+        const QString cased =
+            QString::fromUtf8("aAbBzZ\xC3\xA9\xC3\x89\xC3\x9F\xE1\xBA\x9E\xC5\xBF");
+        QTest::newRow("beyond the basic plane")
+            << cased + QString::fromUcs4(U"\U0001F600", 1) << 300000;
+        // Words of the basic plane alone are ordered by a sort of numbers made of their folded
+        // letters while a list has at most 256 of them, by comparisons when it has more.
+        QTest::newRow("few letters") << cased << 300000;
+        QTest::newRow("few letters, many equal words") << QStringLiteral("aAbB") << 600000;
+        QString many = cased;
+        for (char16_t c = 0x4E00; c < 0x4F00; ++c) // without case: 256 of their own
+            many += QChar(c);
+        QTest::newRow("more than 256 letters") << many << 300000;
+    }
+
     void orderIsThatOfACaseBlindSortOfTheWholeEntry() {
-        // Many words under few keys, with accents, case pairs and characters beyond the basic
-        // plane, so that the order within a key is decided by text.
+        // Many words under few keys, with accents, case pairs and (in one row) halves of
+        // characters beyond the basic plane, so that the order within a key is decided by text.
+        QFETCH(QString, letters);
+        QFETCH(int, count);
         std::mt19937 rng(11);
-        const QString letters =
-            QString::fromUtf8("aAbBzZ\xC3\xA9\xC3\x89\xC3\x9F\xE1\xBA\x9E\xC5\xBF") +
-            QString::fromUcs4(U"\U0001F600", 1);
         std::vector<QString> words;
-        for (int i = 0; i < 300000; ++i) {
+        for (int i = 0; i < count; ++i) {
             QString w;
             for (int j = 0; j < 4; ++j)
                 w += letters[std::uniform_int_distribution<int>(0, int(letters.size()) - 1)(rng)];

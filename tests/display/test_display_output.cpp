@@ -3,7 +3,7 @@
 #include "display/ui/clipboard_copy.h"
 #include "display/ui/print_command.h"
 
-#include "modal_chain.h"
+#include "modal.h"
 #include "printed_page.h"
 
 #include <QApplication>
@@ -236,7 +236,7 @@ void TestDisplayOutput::printedLetterOfPoint0() {
 
 void TestDisplayOutput::noPrinter_data() {
     QTest::addColumn<bool>("existing");
-    QTest::addColumn<QList<ModalChain::Action>>("steps");
+    QTest::addColumn<QList<ModalAct>>("steps");
     QTest::addColumn<int>("outcome");
     QTest::addColumn<bool>("written");
     QTest::addColumn<QStringList>("messages");
@@ -251,24 +251,25 @@ void TestDisplayOutput::noPrinter_data() {
     const QString replace = shown + QStringLiteral(" already exists.\nReplace it?");
 
     QTest::newRow("saved") << false
-                           << QList<ModalChain::Action>{press("Yes"), press("Yes"), saveAs(path),
-                                                        press("Ok")}
+                           << QList<ModalAct>{clickButton("Yes"), clickButton("Yes"), saveAs(path),
+                                              clickButton("Ok")}
                            << int(PrintOutcome::SavedAsPdf) << true
                            << QStringList{question, noPrinter, "Saved as " + shown};
-    QTest::newRow("not saved") << false << QList<ModalChain::Action>{press("Yes"), press("No")}
+    QTest::newRow("not saved") << false << QList<ModalAct>{clickButton("Yes"), clickButton("No")}
                                << int(PrintOutcome::Abandoned) << false
                                << QStringList{question, noPrinter};
     QTest::newRow("dialog cancelled")
-        << false << QList<ModalChain::Action>{press("Yes"), press("Yes"), cancelDialog()}
+        << false << QList<ModalAct>{clickButton("Yes"), clickButton("Yes"), cancelDialog()}
         << int(PrintOutcome::Abandoned) << false << QStringList{question, noPrinter};
     QTest::newRow("replaced") << true
-                              << QList<ModalChain::Action>{press("Yes"), press("Yes"), saveAs(path),
-                                                           press("Yes"), press("Ok")}
+                              << QList<ModalAct>{clickButton("Yes"), clickButton("Yes"),
+                                                 saveAs(path), clickButton("Yes"),
+                                                 clickButton("Ok")}
                               << int(PrintOutcome::SavedAsPdf) << true
                               << QStringList{question, noPrinter, replace, "Saved as " + shown};
     QTest::newRow("kept") << true
-                          << QList<ModalChain::Action>{press("Yes"), press("Yes"), saveAs(path),
-                                                       press("No")}
+                          << QList<ModalAct>{clickButton("Yes"), clickButton("Yes"), saveAs(path),
+                                             clickButton("No")}
                           << int(PrintOutcome::Abandoned) << false
                           << QStringList{question, noPrinter, replace};
 }
@@ -277,7 +278,7 @@ void TestDisplayOutput::noPrinter() {
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
         QSKIP("a printer is installed here");
     QFETCH(bool, existing);
-    QFETCH(QList<ModalChain::Action>, steps);
+    QFETCH(QList<ModalAct>, steps);
     QFETCH(int, outcome);
     QFETCH(bool, written);
     QFETCH(QStringList, messages);
@@ -291,10 +292,10 @@ void TestDisplayOutput::noPrinter() {
         file.write(old);
     }
 
-    ModalChain chain(steps);
+    ModalScript chain(steps);
     const int result = int(mnuprint(nullptr, sampleSheet()));
     QVERIFY(chain.allUsed());
-    QCOMPARE(chain.messages, messages);
+    QCOMPARE(chain.texts, messages);
     QCOMPARE(result, outcome);
 
     QFile file(path);
@@ -313,10 +314,10 @@ void TestDisplayOutput::noPrinter() {
 }
 
 void TestDisplayOutput::declinedPrintsNothing() {
-    ModalChain chain({press("No")});
+    ModalScript chain(QList<ModalAct>{clickButton("No")});
     QCOMPARE(mnuprint(nullptr, sampleSheet()), PrintOutcome::Declined);
     QVERIFY(chain.allUsed());
-    QCOMPARE(chain.messages.size(), 1);
+    QCOMPARE(chain.texts.size(), 1);
 }
 
 // A save that cannot be written says so and is never followed by "Printed".
@@ -327,12 +328,13 @@ void TestDisplayOutput::failedSaveIsReported() {
     const QString unwritable = QStringLiteral("/proc/quintrel-page.pdf");
     if (!QFileInfo(QStringLiteral("/proc")).isDir())
         QSKIP("needs an unwritable folder");
-    ModalChain chain({press("Yes"), press("Yes"), saveAs(unwritable), press("Ok")});
+    ModalScript chain(QList<ModalAct>{clickButton("Yes"), clickButton("Yes"), saveAs(unwritable),
+                                      clickButton("Ok")});
     QCOMPARE(mnuprint(nullptr, sampleSheet()), PrintOutcome::Failed);
     QVERIFY(chain.allUsed());
-    QCOMPARE(chain.messages.size(), 3);
-    QVERIFY2(chain.messages.last().startsWith(QStringLiteral("Unable to save ")),
-             qPrintable(chain.messages.last()));
+    QCOMPARE(chain.texts.size(), 3);
+    QVERIFY2(chain.texts.last().startsWith(QStringLiteral("Unable to save ")),
+             qPrintable(chain.texts.last()));
     QVERIFY(!QFileInfo::exists(unwritable));
 }
 

@@ -1,11 +1,14 @@
 // The Print command against a real print queue. Run through print_queue.sh, which starts a print
 // server of its own with a PDF printer as the default queue and points CUPS_SERVER at it.
+#include "dictionary/dictionary_loader.h"
+#include "display/ui/booklet_command.h"
 #include "display/ui/print_command.h"
+#include "game/puzzle_search.h"
 
-#include "message_script.h"
-#include "modal_chain.h"
+#include "modal.h"
 #include "print_server.h"
 #include "printed_page.h"
+#include "test_files.h"
 
 #include <QDialog>
 #include <QDir>
@@ -14,6 +17,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -83,6 +87,7 @@ private slots:
     void windowGoesOnWhileTheJobPrints();
     void toldOnlyWhenNoOtherBoxIsUp();
     void noQueueInstalled();
+    void bookletPrinted();
 
 private:
     QStringList producedFiles() const;
@@ -122,10 +127,10 @@ QStringList TestPrintQueue::producedFiles() const {
 // checks.
 void TestPrintQueue::printedPage() {
     const QStringList before = producedFiles();
-    ModalChain chain({press("Yes"), press("Ok")});
+    ModalScript chain(QList<ModalAct>{clickButton("Yes"), clickButton("Ok")});
     QCOMPARE(endOfPrint(mnuprint(nullptr, sampleSheet()), nullptr), PrintOutcome::Printed);
     QVERIFY(chain.allUsed());
-    QCOMPARE(chain.messages, (QStringList{kQuestion, QStringLiteral("Printed")}));
+    QCOMPARE(chain.texts, (QStringList{kQuestion, QStringLiteral("Printed")}));
 
     const QStringList after = producedFiles();
     QCOMPARE(after.size(), before.size() + 1);
@@ -185,15 +190,15 @@ void TestPrintQueue::notPrinted() {
     WhilePrinting atThePrinter(queue, whilePrinting.isEmpty()
                                           ? QStringList()
                                           : whilePrinting.split(QLatin1Char(' ')) << queue);
-    ModalChain chain({press("Yes"), press("Ok")});
+    ModalScript chain(QList<ModalAct>{clickButton("Yes"), clickButton("Ok")});
     const std::optional<PrintOutcome> end = endOfPrint(mnuprint(nullptr, sampleSheet()), nullptr);
     QVERIFY(end);
     const int result = int(*end);
     QVERIFY(atThePrinter.ran());
     QVERIFY(chain.allUsed());
-    QCOMPARE(chain.messages.size(), 2);
-    QCOMPARE(chain.messages.first(), kQuestion);
-    QVERIFY2(chain.messages.last().startsWith(told), qPrintable(chain.messages.last()));
+    QCOMPARE(chain.texts.size(), 2);
+    QCOMPARE(chain.texts.first(), kQuestion);
+    QVERIFY2(chain.texts.last().startsWith(told), qPrintable(chain.texts.last()));
     QCOMPARE(result, outcome);
     QCOMPARE(producedFiles(), files);
 }
@@ -208,19 +213,19 @@ void TestPrintQueue::windowGoesOnWhileTheJobPrints() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     EventGaps gaps;
-    ModalChain chain({press("Yes"), press("Ok")});
+    ModalScript chain(QList<ModalAct>{clickButton("Yes"), clickButton("Ok")});
     const PrintOutcome returned = mnuprint(&window, sampleSheet());
     const qint64 handing = gaps.take();
     QCOMPARE(returned, PrintOutcome::Queued);
     QVERIFY(jobWaitsIn(m_slowQueue));
     QTRY_COMPARE(shownNote(window), QStringLiteral("Queued on %1").arg(m_slowQueue));
-    QCOMPARE(chain.messages.size(), 1);
+    QCOMPARE(chain.texts.size(), 1);
 
     const std::optional<PrintOutcome> end = endOfPrint(returned, &window);
     const qint64 following = gaps.take();
     QCOMPARE(end, PrintOutcome::Printed);
     QVERIFY(chain.allUsed());
-    QCOMPARE(chain.messages, (QStringList{kQuestion, QStringLiteral("Printed")}));
+    QCOMPARE(chain.texts, (QStringList{kQuestion, QStringLiteral("Printed")}));
     QVERIFY(shownNote(window).isEmpty());
     QTRY_VERIFY(window.findChildren<PrintJobWatch*>().isEmpty());
 
@@ -234,7 +239,7 @@ void TestPrintQueue::windowGoesOnWhileTheJobPrints() {
 // The page prints while another modal window is up: "Printed" waits until it has gone, instead
 // of coming over it (or, over another message, not at all).
 void TestPrintQueue::toldOnlyWhenNoOtherBoxIsUp() {
-    MessageScript script({QStringLiteral("Yes"), QStringLiteral("Ok")});
+    ModalScript script(messageBoxes({QStringLiteral("Yes"), QStringLiteral("Ok")}));
     QCOMPARE(mnuprint(nullptr, sampleSheet()), PrintOutcome::Queued);
     QDialog other; // such as the options window
     other.setModal(true);
@@ -254,12 +259,46 @@ void TestPrintQueue::noQueueInstalled() {
     const NoQueues none;
     QVERIFY(none.removed);
     QVERIFY(QPrinterInfo::availablePrinterNames().isEmpty());
-    ModalChain chain({press("Yes"), press("No")});
+    ModalScript chain(QList<ModalAct>{clickButton("Yes"), clickButton("No")});
     QCOMPARE(mnuprint(nullptr, sampleSheet()), PrintOutcome::Abandoned);
     QVERIFY(chain.allUsed());
-    QCOMPARE(chain.messages,
+    QCOMPARE(chain.texts,
              (QStringList{kQuestion, QStringLiteral("No printer is installed.\nSave the page as "
                                                     "a PDF file instead?")}));
+}
+
+// A booklet goes to the default printer, laid out for its paper: every page of it comes out.
+void TestPrintQueue::bookletPrinted() {
+    clsSimpleArray words;
+    QVERIFY(LoadDictionaryFile(dataFile(QStringLiteral("english1.txt")), words, {}).ok);
+    PuzzleSearch search;
+    const BookletHost host{
+        search, words, QStringLiteral("Arial"), Grade::Any, [](const QString&) {}, {}, [] {}};
+    const QStringList before = producedFiles();
+    ModalChain chain({[](QWidget* window) {
+                          auto* dialog = qobject_cast<BookletDialog*>(window);
+                          if (!dialog || !dialog->request().toPrinter) {
+                              window->hide();
+                              return;
+                          }
+                          dialog->findChild<QSpinBox*>(QStringLiteral("bookletCount"))->setValue(7);
+                          dialog->accept();
+                      },
+                      press("Ok")});
+    QCOMPARE(endOfPrint(mnubooklet(nullptr, host), nullptr), PrintOutcome::Printed);
+    QVERIFY(chain.allUsed());
+    QCOMPARE(chain.messages, QStringList{QStringLiteral("Printed")});
+
+    const QStringList after = producedFiles();
+    QCOMPARE(after.size(), before.size() + 1);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {m_out.filePath(after.first()), QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    QCOMPARE(printed.count(QStringLiteral("Code ")), 7);
+    QCOMPARE(printed.count(QStringLiteral("Solution ")), 7);
+    // Two pages of puzzles and one of solutions on the queue's paper, six puzzles to a page.
+    QCOMPARE(printed.count(QLatin1Char('\f')), 3);
 }
 
 QTEST_MAIN(TestPrintQueue)

@@ -6,7 +6,7 @@
 #include "game/ui/main_window.h"
 
 #include "close_box.h"
-#include "message_script.h"
+#include "modal.h"
 #include "print_server.h"
 #include "program_folder.h"
 #include "real_input.h"
@@ -89,7 +89,7 @@ void TestPrintWindow::cleanup() {
 // "Printed" comes once it has printed.
 void TestPrintWindow::windowTakesKeysAndClicks() {
     ProgramFolder fixture;
-    MessageScript script({QStringLiteral("Yes"), QStringLiteral("Ok")});
+    ModalScript script(messageBoxes({QStringLiteral("Yes"), QStringLiteral("Ok")}));
     Form1 window(fixture.dir.path());
     startWithPuzzle(window);
 
@@ -136,7 +136,7 @@ void TestPrintWindow::programEnds() {
     QFETCH(bool, closeBox);
     QFETCH(bool, silentServer);
     ProgramFolder fixture;
-    MessageScript script({QStringLiteral("Yes"), QStringLiteral("Yes")});
+    ModalScript script(messageBoxes({QStringLiteral("Yes"), QStringLiteral("Yes")}));
     Form1 window(fixture.dir.path());
     startWithPuzzle(window);
 

@@ -178,6 +178,9 @@ private slots:
         QTest::newRow("binary") << QByteArray("\x00\xff\x13 size", 8) << QSize();
         QTest::newRow("too large") << QByteArray(5000, '\n') << QSize();
         QTest::newRow("a grade not offered") << QByteArray("grade Impossible\r\n") << QSize();
+        QTest::newRow("a letter choice not offered")
+            << QByteArray("letters sideways\r\n") << QSize();
+        QTest::newRow("letters only out of range") << QByteArray("letters-only 3\r\n") << QSize();
     }
     void aDamagedWindowLineCostsOnlyItsSetting() {
         QFETCH(QByteArray, bytes);
@@ -203,13 +206,48 @@ private slots:
         QCOMPARE(first.verdict, FileVerdict::Whole);
         QCOMPARE(first.value,
                  (WindowSettings{QSize(712, 818), true, false, QStringLiteral("Easy")}));
-        const QByteArray newer = "Quintrel window settings 2\r\ngrade Hard\r\nmore 1\r\n";
+        const QByteArray newer = "Quintrel window settings 3\r\ngrade Hard\r\nmore 1\r\n";
         writeBytes(path, newer);
         const OwnFile<WindowSettings> read = readWindowSettingsFile(path);
         QCOMPARE(read.verdict, FileVerdict::Newer);
         QCOMPARE(read.value.grade, QStringLiteral("Hard"));
         QVERIFY(!writeWindowSettings(path, first.value));
         QCOMPARE(readBytes(path), newer);
+    }
+
+    // A file without letter settings says it is of the first version, so a version that knows
+    // no letters reads it as its own; one with them says it is of the second.
+    void letterSettingsAreOfTheSecondVersion_data() {
+        QTest::addColumn<int>("letterCase");
+        QTest::addColumn<bool>("only");
+        QTest::addColumn<QByteArray>("lines");
+        QTest::newRow("ignore case") << int(LetterCase::IgnoreCase) << false
+                                     << QByteArray("letters ignore-case\r\nletters-only 0");
+        QTest::newRow("ignore accents, letters only")
+            << int(LetterCase::IgnoreAccents) << true
+            << QByteArray("letters ignore-accents\r\nletters-only 1");
+        QTest::newRow("as written, letters only")
+            << int(LetterCase::AsWritten) << true
+            << QByteArray("letters as-written\r\nletters-only 1");
+    }
+    void letterSettingsAreOfTheSecondVersion() {
+        QFETCH(int, letterCase);
+        QFETCH(bool, only);
+        QFETCH(QByteArray, lines);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("window.cfg"));
+        QVERIFY(writeWindowSettings(path, WindowSettings{}));
+        QVERIFY(readBytes(path).startsWith("Quintrel window settings 1\r\n"));
+        QVERIFY(!readBytes(path).contains("letters"));
+        WindowSettings settings;
+        settings.letters = {LetterCase(letterCase), only};
+        QVERIFY(writeWindowSettings(path, settings));
+        const QByteArray bytes = readBytes(path);
+        QVERIFY(bytes.startsWith("Quintrel window settings 2\r\n"));
+        QVERIFY2(bytes.contains("\r\n" + lines + "\r\n"), bytes.constData());
+        const OwnFile<WindowSettings> read = readWindowSettingsFile(path);
+        QCOMPARE(read.verdict, FileVerdict::Whole);
+        QCOMPARE(read.value, settings);
     }
 
     // Whatever the window may hold is written within what the reader reads.

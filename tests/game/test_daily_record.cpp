@@ -38,6 +38,32 @@ private slots:
         QCOMPARE(record.longestStreak(), longest);
     }
 
+    // A day is helped while every solve of it was; the file keeps the mark.
+    void helpedDays_data() {
+        QTest::addColumn<QString>("solves"); // h helped, u unhelped, in turn, all of one day
+        QTest::addColumn<bool>("helped");
+        QTest::newRow("helped") << "h" << true;
+        QTest::newRow("unhelped") << "u" << false;
+        QTest::newRow("helped twice") << "hh" << true;
+        QTest::newRow("then unhelped") << "hu" << false;
+        QTest::newRow("unhelped first") << "uh" << false;
+    }
+    void helpedDays() {
+        QFETCH(QString, solves);
+        QFETCH(bool, helped);
+        const QDate day(2026, 12, 18);
+        DailyRecord record;
+        for (const QChar solve : solves)
+            record.recordSolved(day, solve == u'h');
+        QVERIFY(record.isSolved(day));
+        QCOMPARE(record.isHelped(day), helped);
+        QCOMPARE(record.streak(day), 1);
+        QCOMPARE(record.toLines().mid(1), QStringList{helped ? "2026-12-18 helped" : "2026-12-18"});
+        const DailyRecord read =
+            DailyRecord::fromLines(ownFileLines(record.toLines().join(u'\n').toUtf8())).value;
+        QCOMPARE(read, record);
+    }
+
     void fileReadsBack() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("a/daily.txt"));
@@ -55,7 +81,7 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QStringList>("read");
         QTest::addColumn<FileVerdict>("verdict");
-        const QString header = "Quintrel daily puzzles 1";
+        const QString header = "Quintrel daily puzzles 2";
         QTest::newRow("no header")
             << QStringList{"2026-12-18"} << QStringList{"2026-12-18"} << FileVerdict::Damaged;
         QTest::newRow("not a date")
@@ -72,7 +98,17 @@ private slots:
         QTest::newRow("in any order")
             << QStringList{header, "2026-12-18", "2026-12-17"}
             << QStringList{"2026-12-17", "2026-12-18"} << FileVerdict::Whole;
-        QTest::newRow("a newer version") << QStringList{"Quintrel daily puzzles 2", "2026-12-17"}
+        QTest::newRow("helped days")
+            << QStringList{header, "2026-12-18 helped", "2026-12-17", "2026-12-16 helped"}
+            << QStringList{"2026-12-16 helped", "2026-12-17", "2026-12-18 helped"}
+            << FileVerdict::Whole;
+        QTest::newRow("a day of the first version")
+            << QStringList{"Quintrel daily puzzles 1", "2026-12-17"} << QStringList{"2026-12-17"}
+            << FileVerdict::Whole;
+        QTest::newRow("a mark not this one")
+            << QStringList{header, "2026-12-18 helped ", "2026-12-17 Helped", "2026-12-16"}
+            << QStringList{"2026-12-16"} << FileVerdict::Damaged;
+        QTest::newRow("a newer version") << QStringList{"Quintrel daily puzzles 3", "2026-12-17"}
                                          << QStringList{"2026-12-17"} << FileVerdict::Newer;
     }
     void aDamagedLineCostsOnlyItsDay() {
@@ -102,7 +138,7 @@ private slots:
         }
         QCOMPARE(record.daysSolved(), count);
         for (int i = 0; i < 300; ++i)
-            record.recordSolved(QDate(1, 1, 1).addDays(qint64(rng() % 3'652'059)));
+            record.recordSolved(QDate(1, 1, 1).addDays(qint64(rng() % 3'652'059)), rng() % 2);
         QVERIFY(record.save(path));
         QCOMPARE(DailyRecord::load(path), record);
 

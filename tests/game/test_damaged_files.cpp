@@ -83,7 +83,7 @@ Subject subject(const QString& kind) {
                 "b "};
     if (kind == u"daily")
         return {QStringLiteral("daily.txt"),
-                1024 * 1024,
+                DailyRecord::kMaxFileBytes,
                 [](const QString& p) { return sampleDaily().save(p); },
                 [](const QString& p) { return DailyRecord::load(p).toLines().mid(1); },
                 [](const QString& p) { return DailyRecord::load(p).save(p); },
@@ -143,9 +143,9 @@ QByteArray damaged(const QByteArray& bytes, const QString& damage, const Subject
     } else if (damage == u"newer version") {
         // A header names the kind of file and its version.
         if (lines.front().startsWith("Quintrel "))
-            lines.front().back() = '2';
+            lines.front().back() = '9';
         else
-            lines.prepend("Quintrel window settings 2");
+            lines.prepend("Quintrel window settings 3");
     } else if (damage == u"over the limit") {
         QByteArray more = bytesOf(lines);
         while (more.size() <= s.limit)

@@ -161,8 +161,8 @@ private slots:
         }
     }
 
-    // A graded search offers what plain searches would reach first with that grade, and leaves
-    // the list as they would: the roots of the puzzles passed over are gone too.
+    // A graded search offers the first puzzle of its grade in list order and takes only that
+    // puzzle's root: the roots of the puzzles it passed over stay in the list.
     void gradedSearch_data() {
         QTest::addColumn<Grade>("grade");
         QTest::newRow("Easy") << Grade::Easy;
@@ -171,20 +171,83 @@ private slots:
     }
     void gradedSearch() {
         QFETCH(Grade, grade);
-        for (std::uint64_t seed : {1, 2, 3}) {
-            clsSimpleArray graded = shippedList(seed), plain = shippedList(seed);
-            PuzzleSearch gradedSearch, plainSearch;
-            for (int round = 0; round < 5; ++round) {
-                const std::optional<Puzzle> found = createGraded(gradedSearch, graded, grade);
-                std::optional<Puzzle> expected;
-                do
-                    expected = plainSearch.create(plain);
-                while (expected && gradeOf(*expected) != grade);
-                QVERIFY(found);
-                QCOMPARE(formatPuzzleLine(found), formatPuzzleLine(expected));
-                QCOMPARE(gradeOf(*found), grade);
-                QCOMPARE(itemsOf(graded), itemsOf(plain));
+        clsSimpleArray list = shippedList(1);
+        PuzzleSearch search;
+        for (int round = 0; round < 2; ++round) {
+            // Every root's puzzle in list order, by a search that takes none of them.
+            std::vector<Puzzle> all;
+            clsSimpleArray probe = list;
+            PuzzleSearch().create(probe, {}, {}, [&](const Puzzle& p) {
+                all.push_back(p);
+                return false;
+            });
+            QCOMPARE(itemsOf(probe), itemsOf(list));
+            const auto first = std::find_if(all.begin(), all.end(),
+                                            [&](const Puzzle& p) { return gradeOf(p) == grade; });
+            QVERIFY(first != all.end());
+            QStringList expectedItems = itemsOf(list);
+            expectedItems.removeAt(first->rootPosition);
+
+            const std::optional<Puzzle> found =
+                createGraded(search, list, grade, kShippedGradeCuts);
+            QCOMPARE(formatPuzzleLine(found), formatPuzzleLine(*first));
+            QCOMPARE(itemsOf(list), expectedItems);
+        }
+    }
+
+    // On a list other than the shipped one, the list's own cut points give each grade about a
+    // third of its puzzles, where the shipped list's would not.
+    void sampledCutsMakeThirds() {
+        // Debian's Spanish list (wspanish, which scripts/dev.sh installs): with the shipped
+        // list's cut points nearly half its puzzles are Hard.
+        const QString path = QStringLiteral("/usr/share/dict/spanish");
+        if (!QFileInfo::exists(path)) {
+            if (qEnvironmentVariableIsSet("CI"))
+                QFAIL("wspanish is not installed");
+            QSKIP("wspanish is not installed (scripts/dev.sh installs it)");
+        }
+        const std::vector<QString> words = readDictionaryFile(path).value();
+        clsSimpleArray sampled;
+        sampled.AssignItems(dailyEntries(words, 1));
+        const QStringList before = itemsOf(sampled);
+        const GradeCuts cuts = sampleGradeCuts(sampled);
+        QCOMPARE(itemsOf(sampled), before);
+        QVERIFY(cuts != kShippedGradeCuts);
+
+        // Puzzles of other orders of the words than the sample's.
+        std::map<Grade, int> shares;
+        std::uint64_t seed = 100;
+        clsSimpleArray list;
+        list.AssignItems(dailyEntries(words, seed));
+        PuzzleSearch search;
+        for (int made = 0; made < 600;) {
+            const std::optional<Puzzle> puzzle = search.create(list);
+            if (!puzzle) {
+                list.AssignItems(dailyEntries(words, ++seed));
+                continue;
             }
+            ++shares[gradeOf(*puzzle, cuts)];
+            ++made;
+        }
+        for (Grade grade : {Grade::Easy, Grade::Medium, Grade::Hard}) {
+            QVERIFY2(shares[grade] >= 140 && shares[grade] <= 260,
+                     qPrintable(QStringLiteral("%1: %2 of 600 (cut points %3, %4)")
+                                    .arg(gradeName(grade))
+                                    .arg(shares[grade])
+                                    .arg(cuts.mediumFrom)
+                                    .arg(cuts.hardFrom)));
+        }
+    }
+
+    // The shipped list keeps the cut points its grades and statistics have always had, in
+    // whatever order a load puts it.
+    void shippedListKeepsItsCuts() {
+        for (std::uint64_t seed : {1, 2}) {
+            clsSimpleArray list;
+            DictionaryLoadOptions options;
+            options.seed = seed;
+            QVERIFY(LoadDictionaryFile(dataFile(QStringLiteral("english1.txt")), list, options).ok);
+            QCOMPARE(sampleGradeCuts(list), kShippedGradeCuts);
         }
     }
 
@@ -198,16 +261,16 @@ private slots:
         }
         PuzzleSearch anySearch, plainSearch;
         for (int round = 0; round < 3; ++round) {
-            QCOMPARE(formatPuzzleLine(createGraded(anySearch, any, Grade::Any)),
+            QCOMPARE(formatPuzzleLine(createGraded(anySearch, any, Grade::Any, kShippedGradeCuts)),
                      formatPuzzleLine(plainSearch.create(plain)));
             QCOMPARE(itemsOf(any), itemsOf(plain));
         }
-        QCOMPARE(formatPuzzleLine(createGraded(anySearch, any, Grade::Any)),
+        QCOMPARE(formatPuzzleLine(createGraded(anySearch, any, Grade::Any, kShippedGradeCuts)),
                  QStringLiteral("FAIL"));
     }
 
     // A list whose one puzzle has another grade fails as an exhausted list does, and that puzzle
-    // is used up with its root.
+    // stays in the list for a search of its own grade.
     void noPuzzleOfTheGradeLeft() {
         const QStringList entries{"BIJE", "BCDE", "AKLA", "ACFA", "ADGA", "EGHA", "BFHA", "ALKA*"};
         clsSimpleArray list;
@@ -218,7 +281,12 @@ private slots:
         const std::optional<Puzzle> only = PuzzleSearch().create(probe);
         QVERIFY(only);
         const Grade other = gradeOf(*only) == Grade::Hard ? Grade::Easy : Grade::Hard;
-        QCOMPARE(formatPuzzleLine(createGraded(search, list, other)), QStringLiteral("FAIL"));
+        const QStringList before = itemsOf(list);
+        QCOMPARE(formatPuzzleLine(createGraded(search, list, other, kShippedGradeCuts)),
+                 QStringLiteral("FAIL"));
+        QCOMPARE(itemsOf(list), before);
+        QCOMPARE(formatPuzzleLine(createGraded(search, list, gradeOf(*only), kShippedGradeCuts)),
+                 formatPuzzleLine(only));
         QCOMPARE(itemsOf(list), itemsOf(probe));
     }
 };

@@ -11,7 +11,6 @@
 #include "settings/scheme_file.h"
 #include "settings/ui/options_window.h"
 
-#include "message_script.h"
 #include "modal.h"
 #include "program_folder.h"
 #include "test_files.h"
@@ -234,40 +233,16 @@ bool permissionsBind() {
     return geteuid() != 0;
 }
 
-using Act = std::function<void(QWidget*)>;
+using Act = ModalAct;
 
-// Answers the options window's own boxes (QMessageBox, QInputDialog), each with the next act,
-// and records their texts (an input box as its prompt in brackets).
-class DialogScript {
-public:
-    explicit DialogScript(QList<Act> acts) : m_acts(std::move(acts)) {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-        m_timer.start(5);
-    }
-    QStringList texts;
-
-private:
-    void poll() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == m_current || !modal->isVisible())
-            return;
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        auto* input = qobject_cast<QInputDialog*>(modal);
-        if (!box && !input)
-            return;
-        m_current = modal;
-        texts << (box ? box->text() : QLatin1Char('[') + input->labelText() + QLatin1Char(']'));
-        if (m_acts.isEmpty()) {
-            modal->hide(); // one box more than expected: the texts show it
-            return;
-        }
-        m_acts.takeFirst()(modal);
-    }
-
-    QList<Act> m_acts;
-    QPointer<QWidget> m_current;
-    QTimer m_timer;
-};
+// The options window's own boxes (QMessageBox, QInputDialog), each answered with the next act.
+ModalPlan optionsBoxes(QList<Act> acts) {
+    ModalPlan plan{std::move(acts)};
+    plan.takes = [](QWidget* window) {
+        return qobject_cast<QMessageBox*>(window) || qobject_cast<QInputDialog*>(window);
+    };
+    return plan;
+}
 
 Act typeName(const QString& name) {
     return [name](QWidget* window) {
@@ -295,23 +270,16 @@ void click(QWidget* w) {
 
 // Runs act inside the options window, opened from the main window's menu, then closes it.
 bool inOptions(Form1& window, const std::function<void(Form6*)>& act) {
-    bool acted = false;
-    QElapsedTimer clock;
-    clock.start();
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* form = qobject_cast<Form6*>(QApplication::activeModalWidget());
-        if (form && form->isVisible() && !acted) {
-            acted = true;
-            act(form);
-            form->hide();
-        } else if (clock.elapsed() > 60000) {
-            window.optionsWindow()->hide(); // never shown, or the act hung: end the wait
-        }
-    });
-    poll.start(10);
+    ModalPlan plan{{[&](QWidget* modal) {
+        act(static_cast<Form6*>(modal));
+        modal->hide();
+    }}};
+    plan.takes = [](QWidget* modal) { return qobject_cast<Form6*>(modal) != nullptr; };
+    plan.afterLast = ModalPlan::AfterLast::Stop;
+    plan.timeoutMs = 60000; // never shown, or the act hung: end the wait
+    ModalScript options(plan);
     window.action("mnucolsch")->trigger();
-    return acted;
+    return options.answered() == 1;
 }
 
 } // namespace
@@ -335,7 +303,7 @@ private slots:
         Folders folders = Folders::portable(shipped.dir.path());
         folders.configFolder = folder + u'/';
         folders.dataFolder = folder + u'/';
-        MessageScript script;
+        ModalScript script(messageBoxes());
         Form1 window(folders);
         QTRY_VERIFY_WITH_TIMEOUT(window.startupDone(), 10000);
         QVERIFY(window.LoadDictionary(dictionary));
@@ -503,7 +471,7 @@ private slots:
         if (words < 0)
             words = int(readBytes(dataFile(QStringLiteral("english1.txt"))).count('\n'));
 
-        MessageScript script;
+        ModalScript script(messageBoxes());
         // Counts the timer ticks the window let through while it was reading the dictionary:
         // the start-up timer has fired, the caption is not yet there.
         std::unique_ptr<Form1> window;
@@ -616,7 +584,7 @@ private slots:
         Folder folder;
         const QString cfg = folder.path("quintrel.cfg");
         writeBytes(cfg, "stamp\r\nsage.col\r\nenglish1.txt\r\nArial\r\n 18 \r\n");
-        MessageScript script({"Yes", "Ok"});
+        ModalScript script(messageBoxes({"Yes", "Ok"}));
         Form1 window(folder.folder());
         window.show();
         waitForStartUp(window);
@@ -682,7 +650,7 @@ private slots:
         Folder folder;
         const QString allCol = folder.path("all.col");
         const QString cox = folder.path("newall.cox");
-        MessageScript script;
+        ModalScript script(messageBoxes());
         Form1 window(folder.folder());
         window.show();
         waitForStartUp(window);
@@ -690,7 +658,7 @@ private slots:
         const Act yes = clickButton(QStringLiteral("Yes"));
         const Act ok = clickButton(QStringLiteral("OK"));
         const Act first = edit == QLatin1String("add") ? typeName(QStringLiteral("Mine")) : yes;
-        DialogScript dialogs({first, ok, first, ok});
+        ModalScript dialogs(optionsBoxes({first, ok, first, ok}));
 
         const QByteArray before = readBytes(allCol);
         QStringList filesBefore, filesAfterFault, listBefore, listAfterFault, listAfterRetry;
@@ -770,14 +738,15 @@ private slots:
     void schemeFileDeletedWhileOptionsAreOpen() {
         Folder folder;
         const QString allCol = folder.path("all.col");
-        MessageScript script;
+        ModalScript script(messageBoxes());
         Form1 window(folder.folder());
         window.show();
         waitForStartUp(window);
 
         const Act yes = clickButton(QStringLiteral("Yes"));
         const Act ok = clickButton(QStringLiteral("OK"));
-        DialogScript dialogs({ok, yes, ok, yes, ok, typeName(QStringLiteral("Mine")), ok});
+        ModalScript dialogs(
+            optionsBoxes({ok, yes, ok, yes, ok, typeName(QStringLiteral("Mine")), ok}));
         QStringList filesBeforeAdd, listAfterAdd;
         SchemeTable added{};
         const bool opened = inOptions(window, [&](Form6* form) {
@@ -820,7 +789,7 @@ private slots:
         const QString path = folder.path("english1.txt");
         if (failing)
             writeBytes(path, "ABCD\r\nEFGH\r\nIJKL\r\n"); // too few for any puzzle
-        MessageScript script;
+        ModalScript script(messageBoxes());
         Form1 window(folder.folder());
         window.show();
         waitForStartUp(window);

@@ -7,7 +7,6 @@
 #include "game/ui/main_window.h"
 
 #include "file_writes.h"
-#include "message_script.h"
 #include "modal.h"
 #include "program_folder.h"
 #include "test_files.h"
@@ -128,7 +127,7 @@ private slots:
         QFETCH(QString, action);
         QFETCH(bool, helped);
         Fixture fixture;
-        MessageScript script;
+        ModalScript script(messageBoxes());
         {
             Form1 window(fixture.dir.path());
             waitForStartUp(window);
@@ -168,7 +167,7 @@ private slots:
     // cut in its middle, and shown and copied whole.
     void theStatusLineFits() {
         Fixture fixture;
-        MessageScript script;
+        ModalScript script(messageBoxes());
         Form1 window(fixture.dir.path());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -247,7 +246,7 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(savedGamePath(folder)).constData(), 0600), 0);
         else if (how == QLatin1String("device"))
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), savedGamePath(folder)));
-        MessageScript script;
+        ModalScript script(messageBoxes());
         Form1 window(folder);
         if (how == QLatin1String("file")) {
             writeBytes(fixture.path("plain"), "a file");
@@ -284,7 +283,7 @@ private slots:
         QVERIFY(QFile::copy(fixture.path("english1.txt"), odd));
         QString code;
         {
-            MessageScript script;
+            ModalScript script(messageBoxes());
             Form1 window(fixture.dir.path());
             waitForStartUp(window);
             QVERIFY(window.LoadDictionary(odd));
@@ -306,7 +305,7 @@ private slots:
         Folders folders =
             chooseFolders(fixture.dir.path(), false, run.filePath("config"), run.filePath("data"));
         folders.forThisRunOnly = true;
-        MessageScript script;
+        ModalScript script(messageBoxes());
         Form1 window(folders);
         waitForStartUp(window);
         window.newPuzzle();
@@ -361,7 +360,7 @@ private slots:
         QByteArray output;
         QTRY_VERIFY_WITH_TIMEOUT((output += other.readAllStandardOutput()).contains("started"),
                                  30000);
-        MessageScript script;
+        ModalScript script(messageBoxes());
         Form1 window(fixture.dir.path());
         waitForStartUp(window);
         const int solves = 4;
@@ -397,7 +396,7 @@ private slots:
 
     void aSolvedGameDoesNotComeBack() {
         Fixture fixture;
-        MessageScript script;
+        ModalScript script(messageBoxes());
         {
             Form1 window(fixture.dir.path());
             waitForStartUp(window);
@@ -435,7 +434,7 @@ private slots:
         Fixture fixture;
         writeBytes(fixture.savePath(), bytes);
         for (int start = 0; start < 2; ++start) {
-            MessageScript script;
+            ModalScript script(messageBoxes());
             Form1 window(fixture.dir.path());
             waitForStartUp(window);
             QTest::qWait(50);
@@ -495,7 +494,7 @@ private slots:
     // plays its puzzle.
     void codes() {
         Fixture fixture;
-        MessageScript script;
+        ModalScript script(messageBoxes());
         Form1 window(fixture.dir.path());
         waitForStartUp(window);
         window.newPuzzle();
@@ -541,7 +540,7 @@ private slots:
     // not offered again that day.
     void todaysPuzzle() {
         Fixture fixture;
-        MessageScript script;
+        ModalScript script(messageBoxes());
         Form1 window(fixture.dir.path());
         waitForStartUp(window);
         const QDate today(2026, 12, 18);
@@ -585,7 +584,7 @@ private slots:
             if (i % 3 != 0)
                 edited << lines[i];
         writeBytes(fixture.path("english1.txt"), edited.join(QStringLiteral("\r\n")).toLatin1());
-        MessageScript script;
+        ModalScript script(messageBoxes());
         Form1 window(fixture.dir.path());
         waitForStartUp(window);
         window.playTodaysPuzzle(date);
@@ -622,13 +621,13 @@ private slots:
     // starts afresh, on disk too.
     void statisticsWindow() {
         Fixture fixture;
-        MessageScript script({"No", "Yes"});
+        ModalScript script(messageBoxes({"No", "Yes"}));
         Form1 window(fixture.dir.path());
         waitForStartUp(window);
         window.newPuzzle();
         window.newPuzzle(); // the first is left unsolved
         QString before, afterNo, afterYes;
-        ModalAnswer answer([&](QWidget* dialog) {
+        ModalScript answer([&](QWidget* dialog) {
             auto* text = dialog->findChild<QPlainTextEdit*>(QStringLiteral("statisticsText"));
             auto* reset = dialog->findChild<QPushButton*>(QStringLiteral("statisticsReset"));
             before = text->toPlainText();

@@ -10,7 +10,6 @@
 #include "settings/ui/options_window.h"
 #include "settings/window_settings.h"
 
-#include "message_script.h"
 #include "modal.h"
 #include "program_folder.h"
 #include "test_files.h"
@@ -205,7 +204,7 @@ private slots:
         damaged.write("size 9x9\r\n");
         damaged.close();
         {
-            MessageScript script;
+            ModalScript script(messageBoxes());
             Form1 window(fixture.dir.path());
             waitForStartUp(window);
             QCOMPARE(window.centralWidget()->size(), QSize(356, 409));
@@ -268,7 +267,7 @@ private slots:
             for (QAction* item : a->menu()->actions())
                 menus << (item->isSeparator() ? QStringLiteral("-") : item->text());
         // The File and Puzzle menus as they always were, the Edit and Play menus between them, the
-        // desktop's colours a choice beside the options.
+        // desktop's colours a choice beside the options, the booklet beside Print.
         QCOMPARE(menus, QStringList({"Options",
                                      "Follow the Desktop Colours",
                                      "Load a Dictionary",
@@ -292,8 +291,10 @@ private slots:
                                      "Statistics...",
                                      "Create",
                                      "Print",
+                                     "Print a Booklet...",
                                      "-",
                                      "Copy to Clipboard",
+                                     "Letters",
                                      "-",
                                      "Cancel"}));
         QStringList titles;
@@ -306,7 +307,7 @@ private slots:
     // without focus draws it.
     void labelsDrawTheirTextAsDesigned() {
         Fixture fixture;
-        MessageScript script;
+        ModalScript script(messageBoxes());
         Form1 window(fixture.dir.path());
         waitForStartUp(window);
         click(window.cmdcreate());
@@ -401,7 +402,7 @@ private slots:
         if (setup == QLatin1String("cfg-is-a-folder"))
             QDir(fixture.dir.path()).mkdir(QStringLiteral("quintrel.cfg"));
 
-        MessageScript script;
+        ModalScript script(messageBoxes());
         Form1 window(fixture.dir.path());
         waitForStartUp(window);
         QTRY_VERIFY(script.texts.size() == (message.isEmpty() ? 0 : 1) || !message.isEmpty());
@@ -459,7 +460,7 @@ private slots:
         QDir::setCurrent(elsewhere.path());
         const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
         QStringList texts;
-        ModalAnswer answer([&](QWidget* modal) {
+        ModalScript answer([&](QWidget* modal) {
             auto* box = qobject_cast<MsgForm*>(modal);
             QVERIFY(box);
             texts << box->Label1()->text();
@@ -493,7 +494,7 @@ private slots:
         writeBytes(fixture.path("all.col"), schemes);
         writeBytes(fixture.path("quintrel.cfg"),
                    "x\r\n" + scheme.toUtf8() + "\r\nenglish1.txt\r\nArial\r\n 18 \r\n");
-        MessageScript script;
+        ModalScript script(messageBoxes());
         Form1 window(fixture.dir.path());
         waitForStartUp(window);
         QCOMPARE(script.texts, QStringList());
@@ -587,7 +588,7 @@ private slots:
         waitForStartUp(window);
         const QColor board = toQColor(sharedColours().SchCol[2]);
         QPalette seen;
-        ModalAnswer answer([&](QWidget* dialog) {
+        ModalScript answer([&](QWidget* dialog) {
             seen = dialog->palette();
             dialog->close();
         });
@@ -602,7 +603,7 @@ private slots:
     void newPuzzleWithoutDictionary() {
         Fixture fixture(false);
         writeBytes(fixture.path("english1.txt"), "TOO LONG\r\nNO\r\n");
-        MessageScript script;
+        ModalScript script(messageBoxes());
         Form1 window(fixture.dir.path());
         waitForStartUp(window);
         QCOMPARE(window.Label2()->text(), QStringLiteral("Dictionary: english1.txt (0 words)"));
@@ -613,10 +614,51 @@ private slots:
         QVERIFY(window.pw(1)->isEnabled());
     }
 
+    // A list that mixes cases, read as written, is offered the letter setting on the status
+    // line; choosing it reloads the list, and the choice is there at the next start.
+    void theLetterSettingReloadsTheList() {
+        Fixture fixture(false);
+        writeBytes(fixture.path("english1.txt"), "Anna\r\nanna\r\nable\r\n");
+        {
+            Form1 window(fixture.dir.path());
+            waitForStartUp(window);
+            QCOMPARE(window.Label2()->text(), QStringLiteral("Dictionary: english1.txt (3 words)"));
+            auto* status = window.findChild<QLabel*>(QStringLiteral("status"));
+            QVERIFY(status->text().contains(QLatin1String("Puzzle > Letters > Ignore Case")));
+            QVERIFY(window.action("mnuletters-as-written")->isChecked());
+            window.action("mnuletters-ignore-case")->trigger();
+            QCOMPARE(window.Label2()->text(), QStringLiteral("Dictionary: english1.txt (2 words)"));
+            QCOMPARE(status->text(), QString());
+            QVERIFY(window.action("mnuletters-ignore-case")->isChecked());
+            QVERIFY(!window.action("mnuletters-as-written")->isChecked());
+        }
+        Form1 again(fixture.dir.path());
+        waitForStartUp(again);
+        QCOMPARE(again.chosenLetters().letterCase, LetterCase::IgnoreCase);
+        QVERIFY(again.action("mnuletters-ignore-case")->isChecked());
+        QCOMPARE(again.Label2()->text(), QStringLiteral("Dictionary: english1.txt (2 words)"));
+        QCOMPARE(again.findChild<QLabel*>(QStringLiteral("status"))->text(), QString());
+    }
+
+    // A choice that leaves no word is taken back by the next one.
+    void theLetterSettingReloadsAListItEmptied() {
+        Fixture fixture(false);
+        writeBytes(fixture.path("english1.txt"), "o'er\r\n");
+        MessageScript script;
+        Form1 window(fixture.dir.path());
+        waitForStartUp(window);
+        QCOMPARE(window.Label2()->text(), QStringLiteral("Dictionary: english1.txt (1 words)"));
+        window.action("mnuletters-only")->trigger();
+        QTRY_COMPARE(window.Label2()->text(), QStringLiteral("Dictionary: english1.txt (0 words)"));
+        QCOMPARE(script.texts, QStringList({"no four-letter words found in english1.txt"}));
+        window.action("mnuletters-only")->trigger();
+        QTRY_COMPARE(window.Label2()->text(), QStringLiteral("Dictionary: english1.txt (1 words)"));
+    }
+
     void newPuzzleFailureReloads() {
         Fixture fixture(false);
         writeBytes(fixture.path("english1.txt"), "ABCD\r\nEFGH\r\nIJKL\r\n");
-        MessageScript script;
+        ModalScript script(messageBoxes());
         Form1 window(fixture.dir.path());
         waitForStartUp(window);
         window.action("mnucreate")->trigger();
@@ -638,7 +680,7 @@ private slots:
         Fixture fixture(false);
         writeBytes(fixture.path("english1.txt"),
                    "CHAT\r\nCOPS\r\nSHOO\r\nTYPO\r\nSAYS\r\nCOAT\r\nCATS\r\nOPUS\r\n");
-        MessageScript script;
+        ModalScript script(messageBoxes());
         Form1 window(fixture.dir.path());
         waitForStartUp(window);
         // Each puzzle gets two words placed and a third held, as a player leaves a board, until
@@ -684,7 +726,7 @@ private slots:
     // put right, it is.
     void aWrongFullBoardIsNotDone() {
         Fixture fixture;
-        MessageScript script;
+        ModalScript script(messageBoxes());
         Form1 window(fixture.dir.path());
         waitForStartUp(window);
         QStringList clicks;
@@ -712,7 +754,7 @@ private slots:
 
         // Everything off, then every solution word where its line reads: "All Done!", once,
         // and not again when the solution is shown and hidden.
-        script.expect({"Yes"});
+        script.expect(boxAnswers({"Yes"}));
         click(window.cmdreset());
         QTRY_COMPARE(script.texts.size(), 2);
         for (int i = 1; i <= 8; ++i) {
@@ -752,7 +794,7 @@ private slots:
         for (int n = 0; n < 30; ++n)
             QCOMPARE(big.write(block), block.size());
         big.close();
-        MessageScript script;
+        ModalScript script(messageBoxes());
         Form1 window(fixture.dir.path());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -824,7 +866,7 @@ private slots:
         for (int n = 0; n < 30; ++n)
             QCOMPARE(big.write(block), block.size());
         big.close();
-        MessageScript script({"No"});
+        ModalScript script(messageBoxes({"No"}));
         Form1 window(fixture.dir.path());
         waitForStartUp(window);
         const QString caption = window.Label2()->text();
@@ -870,7 +912,7 @@ private slots:
 
     void playingThroughTheMouse() {
         Fixture fixture;
-        MessageScript script;
+        ModalScript script(messageBoxes());
         Form1 window(fixture.dir.path());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -961,7 +1003,7 @@ private slots:
         QVERIFY(!window.Timer2().isActive());
 
         // Reset: No keeps the board, Yes clears it.
-        script.expect({"No", "Yes"});
+        script.expect(boxAnswers({"No", "Yes"}));
         const qsizetype messages = script.texts.size();
         click(window.cmdreset());
         QTRY_COMPARE(script.texts.size(), messages + 1);
@@ -987,7 +1029,7 @@ private slots:
         QFETCH(QString, caption);
         Fixture fixture;
         writeBytes(fixture.path("Small.TXT"), "WORD\r\nSHIP\r\n");
-        MessageScript script;
+        ModalScript script(messageBoxes());
         Form1 window(fixture.dir.path());
         window.show();
         waitForStartUp(window);
@@ -999,7 +1041,7 @@ private slots:
 
         const QString path =
             choice.startsWith(QLatin1Char('/')) ? choice : fixture.dir.filePath(choice);
-        ModalAnswer answer([&](QWidget* w) {
+        ModalScript answer([&](QWidget* w) {
             auto* dialog = qobject_cast<QFileDialog*>(w);
             QVERIFY(dialog);
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Select a Dictionary file"));
@@ -1028,7 +1070,7 @@ private slots:
 
     void unreadableDictionaryKeepsEverything() {
         Fixture fixture;
-        MessageScript script;
+        ModalScript script(messageBoxes());
         Form1 window(fixture.dir.path());
         waitForStartUp(window);
         click(window.cmdcreate());
@@ -1052,7 +1094,7 @@ private slots:
         for (const QString& word : wordsWithoutPuzzle(50000, 5, 100))
             text += word.toUtf8() + "\r\n";
         writeBytes(fixture.path("english1.txt"), text);
-        MessageScript script;
+        ModalScript script(messageBoxes());
         Form1 window(fixture.dir.path());
         window.show();
         waitForStartUp(window);
@@ -1120,7 +1162,7 @@ private slots:
 
     void optionsApplyRepaintsAndExitKeepsThem() {
         Fixture fixture;
-        MessageScript script({"Yes"});
+        ModalScript script(messageBoxes({"Yes"}));
         Form1 window(fixture.dir.path());
         window.show();
         waitForStartUp(window);
@@ -1128,7 +1170,7 @@ private slots:
         QVERIFY(LoadColScheme(fixture.path("all.col"), QStringLiteral("sage.col"), sage).ok);
 
         QString font;
-        ModalAnswer answer([&](QWidget* w) {
+        ModalScript answer([&](QWidget* w) {
             auto* form = qobject_cast<Form6*>(w);
             QVERIFY(form);
             auto pick = [](QListWidget* list, int row) {
@@ -1178,7 +1220,8 @@ private slots:
         writeBytes(fixture.path("quintrel.cfg"),
                    "stamp\r\nxp.col\r\nenglish1.txt\r\nArial\r\n 18 \r\n");
         const QByteArray before = readBytes(fixture.path("quintrel.cfg"));
-        MessageScript script(how == QLatin1String("close") ? QStringList() : QStringList{how});
+        ModalScript script(
+            messageBoxes(how == QLatin1String("close") ? QStringList() : QStringList{how}));
         Form1 window(fixture.dir.path());
         window.show();
         waitForStartUp(window);

@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(Statistics::read(path).keptAs, first.keptAs);
         QCOMPARE(takeOwnFilesNotice(), QString());
         // Two files at once make one message.
-        writeBytes(path + QStringLiteral("2"), "Quintrel statistics 2\r\n");
+        writeBytes(path + QStringLiteral("2"), "Quintrel statistics 3\r\n");
         writeBytes(path + QStringLiteral("3"), "\xFF\r\n");
         Statistics::read(path + QStringLiteral("2"));
         Statistics::read(path + QStringLiteral("3"));

@@ -5,7 +5,7 @@
 #include "game/ui/main_window.h"
 
 #include "accessibility.h"
-#include "message_script.h"
+#include "modal.h"
 #include "program_folder.h"
 #include "test_files.h"
 
@@ -100,7 +100,7 @@ private slots:
     // down; then every move undone and redone from the keyboard, the board checked each time.
     void aWholePuzzleFromTheKeyboard() {
         Fixture fixture;
-        MessageScript script;
+        ModalScript script(messageBoxes());
         Form1 window(fixture.dir.path());
         startWithPuzzle(window);
         window.pw(1)->setFocus();
@@ -193,7 +193,7 @@ private slots:
     // Words dragged onto their targets, one dragged back off, then undone and redone.
     void dragAndDrop() {
         Fixture fixture;
-        MessageScript script;
+        ModalScript script(messageBoxes());
         Form1 window(fixture.dir.path());
         startWithPuzzle(window);
         auto drop = [](QWidget* on, const QString& move) {
@@ -317,7 +317,7 @@ private slots:
     // Names and roles of every piece, the focus order, and what is announced.
     void screenReaders() {
         Fixture fixture;
-        MessageScript script;
+        ModalScript script(messageBoxes());
         Form1 window(fixture.dir.path());
         startWithPuzzle(window);
         activateAccessibility(recordEvent);

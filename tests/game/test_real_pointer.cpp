@@ -3,7 +3,7 @@
 #include "game/ui/board_widgets.h"
 #include "game/ui/main_window.h"
 
-#include "message_script.h"
+#include "modal.h"
 #include "program_folder.h"
 #include "real_input.h"
 
@@ -112,7 +112,7 @@ QPair<int, int> clashingPair(const Form1& window) {
 // The window of a test, over a program folder of its own, its boxes answered.
 struct Game {
     ProgramFolder fixture;
-    MessageScript script;
+    ModalScript script{messageBoxes()};
     Form1 window{fixture.dir.path()};
 };
 

@@ -193,9 +193,72 @@ private slots:
         Statistics statistics = played("susasususx");
         statistics.recordStarted({QStringLiteral("a b-c%.txt"), QStringLiteral("Easy")});
         QVERIFY(statistics.save(path));
-        QCOMPARE(readBytes(path), QByteArray("Quintrel statistics 1\r\n"
+        QCOMPARE(readBytes(path), QByteArray("Quintrel statistics 2\r\n"
                                              "a%20b%2Dc%25.txt Easy 1 0 0 0 0 -\r\n"
                                              "english1.txt - 5 4 3 0 2 1000 1000 2000 3000\r\n"));
+    }
+
+    // The days of the times sit on a line of their own, for the last times of a key; a file of
+    // the first version, or a damaged days line, leaves the times without days and costs only
+    // the days line.
+    void daysOfTimes_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("days"); // of the times of key "a", "-" for none
+        QTest::addColumn<FileVerdict>("verdict");
+        const QByteArray counts = "a - 3 3 3 3 3 5 5 6 7\r\n";
+        QTest::newRow("a file of the first version")
+            << "Quintrel statistics 1\r\n" + counts << QStringList{"-", "-", "-"}
+            << FileVerdict::Whole;
+        QTest::newRow("the last times dated")
+            << "Quintrel statistics 2\r\n" + counts + "@days a - 2026-12-17 2026-12-18\r\n"
+            << QStringList{"-", "2026-12-17", "2026-12-18"} << FileVerdict::Whole;
+        QTest::newRow("before its counts, a gap")
+            << "Quintrel statistics 2\r\n@days a - 2026-12-16 - 2026-12-18\r\n" + counts
+            << QStringList{"2026-12-16", "-", "2026-12-18"} << FileVerdict::Whole;
+        QTest::newRow("more days than times")
+            << "Quintrel statistics 2\r\n" + counts + "@days a - - - - 2026-12-18\r\n"
+            << QStringList{"-", "-", "-"} << FileVerdict::Damaged;
+        QTest::newRow("no key of its own")
+            << "Quintrel statistics 2\r\n" + counts + "@days b - 2026-12-18\r\n"
+            << QStringList{"-", "-", "-"} << FileVerdict::Damaged;
+        QTest::newRow("a key's second")
+            << "Quintrel statistics 2\r\n" + counts +
+                   "@days a - 2026-12-18\r\n@days a - 2026-12-17\r\n"
+            << QStringList{"-", "-", "2026-12-18"} << FileVerdict::Damaged;
+        QTest::newRow("not a day")
+            << "Quintrel statistics 2\r\n" + counts + "@days a - 2026-12-18 2026-02-30\r\n"
+            << QStringList{"-", "-", "-"} << FileVerdict::Damaged;
+        QTest::newRow("no days") << "Quintrel statistics 2\r\n" + counts + "@days a -\r\n"
+                                 << QStringList{"-", "-", "-"} << FileVerdict::Damaged;
+    }
+    void daysOfTimes() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, days);
+        QFETCH(FileVerdict, verdict);
+        const OwnFile<Statistics> read = Statistics::fromLines(ownFileLines(bytes));
+        QCOMPARE(read.verdict, verdict);
+        const PuzzleStatistics s = read.value.of({QStringLiteral("a"), QString()});
+        QCOMPARE(s.timesMs, std::vector<qint64>({5, 6, 7}));
+        QStringList read_days;
+        for (const QDate& day : s.timeDays)
+            read_days << (day.isValid() ? day.toString(Qt::ISODate) : QStringLiteral("-"));
+        QCOMPARE(read_days, days);
+    }
+
+    void daysAreWrittenFromTheFirstKnown() {
+        Statistics statistics;
+        statistics.recordSolved(kEnglish, 9000, false);
+        statistics.recordSolved(kEnglish, 8000, false, QDate(2026, 12, 17));
+        statistics.recordSolved(kEnglish, 7000, true, QDate(2026, 12, 17)); // helped: no time
+        statistics.recordSolved(kEnglish, 6000, false, QDate(10000, 1, 1)); // beyond ISO
+        statistics.recordSolved(kEnglish, 5000, false, QDate(2026, 12, 18));
+        QCOMPARE(statistics.toLines().mid(1),
+                 QStringList({"english1.txt - 0 5 4 2 2 5000 9000 8000 6000 5000",
+                              "@days english1.txt - 2026-12-17 - 2026-12-18"}));
+        const OwnFile<Statistics> read = Statistics::fromLines(
+            ownFileLines(statistics.toLines().join(QStringLiteral("\r\n")).toUtf8()));
+        QCOMPARE(read.verdict, FileVerdict::Whole);
+        QCOMPARE(read.value, statistics);
     }
 
     // Inside a line U+FEFF is a character like any other, also at a name's start.
@@ -275,7 +338,7 @@ private slots:
         QTest::newRow("no header")
             << QByteArray("a - 1 0 0 0 0 -\r\n") << FileVerdict::Damaged << 1;
         QTest::newRow("a newer version")
-            << QByteArray("Quintrel statistics 2\r\na - 1 0 0 0 0 -\r\nmore to come\r\n")
+            << QByteArray("Quintrel statistics 3\r\na - 1 0 0 0 0 -\r\nmore to come\r\n")
             << FileVerdict::Newer << 1;
     }
     void filesNotReadWhole() {
@@ -414,6 +477,9 @@ private slots:
                                   1'000'000'000'000'000,
                                   std::numeric_limits<qint64>::max(),
                                   std::numeric_limits<qint64>::min()};
+        const QList<QDate> days{
+            QDate(),           QDate(1, 1, 1),     QDate(9999, 12, 31), QDate(10000, 1, 1),
+            QDate(-1, 12, 31), QDate(2026, 12, 18)};
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("statistics.txt"));
         for (int round = 0; round < 20; ++round) {
@@ -428,7 +494,7 @@ private slots:
                     statistics.recordStarted(key);
                     break;
                 case 1:
-                    statistics.recordSolved(key, ms, false);
+                    statistics.recordSolved(key, ms, false, days[qsizetype(rng() % days.size())]);
                     break;
                 case 2:
                     statistics.recordSolved(key, ms, true);

@@ -2,7 +2,7 @@
 #include "game/ui/main_window.h"
 #include "settings/window_settings.h"
 
-#include "message_script.h"
+#include "modal.h"
 #include "program_folder.h"
 
 #include <QScreen>
@@ -21,7 +21,7 @@ private slots:
         WindowSettings kept;
         kept.size = QSize(4000, 3000);
         QVERIFY(writeWindowSettings(fixture.path("window.cfg"), kept));
-        MessageScript script;
+        ModalScript script(messageBoxes());
         {
             Form1 window(fixture.dir.path());
             window.show();

@@ -34,10 +34,10 @@ fail() {
 }
 
 [ -x "$prefix/bin/quintrel" ] || fail "bin/quintrel is missing or not executable"
-for f in english1.txt all.col quintrel.htm; do
+for f in english1.txt german1.txt french1.txt spanish1.txt all.col quintrel.htm; do
     cmp -s "$source/data/$f" "$prefix/share/quintrel/$f" || fail "share/quintrel/$f differs or is missing"
 done
-cmp -s "$source/data/english1-COPYING" "$prefix/share/doc/quintrel/copyright" ||
+cmp -s "$source/packaging/copyright" "$prefix/share/doc/quintrel/copyright" ||
     fail "share/doc/quintrel/copyright differs or is missing"
 gzip -t "$prefix/share/doc/quintrel/changelog.gz" 2>/dev/null || fail "no changelog.gz"
 man_page=$prefix/share/man/man6/quintrel.6.gz

@@ -4,9 +4,11 @@
 
 #include "modal.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -39,7 +41,7 @@ private slots:
         QFileDialog::AcceptMode mode{};
         QStringList filters;
         QString folder, title;
-        ModalAnswer answer([&](QWidget* w) {
+        ModalScript answer([&](QWidget* w) {
             auto* dialog = qobject_cast<QFileDialog*>(w);
             QVERIFY(dialog);
             mode = dialog->acceptMode();
@@ -54,6 +56,105 @@ private slots:
         QCOMPARE(filters, QStringList({"Dictionary File (*.txt *.dic)"}));
         QCOMPARE(folder, QDir(dir.path()).absolutePath());
         QCOMPARE(title, QStringLiteral("0")); // a title never set
+    }
+
+    // The dictionary dialog also offers the files without an extension, as the system's word
+    // lists are named, and all files; the player picks them in the filter box.
+    void wordListFilters_data() {
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("dictionary files") << 0 << QStringList{"list.dic", "notes.txt", "sub"};
+        QTest::newRow("word lists") << 1 << QStringList{"ngerman", "sub", "words"};
+        QTest::newRow("all files") << 2 << QStringList{"archive.tar.gz", "list.dic", "ngerman",
+                                                       "notes.txt",      "sub",      "words"};
+    }
+    void wordListFilters() {
+        QFETCH(int, downs);
+        QFETCH(QStringList, shown);
+        QTemporaryDir dir;
+        for (const char* name : {"words", "ngerman", "notes.txt", "list.dic", "archive.tar.gz"}) {
+            QFile f(dir.filePath(QString::fromLatin1(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        FNDialog gf1(nullptr);
+        gf1.FileTypes = QStringLiteral("*.txt;*.dic");
+        gf1.FileTypesName = QStringLiteral("Dictionary File");
+        gf1.MoreFilters = {QLatin1String(kWordListsFilter), QLatin1String(kAllFilesFilter)};
+        gf1.DefaultDir = dir.path();
+        QStringList filters;
+        ModalAnswer answer([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            QVERIFY(dialog);
+            filters = dialog->nameFilters();
+            auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            QVERIFY(combo);
+            for (int i = 0; i < downs; ++i)
+                QTest::keyClick(combo, Qt::Key_Down);
+            const auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+            const auto names = [list] {
+                QStringList out;
+                for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+                    out << list->model()->index(row, 0, list->rootIndex()).data().toString();
+                out.sort();
+                return out;
+            };
+            QTRY_COMPARE(names(), shown);
+            dialog->reject();
+        });
+        QCOMPARE(gf1.GetFileName(QStringLiteral("OPEN")), QString());
+        QVERIFY(answer.answered());
+        QCOMPARE(filters, QStringList({"Dictionary File (*.txt *.dic)", "Word lists (no extension)",
+                                       "All files (*)"}));
+    }
+
+    // The dialog starts where the lists are: the program's folder, or the system's word lists
+    // when the program's folder holds none.
+    void dictionaryDialogStartsWhereTheListsAre_data() {
+        QTest::addColumn<QString>("programHolds");
+        QTest::addColumn<bool>("systemFolder");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("a .txt list") << "english1.txt" << true << "program";
+        QTest::newRow("a .dic list") << "de_DE.dic" << true << "program";
+        QTest::newRow("no list") << "all.col" << true << "system";
+        QTest::newRow("no list and no system folder") << "all.col" << false << "program";
+    }
+    void dictionaryDialogStartsWhereTheListsAre() {
+        QFETCH(QString, programHolds);
+        QFETCH(bool, systemFolder);
+        QFETCH(QString, start);
+        QTemporaryDir program, system;
+        QFile f(program.filePath(programHolds));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        const QString systemPath = systemFolder ? system.path() : system.filePath("none");
+        QCOMPARE(dictionaryDialogFolder(program.path(), systemPath),
+                 start == u"system" ? systemPath : program.path());
+    }
+
+    // The first filter chosen at the start is in force: the system's lists show at once.
+    void aFilterChosenAtTheStart() {
+        QTemporaryDir dir;
+        for (const char* name : {"words", "notes.txt"}) {
+            QFile f(dir.filePath(QString::fromLatin1(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        FNDialog gf1(nullptr);
+        gf1.FileTypes = QStringLiteral("*.txt;*.dic");
+        gf1.FileTypesName = QStringLiteral("Dictionary File");
+        gf1.MoreFilters = {QLatin1String(kWordListsFilter), QLatin1String(kAllFilesFilter)};
+        gf1.SelectedFilter = QLatin1String(kWordListsFilter);
+        gf1.DefaultDir = dir.path();
+        ModalAnswer answer([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            QCOMPARE(dialog->selectedNameFilter(), QLatin1String(kWordListsFilter));
+            const auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+            QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 1);
+            QCOMPARE(list->model()->index(0, 0, list->rootIndex()).data().toString(),
+                     QStringLiteral("words"));
+            dialog->reject();
+        });
+        gf1.GetFileName(QStringLiteral("OPEN"));
+        QVERIFY(answer.answered());
     }
 
     // Names are kept exactly as chosen: a blank at either end is part of another file's name.
@@ -78,7 +179,7 @@ private slots:
         FNDialog gf1(nullptr);
         gf1.title = QStringLiteral("Select a Dictionary file");
         gf1.DefaultDir = dir.path() + QLatin1Char('/');
-        ModalAnswer answer([&](QWidget* w) {
+        ModalScript answer([&](QWidget* w) {
             auto* dialog = qobject_cast<QFileDialog*>(w);
             QDir::setCurrent(elsewhere.path()); // as if the dialog had wandered off
             acceptFileDialog(dialog, path);

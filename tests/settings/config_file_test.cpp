@@ -40,6 +40,10 @@ private slots:
     void valueThatBreaksItsLineIsNotStored();
     void onlyRegularFilesAreRead_data();
     void onlyRegularFilesAreRead();
+    void firstStartDictionary_data();
+    void firstStartDictionary();
+    void firstStartSpeaksTheDefaultLocalesLanguage_data();
+    void firstStartSpeaksTheDefaultLocalesLanguage();
 };
 
 void ConfigFileTest::missingFileWritesFreshDefaults() {
@@ -382,6 +386,54 @@ void ConfigFileTest::onlyRegularFilesAreRead() {
     } else {
         QVERIFY(after.size() < 100);
     }
+}
+
+void ConfigFileTest::firstStartDictionary_data() {
+    QTest::addColumn<QStringList>("languages"); // the player's, most wanted first
+    QTest::addColumn<QString>("dictionary");
+    QTest::newRow("German") << QStringList{"de"} << "german1.txt";
+    QTest::newRow("German of Switzerland") << QStringList{"de-CH", "de"} << "german1.txt";
+    QTest::newRow("French of Canada") << QStringList{"fr-CA"} << "french1.txt";
+    QTest::newRow("Spanish of Mexico") << QStringList{"es-MX", "es"} << "spanish1.txt";
+    QTest::newRow("written with an underscore") << QStringList{"es_ES"} << "spanish1.txt";
+    QTest::newRow("English") << QStringList{"en-US", "en"} << "english1.txt";
+    QTest::newRow("Hebrew: no list of its own") << QStringList{"he-IL"} << "english1.txt";
+    QTest::newRow("the first language with a list")
+        << QStringList{"ja", "fr", "de"} << "french1.txt";
+    QTest::newRow("English before German") << QStringList{"en-GB", "de"} << "english1.txt";
+    QTest::newRow("the C locale") << QStringList{"C"} << "english1.txt";
+    QTest::newRow("no language") << QStringList{} << "english1.txt";
+}
+
+void ConfigFileTest::firstStartDictionary() {
+    QFETCH(QStringList, languages);
+    QFETCH(QString, dictionary);
+    QCOMPARE(::firstStartDictionary(languages), dictionary);
+}
+
+// The fresh file of a first start names the list of the language the program speaks, and so
+// does every start after it.
+void ConfigFileTest::firstStartSpeaksTheDefaultLocalesLanguage_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("dictionary");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Austria) << "german1.txt";
+    QTest::newRow("Spanish") << QLocale(QLocale::Spanish) << "spanish1.txt";
+    QTest::newRow("Dutch") << QLocale(QLocale::Dutch) << "english1.txt";
+}
+
+void ConfigFileTest::firstStartSpeaksTheDefaultLocalesLanguage() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, dictionary);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    QTemporaryDir dir;
+    StoredSettings settings;
+    const CfgReadOutcome outcome = ReadcfgFile(appDirOf(dir), settings);
+    QLocale::setDefault(before);
+    QCOMPARE(outcome, CfgReadOutcome::DefaultsWritten);
+    QCOMPARE(settings.DictionaryPath, dictionary);
+    const QList<QByteArray> lines = readBytes(cfgFilePath(appDirOf(dir))).split('\n');
+    QCOMPARE(lines.value(2), dictionary.toUtf8() + '\r');
 }
 
 QObject* newConfigFileTest() {

@@ -52,43 +52,19 @@ ColourValue colourOf(const QWidget* widget, QPalette::ColorRole role) {
     return RGB(c.red(), c.green(), c.blue());
 }
 
-// Answers the modal windows that open one after another over host, each with the next action,
-// and keeps the text of every message box it answers.
-class ModalSequence {
-public:
-    ModalSequence(QWidget* host, QList<Act> acts) : m_host(host), m_acts(std::move(acts)) {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-        m_timer.start(10);
-    }
-    ~ModalSequence() {
-        if (m_current && m_current->isVisible())
-            m_current->hide();
-    }
-    int answered() const { return m_next; }
-    QStringList texts;
-    QStringList titles;
+// Answers the modal windows that open one after another over host, each with the next act.
+ModalPlan overHost(QWidget* host, QList<Act> acts) {
+    ModalPlan plan{std::move(acts)};
+    plan.host = host;
+    return plan;
+}
 
-private:
-    void poll() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == m_host || modal == m_current || !modal->isVisible())
-            return;
-        m_current = modal;
-        if (auto* box = qobject_cast<QMessageBox*>(modal))
-            texts << box->text();
-        titles << modal->windowTitle();
-        if (m_next < m_acts.size())
-            m_acts.at(m_next++)(modal);
-        else
-            modal->hide(); // more windows than expected: the test sees it by the count
-    }
-
-    QWidget* m_host;
-    QList<Act> m_acts;
-    qsizetype m_next = 0;
-    QPointer<QWidget> m_current;
-    QTimer m_timer;
-};
+// The texts of the message boxes answered, without the input boxes' prompts.
+QStringList boxTexts(const ModalScript& modal) {
+    QStringList texts = modal.texts;
+    texts.removeIf([](const QString& text) { return text.startsWith(u'['); });
+    return texts;
+}
 
 Act typeName(const QString& name) {
     return [name](QWidget* window) {
@@ -330,7 +306,7 @@ void OptionsWindowTest::preview() {
     QCOMPARE(o.settings.SchName, "xp.col");
 
     // A click below the entries previews the selected scheme again.
-    ModalSequence modal(o.form.get(), {});
+    ModalScript modal(overHost(o.form.get(), {}));
     o.clickListBelowEntries();
     QCOMPARE(modal.answered(), 0);
     QCOMPARE(modal.titles, QStringList{});
@@ -356,12 +332,12 @@ void OptionsWindowTest::previewNotFound() {
     o.show();
     writeBytes(o.path(), crlfLines(plainBlock("xp.col", 100)));
     const SchemeTable before = o.SchCol();
-    ModalSequence modal(o.form.get(), {clickButton("OK")});
+    ModalScript modal(overHost(o.form.get(), {clickButton("OK")}));
     if (clicked.isEmpty())
         o.clickListBelowEntries();
     else
         o.clickScheme(clicked);
-    QCOMPARE(modal.texts, messages);
+    QCOMPARE(boxTexts(modal), messages);
     QCOMPARE(modal.titles, QStringList(messages.size(), "Quintrel"));
     if (messages.isEmpty()) {
         QCOMPARE(listOf(o.SchCol()), listOf(before));
@@ -509,10 +485,10 @@ void OptionsWindowTest::add() {
     const QStringList listBefore = itemTexts(o.form->List1());
 
     const Act prompt = typed.isEmpty() ? clickButton("Cancel") : typeName(typed);
-    ModalSequence modal(o.form.get(), {prompt, clickButton("OK")});
+    ModalScript modal(overHost(o.form.get(), {prompt, clickButton("OK")}));
     o.click(o.form->AddSch());
     QCOMPARE(modal.answered(), 1 + messages.size());
-    QCOMPARE(modal.texts, messages);
+    QCOMPARE(boxTexts(modal), messages);
     QCOMPARE(modal.titles.value(0), "Quintrel");
     if (!added) {
         QCOMPARE(o.bytes(), before);
@@ -533,7 +509,7 @@ void OptionsWindowTest::anEditWaitingForTheFileLeavesTheWindowAlive() {
     QLockFile otherCopy(o.path() + QStringLiteral(".lock"));
     QVERIFY(otherCopy.lock());
 
-    ModalSequence modal(o.form.get(), {typeName("Mine"), clickButton("OK")});
+    ModalScript modal(overHost(o.form.get(), {typeName("Mine"), clickButton("OK")}));
     QTest::mouseClick(o.form->AddSch(), Qt::LeftButton);
     QVERIFY(o.form->editRunning());
     int ticks = 0;
@@ -549,7 +525,7 @@ void OptionsWindowTest::anEditWaitingForTheFileLeavesTheWindowAlive() {
 
     otherCopy.unlock();
     QTRY_VERIFY(!o.form->editRunning());
-    QCOMPARE(modal.texts, QStringList{"Color Scheme: Mine added"});
+    QCOMPARE(boxTexts(modal), QStringList{"Color Scheme: Mine added"});
     QCOMPARE(o.bytes(), before + crlfLines(schemeBlockLines("mine.col", o.SchCol())));
     QVERIFY(itemTexts(o.form->List1()).contains("mine"));
 }
@@ -581,7 +557,7 @@ void OptionsWindowTest::theWindowNeverWaitsForAnEdit() {
     OtherCopyHoldingLock otherCopy(QStringLiteral(QUINTREL_LOCK_HOLDER), o.path());
     QVERIFY(otherCopy.holds());
 
-    ModalSequence modal(o.form.get(), {typeName("Mine"), clickButton("OK")});
+    ModalScript modal(overHost(o.form.get(), {typeName("Mine"), clickButton("OK")}));
     QTest::mouseClick(o.form->AddSch(), Qt::LeftButton);
     QVERIFY(o.form->editRunning());
     QTest::qWait(200); // the edit is waiting for the lock by now
@@ -607,7 +583,7 @@ void OptionsWindowTest::theWindowNeverWaitsForAnEdit() {
         otherCopy.release();
     QTRY_VERIFY_WITH_TIMEOUT(!o.form->editRunning(), 20'000);
     QTRY_COMPARE(modal.answered(), 2);
-    QCOMPARE(modal.texts, QStringList{outcome});
+    QCOMPARE(boxTexts(modal), QStringList{outcome});
     QCOMPARE(o.bytes(),
              lockFreed ? before + crlfLines(schemeBlockLines("mine.col", added)) : before);
     QCOMPARE(itemTexts(o.form->List1()).contains("mine"), lockFreed);
@@ -621,9 +597,9 @@ void OptionsWindowTest::addAfterDefaultPreview() {
     o.clickScheme("default");
     QVERIFY(o.SchCol()[4] & kSystemColourFlag);
 
-    ModalSequence modal(o.form.get(), {typeName("Mine"), clickButton("OK")});
+    ModalScript modal(overHost(o.form.get(), {typeName("Mine"), clickButton("OK")}));
     o.click(o.form->AddSch());
-    QCOMPARE(modal.texts, QStringList{"Color Scheme: Mine added"});
+    QCOMPARE(boxTexts(modal), QStringList{"Color Scheme: Mine added"});
     SchemeTable saved{};
     QVERIFY(ReadScheme(o.path(), "mine.col", saved).ok);
     QCOMPARE(saved[4], OleToRgb(0x80000005));
@@ -676,9 +652,9 @@ void OptionsWindowTest::replace() {
     if (!answer.isEmpty())
         acts << clickButton(answer);
     acts << clickButton("OK");
-    ModalSequence modal(o.form.get(), acts);
+    ModalScript modal(overHost(o.form.get(), acts));
     o.click(o.form->RepSch());
-    QCOMPARE(modal.texts, messages);
+    QCOMPARE(boxTexts(modal), messages);
     if (!replaced) {
         QCOMPARE(o.bytes(), before);
         return;
@@ -726,9 +702,9 @@ void OptionsWindowTest::remove() {
     if (!answer.isEmpty())
         acts << clickButton(answer);
     acts << clickButton("OK");
-    ModalSequence modal(o.form.get(), acts);
+    ModalScript modal(overHost(o.form.get(), acts));
     o.click(o.form->DelSch());
-    QCOMPARE(modal.texts, messages);
+    QCOMPARE(boxTexts(modal), messages);
     QCOMPARE(listOf(o.SchCol()), listOf(previewed));
     QCOMPARE(o.settings.SchName, "xp.col");
     if (!deleted) {
@@ -856,7 +832,7 @@ void OptionsWindowTest::applyTakesEveryScheme() {
     const SchemeTable previewed = o.SchCol();
     QSignalSpy spy(o.form.get(), &Form6::applyRequested);
 
-    ModalSequence modal(o.form.get(), {});
+    ModalScript modal(overHost(o.form.get(), {}));
     o.click(o.form->Command1());
     QCOMPARE(modal.answered(), 0);
     QVERIFY(modal.titles.isEmpty());
@@ -1021,12 +997,12 @@ void OptionsWindowTest::listFollowsEdits() {
     else if (outside == "edit")
         QVERIFY(AddScheme(o.path(), "Outside", o.SchCol()).ok);
     if (op == "add") {
-        ModalSequence modal(o.form.get(), {typeName(name), clickButton("OK")});
+        ModalScript modal(overHost(o.form.get(), {typeName(name), clickButton("OK")}));
         o.click(o.form->AddSch());
         QCOMPARE(modal.answered(), 2);
     } else {
         o.clickScheme(name);
-        ModalSequence modal(o.form.get(), {clickButton("Yes"), clickButton("OK")});
+        ModalScript modal(overHost(o.form.get(), {clickButton("Yes"), clickButton("OK")}));
         o.click(o.form->DelSch());
         QCOMPARE(modal.answered(), 2);
     }

@@ -49,6 +49,10 @@ CommandLine readCommandLine(int argc, char* argv[]) {
                                     QStringLiteral("Start with the puzzle this code holds."),
                                     QStringLiteral("CODE"));
     parser.addOption(puzzle);
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QStringLiteral("Speak the language CODE names, not the system's."), QStringLiteral("CODE"));
+    parser.addOption(language);
     addToolkitOptions(parser);
 
     QStringList arguments;
@@ -72,7 +76,7 @@ CommandLine readCommandLine(int argc, char* argv[]) {
         const QCoreApplication printer(argc, argv);
         parser.process(printer);
     }
-    return {parser.value(puzzle)};
+    return {parser.value(puzzle), parser.value(language)};
 }
 
 void showErrorBox(const QString& title, const QString& message) {

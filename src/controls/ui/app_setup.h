@@ -10,6 +10,7 @@ void setUpApplication();
 // What the command line asks of the game.
 struct CommandLine {
     QString puzzleCode; // --puzzle CODE: start with the puzzle this code holds
+    QString language;   // --language CODE: speak this language, not the system's
 };
 
 // Reads the command line, before the application object exists: that object needs a display,

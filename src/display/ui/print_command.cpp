@@ -198,7 +198,7 @@ struct SentJob {
 // Sends the PDF file to the printer's queue as the lp command would, with the printer's saved
 // settings. The toolkit's own printing cannot be used here: it takes a refused job for a printed
 // one.
-SentJob sendToQueue(const QString& printer, const QString& pdf) {
+SentJob sendToQueue(const QString& printer, const QString& pdf, const QString& title) {
     // The toolkit names a queue's saved instance "queue/instance".
     const QByteArray name = printer.toUtf8();
     const qsizetype slash = name.indexOf('/');
@@ -223,8 +223,8 @@ SentJob sendToQueue(const QString& printer, const QString& pdf) {
     count = cups().cupsAddOption("document-format", CUPS_FORMAT_PDF, count, &options);
     // The whole file goes to the server here, so it may be removed afterwards.
     sent.job = cups().cupsPrintFile2(CUPS_HTTP_DEFAULT, sent.queue.constData(),
-                                     QFile::encodeName(pdf).constData(), "Quintrel puzzle", count,
-                                     options);
+                                     QFile::encodeName(pdf).constData(), title.toUtf8().constData(),
+                                     count, options);
     cups().cupsFreeOptions(count, options);
     if (sent.job == 0)
         sent.why = QString::fromUtf8(cups().cupsLastErrorString());
@@ -329,24 +329,36 @@ PrintOutcome mnuprint(QWidget* owner, const PuzzleSheet& sheet) {
                 ? QStringLiteral("No printer is installed.")
                 : QStringLiteral("The print server does not answer, so no printer can be used."));
 
-    // A system whose printers name none as the default still prints, on the first of them.
-    QPrinterInfo target = QPrinterInfo::defaultPrinter();
-    if (target.isNull())
-        target = QPrinterInfo::printerInfo(printers.constFirst());
+    const QPrinterInfo target = printTarget();
     const QPrinter printer(target, QPrinter::HighResolution);
     const QString name = target.printerName();
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
-    SentJob sent;
-    if (folder.isValid() && writePagePdf(pdf, printer, sheet))
-        sent = sendToQueue(name, pdf);
-    else
-        sent.why = QStringLiteral("The page could not be made.");
-    if (sent.job == 0) {
-        MsgboxA(notPrinted(name, sent.why).message, QStringLiteral("vbcritical+vbok"));
+    if (!folder.isValid() || !writePagePdf(pdf, printer, sheet)) {
+        MsgboxA(notPrinted(name, QStringLiteral("The page could not be made.")).message,
+                QStringLiteral("vbcritical+vbok"));
         return PrintOutcome::Failed;
     }
-    new PrintJobWatch(owner, name, sent.queue, sent.job);
+    return queuePdf(owner, name, pdf, QStringLiteral("Quintrel puzzle"));
+}
+
+QPrinterInfo printTarget() {
+    // A system whose printers name none as the default still prints, on the first of them.
+    QPrinterInfo target = QPrinterInfo::defaultPrinter();
+    const QStringList printers = QPrinterInfo::availablePrinterNames();
+    if (target.isNull() && !printers.isEmpty())
+        target = QPrinterInfo::printerInfo(printers.constFirst());
+    return target;
+}
+
+PrintOutcome queuePdf(QWidget* owner, const QString& printer, const QString& pdf,
+                      const QString& jobTitle) {
+    const SentJob sent = sendToQueue(printer, pdf, jobTitle);
+    if (sent.job == 0) {
+        MsgboxA(notPrinted(printer, sent.why).message, QStringLiteral("vbcritical+vbok"));
+        return PrintOutcome::Failed;
+    }
+    new PrintJobWatch(owner, printer, sent.queue, sent.job);
     return PrintOutcome::Queued;
 }
 

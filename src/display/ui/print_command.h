@@ -8,6 +8,7 @@
 #include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
+#include <QPrinterInfo>
 #include <QString>
 #include <QTimer>
 
@@ -34,6 +35,14 @@ enum class PrintOutcome {
 // or no print server answering, the player is told which and may save the same page as a PDF
 // file instead.
 PrintOutcome mnuprint(QWidget* owner, const PuzzleSheet& sheet);
+
+// The printer Print uses: the default one, else the first there is; null without a printer.
+QPrinterInfo printTarget();
+
+// Sends a finished PDF file to the printer's queue and follows the job with a PrintJobWatch:
+// Queued, or Failed with the player told why. The file may be removed once this returns.
+PrintOutcome queuePdf(QWidget* owner, const QString& printer, const QString& pdf,
+                      const QString& jobTitle);
 
 // The printed page drawn on printer and finished; false when the printer would not take it.
 bool PrintSheetOn(QPrinter& printer, const PuzzleSheet& sheet);

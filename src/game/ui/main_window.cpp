@@ -9,6 +9,7 @@
 #include "dictionary/dictionary_loader.h"
 #include "display/board_colours.h"
 #include "display/puzzle_sheet.h"
+#include "display/ui/booklet_command.h"
 #include "display/ui/clipboard_copy.h"
 #include "display/ui/print_command.h"
 #include "game/announcements.h"
@@ -56,6 +57,7 @@
 #include <QWindowStateChangeEvent>
 
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -433,6 +435,7 @@ void Form1::buildMenus() {
                  printed == PrintOutcome::SavedAsPdf)
                  solutionSeen();
          }},
+        {"mnudictx", "mnubooklet", "Print a Booklet...", {}, [this] { printBooklet(); }},
         {"mnudictx", "-", "", {}, nullptr},
         {"mnudictx", "menu:mnucopy2clip", "Copy to Clipboard", {}, nullptr},
         {"mnucopy2clip", "mnu2clip0", "Puzzle", standard(QKeySequence::Copy),
@@ -444,6 +447,7 @@ void Form1::buildMenus() {
          }},
         {"mnucopy2clip", "-", "", {}, nullptr},
         {"mnucopy2clip", "mnu2clip3", "Cancel", {}, nullptr},
+        {"mnudictx", "menu:mnuletters", "Letters", {}, nullptr},
         {"mnudictx", "-", "", {}, nullptr},
         {"mnudictx", "can6", "Cancel", {}, nullptr},
     };
@@ -497,6 +501,31 @@ void Form1::buildMenus() {
         m_grades->addAction(a);
         connect(a, &QAction::triggered, this, [this, grade] { chooseGrade(grade); });
     }
+
+    QMenu* letters = menus.at(QStringLiteral("mnuletters"));
+    auto* cases = new QActionGroup(this);
+    for (const auto& [letterCase, text] :
+         {std::pair{LetterCase::AsWritten, "As Written"},
+          std::pair{LetterCase::IgnoreCase, "Ignore Case"},
+          std::pair{LetterCase::IgnoreAccents, "Ignore Case and Accents"}}) {
+        QAction* a = letters->addAction(QString::fromLatin1(text));
+        a->setObjectName(QStringLiteral("mnuletters-") + letterCaseKey(letterCase));
+        a->setCheckable(true);
+        cases->addAction(a);
+        connect(a, &QAction::triggered, this, [this, letterCase] {
+            chooseLetters({letterCase, m_window.letters.lettersOnly});
+        });
+        m_letterActions.push_back(a);
+    }
+    letters->addSeparator();
+    QAction* only = letters->addAction(QStringLiteral("Letters Only"));
+    only->setObjectName(QStringLiteral("mnuletters-only"));
+    only->setCheckable(true);
+    connect(only, &QAction::triggered, this, [this](bool on) {
+        chooseLetters({m_window.letters.letterCase, on});
+    });
+    m_letterActions.push_back(only);
+    chooseLetters(m_window.letters);
 }
 
 // What print and copy show: the offered words and the solution, never the player's letters.
@@ -622,6 +651,11 @@ bool Form1::LoadDictionary(const QString& path) {
     DictionaryLoadOptions options;
     options.pumpEvents = [this] { pumpEvents(); };
     options.progress = [this](qint64 done, qint64 total) { return keepWorking(done, total); };
+    options.letters = m_window.letters;
+    // The search's index is of the list being replaced: it goes before the new list is read,
+    // not after, so that a large list's reload does not hold both. A load that is stopped
+    // only costs the next puzzle an index build.
+    m_search = GradedSearch();
     const DictionaryLoadResult result = LoadDictionaryFile(path, m_wordList, options);
     endWork();
     if (result.cancelled || m_afterWork == AfterWork::Close)
@@ -634,6 +668,9 @@ bool Form1::LoadDictionary(const QString& path) {
     }
     m_label2->setToolTip(plainToolTip(QDir::toNativeSeparators(path)));
     m_label2->setText(dictionaryCaption(path, result.wordCount));
+    if (result.mixedCase && !std::exchange(m_letterOffered, true))
+        m_letterOffer = mixedCaseOffer();
+    updateStatus();
     if (!result.notes.isEmpty())
         MsgboxA(result.notes, QStringLiteral("vbok+vbinformation"));
     return true;
@@ -652,14 +689,15 @@ void Form1::newPuzzle() {
     m_state.beginNewPuzzle();
     render();
     m_picture2->setEnabled(false);
-    const std::optional<Puzzle> puzzle = createGraded(
-        m_search, m_wordList, m_grade, [this] { pumpEvents(); },
+    const std::optional<Puzzle> puzzle = m_search.create(
+        m_wordList, m_grade, [this] { pumpEvents(); },
         [this](qint64 done, qint64 total) { return keepWorking(done, total); });
     const bool cancelled = m_cancelRequested;
     endWork();
     m_picture2->setEnabled(true);
     if (puzzle) {
-        m_session.start(*puzzle, GameSession::Origin::Search, m_settings.DictionaryPath);
+        m_session.start(*puzzle, GameSession::Origin::Search, m_settings.DictionaryPath, {},
+                        m_search.cuts(m_wordList));
     } else {
         m_state.failPuzzle();
         m_session.clear();
@@ -678,6 +716,20 @@ void Form1::newPuzzle() {
         LoadDictionary(m_settings.DictionaryPath);
         pumpEvents();
     }
+}
+
+// The booklet's puzzles come from the loaded list and use it up as new puzzles do, so the
+// game does not offer a puzzle again that is already on paper; the board is left as it is.
+void Form1::printBooklet() {
+    if (m_busy)
+        return;
+    mnubooklet(this, BookletHost{m_search, m_wordList, m_settings.BoardFontName, m_grade,
+                                 [this](const QString& what) { beginWork(what); },
+                                 BookletWork{[this] { pumpEvents(); },
+                                             [this](qint64 done, qint64 total) {
+                                                 return keepWorking(done, total);
+                                             }},
+                                 [this] { endWork(); }});
 }
 
 void Form1::completionTick() {
@@ -718,7 +770,11 @@ void Form1::chooseDictionary() {
     gf1.title = QStringLiteral("Select a Dictionary file");
     gf1.FileTypes = QStringLiteral("*.txt;*.dic");
     gf1.FileTypesName = QStringLiteral("Dictionary File");
-    gf1.DefaultDir = m_folders.shippedFolder;
+    gf1.MoreFilters = {QLatin1String(kWordListsFilter), QLatin1String(kAllFilesFilter)};
+    gf1.DefaultDir = dictionaryDialogFolder(m_folders.shippedFolder);
+    if (gf1.DefaultDir != m_folders.shippedFolder)
+        gf1.SelectedFilter =
+            QLatin1String(kWordListsFilter); // the system's lists have no extension
     const QString chosen = gf1.GetFileName(QStringLiteral("OPEN"));
     QDir::setCurrent(folder);
     if (chosen.isEmpty())
@@ -1028,6 +1084,19 @@ void Form1::chooseGrade(Grade grade) {
     }
 }
 
+void Form1::chooseLetters(const LetterRule& letters) {
+    for (int c = 0; c < 3; ++c)
+        m_letterActions[std::size_t(c)]->setChecked(int(letters.letterCase) == c);
+    m_letterActions.back()->setChecked(letters.lettersOnly);
+    if (letters == m_window.letters)
+        return;
+    m_window.letters = letters;
+    m_letterOffer.clear();
+    writeWindowSettings(windowSettingsFile(), m_window);
+    // Even a list that came out empty: the new choice may find words in it.
+    LoadDictionary(m_settings.DictionaryPath);
+}
+
 void Form1::copyPuzzleCode() {
     if (!m_session.code().isEmpty())
         QGuiApplication::clipboard()->setText(m_session.code());
@@ -1045,12 +1114,15 @@ void Form1::askForCode() {
 }
 
 QString Form1::statusText() const {
-    return m_session.statusText();
+    const QString game = m_session.statusText();
+    return game.isEmpty() ? m_letterOffer : game;
 }
 
 void Form1::updateStatus() {
     if (!m_status)
         return;
+    if (!m_session.statusText().isEmpty())
+        m_letterOffer.clear(); // said once, until a game takes the line
     m_status->setText(statusText());
     const QString code = m_session.code();
     if (m_codeLabel->text() != code) {

@@ -95,6 +95,9 @@ public:
     Grade puzzleGrade() const { return m_session.grade(); }
     Grade chosenGrade() const { return m_grade; }
     void chooseGrade(Grade grade);
+    // The Word List letter setting, kept with the window settings; a change reloads the list.
+    const LetterRule& chosenLetters() const { return m_window.letters; }
+    void chooseLetters(const LetterRule& letters);
     const GameClock& clock() const { return m_session.clock(); }
     const Statistics& statistics() const { return m_session.statistics(); }
     const DailyRecord& dailyRecord() const { return m_session.dailyRecord(); }
@@ -148,6 +151,7 @@ private:
     void copyPuzzleCode();
     void askForCode();
     void showStatistics();
+    void printBooklet();
     // Long work (a load, a search) the player can watch and cancel; a request to leave during
     // it cancels it and is carried out once it has stopped.
     void beginWork(const QString& what);
@@ -180,7 +184,7 @@ private:
     GameSession m_session;
     GameState& m_state = m_session.state();
     clsSimpleArray m_wordList;
-    PuzzleSearch m_search;
+    GradedSearch m_search;
     // A load or a search lets window events run; nothing may start another one meanwhile.
     bool m_busy = false;
 
@@ -225,6 +229,10 @@ private:
     QAction* m_hint = nullptr;
     QAction* m_copyCode = nullptr;
     QActionGroup* m_grades = nullptr;
+    std::vector<QAction*> m_letterActions; // the letter cases, then Letters Only
+    QString
+        m_letterOffer; // shown on an empty status line once a mixed-case list is read as written
+    bool m_letterOffered = false;
 
     QString m_startupCode;
     Grade m_grade = Grade::Any; // of new puzzles

@@ -1,35 +1,136 @@
 #include "game/ui/statistics_window.h"
 
 #include "controls/ui/msg_form.h"
+#include "game/game_clock.h"
 #include "game/game_session.h"
+#include "game/statistics_charts.h"
+#include "game/ui/chart_views.h"
 
 #include <QCoreApplication>
-#include <QDate>
-#include <QDialog>
 #include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+// One grade's page: its solve times in bins and its ten best.
+QWidget* gradePage(const QString& grade, const std::vector<TimedSolve>& solves) {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("grade") + grade);
+    auto* layout = new QVBoxLayout(page);
+    std::vector<qint64> times;
+    for (const TimedSolve& solve : solves)
+        times.push_back(solve.ms);
+    auto* histogram = new TimeHistogramView(page);
+    histogram->setObjectName(QStringLiteral("timeHistogram"));
+    histogram->setHistogram(timeHistogram(times));
+    layout->addWidget(histogram, 1);
+
+    auto* title = new QLabel(QStringLiteral("&Best times"), page);
+    layout->addWidget(title);
+    auto* best = new QTreeWidget(page);
+    best->setObjectName(QStringLiteral("bestTimes"));
+    best->setRootIsDecorated(false);
+    best->setHeaderLabels({QStringLiteral("#"), QStringLiteral("Time"), QStringLiteral("Day")});
+    best->setAccessibleName(QStringLiteral("Best times of %1").arg(grade));
+    title->setBuddy(best);
+    int rank = 0;
+    for (const TimedSolve& solve : bestSolves(solves)) {
+        const QString day = solve.day.isValid()
+                                ? QLocale().toString(solve.day, QLocale::ShortFormat)
+                                : QStringLiteral("-");
+        best->addTopLevelItem(
+            new QTreeWidgetItem({QString::number(++rank), formatElapsed(solve.ms), day}));
+    }
+    best->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Ten rows, the header and the frame, without a scroll bar.
+    const int row = best->fontMetrics().height() + 4;
+    best->setMinimumHeight(row * 11 + 2 * best->frameWidth());
+    layout->addWidget(best);
+    return page;
+}
+
+} // namespace
+
+StatisticsWindow::StatisticsWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("statisticsWindow"));
+    setWindowTitle(QStringLiteral("Statistics"));
+    auto* layout = new QVBoxLayout(this);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("statisticsTabs"));
+    layout->addWidget(m_tabs);
+
+    auto* daily = new QWidget;
+    daily->setObjectName(QStringLiteral("dailyPage"));
+    auto* dailyLayout = new QVBoxLayout(daily);
+    m_streak = new QLabel(daily);
+    m_streak->setObjectName(QStringLiteral("statisticsStreak"));
+    m_streak->setWordWrap(true);
+    dailyLayout->addWidget(m_streak);
+    m_calendar = new DailyCalendarView(daily);
+    m_calendar->setObjectName(QStringLiteral("dailyCalendar"));
+    dailyLayout->addWidget(m_calendar);
+    dailyLayout->addStretch();
+
+    m_text = new QPlainTextEdit;
+    m_text->setObjectName(QStringLiteral("statisticsText"));
+    m_text->setReadOnly(true);
+    m_text->setTabChangesFocus(true);
+
+    m_tabs->addTab(daily, QStringLiteral("Daily puzzles"));
+    m_tabs->addTab(m_text, QStringLiteral("All counts"));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    m_reset = buttons->addButton(QStringLiteral("Reset..."), QDialogButtonBox::ResetRole);
+    m_reset->setObjectName(QStringLiteral("statisticsReset"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+void StatisticsWindow::showRecords(const Statistics& statistics, const DailyRecord& daily,
+                                   const QDate& today, const QString& report) {
+    const int shown = m_tabs->currentIndex();
+    // The grade pages come before the daily page and the counts, which stay.
+    while (m_tabs->count() > 2) {
+        QWidget* page = m_tabs->widget(0);
+        m_tabs->removeTab(0);
+        delete page;
+    }
+    const QStringList grades = chartGrades(statistics);
+    for (int i = 0; i < grades.size(); ++i)
+        m_tabs->insertTab(i, gradePage(grades[i], solvesOfGrade(statistics, grades[i])), grades[i]);
+    const DailyCalendar calendar = dailyCalendar(daily, today);
+    m_calendar->setCalendar(calendar);
+    m_streak->setText(
+        QStringLiteral("Streak %1, longest %2. In these twelve months %3 solved, %4 of them with "
+                       "help, %5 missed.")
+            .arg(calendar.streak)
+            .arg(calendar.longestStreak)
+            .arg(calendar.solved)
+            .arg(calendar.helped)
+            .arg(calendar.missed));
+    m_text->setPlainText(report);
+    m_tabs->setCurrentIndex(std::max(0, std::min(shown, m_tabs->count() - 1)));
+}
 
 void showStatisticsWindow(QWidget* parent, GameSession& session, const QPalette& looks,
                           const std::function<void()>& afterReset) {
     session.refresh(); // another copy of the game may have counted since
-    QDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("statisticsWindow"));
-    dialog.setWindowTitle(QStringLiteral("Statistics"));
+    StatisticsWindow dialog(parent);
     dialog.setPalette(looks);
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* text = new QPlainTextEdit(&dialog);
-    text->setObjectName(QStringLiteral("statisticsText"));
-    text->setReadOnly(true);
-    text->setPlainText(session.statisticsReport(QDate::currentDate()));
-    layout->addWidget(text);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
-    QPushButton* reset =
-        buttons->addButton(QStringLiteral("Reset..."), QDialogButtonBox::ResetRole);
-    reset->setObjectName(QStringLiteral("statisticsReset"));
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    QObject::connect(reset, &QPushButton::clicked, &dialog, [&session, text, &afterReset] {
+    const auto show = [&] {
+        const QDate today = QDate::currentDate();
+        dialog.showRecords(session.statistics(), session.dailyRecord(), today,
+                           session.statisticsReport(today));
+    };
+    show();
+    QObject::connect(dialog.resetButton(), &QPushButton::clicked, &dialog, [&] {
         const int answer = MsgboxA(QStringLiteral("Reset all statistics?"),
                                    QStringLiteral("vbQuestion + vbYesNo"));
         QCoreApplication::processEvents();
@@ -37,9 +138,7 @@ void showStatisticsWindow(QWidget* parent, GameSession& session, const QPalette&
             return;
         session.resetStatistics();
         afterReset();
-        text->setPlainText(session.statisticsReport(QDate::currentDate()));
+        show();
     });
-    layout->addWidget(buttons);
-    dialog.resize(460, 340);
     dialog.exec();
 }

@@ -2,6 +2,43 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QSortFilterProxyModel>
+
+namespace {
+
+// A filter no name pattern can say: files whose names have no dot past their first character.
+// The dialog gives the file model the words of the filter's text as patterns, so while this
+// filter is chosen the model shows every file and this proxy picks them.
+class NoExtensionFilter : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    void choose(const QString& filter) {
+        m_on = filter == QLatin1String(kWordListsFilter);
+        if (m_on) {
+            if (auto* files = qobject_cast<QFileSystemModel*>(sourceModel()))
+                files->setNameFilters({QStringLiteral("*")});
+        }
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        if (!m_on)
+            return true;
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        const QModelIndex index = sourceModel()->index(row, 0, parent);
+        if (!files || files->isDir(index))
+            return true;
+        return !files->fileName(index).mid(1).contains(QLatin1Char('.'));
+    }
+
+private:
+    bool m_on = false;
+};
+
+} // namespace
 
 QString FNDialog::filter() const {
     QString patterns = FileTypes;
@@ -18,6 +55,21 @@ QString FNDialog::GetFileName(const QString& s) const {
     // Qt's own dialog, so that it looks and behaves the same everywhere.
     QFileDialog dialog(m_owner, title, folder, filter());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (!MoreFilters.isEmpty()) {
+        dialog.setNameFilters(QStringList{filter()} + MoreFilters);
+        NoExtensionFilter* proxy = nullptr;
+        if (MoreFilters.contains(QLatin1String(kWordListsFilter))) {
+            proxy = new NoExtensionFilter(&dialog);
+            dialog.setProxyModel(proxy);
+            QObject::connect(&dialog, &QFileDialog::filterSelected, proxy,
+                             &NoExtensionFilter::choose);
+        }
+        if (!SelectedFilter.isEmpty()) {
+            dialog.selectNameFilter(SelectedFilter);
+            if (proxy)
+                proxy->choose(SelectedFilter);
+        }
+    }
     if (s.toUpper() == QLatin1String("SAVE")) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         // Callers that save ask before overwriting, so the dialog does not.
@@ -31,4 +83,13 @@ QString FNDialog::GetFileName(const QString& s) const {
         chosen = dialog.selectedFiles().constFirst(); // blanks belong to a name: kept as chosen
     QDir::setCurrent(before);
     return chosen;
+}
+
+QString dictionaryDialogFolder(const QString& programFolder, const QString& systemFolder) {
+    const QStringList lists = QDir(programFolder)
+                                  .entryList({QStringLiteral("*.txt"), QStringLiteral("*.dic")},
+                                             QDir::Files | QDir::Readable);
+    if (lists.isEmpty() && QFileInfo(systemFolder).isDir())
+        return systemFolder;
+    return programFolder;
 }

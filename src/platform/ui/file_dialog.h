@@ -1,9 +1,15 @@
-// FNDialog, the file-name dialog control: an open or save dialog with one filter entry.
+// FNDialog, the file-name dialog control: an open or save dialog with one filter entry, and
+// more when asked.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
+
+// The filter of files without an extension, as the system's word lists are named.
+inline constexpr char kWordListsFilter[] = "Word lists (no extension)";
+inline constexpr char kAllFilesFilter[] = "All files (*)";
 
 class FNDialog {
 public:
@@ -13,6 +19,8 @@ public:
     QString FileTypes;                   // "*.txt;*.dic"
     QString FileTypesName;               // "Dictionary File"
     QString DefaultDir;
+    QStringList MoreFilters; // offered after the first: kWordListsFilter, kAllFilesFilter, ...
+    QString SelectedFilter;  // the one chosen at the start; the first when empty
 
     // The chosen file's full path, or empty when the dialog was closed without a choice. Only
     // the exact word "SAVE" (in any case) asks for a file to save; anything else opens. The
@@ -25,3 +33,8 @@ public:
 private:
     QWidget* m_owner;
 };
+
+// Where the dictionary dialog starts: the program's folder when it holds a list (a .txt or .dic
+// file), otherwise the system's folder of word lists when there is one.
+QString dictionaryDialogFolder(const QString& programFolder,
+                               const QString& systemFolder = QStringLiteral("/usr/share/dict"));
