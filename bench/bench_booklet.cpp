@@ -3,6 +3,7 @@
 // last booklet is written to, to look at.
 #include "dictionary/dictionary_loader.h"
 #include "display/booklet.h"
+#include "game/difficulty.h"
 #include "game/puzzle_search.h"
 
 #include <QDir>
@@ -29,7 +30,7 @@ void BM_Booklet(benchmark::State& state) {
         options.seed = 1; // the same order, and so the same puzzles, every time
         if (!LoadDictionaryFile(path, words, options).ok)
             qFatal("cannot read english1.txt");
-        PuzzleSearch search;
+        GradedSearch search;
         state.ResumeTiming();
         QElapsedTimer clock;
         clock.start();

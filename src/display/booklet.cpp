@@ -2,6 +2,7 @@
 
 #include "game/puzzle.h"
 #include "game/puzzle_code.h"
+#include "game/difficulty.h"
 #include "game/puzzle_search.h"
 
 #include <QBuffer>
@@ -157,7 +158,7 @@ QString bookletCaption(const BookletPlace& place, const BookletPuzzle& puzzle) {
     return QStringLiteral("Puzzle %1   Code %2").arg(number, puzzle.code);
 }
 
-std::optional<std::vector<Puzzle>> makeBookletPuzzles(PuzzleSearch& search, clsSimpleArray& words,
+std::optional<std::vector<Puzzle>> makeBookletPuzzles(GradedSearch& search, clsSimpleArray& words,
                                                       Grade grade, int count,
                                                       const BookletWork& work) {
     constexpr qint64 kShare = 1000; // progress steps a puzzle
@@ -171,7 +172,7 @@ std::optional<std::vector<Puzzle>> makeBookletPuzzles(PuzzleSearch& search, clsS
     for (int i = 0; i < count; ++i) {
         const qint64 before = i * kShare;
         const std::optional<Puzzle> puzzle =
-            createGraded(search, words, grade, work.pump, [&](qint64 done, qint64 roots) {
+            search.create(words, grade, work.pump, [&](qint64 done, qint64 roots) {
                 return keepGoing(before + (roots > 0 ? done * kShare / roots : 0));
             });
         if (!keepGoing(before + kShare))

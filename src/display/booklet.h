@@ -16,7 +16,7 @@
 #include <vector>
 
 class clsSimpleArray;
-class PuzzleSearch;
+class GradedSearch;
 class QPagedPaintDevice;
 struct Puzzle;
 
@@ -65,7 +65,7 @@ struct BookletWork {
 
 // Up to count new puzzles of the grade from the word list, as Ctrl+N makes them: each search
 // uses its root up. Fewer when the list runs out; nothing when the work was stopped.
-std::optional<std::vector<Puzzle>> makeBookletPuzzles(PuzzleSearch& search, clsSimpleArray& words,
+std::optional<std::vector<Puzzle>> makeBookletPuzzles(GradedSearch& search, clsSimpleArray& words,
                                                       Grade grade, int count,
                                                       const BookletWork& work);
 

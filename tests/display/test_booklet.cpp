@@ -2,6 +2,7 @@
 #include "dictionary/dictionary_loader.h"
 #include "display/booklet.h"
 #include "game/puzzle_code.h"
+#include "game/difficulty.h"
 #include "game/puzzle_search.h"
 
 #include "test_files.h"
@@ -64,7 +65,7 @@ std::vector<Puzzle> shippedPuzzles(int count, Grade grade) {
     clsSimpleArray words;
     if (!LoadDictionaryFile(dataFile(QStringLiteral("english1.txt")), words, {}).ok)
         return {};
-    PuzzleSearch search;
+    GradedSearch search;
     return makeBookletPuzzles(search, words, grade, count, {}).value_or(std::vector<Puzzle>{});
 }
 
@@ -131,7 +132,7 @@ void TestBooklet::stoppedWorkMakesNothing() {
     clsSimpleArray words;
     QVERIFY(LoadDictionaryFile(dataFile(QStringLiteral("english1.txt")), words, {}).ok);
     const int entries = words.ListCount();
-    PuzzleSearch search;
+    GradedSearch search;
     int asked = 0;
     const BookletWork stopAtOnce{{}, [&](qint64, qint64) { return ++asked < 3; }};
     QVERIFY(!makeBookletPuzzles(search, words, Grade::Any, 12, stopAtOnce));
@@ -155,7 +156,7 @@ void TestBooklet::aShortListGivesWhatItHas() {
     for (int i = 0; i < 800; ++i)
         entries.push_back(QString::fromLatin1(shipped.readLine()).trimmed());
     words.AssignItems(entries);
-    PuzzleSearch search;
+    GradedSearch search;
     const std::optional<std::vector<Puzzle>> made =
         makeBookletPuzzles(search, words, Grade::Any, 60, {});
     QVERIFY(made);

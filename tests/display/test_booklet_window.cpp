@@ -3,7 +3,7 @@
 #include "display/ui/booklet_command.h"
 #include "game/ui/main_window.h"
 
-#include "message_script.h"
+#include "modal.h"
 #include "program_folder.h"
 #include "word_lists.h"
 
@@ -72,7 +72,7 @@ private slots:
         QVERIFY(window.form.LoadDictionary(list.fileName()));
 
         const QString pdf = window.folder.path("booklet.pdf");
-        MessageScript script;
+        ModalScript script(messageBoxes());
         DialogAnswer dialog(60, QStringLiteral("Any"), pdf);
         bool cancelled = false;
         QTimer watch;
@@ -108,7 +108,7 @@ private slots:
         QVERIFY(window.form.LoadDictionary(list.fileName()));
 
         const QString pdf = window.folder.path("booklet.pdf");
-        MessageScript script;
+        ModalScript script(messageBoxes());
         DialogAnswer dialog(6, QStringLiteral("Any"), pdf);
         window.form.action("mnubooklet")->trigger();
         QVERIFY(dialog.answered);

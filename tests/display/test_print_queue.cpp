@@ -271,23 +271,24 @@ void TestPrintQueue::noQueueInstalled() {
 void TestPrintQueue::bookletPrinted() {
     clsSimpleArray words;
     QVERIFY(LoadDictionaryFile(dataFile(QStringLiteral("english1.txt")), words, {}).ok);
-    PuzzleSearch search;
+    GradedSearch search;
     const BookletHost host{
         search, words, QStringLiteral("Arial"), Grade::Any, [](const QString&) {}, {}, [] {}};
     const QStringList before = producedFiles();
-    ModalChain chain({[](QWidget* window) {
-                          auto* dialog = qobject_cast<BookletDialog*>(window);
-                          if (!dialog || !dialog->request().toPrinter) {
-                              window->hide();
-                              return;
-                          }
-                          dialog->findChild<QSpinBox*>(QStringLiteral("bookletCount"))->setValue(7);
-                          dialog->accept();
-                      },
-                      press("Ok")});
+    ModalScript chain(QList<ModalAct>{
+        [](QWidget* window) {
+            auto* dialog = qobject_cast<BookletDialog*>(window);
+            if (!dialog || !dialog->request().toPrinter) {
+                window->hide();
+                return;
+            }
+            dialog->findChild<QSpinBox*>(QStringLiteral("bookletCount"))->setValue(7);
+            dialog->accept();
+        },
+        clickButton("Ok")});
     QCOMPARE(endOfPrint(mnubooklet(nullptr, host), nullptr), PrintOutcome::Printed);
     QVERIFY(chain.allUsed());
-    QCOMPARE(chain.messages, QStringList{QStringLiteral("Printed")});
+    QCOMPARE(chain.texts, QStringList{QStringLiteral("Printed")});
 
     const QStringList after = producedFiles();
     QCOMPARE(after.size(), before.size() + 1);

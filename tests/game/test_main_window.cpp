@@ -644,7 +644,7 @@ private slots:
     void theLetterSettingReloadsAListItEmptied() {
         Fixture fixture(false);
         writeBytes(fixture.path("english1.txt"), "o'er\r\n");
-        MessageScript script;
+        ModalScript script(messageBoxes());
         Form1 window(fixture.dir.path());
         waitForStartUp(window);
         QCOMPARE(window.Label2()->text(), QStringLiteral("Dictionary: english1.txt (1 words)"));

@@ -83,7 +83,7 @@ private slots:
         gf1.MoreFilters = {QLatin1String(kWordListsFilter), QLatin1String(kAllFilesFilter)};
         gf1.DefaultDir = dir.path();
         QStringList filters;
-        ModalAnswer answer([&](QWidget* w) {
+        ModalScript answer([&](QWidget* w) {
             auto* dialog = qobject_cast<QFileDialog*>(w);
             QVERIFY(dialog);
             filters = dialog->nameFilters();
@@ -144,7 +144,7 @@ private slots:
         gf1.MoreFilters = {QLatin1String(kWordListsFilter), QLatin1String(kAllFilesFilter)};
         gf1.SelectedFilter = QLatin1String(kWordListsFilter);
         gf1.DefaultDir = dir.path();
-        ModalAnswer answer([&](QWidget* w) {
+        ModalScript answer([&](QWidget* w) {
             auto* dialog = qobject_cast<QFileDialog*>(w);
             QCOMPARE(dialog->selectedNameFilter(), QLatin1String(kWordListsFilter));
             const auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));

@@ -50,7 +50,7 @@ private:
 // What the main window lends a booklet: its word list and search, so the puzzles are used up as
 // new puzzles would be, and its handling of long work (busy pointer, progress window, Cancel).
 struct BookletHost {
-    PuzzleSearch& search;
+    GradedSearch& search;
     clsSimpleArray& words;
     QString fontName;
     Grade grade; // the game's chosen grade, offered first
