@@ -24,8 +24,10 @@
 #include "platform/ui/file_dialog.h"
 #include "resources/pictures.h"
 #include "settings/colours.h"
+#include "settings/desktop_scheme.h"
 #include "settings/scheme_file.h"
 #include "settings/ui/options_window.h"
+#include "settings/ui/window_colours.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -40,7 +42,6 @@
 #include <QLoggingCategory>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QStyleHints>
 
 #include <utility>
 #include <vector>
@@ -52,31 +53,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcStartup, "quintrel.startup", QtWarningMsg)
 
 using twips::px;
-
-void paintBackground(QWidget* widget, ColourValue colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, toQColor(colour));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-// Text colours set for every state, so that no desktop palette shows through.
-void paintAllText(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
-// Whether the desktop is set to dark colours: its own word where Qt offers it, else its palette.
-bool desktopIsDark() {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-    const Qt::ColorScheme scheme = QGuiApplication::styleHints()->colorScheme();
-    if (scheme != Qt::ColorScheme::Unknown)
-        return scheme == Qt::ColorScheme::Dark;
-#endif
-    return isDarkFace(QGuiApplication::palette().color(QPalette::Window));
-}
 
 // The scheme's faces and inks for a window of the game's own.
 QPalette schemeLooks(const QPalette& palette) {
@@ -270,7 +246,7 @@ void Form1::applyBoardFonts() {
 }
 
 void Form1::applyDesktopScheme() {
-    const QString chosen = schemeForDesktop(AllColPath(), m_settings.SchName, desktopIsDark());
+    const QString chosen = schemeForDesktop(AllColPath(), m_settings.SchName);
     if (chosen == m_settings.SchName)
         return;
     m_settings.SchName = chosen;
@@ -292,14 +268,14 @@ void Form1::startUp() {
         m_pw[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     ReadcfgFile(m_folders, m_settings);
     if (m_window.followDesktop)
-        m_settings.SchName = schemeForDesktop(AllColPath(), m_settings.SchName, desktopIsDark());
+        m_settings.SchName = schemeForDesktop(AllColPath(), m_settings.SchName);
 
     const StartupSchemeResult scheme =
         loadStartupScheme(AllColPath(), m_settings.SchName, sharedColours().SchCol);
     if (!scheme.message.isEmpty()) {
         tell(scheme.message, QStringLiteral("vbok+vbcritical"));
     }
-    SetCol();
+    applyScheme();
 
     // A configured dictionary that still exists is kept; a missing one falls back. A bare
     // name is a shipped file, never one of whatever folder we were started from.
@@ -580,54 +556,23 @@ void Form1::reloadAndApplyScheme() {
         tell(loaded.message, QStringLiteral("vbok+vbcritical"));
         m_settings.SchName = kFallbackSchemeKey;
     }
-    SetCol();
+    applyScheme();
 }
 
-void Form1::SetCol() {
-    SharedColours& colours = sharedColours();
-    colours.BtnColIdx = 4;
-    const auto& SchCol = colours.SchCol;
-    const BoardColours looks = boardColours(SchCol, colours.InkCol);
-    paintBackground(centralWidget(), SchCol[2]);
-    for (BoxControl* button : {m_cmdcreate, m_cmdreset, m_cmdshowsol, m_cmddict})
-        button->SetBackColor(SchCol[4]);
-    paintBackground(m_picture2, SchCol[2]);
-    paintBackground(m_label2, SchCol[2]);
-    paintAllText(m_label2, looks.ink);
-    for (BoardLabel* point : m_lts) {
-        point->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        paintBackground(point, SchCol[2]);
-        point->raise();
-    }
-    for (BoardLabel* target : m_wn)
-        if (target)
-            paintAllText(target, looks.ink);
-    for (int i = 1; i <= board::kWordCount; ++i)
-        m_pw[i]->raise();
+void Form1::applyScheme() {
+    const SchemedWindow parts{centralWidget(),
+                              {m_cmdcreate, m_cmdreset, m_cmdshowsol, m_cmddict},
+                              m_picture2,
+                              m_label2,
+                              {m_lts.begin(), m_lts.end()},
+                              {m_wn.begin() + 1, m_wn.end()},
+                              {m_pw.begin() + 1, m_pw.end()},
+                              statusBar(),
+                              menuBar()};
+    const BoardColours looks = SetCol(parts, m_settings.SchName);
     applyBoardFonts();
     m_picture2->setInk(looks.ink);
-    statusBar()->setPalette(schemePalette(looks, statusBar()->palette()));
-    statusBar()->setAutoFillBackground(true);
-    if (!m_settings.SchName.toUpper().contains(QStringLiteral("DEFAULT")))
-        SetMenuCol(SchCol[3]);
-
-    setMsgFormColours(SchCol[2], SchCol[colours.BtnColIdx],
-                      RGB(looks.ink.red(), looks.ink.green(), looks.ink.blue()));
     render();
-}
-
-void Form1::SetMenuCol(ColourValue colour) {
-    const QColor face = toQColor(colour);
-    // The text is set with the face, so that a dark desktop palette cannot put light letters
-    // on a light menu.
-    const QColor text = inkFor(toQColor(sharedColours().InkCol), QColor(240, 240, 240), {face});
-    // The sheet's colour would draw disabled items in full ink too.
-    menuBar()->setStyleSheet(
-        QStringLiteral("QMenuBar, QMenu { background-color: %1; color: %2; }"
-                       "QMenuBar::item:selected, QMenu::item:selected {"
-                       " background-color: palette(highlight); color: palette(highlighted-text); }"
-                       "QMenuBar::item:disabled, QMenu::item:disabled { color: %3; }")
-            .arg(face.name(), text.name(), dimmedText(text, face).name()));
 }
 
 void Form1::syncTimer2() {

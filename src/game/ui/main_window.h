@@ -81,7 +81,6 @@ public:
     // The scheme named SchName read again from the file, then painted (the options window's
     // Apply).
     void reloadAndApplyScheme();
-    void SetCol();
     // False when the file could not be read; the player was told and the old list stays.
     bool LoadDictionary(const QString& path);
     void newPuzzle();
@@ -139,7 +138,8 @@ private:
     void timer1Tick();
     void finishStartUp();
     void completionTick();
-    void SetMenuCol(ColourValue colour);
+    // SetCol on the window's parts, then the board's fonts and ink from the scheme.
+    void applyScheme();
     void render();
     void kept(bool written, const QString& path);
     void tellUnkept();
