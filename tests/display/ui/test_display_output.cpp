@@ -4,7 +4,7 @@
 #include "display/ui/print_command.h"
 
 #include "modal.h"
-#include "printed_page.h"
+#include "../printed_page.h"
 
 #include <QApplication>
 #include <QClipboard>
