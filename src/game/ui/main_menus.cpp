@@ -1,6 +1,7 @@
 // Form1's menus: every command in menu order, with its keys and what it does.
 #include "game/ui/main_window.h"
 
+#include "controls/mnemonics.h"
 #include "controls/ui/about_form.h"
 #include "controls/ui/help_window.h"
 #include "display/puzzle_sheet.h"
@@ -12,6 +13,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include <functional>
 #include <map>
@@ -172,6 +174,31 @@ void Form1::buildMenus() {
     });
     m_letterActions.push_back(only);
     chooseLetters(m_window.letters);
+
+    markMnemonics(menuBar()->actions());
+    // F10 opens the first menu, as on the desktops players know.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        if (!menuBar()->actions().isEmpty())
+            menuBar()->setActiveAction(menuBar()->actions().constFirst());
+    });
+}
+
+// Each menu's items, and the menus on the bar, reached by a key letter of their own.
+void Form1::markMnemonics(const QList<QAction*>& actions) {
+    QList<QAction*> items;
+    QStringList texts;
+    for (QAction* a : actions) {
+        if (a->isSeparator() || a->text().isEmpty())
+            continue;
+        items << a;
+        texts << a->text();
+        if (QMenu* sub = a->menu())
+            markMnemonics(sub->actions());
+    }
+    const QStringList marked = withMnemonics(texts);
+    for (qsizetype i = 0; i < items.size(); ++i)
+        items[i]->setText(marked[i]);
 }
 
 // What print and copy show: the offered words and the solution, never the player's letters.
