@@ -263,6 +263,299 @@ Wortlisten behalten die Bedingungen ihrer eigenen Autoren.<byte value="xd" />
     </message>
 </context>
 <context>
+    <name>Form1</name>
+    <message>
+        <source>Point %1, empty</source>
+        <translation>Punkt %1, leer</translation>
+    </message>
+    <message>
+        <source>Point %1, letter %2</source>
+        <translation>Punkt %1, Buchstabe %2</translation>
+    </message>
+    <message>
+        <source>holds %1</source>
+        <translation>enthält %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Target: %1, %2</source>
+        <translation>Ziel: %1, %2</translation>
+    </message>
+    <message>
+        <source>Word %1, empty</source>
+        <translation>Wort %1, leer</translation>
+    </message>
+    <message>
+        <source>Word %1, %2</source>
+        <translation>Wort %1, %2</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>in der Hand</translation>
+    </message>
+    <message>
+        <source>placed</source>
+        <translation>gesetzt</translation>
+    </message>
+    <message>
+        <source>offered</source>
+        <translation>angeboten</translation>
+    </message>
+    <message>
+        <source>, decoy</source>
+        <translation>, Köder</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Follow the Desktop Colours</source>
+        <translation>Den Desktopfarben folgen</translation>
+    </message>
+    <message>
+        <source>Load a Dictionary</source>
+        <translation>Wörterbuch laden</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Today's Puzzle</source>
+        <translation>Rätsel des Tages</translation>
+    </message>
+    <message>
+        <source>Play a Puzzle Code...</source>
+        <translation>Rätselcode spielen …</translation>
+    </message>
+    <message>
+        <source>Copy Puzzle Code</source>
+        <translation>Rätselcode kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Result</source>
+        <translation>Ergebnis kopieren</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Statistik …</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print a Booklet...</source>
+        <translation>Heft drucken …</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Rätsel</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Buchstaben</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>As Written</source>
+        <translation>Wie geschrieben</translation>
+    </message>
+    <message>
+        <source>Ignore Case</source>
+        <translation>Groß-/Kleinschreibung ignorieren</translation>
+    </message>
+    <message>
+        <source>Ignore Case and Accents</source>
+        <translation>Groß-/Kleinschreibung und Akzente ignorieren</translation>
+    </message>
+    <message>
+        <source>Letters Only</source>
+        <translation>Nur Buchstaben</translation>
+    </message>
+    <message>
+        <source>Open a Dictionary File</source>
+        <translation>Eine Wörterbuchdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>Lösung zeigen</translation>
+    </message>
+    <message>
+        <source>Show Solution (or hold the / key)</source>
+        <translation>Lösung zeigen (oder die Taste / halten)</translation>
+    </message>
+    <message>
+        <source>Clear User Entries</source>
+        <translation>Eingaben löschen</translation>
+    </message>
+    <message>
+        <source>Create a New Puzzle</source>
+        <translation>Ein neues Rätsel erstellen</translation>
+    </message>
+    <message>
+        <source>There is no home folder to keep your settings, games and statistics in.<byte value="xd" />
+They are kept until Quintrel ends, in<byte value="xd" />
+%1</source>
+        <translation>Es gibt keinen persönlichen Ordner für Ihre Einstellungen, Spiele und Statistik.<byte value="xd" />
+Sie werden bis zum Ende von Quintrel aufbewahrt, in<byte value="xd" />
+%1</translation>
+    </message>
+    <message>
+        <source>Loading %1 ...</source>
+        <translation>%1 wird geladen …</translation>
+    </message>
+    <message>
+        <source>Dictionary file:<byte value="xd" />
+%1<byte value="xd" />
+could not be opened: %2</source>
+        <translation>Wörterbuchdatei:<byte value="xd" />
+%1<byte value="xd" />
+konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>No Dictioary Loaded</source>
+        <translation>Kein Wörterbuch geladen</translation>
+    </message>
+    <message>
+        <source>Looking for a puzzle in %1 ...</source>
+        <translation>Rätsel wird in %1 gesucht …</translation>
+    </message>
+    <message>
+        <source>Unable to create a puzzle<byte value="xd" />
+The Dictionary may not have enough words for this puzzle<byte value="xd" />
+Will reinstate the words used already ...<byte value="xd" />
+Please try again</source>
+        <translation>Es ließ sich kein Rätsel erstellen<byte value="xd" />
+Das Wörterbuch hat für dieses Rätsel vielleicht nicht genug Wörter<byte value="xd" />
+Die schon verwendeten Wörter werden wieder eingesetzt …<byte value="xd" />
+Bitte noch einmal versuchen</translation>
+    </message>
+    <message>
+        <source>All Done!</source>
+        <translation>Geschafft!</translation>
+    </message>
+    <message>
+        <source>Clear all User Entries?</source>
+        <translation>Alle Eingaben löschen?</translation>
+    </message>
+    <message>
+        <source>Select a Dictionary file</source>
+        <translation>Eine Wörterbuchdatei wählen</translation>
+    </message>
+    <message>
+        <source>Dictionary File</source>
+        <translation>Wörterbuchdatei</translation>
+    </message>
+    <message>
+        <source>Dictionary file:<byte value="xd" />
+%1<byte value="xd" />
+is used now, but its name holds a line break and will not be remembered at the next start</source>
+        <translation>Wörterbuchdatei:<byte value="xd" />
+%1<byte value="xd" />
+wird jetzt verwendet, aber ihr Name enthält einen Zeilenumbruch und wird beim nächsten Start nicht mehr bekannt sein</translation>
+    </message>
+    <message>
+        <source>Exit?</source>
+        <translation>Beenden?</translation>
+    </message>
+    <message>
+        <source>Your game cannot be kept: Quintrel could not write<byte value="xd" />
+%1<byte value="xd" />
+You can play on, but this game and its statistics will not be remembered.</source>
+        <translation>Ihr Spiel kann nicht festgehalten werden: Quintrel konnte nicht schreiben in<byte value="xd" />
+%1<byte value="xd" />
+Sie können weiterspielen, aber dieses Spiel und seine Statistik bleiben nicht erhalten.</translation>
+    </message>
+    <message>
+        <source>Today's English daily puzzle is solved already.<byte value="xd" />
+The next one comes tomorrow; your daily streak is %1.</source>
+        <translation>Das englische Tagesrätsel von heute ist schon gelöst.<byte value="xd" />
+Das nächste kommt morgen; Ihre Tagesserie steht bei %1.</translation>
+    </message>
+    <message>
+        <source>Today's English daily puzzle cannot be made: its word list is missing from this copy of the program.</source>
+        <translation>Das englische Tagesrätsel lässt sich nicht erstellen: Seine Wortliste fehlt in dieser Kopie des Programms.</translation>
+    </message>
+    <message>
+        <source>Play a Puzzle Code</source>
+        <translation>Rätselcode spielen</translation>
+    </message>
+    <message>
+        <source>The puzzle's code:</source>
+        <translation>Der Code des Rätsels:</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>The puzzle's code: anyone can play this puzzle from it
+</source>
+        <translation>Der Code des Rätsels: Damit kann jeder dieses Rätsel spielen
+</translation>
+    </message>
+</context>
+<context>
     <name>GameSession</name>
     <message>
         <source>English daily %1</source>
@@ -299,6 +592,14 @@ Wortlisten behalten die Bedingungen ihrer eigenen Autoren.<byte value="xd" />
     <message>
         <source>No puzzles played yet.</source>
         <translation>Noch keine Rätsel gespielt.</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>pausiert</translation>
+    </message>
+    <message>
+        <source>Begin with Create (Ctrl+N) or Today's Puzzle (Ctrl+T)</source>
+        <translation>Start: Erstellen (Strg+N) oder Tagesrätsel (Strg+T)</translation>
     </message>
 </context>
 <context>

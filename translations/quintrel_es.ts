@@ -263,6 +263,299 @@ Las listas de palabras conservan las condiciones de sus autores.<byte value="xd"
     </message>
 </context>
 <context>
+    <name>Form1</name>
+    <message>
+        <source>Point %1, empty</source>
+        <translation>Punto %1, vacío</translation>
+    </message>
+    <message>
+        <source>Point %1, letter %2</source>
+        <translation>Punto %1, letra %2</translation>
+    </message>
+    <message>
+        <source>holds %1</source>
+        <translation>contiene %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>Target: %1, %2</source>
+        <translation>Objetivo: %1, %2</translation>
+    </message>
+    <message>
+        <source>Word %1, empty</source>
+        <translation>Palabra %1, vacía</translation>
+    </message>
+    <message>
+        <source>Word %1, %2</source>
+        <translation>Palabra %1, %2</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>en la mano</translation>
+    </message>
+    <message>
+        <source>placed</source>
+        <translation>colocada</translation>
+    </message>
+    <message>
+        <source>offered</source>
+        <translation>ofrecida</translation>
+    </message>
+    <message>
+        <source>, decoy</source>
+        <translation>, señuelo</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Follow the Desktop Colours</source>
+        <translation>Seguir los colores del escritorio</translation>
+    </message>
+    <message>
+        <source>Load a Dictionary</source>
+        <translation>Cargar un diccionario</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Today's Puzzle</source>
+        <translation>Puzle del día</translation>
+    </message>
+    <message>
+        <source>Play a Puzzle Code...</source>
+        <translation>Jugar un código de puzle...</translation>
+    </message>
+    <message>
+        <source>Copy Puzzle Code</source>
+        <translation>Copiar el código del puzle</translation>
+    </message>
+    <message>
+        <source>Copy Result</source>
+        <translation>Copiar el resultado</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Dificultad</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Estadísticas...</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print a Booklet...</source>
+        <translation>Imprimir un cuadernillo...</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copiar al portapapeles</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Puzle</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Solución</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Letras</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <source>As Written</source>
+        <translation>Tal como se escriben</translation>
+    </message>
+    <message>
+        <source>Ignore Case</source>
+        <translation>Ignorar mayúsculas</translation>
+    </message>
+    <message>
+        <source>Ignore Case and Accents</source>
+        <translation>Ignorar mayúsculas y acentos</translation>
+    </message>
+    <message>
+        <source>Letters Only</source>
+        <translation>Solo letras</translation>
+    </message>
+    <message>
+        <source>Open a Dictionary File</source>
+        <translation>Abrir un archivo de diccionario</translation>
+    </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>Mostrar la solución</translation>
+    </message>
+    <message>
+        <source>Show Solution (or hold the / key)</source>
+        <translation>Mostrar la solución (o mantener pulsada la tecla /)</translation>
+    </message>
+    <message>
+        <source>Clear User Entries</source>
+        <translation>Borrar las entradas</translation>
+    </message>
+    <message>
+        <source>Create a New Puzzle</source>
+        <translation>Crear un puzle nuevo</translation>
+    </message>
+    <message>
+        <source>There is no home folder to keep your settings, games and statistics in.<byte value="xd" />
+They are kept until Quintrel ends, in<byte value="xd" />
+%1</source>
+        <translation>No hay carpeta personal donde guardar tus ajustes, partidas y estadísticas.<byte value="xd" />
+Se guardan hasta que Quintrel termine, en<byte value="xd" />
+%1</translation>
+    </message>
+    <message>
+        <source>Loading %1 ...</source>
+        <translation>Cargando %1...</translation>
+    </message>
+    <message>
+        <source>Dictionary file:<byte value="xd" />
+%1<byte value="xd" />
+could not be opened: %2</source>
+        <translation>Archivo de diccionario:<byte value="xd" />
+%1<byte value="xd" />
+no se pudo abrir: %2</translation>
+    </message>
+    <message>
+        <source>No Dictioary Loaded</source>
+        <translation>No hay ningún diccionario cargado</translation>
+    </message>
+    <message>
+        <source>Looking for a puzzle in %1 ...</source>
+        <translation>Buscando un puzle en %1...</translation>
+    </message>
+    <message>
+        <source>Unable to create a puzzle<byte value="xd" />
+The Dictionary may not have enough words for this puzzle<byte value="xd" />
+Will reinstate the words used already ...<byte value="xd" />
+Please try again</source>
+        <translation>No se pudo crear un puzle<byte value="xd" />
+Puede que el diccionario no tenga suficientes palabras para este puzle<byte value="xd" />
+Se repondrán las palabras ya usadas...<byte value="xd" />
+Inténtalo de nuevo</translation>
+    </message>
+    <message>
+        <source>All Done!</source>
+        <translation>¡Terminado!</translation>
+    </message>
+    <message>
+        <source>Clear all User Entries?</source>
+        <translation>¿Borrar todas las entradas?</translation>
+    </message>
+    <message>
+        <source>Select a Dictionary file</source>
+        <translation>Elegir un archivo de diccionario</translation>
+    </message>
+    <message>
+        <source>Dictionary File</source>
+        <translation>Archivo de diccionario</translation>
+    </message>
+    <message>
+        <source>Dictionary file:<byte value="xd" />
+%1<byte value="xd" />
+is used now, but its name holds a line break and will not be remembered at the next start</source>
+        <translation>Archivo de diccionario:<byte value="xd" />
+%1<byte value="xd" />
+se usa ahora, pero su nombre contiene un salto de línea y no se recordará en el próximo arranque</translation>
+    </message>
+    <message>
+        <source>Exit?</source>
+        <translation>¿Salir?</translation>
+    </message>
+    <message>
+        <source>Your game cannot be kept: Quintrel could not write<byte value="xd" />
+%1<byte value="xd" />
+You can play on, but this game and its statistics will not be remembered.</source>
+        <translation>Tu partida no se puede conservar: Quintrel no pudo escribir<byte value="xd" />
+%1<byte value="xd" />
+Puedes seguir jugando, pero esta partida y sus estadísticas no se recordarán.</translation>
+    </message>
+    <message>
+        <source>Today's English daily puzzle is solved already.<byte value="xd" />
+The next one comes tomorrow; your daily streak is %1.</source>
+        <translation>El puzle diario en inglés de hoy ya está resuelto.<byte value="xd" />
+El siguiente llega mañana; tu racha diaria es de %1.</translation>
+    </message>
+    <message>
+        <source>Today's English daily puzzle cannot be made: its word list is missing from this copy of the program.</source>
+        <translation>No se puede crear el puzle diario en inglés: falta su lista de palabras en esta copia del programa.</translation>
+    </message>
+    <message>
+        <source>Play a Puzzle Code</source>
+        <translation>Jugar un código de puzle</translation>
+    </message>
+    <message>
+        <source>The puzzle's code:</source>
+        <translation>El código del puzle:</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>The puzzle's code: anyone can play this puzzle from it
+</source>
+        <translation>El código del puzle: cualquiera puede jugar este puzle con él
+</translation>
+    </message>
+</context>
+<context>
     <name>GameSession</name>
     <message>
         <source>English daily %1</source>
@@ -299,6 +592,14 @@ Las listas de palabras conservan las condiciones de sus autores.<byte value="xd"
     <message>
         <source>No puzzles played yet.</source>
         <translation>Aún no se ha jugado ningún puzle.</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>en pausa</translation>
+    </message>
+    <message>
+        <source>Begin with Create (Ctrl+N) or Today's Puzzle (Ctrl+T)</source>
+        <translation>Empieza: Crear (Ctrl+N) o Puzle del día (Ctrl+T)</translation>
     </message>
 </context>
 <context>

@@ -263,6 +263,299 @@ Les listes de mots gardent les conditions de leurs auteurs.<byte value="xd" />
     </message>
 </context>
 <context>
+    <name>Form1</name>
+    <message>
+        <source>Point %1, empty</source>
+        <translation>Point %1, vide</translation>
+    </message>
+    <message>
+        <source>Point %1, letter %2</source>
+        <translation>Point %1, lettre %2</translation>
+    </message>
+    <message>
+        <source>holds %1</source>
+        <translation>contient %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Target: %1, %2</source>
+        <translation>Cible : %1, %2</translation>
+    </message>
+    <message>
+        <source>Word %1, empty</source>
+        <translation>Mot %1, vide</translation>
+    </message>
+    <message>
+        <source>Word %1, %2</source>
+        <translation>Mot %1, %2</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>en main</translation>
+    </message>
+    <message>
+        <source>placed</source>
+        <translation>posé</translation>
+    </message>
+    <message>
+        <source>offered</source>
+        <translation>proposé</translation>
+    </message>
+    <message>
+        <source>, decoy</source>
+        <translation>, leurre</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Follow the Desktop Colours</source>
+        <translation>Suivre les couleurs du bureau</translation>
+    </message>
+    <message>
+        <source>Load a Dictionary</source>
+        <translation>Charger un dictionnaire</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Today's Puzzle</source>
+        <translation>Grille du jour</translation>
+    </message>
+    <message>
+        <source>Play a Puzzle Code...</source>
+        <translation>Jouer un code de grille…</translation>
+    </message>
+    <message>
+        <source>Copy Puzzle Code</source>
+        <translation>Copier le code de la grille</translation>
+    </message>
+    <message>
+        <source>Copy Result</source>
+        <translation>Copier le résultat</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Difficulté</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Statistiques…</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Print a Booklet...</source>
+        <translation>Imprimer un livret…</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Solution</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Lettres</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>As Written</source>
+        <translation>Telles qu’écrites</translation>
+    </message>
+    <message>
+        <source>Ignore Case</source>
+        <translation>Ignorer la casse</translation>
+    </message>
+    <message>
+        <source>Ignore Case and Accents</source>
+        <translation>Ignorer la casse et les accents</translation>
+    </message>
+    <message>
+        <source>Letters Only</source>
+        <translation>Lettres seulement</translation>
+    </message>
+    <message>
+        <source>Open a Dictionary File</source>
+        <translation>Ouvrir un fichier dictionnaire</translation>
+    </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>Afficher la solution</translation>
+    </message>
+    <message>
+        <source>Show Solution (or hold the / key)</source>
+        <translation>Afficher la solution (ou maintenir la touche /)</translation>
+    </message>
+    <message>
+        <source>Clear User Entries</source>
+        <translation>Effacer les entrées</translation>
+    </message>
+    <message>
+        <source>Create a New Puzzle</source>
+        <translation>Créer une nouvelle grille</translation>
+    </message>
+    <message>
+        <source>There is no home folder to keep your settings, games and statistics in.<byte value="xd" />
+They are kept until Quintrel ends, in<byte value="xd" />
+%1</source>
+        <translation>Il n’y a pas de dossier personnel où garder vos réglages, parties et statistiques.<byte value="xd" />
+Ils sont gardés jusqu’à la fin de Quintrel, dans<byte value="xd" />
+%1</translation>
+    </message>
+    <message>
+        <source>Loading %1 ...</source>
+        <translation>Chargement de %1…</translation>
+    </message>
+    <message>
+        <source>Dictionary file:<byte value="xd" />
+%1<byte value="xd" />
+could not be opened: %2</source>
+        <translation>Fichier dictionnaire :<byte value="xd" />
+%1<byte value="xd" />
+n’a pas pu être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>No Dictioary Loaded</source>
+        <translation>Aucun dictionnaire chargé</translation>
+    </message>
+    <message>
+        <source>Looking for a puzzle in %1 ...</source>
+        <translation>Recherche d’une grille dans %1…</translation>
+    </message>
+    <message>
+        <source>Unable to create a puzzle<byte value="xd" />
+The Dictionary may not have enough words for this puzzle<byte value="xd" />
+Will reinstate the words used already ...<byte value="xd" />
+Please try again</source>
+        <translation>Impossible de créer une grille<byte value="xd" />
+Le dictionnaire n’a peut-être pas assez de mots pour cette grille<byte value="xd" />
+Les mots déjà utilisés vont être remis…<byte value="xd" />
+Veuillez réessayer</translation>
+    </message>
+    <message>
+        <source>All Done!</source>
+        <translation>Bravo, c’est fini !</translation>
+    </message>
+    <message>
+        <source>Clear all User Entries?</source>
+        <translation>Effacer toutes les entrées ?</translation>
+    </message>
+    <message>
+        <source>Select a Dictionary file</source>
+        <translation>Choisir un fichier dictionnaire</translation>
+    </message>
+    <message>
+        <source>Dictionary File</source>
+        <translation>Fichier dictionnaire</translation>
+    </message>
+    <message>
+        <source>Dictionary file:<byte value="xd" />
+%1<byte value="xd" />
+is used now, but its name holds a line break and will not be remembered at the next start</source>
+        <translation>Fichier dictionnaire :<byte value="xd" />
+%1<byte value="xd" />
+est utilisé maintenant, mais son nom contient un saut de ligne et ne sera pas retenu au prochain lancement</translation>
+    </message>
+    <message>
+        <source>Exit?</source>
+        <translation>Quitter ?</translation>
+    </message>
+    <message>
+        <source>Your game cannot be kept: Quintrel could not write<byte value="xd" />
+%1<byte value="xd" />
+You can play on, but this game and its statistics will not be remembered.</source>
+        <translation>Votre partie ne peut pas être conservée : Quintrel n’a pas pu écrire<byte value="xd" />
+%1<byte value="xd" />
+Vous pouvez continuer à jouer, mais cette partie et ses statistiques ne seront pas retenues.</translation>
+    </message>
+    <message>
+        <source>Today's English daily puzzle is solved already.<byte value="xd" />
+The next one comes tomorrow; your daily streak is %1.</source>
+        <translation>La grille anglaise du jour est déjà résolue.<byte value="xd" />
+La suivante arrive demain ; votre série quotidienne est de %1.</translation>
+    </message>
+    <message>
+        <source>Today's English daily puzzle cannot be made: its word list is missing from this copy of the program.</source>
+        <translation>La grille anglaise du jour ne peut pas être créée : sa liste de mots manque dans cette copie du programme.</translation>
+    </message>
+    <message>
+        <source>Play a Puzzle Code</source>
+        <translation>Jouer un code de grille</translation>
+    </message>
+    <message>
+        <source>The puzzle's code:</source>
+        <translation>Le code de la grille :</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>The puzzle's code: anyone can play this puzzle from it
+</source>
+        <translation>Le code de la grille : n’importe qui peut jouer cette grille avec
+</translation>
+    </message>
+</context>
+<context>
     <name>GameSession</name>
     <message>
         <source>English daily %1</source>
@@ -299,6 +592,14 @@ Les listes de mots gardent les conditions de leurs auteurs.<byte value="xd" />
     <message>
         <source>No puzzles played yet.</source>
         <translation>Aucune grille jouée pour l’instant.</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>en pause</translation>
+    </message>
+    <message>
+        <source>Begin with Create (Ctrl+N) or Today's Puzzle (Ctrl+T)</source>
+        <translation>Commencez : Créer (Ctrl+N) ou Grille du jour (Ctrl+T)</translation>
     </message>
 </context>
 <context>

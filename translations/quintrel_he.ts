@@ -263,6 +263,299 @@ Word lists keep the terms of their own authors.<byte value="xd" />
     </message>
 </context>
 <context>
+    <name>Form1</name>
+    <message>
+        <source>Point %1, empty</source>
+        <translation>נקודה %1, ריקה</translation>
+    </message>
+    <message>
+        <source>Point %1, letter %2</source>
+        <translation>נקודה %1, האות %2</translation>
+    </message>
+    <message>
+        <source>holds %1</source>
+        <translation>מכילה את %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>ריקה</translation>
+    </message>
+    <message>
+        <source>Target: %1, %2</source>
+        <translation>מטרה: %1, %2</translation>
+    </message>
+    <message>
+        <source>Word %1, empty</source>
+        <translation>מילה %1, ריקה</translation>
+    </message>
+    <message>
+        <source>Word %1, %2</source>
+        <translation>מילה %1, %2</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>בידכם</translation>
+    </message>
+    <message>
+        <source>placed</source>
+        <translation>הונחה</translation>
+    </message>
+    <message>
+        <source>offered</source>
+        <translation>מוצעת</translation>
+    </message>
+    <message>
+        <source>, decoy</source>
+        <translation>, מילת הסחה</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>אפשרויות</translation>
+    </message>
+    <message>
+        <source>Follow the Desktop Colours</source>
+        <translation>מעקב אחר צבעי שולחן העבודה</translation>
+    </message>
+    <message>
+        <source>Load a Dictionary</source>
+        <translation>טעינת מילון</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>עזרה</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>אודות</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>יציאה</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>ביטול פעולה</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>ביצוע חוזר</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>רמז</translation>
+    </message>
+    <message>
+        <source>Today's Puzzle</source>
+        <translation>חידת היום</translation>
+    </message>
+    <message>
+        <source>Play a Puzzle Code...</source>
+        <translation>משחק לפי קוד חידה...</translation>
+    </message>
+    <message>
+        <source>Copy Puzzle Code</source>
+        <translation>העתקת קוד החידה</translation>
+    </message>
+    <message>
+        <source>Copy Result</source>
+        <translation>העתקת התוצאה</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>השהיה</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>רמת קושי</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>סטטיסטיקה...</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>יצירה</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>הדפסה</translation>
+    </message>
+    <message>
+        <source>Print a Booklet...</source>
+        <translation>הדפסת חוברת...</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>העתקה ללוח</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>חידה</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>פתרון</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>אותיות</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>קובץ</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>עריכה</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>משחק</translation>
+    </message>
+    <message>
+        <source>As Written</source>
+        <translation>כפי שנכתבו</translation>
+    </message>
+    <message>
+        <source>Ignore Case</source>
+        <translation>התעלמות מרישיות</translation>
+    </message>
+    <message>
+        <source>Ignore Case and Accents</source>
+        <translation>התעלמות מרישיות ומסימנים</translation>
+    </message>
+    <message>
+        <source>Letters Only</source>
+        <translation>רק אותיות</translation>
+    </message>
+    <message>
+        <source>Open a Dictionary File</source>
+        <translation>פתיחת קובץ מילון</translation>
+    </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>הצגת הפתרון</translation>
+    </message>
+    <message>
+        <source>Show Solution (or hold the / key)</source>
+        <translation>הצגת הפתרון (או החזקת המקש /)</translation>
+    </message>
+    <message>
+        <source>Clear User Entries</source>
+        <translation>ניקוי השיבוצים</translation>
+    </message>
+    <message>
+        <source>Create a New Puzzle</source>
+        <translation>יצירת חידה חדשה</translation>
+    </message>
+    <message>
+        <source>There is no home folder to keep your settings, games and statistics in.<byte value="xd" />
+They are kept until Quintrel ends, in<byte value="xd" />
+%1</source>
+        <translation>אין תיקיית בית לשמירת ההגדרות, המשחקים והסטטיסטיקה שלכם.<byte value="xd" />
+הם נשמרים עד ש-Quintrel מסתיים, בתיקייה<byte value="xd" />
+%1</translation>
+    </message>
+    <message>
+        <source>Loading %1 ...</source>
+        <translation>טוען את %1...</translation>
+    </message>
+    <message>
+        <source>Dictionary file:<byte value="xd" />
+%1<byte value="xd" />
+could not be opened: %2</source>
+        <translation>קובץ המילון:<byte value="xd" />
+%1<byte value="xd" />
+לא נפתח: %2</translation>
+    </message>
+    <message>
+        <source>No Dictioary Loaded</source>
+        <translation>לא נטען מילון</translation>
+    </message>
+    <message>
+        <source>Looking for a puzzle in %1 ...</source>
+        <translation>מחפש חידה ב-%1...</translation>
+    </message>
+    <message>
+        <source>Unable to create a puzzle<byte value="xd" />
+The Dictionary may not have enough words for this puzzle<byte value="xd" />
+Will reinstate the words used already ...<byte value="xd" />
+Please try again</source>
+        <translation>לא ניתן ליצור חידה<byte value="xd" />
+ייתכן שאין במילון די מילים לחידה הזו<byte value="xd" />
+המילים שכבר שימשו יוחזרו...<byte value="xd" />
+נא לנסות שוב</translation>
+    </message>
+    <message>
+        <source>All Done!</source>
+        <translation>הכול הושלם!</translation>
+    </message>
+    <message>
+        <source>Clear all User Entries?</source>
+        <translation>לנקות את כל השיבוצים?</translation>
+    </message>
+    <message>
+        <source>Select a Dictionary file</source>
+        <translation>בחירת קובץ מילון</translation>
+    </message>
+    <message>
+        <source>Dictionary File</source>
+        <translation>קובץ מילון</translation>
+    </message>
+    <message>
+        <source>Dictionary file:<byte value="xd" />
+%1<byte value="xd" />
+is used now, but its name holds a line break and will not be remembered at the next start</source>
+        <translation>קובץ המילון:<byte value="xd" />
+%1<byte value="xd" />
+נמצא בשימוש כעת, אבל שמו מכיל ירידת שורה והוא לא ייזכר בהפעלה הבאה</translation>
+    </message>
+    <message>
+        <source>Exit?</source>
+        <translation>לצאת?</translation>
+    </message>
+    <message>
+        <source>Your game cannot be kept: Quintrel could not write<byte value="xd" />
+%1<byte value="xd" />
+You can play on, but this game and its statistics will not be remembered.</source>
+        <translation>לא ניתן לשמור את המשחק שלכם: Quintrel לא הצליח לכתוב את<byte value="xd" />
+%1<byte value="xd" />
+אפשר להמשיך לשחק, אבל המשחק הזה והסטטיסטיקה שלו לא ייזכרו.</translation>
+    </message>
+    <message>
+        <source>Today's English daily puzzle is solved already.<byte value="xd" />
+The next one comes tomorrow; your daily streak is %1.</source>
+        <translation>החידה היומית באנגלית של היום כבר נפתרה.<byte value="xd" />
+הבאה תגיע מחר; הרצף היומי שלכם הוא %1.</translation>
+    </message>
+    <message>
+        <source>Today's English daily puzzle cannot be made: its word list is missing from this copy of the program.</source>
+        <translation>לא ניתן ליצור את החידה היומית באנגלית: רשימת המילים שלה חסרה בעותק הזה של התוכנה.</translation>
+    </message>
+    <message>
+        <source>Play a Puzzle Code</source>
+        <translation>משחק לפי קוד חידה</translation>
+    </message>
+    <message>
+        <source>The puzzle's code:</source>
+        <translation>קוד החידה:</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>מושהה</translation>
+    </message>
+    <message>
+        <source>The puzzle's code: anyone can play this puzzle from it
+</source>
+        <translation>קוד החידה: כל אחד יכול לשחק בעזרתו את החידה הזו
+</translation>
+    </message>
+</context>
+<context>
     <name>GameSession</name>
     <message>
         <source>English daily %1</source>
@@ -299,6 +592,14 @@ Word lists keep the terms of their own authors.<byte value="xd" />
     <message>
         <source>No puzzles played yet.</source>
         <translation>עדיין לא שוחקו חידות.</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>מושהה</translation>
+    </message>
+    <message>
+        <source>Begin with Create (Ctrl+N) or Today's Puzzle (Ctrl+T)</source>
+        <translation>התחילו: יצירה (Ctrl+N) או חידת היום (Ctrl+T)</translation>
     </message>
 </context>
 <context>

@@ -76,9 +76,10 @@ Grid bestGrid(QSizeF area, double minScale) {
 }
 
 // Adds count places of the mode from page firstPage on; the number of pages they took.
-int placeBlocks(BookletLayout& layout, int count, int mode, int firstPage, QSizeF printable) {
+int placeBlocks(BookletLayout& layout, int count, SheetMode mode, int firstPage, QSizeF printable) {
     const QSizeF area(printable.width(), printable.height() - kHeadingHeight);
-    const Grid grid = bestGrid(area, mode == kSheetPuzzle ? kPuzzleMinScale : kSolutionMinScale);
+    const Grid grid =
+        bestGrid(area, mode == SheetMode::Puzzle ? kPuzzleMinScale : kSolutionMinScale);
     const int perPage = grid.columns * grid.rows;
     const QSizeF size = bookletBlockTwips() * grid.scale;
     for (int i = 0; i < count; ++i) {
@@ -135,10 +136,11 @@ BookletLayout layBooklet(int puzzleCount, QSizeF printableTwips) {
     BookletLayout layout;
     if (puzzleCount <= 0)
         return layout;
-    layout.firstSolutionPage = placeBlocks(layout, puzzleCount, kSheetPuzzle, 0, printableTwips);
+    layout.firstSolutionPage =
+        placeBlocks(layout, puzzleCount, SheetMode::Puzzle, 0, printableTwips);
     layout.pageCount =
-        layout.firstSolutionPage +
-        placeBlocks(layout, puzzleCount, kSheetSolution, layout.firstSolutionPage, printableTwips);
+        layout.firstSolutionPage + placeBlocks(layout, puzzleCount, SheetMode::Solution,
+                                               layout.firstSolutionPage, printableTwips);
     return layout;
 }
 
@@ -154,7 +156,7 @@ BookletPuzzle bookletPuzzle(const Puzzle& puzzle, const QString& fontName) {
 
 QString bookletCaption(const BookletPlace& place, const BookletPuzzle& puzzle) {
     const QString number = QString::number(place.puzzle + 1);
-    if (place.mode == kSheetSolution)
+    if (place.mode == SheetMode::Solution)
         return QCoreApplication::translate("Booklet", "Solution %1").arg(number);
     return QCoreApplication::translate("Booklet", "Puzzle %1   Code %2").arg(number, puzzle.code);
 }
