@@ -282,17 +282,22 @@ private slots:
         const QString daily =
             QCoreApplication::translate("GameSession", "English daily %1")
                 .arg(QLocale().toString(QDate(2026, 12, 28), QLocale::ShortFormat));
+        QStringList texts{QCoreApplication::translate(
+            "GameSession", "Begin with Create (Ctrl+N) or Today's Puzzle (Ctrl+T)")};
         for (const QString& kind : {daily, gradeTitle(Grade::Medium)}) {
             for (const char* end : {"solved", "helped"}) {
                 const QString text =
                     QStringLiteral("%1 \u00b7 %2 \u00b7 %3")
                         .arg(kind, time, QCoreApplication::translate("GameSession", end));
-                status->setText(text);
-                window.statusBar()->layout()->activate();
-                checkFits(language, QStringLiteral("status line"), text,
-                          status->fontMetrics().horizontalAdvance(text),
-                          status->contentsRect().width());
+                texts << text;
             }
+        }
+        for (const QString& text : texts) {
+            status->setText(text);
+            window.statusBar()->layout()->activate();
+            checkFits(language, QStringLiteral("status line"), text,
+                      status->fontMetrics().horizontalAdvance(text),
+                      status->contentsRect().width());
         }
     }
 
