@@ -191,10 +191,53 @@ Wortlisten behalten die Bedingungen ihrer eigenen Autoren.<byte value="xd" />
     </message>
 </context>
 <context>
-    <name>ColourPicker</name>
+    <name>ColPik</name>
     <message>
         <source>Selected</source>
         <translation>Gewählt</translation>
+    </message>
+</context>
+<context>
+    <name>ContrastPanel</name>
+    <message>
+        <source>Contrast of the scheme's text</source>
+        <translation>Kontrast der Schrift des Schemas</translation>
+    </message>
+    <message>
+        <source>Ink on board</source>
+        <translation>Schrift auf dem Spielfeld</translation>
+    </message>
+    <message>
+        <source>Ink on buttons</source>
+        <translation>Schrift auf Schaltflächen</translation>
+    </message>
+    <message>
+        <source>Placed words</source>
+        <translation>Gesetzte Wörter</translation>
+    </message>
+    <message>
+        <source>The lines and letters on the board</source>
+        <translation>Die Linien und Buchstaben auf dem Spielfeld</translation>
+    </message>
+    <message>
+        <source>The offered words on their buttons</source>
+        <translation>Die angebotenen Wörter auf ihren Schaltflächen</translation>
+    </message>
+    <message>
+        <source>A word that stands on the board, on its button</source>
+        <translation>Ein Wort, das auf dem Spielfeld steht, auf seiner Schaltfläche</translation>
+    </message>
+    <message>
+        <source>: contrast ratio (WCAG 2.x), 4.5:1 or more passes.</source>
+        <translation>: Kontrastverhältnis (WCAG 2.x), ab 4,5:1 bestanden.</translation>
+    </message>
+    <message>
+        <source> pass</source>
+        <translation> bestanden</translation>
+    </message>
+    <message>
+        <source> fail</source>
+        <translation> nicht bestanden</translation>
     </message>
 </context>
 <context>
@@ -553,6 +596,89 @@ Das nächste kommt morgen; Ihre Tagesserie steht bei %1.</translation>
 </source>
         <translation>Der Code des Rätsels: Damit kann jeder dieses Rätsel spielen
 </translation>
+    </message>
+</context>
+<context>
+    <name>Form6</name>
+    <message>
+        <source>Quintrel Options</source>
+        <translation>Quintrel-Optionen</translation>
+    </message>
+    <message>
+        <source>Colour Scheme</source>
+        <translation>Farbschema</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Schriftarten</translation>
+    </message>
+    <message>
+        <source>Left-Rightclick to set font size</source>
+        <translation>Links-/Rechtsklick stellt die Schriftgröße ein</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation>Änderungen anwenden</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Dieses Fenster schließen</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansehen</translation>
+    </message>
+    <message>
+        <source>View current color setting</source>
+        <translation>Die aktuelle Farbeinstellung ansehen</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace the current color scheme</source>
+        <translation>Das gewählte Farbschema ersetzen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete the color scheme</source>
+        <translation>Das Farbschema löschen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add this color scheme</source>
+        <translation>Dieses Farbschema hinzufügen</translation>
+    </message>
+    <message>
+        <source>Colour Scheme: </source>
+        <translation>Farbschema: </translation>
+    </message>
+    <message>
+        <source>Enter new Color Scheme name</source>
+        <translation>Namen für das neue Farbschema eingeben</translation>
+    </message>
+    <message>
+        <source>Replace color scheme: </source>
+        <translation>Farbschema ersetzen: </translation>
+    </message>
+    <message>
+        <source>Delete color scheme: </source>
+        <translation>Farbschema löschen: </translation>
     </message>
 </context>
 <context>

@@ -191,10 +191,53 @@ Las listas de palabras conservan las condiciones de sus autores.<byte value="xd"
     </message>
 </context>
 <context>
-    <name>ColourPicker</name>
+    <name>ColPik</name>
     <message>
         <source>Selected</source>
         <translation>Elegido</translation>
+    </message>
+</context>
+<context>
+    <name>ContrastPanel</name>
+    <message>
+        <source>Contrast of the scheme's text</source>
+        <translation>Contraste del texto del esquema</translation>
+    </message>
+    <message>
+        <source>Ink on board</source>
+        <translation>Tinta en el tablero</translation>
+    </message>
+    <message>
+        <source>Ink on buttons</source>
+        <translation>Tinta en los botones</translation>
+    </message>
+    <message>
+        <source>Placed words</source>
+        <translation>Palabras colocadas</translation>
+    </message>
+    <message>
+        <source>The lines and letters on the board</source>
+        <translation>Las líneas y las letras del tablero</translation>
+    </message>
+    <message>
+        <source>The offered words on their buttons</source>
+        <translation>Las palabras ofrecidas en sus botones</translation>
+    </message>
+    <message>
+        <source>A word that stands on the board, on its button</source>
+        <translation>Una palabra que está en el tablero, en su botón</translation>
+    </message>
+    <message>
+        <source>: contrast ratio (WCAG 2.x), 4.5:1 or more passes.</source>
+        <translation>: relación de contraste (WCAG 2.x), aprueba desde 4,5:1.</translation>
+    </message>
+    <message>
+        <source> pass</source>
+        <translation> aprueba</translation>
+    </message>
+    <message>
+        <source> fail</source>
+        <translation> no aprueba</translation>
     </message>
 </context>
 <context>
@@ -553,6 +596,89 @@ El siguiente llega mañana; tu racha diaria es de %1.</translation>
 </source>
         <translation>El código del puzle: cualquiera puede jugar este puzle con él
 </translation>
+    </message>
+</context>
+<context>
+    <name>Form6</name>
+    <message>
+        <source>Quintrel Options</source>
+        <translation>Opciones de Quintrel</translation>
+    </message>
+    <message>
+        <source>Colour Scheme</source>
+        <translation>Esquema de colores</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Fuentes</translation>
+    </message>
+    <message>
+        <source>Left-Rightclick to set font size</source>
+        <translation>Clic izquierdo o derecho para cambiar el tamaño</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation>Aplicar los cambios</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Cerrar esta ventana</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>View current color setting</source>
+        <translation>Ver el ajuste de color actual</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>Replace the current color scheme</source>
+        <translation>Reemplazar el esquema de colores elegido</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete the color scheme</source>
+        <translation>Eliminar el esquema de colores</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Add this color scheme</source>
+        <translation>Añadir este esquema de colores</translation>
+    </message>
+    <message>
+        <source>Colour Scheme: </source>
+        <translation>Esquema de colores: </translation>
+    </message>
+    <message>
+        <source>Enter new Color Scheme name</source>
+        <translation>Escribe el nombre del nuevo esquema de colores</translation>
+    </message>
+    <message>
+        <source>Replace color scheme: </source>
+        <translation>Reemplazar el esquema de colores: </translation>
+    </message>
+    <message>
+        <source>Delete color scheme: </source>
+        <translation>Eliminar el esquema de colores: </translation>
     </message>
 </context>
 <context>

@@ -191,10 +191,53 @@ Les listes de mots gardent les conditions de leurs auteurs.<byte value="xd" />
     </message>
 </context>
 <context>
-    <name>ColourPicker</name>
+    <name>ColPik</name>
     <message>
         <source>Selected</source>
         <translation>Choisie</translation>
+    </message>
+</context>
+<context>
+    <name>ContrastPanel</name>
+    <message>
+        <source>Contrast of the scheme's text</source>
+        <translation>Contraste du texte du jeu</translation>
+    </message>
+    <message>
+        <source>Ink on board</source>
+        <translation>Encre sur le plateau</translation>
+    </message>
+    <message>
+        <source>Ink on buttons</source>
+        <translation>Encre sur les boutons</translation>
+    </message>
+    <message>
+        <source>Placed words</source>
+        <translation>Mots posés</translation>
+    </message>
+    <message>
+        <source>The lines and letters on the board</source>
+        <translation>Les lignes et les lettres du plateau</translation>
+    </message>
+    <message>
+        <source>The offered words on their buttons</source>
+        <translation>Les mots proposés sur leurs boutons</translation>
+    </message>
+    <message>
+        <source>A word that stands on the board, on its button</source>
+        <translation>Un mot posé sur le plateau, sur son bouton</translation>
+    </message>
+    <message>
+        <source>: contrast ratio (WCAG 2.x), 4.5:1 or more passes.</source>
+        <translation> : rapport de contraste (WCAG 2.x), suffisant à partir de 4,5:1.</translation>
+    </message>
+    <message>
+        <source> pass</source>
+        <translation> suffisant</translation>
+    </message>
+    <message>
+        <source> fail</source>
+        <translation> insuffisant</translation>
     </message>
 </context>
 <context>
@@ -553,6 +596,89 @@ La suivante arrive demain ; votre série quotidienne est de %1.</translation>
 </source>
         <translation>Le code de la grille : n’importe qui peut jouer cette grille avec
 </translation>
+    </message>
+</context>
+<context>
+    <name>Form6</name>
+    <message>
+        <source>Quintrel Options</source>
+        <translation>Options de Quintrel</translation>
+    </message>
+    <message>
+        <source>Colour Scheme</source>
+        <translation>Jeu de couleurs</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Polices</translation>
+    </message>
+    <message>
+        <source>Left-Rightclick to set font size</source>
+        <translation>Clic gauche ou droit pour régler la taille</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation>Appliquer les modifications</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Fermer cette fenêtre</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Voir</translation>
+    </message>
+    <message>
+        <source>View current color setting</source>
+        <translation>Voir le réglage de couleur actuel</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Replace the current color scheme</source>
+        <translation>Remplacer le jeu de couleurs choisi</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete the color scheme</source>
+        <translation>Supprimer le jeu de couleurs</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Add this color scheme</source>
+        <translation>Ajouter ce jeu de couleurs</translation>
+    </message>
+    <message>
+        <source>Colour Scheme: </source>
+        <translation>Jeu de couleurs : </translation>
+    </message>
+    <message>
+        <source>Enter new Color Scheme name</source>
+        <translation>Saisissez le nom du nouveau jeu de couleurs</translation>
+    </message>
+    <message>
+        <source>Replace color scheme: </source>
+        <translation>Remplacer le jeu de couleurs : </translation>
+    </message>
+    <message>
+        <source>Delete color scheme: </source>
+        <translation>Supprimer le jeu de couleurs : </translation>
     </message>
 </context>
 <context>

@@ -191,10 +191,53 @@ Word lists keep the terms of their own authors.<byte value="xd" />
     </message>
 </context>
 <context>
-    <name>ColourPicker</name>
+    <name>ColPik</name>
     <message>
         <source>Selected</source>
         <translation>נבחר</translation>
+    </message>
+</context>
+<context>
+    <name>ContrastPanel</name>
+    <message>
+        <source>Contrast of the scheme's text</source>
+        <translation>הניגודיות של טקסט הערכה</translation>
+    </message>
+    <message>
+        <source>Ink on board</source>
+        <translation>דיו על הלוח</translation>
+    </message>
+    <message>
+        <source>Ink on buttons</source>
+        <translation>דיו על הכפתורים</translation>
+    </message>
+    <message>
+        <source>Placed words</source>
+        <translation>מילים שהונחו</translation>
+    </message>
+    <message>
+        <source>The lines and letters on the board</source>
+        <translation>הקווים והאותיות שעל הלוח</translation>
+    </message>
+    <message>
+        <source>The offered words on their buttons</source>
+        <translation>המילים המוצעות על הכפתורים שלהן</translation>
+    </message>
+    <message>
+        <source>A word that stands on the board, on its button</source>
+        <translation>מילה שעומדת על הלוח, על הכפתור שלה</translation>
+    </message>
+    <message>
+        <source>: contrast ratio (WCAG 2.x), 4.5:1 or more passes.</source>
+        <translation>: יחס ניגודיות (WCAG 2.x), 4.5:1 ומעלה עובר.</translation>
+    </message>
+    <message>
+        <source> pass</source>
+        <translation> עובר</translation>
+    </message>
+    <message>
+        <source> fail</source>
+        <translation> נכשל</translation>
     </message>
 </context>
 <context>
@@ -553,6 +596,89 @@ The next one comes tomorrow; your daily streak is %1.</source>
 </source>
         <translation>קוד החידה: כל אחד יכול לשחק בעזרתו את החידה הזו
 </translation>
+    </message>
+</context>
+<context>
+    <name>Form6</name>
+    <message>
+        <source>Quintrel Options</source>
+        <translation>האפשרויות של Quintrel</translation>
+    </message>
+    <message>
+        <source>Colour Scheme</source>
+        <translation>ערכת צבעים</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>גופנים</translation>
+    </message>
+    <message>
+        <source>Left-Rightclick to set font size</source>
+        <translation>לחיצה שמאלית או ימנית לקביעת גודל הגופן</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>החלה</translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation>החלת השינויים</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>יציאה</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>סגירת החלון הזה</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>תצוגה</translation>
+    </message>
+    <message>
+        <source>View current color setting</source>
+        <translation>הצגת הגדרת הצבע הנוכחית</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>החלפה</translation>
+    </message>
+    <message>
+        <source>Replace the current color scheme</source>
+        <translation>החלפת ערכת הצבעים הנוכחית</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>מחיקה</translation>
+    </message>
+    <message>
+        <source>Delete the color scheme</source>
+        <translation>מחיקת ערכת הצבעים</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>הוספה</translation>
+    </message>
+    <message>
+        <source>Add this color scheme</source>
+        <translation>הוספת ערכת הצבעים הזו</translation>
+    </message>
+    <message>
+        <source>Colour Scheme: </source>
+        <translation>ערכת צבעים: </translation>
+    </message>
+    <message>
+        <source>Enter new Color Scheme name</source>
+        <translation>הזינו שם לערכת הצבעים החדשה</translation>
+    </message>
+    <message>
+        <source>Replace color scheme: </source>
+        <translation>להחליף את ערכת הצבעים: </translation>
+    </message>
+    <message>
+        <source>Delete color scheme: </source>
+        <translation>למחוק את ערכת הצבעים: </translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,6 @@
 
 #include "platform/twips.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -127,7 +126,7 @@ ColPik::ColPik(QWidget* parent) : QWidget(parent) {
     hsrGreen()->setObjectName(QStringLiteral("hsrGreen"));
     hsrBlue()->setObjectName(QStringLiteral("hsrBlue"));
 
-    m_label2 = new QLabel(QCoreApplication::translate("ColourPicker", "Selected"), this);
+    m_label2 = new QLabel(tr("Selected"), this);
     m_label2->setFont(font);
     m_label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
     m_label2->setGeometry(px(kLabel2Rect));

@@ -13,6 +13,8 @@
 #include "game/ui/main_window.h"
 #include "game/ui/statistics_window.h"
 #include "platform/translations.h"
+#include "settings/config_file.h"
+#include "settings/ui/options_window.h"
 
 #include "modal.h"
 #include "program_folder.h"
@@ -269,6 +271,19 @@ private slots:
             checkFits(language, QStringLiteral("statistics tab"), tabs->tabText(i),
                       tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)),
                       tabs->tabRect(i).width());
+
+        // The options window's box buttons.
+        ProgramFolder options;
+        StoredSettings settings;
+        settings.SchName = QStringLiteral("xp.col");
+        Form6 form(options.dir.path() + u'/', settings);
+        for (const BoxControl* button : form.findChildren<BoxControl*>()) {
+            const QString caption = button->Caption();
+            if (!caption.isEmpty())
+                checkFits(language, QStringLiteral("options button"), caption,
+                          linesWidth(QFontMetrics(button->Font()), caption),
+                          button->contentsRect().width());
+        }
 
         // The status line at the main window's first size, with its longest texts.
         ProgramFolder fixture;
