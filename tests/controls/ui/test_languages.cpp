@@ -398,6 +398,28 @@ private slots:
         QCOMPARE(helpPagePath(folders), folders.shippedFile(page));
     }
 
+    // Each translated help page has the English page's sections, links and folder names, so
+    // that the contents, Back and the folders of this copy work the same in it.
+    void aHelpPageHasTheEnglishPagesParts_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : kLanguages.mid(1))
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void aHelpPageHasTheEnglishPagesParts() {
+        QFETCH(QString, language);
+        const auto parts = [](const QString& name) {
+            const QString page = QString::fromUtf8(readBytes(dataFile(name)));
+            static const QRegularExpression part(
+                QStringLiteral("name=\"[^\"]+\"|href=\"#[^\"]+\"|<!--/?folder[^>]*-->"));
+            QStringList found;
+            for (auto it = part.globalMatch(page); it.hasNext();)
+                found << it.next().captured();
+            return found;
+        };
+        QCOMPARE(parts(QStringLiteral("quintrel_%1.htm").arg(language)),
+                 parts(QStringLiteral("quintrel.htm")));
+    }
+
 private:
     static void languages() {
         QTest::addColumn<QString>("language");
