@@ -845,6 +845,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         layoutBoard();
     if (watched == centralWidget() && event->type() == QEvent::Paint && !m_startUpFinished)
         QMetaObject::invokeMethod(this, &Form1::finishStartUp, Qt::QueuedConnection);
+    if (!m_pointer || !m_keys)
+        return false; // the board's widgets are still being made
     m_pointer->noteInput(event);
     auto* label = qobject_cast<BoardLabel*>(watched);
     if (label && event->type() == QEvent::KeyPress &&
