@@ -1098,6 +1098,29 @@ kein Zugriff möglich, Optionen nicht gespeichert</translation>
     </message>
 </context>
 <context>
+    <name>SharedResult</name>
+    <message>
+        <source>Quintrel daily %1</source>
+        <translation>Quintrel Tagesrätsel %1</translation>
+    </message>
+    <message>
+        <source>Quintrel %1</source>
+        <translation>Quintrel %1</translation>
+    </message>
+    <message>
+        <source>hints used</source>
+        <translation>mit Tipps</translation>
+    </message>
+    <message>
+        <source>no hints</source>
+        <translation>ohne Tipps</translation>
+    </message>
+    <message>
+        <source>streak %1</source>
+        <translation>Serie %1</translation>
+    </message>
+</context>
+<context>
     <name>Statistics</name>
     <message>
         <source>%1 and longer</source>

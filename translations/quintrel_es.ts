@@ -1098,6 +1098,29 @@ no se pudo acceder, opciones no guardadas</translation>
     </message>
 </context>
 <context>
+    <name>SharedResult</name>
+    <message>
+        <source>Quintrel daily %1</source>
+        <translation>Quintrel diario %1</translation>
+    </message>
+    <message>
+        <source>Quintrel %1</source>
+        <translation>Quintrel %1</translation>
+    </message>
+    <message>
+        <source>hints used</source>
+        <translation>con pistas</translation>
+    </message>
+    <message>
+        <source>no hints</source>
+        <translation>sin pistas</translation>
+    </message>
+    <message>
+        <source>streak %1</source>
+        <translation>racha %1</translation>
+    </message>
+</context>
+<context>
     <name>Statistics</name>
     <message>
         <source>%1 and longer</source>

@@ -1098,6 +1098,29 @@ inaccessible, options non enregistrées</translation>
     </message>
 </context>
 <context>
+    <name>SharedResult</name>
+    <message>
+        <source>Quintrel daily %1</source>
+        <translation>Quintrel du jour %1</translation>
+    </message>
+    <message>
+        <source>Quintrel %1</source>
+        <translation>Quintrel %1</translation>
+    </message>
+    <message>
+        <source>hints used</source>
+        <translation>avec indices</translation>
+    </message>
+    <message>
+        <source>no hints</source>
+        <translation>sans indice</translation>
+    </message>
+    <message>
+        <source>streak %1</source>
+        <translation>série %1</translation>
+    </message>
+</context>
+<context>
     <name>Statistics</name>
     <message>
         <source>%1 and longer</source>

@@ -1098,6 +1098,29 @@ could not be accessed, options not saved</source>
     </message>
 </context>
 <context>
+    <name>SharedResult</name>
+    <message>
+        <source>Quintrel daily %1</source>
+        <translation>Quintrel היומי %1</translation>
+    </message>
+    <message>
+        <source>Quintrel %1</source>
+        <translation>Quintrel %1</translation>
+    </message>
+    <message>
+        <source>hints used</source>
+        <translation>עם רמזים</translation>
+    </message>
+    <message>
+        <source>no hints</source>
+        <translation>בלי רמזים</translation>
+    </message>
+    <message>
+        <source>streak %1</source>
+        <translation>רצף %1</translation>
+    </message>
+</context>
+<context>
     <name>Statistics</name>
     <message>
         <source>%1 and longer</source>

@@ -217,7 +217,7 @@ QString GameSession::resultText(bool withCode) const {
     facts.helped = m_state.play().assisted;
     facts.streak = facts.daily ? m_daily.streak(m_dailyDate) : 0;
     facts.code = withCode && !facts.daily ? m_code : QString();
-    facts.grade = gradeName(m_grade);
+    facts.grade = gradeTitle(m_grade);
     return shareableResult(facts);
 }
 

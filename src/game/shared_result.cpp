@@ -2,18 +2,22 @@
 
 #include "game/game_clock.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
 QString shareableResult(const ResultFacts& facts) {
     QStringList parts;
-    parts << (facts.daily ? QStringLiteral("Quintrel daily ") +
-                                QLocale::c().toString(facts.date, QStringLiteral("d MMM yyyy"))
-                          : QStringLiteral("Quintrel ") + facts.grade)
+    // The date in the player's language, as the rest of the line.
+    parts << (facts.daily
+                  ? QCoreApplication::translate("SharedResult", "Quintrel daily %1")
+                        .arg(QLocale().toString(facts.date, QStringLiteral("d MMM yyyy")))
+                  : QCoreApplication::translate("SharedResult", "Quintrel %1").arg(facts.grade))
           << formatElapsed(facts.elapsedMs)
-          << (facts.helped ? QStringLiteral("hints used") : QStringLiteral("no hints"));
+          << (facts.helped ? QCoreApplication::translate("SharedResult", "hints used")
+                           : QCoreApplication::translate("SharedResult", "no hints"));
     if (facts.daily)
-        parts << QStringLiteral("streak %1").arg(facts.streak);
+        parts << QCoreApplication::translate("SharedResult", "streak %1").arg(facts.streak);
     else if (!facts.code.isEmpty())
         parts << facts.code;
     return parts.join(QStringLiteral(" \u00b7 "));

@@ -93,6 +93,8 @@ Form1::Form1(const Folders& folders, QWidget* parent) : QMainWindow(parent), m_f
     // The design size is the smallest; any larger window enlarges the whole board.
     inner->setMinimumSize(px(board::kDesignSize.width()), px(board::kDesignSize.height()));
     inner->setMouseTracking(true);
+    // The words read left to right on the star in every language: the board never mirrors.
+    inner->setLayoutDirection(Qt::LeftToRight);
     inner->installEventFilter(this);
     setCentralWidget(inner);
     buildBoard(inner);
