@@ -205,11 +205,11 @@ Wortlisten behalten die Bedingungen ihrer eigenen Autoren.<byte value="xd" />
     </message>
     <message>
         <source>Ink on board</source>
-        <translation>Schrift auf dem Spielfeld</translation>
+        <translation>Schrift: Brett</translation>
     </message>
     <message>
         <source>Ink on buttons</source>
-        <translation>Schrift auf Schaltflächen</translation>
+        <translation>Schrift: Knöpfe</translation>
     </message>
     <message>
         <source>Placed words</source>
@@ -233,11 +233,11 @@ Wortlisten behalten die Bedingungen ihrer eigenen Autoren.<byte value="xd" />
     </message>
     <message>
         <source> pass</source>
-        <translation> bestanden</translation>
+        <translation> gut</translation>
     </message>
     <message>
         <source> fail</source>
-        <translation> nicht bestanden</translation>
+        <translation> schwach</translation>
     </message>
 </context>
 <context>

@@ -205,15 +205,15 @@ Las listas de palabras conservan las condiciones de sus autores.<byte value="xd"
     </message>
     <message>
         <source>Ink on board</source>
-        <translation>Tinta en el tablero</translation>
+        <translation>Tinta: tablero</translation>
     </message>
     <message>
         <source>Ink on buttons</source>
-        <translation>Tinta en los botones</translation>
+        <translation>Tinta: botones</translation>
     </message>
     <message>
         <source>Placed words</source>
-        <translation>Palabras colocadas</translation>
+        <translation>Colocadas</translation>
     </message>
     <message>
         <source>The lines and letters on the board</source>
@@ -233,11 +233,11 @@ Las listas de palabras conservan las condiciones de sus autores.<byte value="xd"
     </message>
     <message>
         <source> pass</source>
-        <translation> aprueba</translation>
+        <translation> bien</translation>
     </message>
     <message>
         <source> fail</source>
-        <translation> no aprueba</translation>
+        <translation> bajo</translation>
     </message>
 </context>
 <context>

@@ -205,11 +205,11 @@ Les listes de mots gardent les conditions de leurs auteurs.<byte value="xd" />
     </message>
     <message>
         <source>Ink on board</source>
-        <translation>Encre sur le plateau</translation>
+        <translation>Encre : plateau</translation>
     </message>
     <message>
         <source>Ink on buttons</source>
-        <translation>Encre sur les boutons</translation>
+        <translation>Encre : boutons</translation>
     </message>
     <message>
         <source>Placed words</source>
@@ -233,11 +233,11 @@ Les listes de mots gardent les conditions de leurs auteurs.<byte value="xd" />
     </message>
     <message>
         <source> pass</source>
-        <translation> suffisant</translation>
+        <translation> bon</translation>
     </message>
     <message>
         <source> fail</source>
-        <translation> insuffisant</translation>
+        <translation> faible</translation>
     </message>
 </context>
 <context>

@@ -284,6 +284,16 @@ private slots:
                           linesWidth(QFontMetrics(button->Font()), caption),
                           button->contentsRect().width());
         }
+        // The contrast lines beside them: each name and ratio within its part of the line.
+        auto* contrast = form.findChild<QWidget*>(QStringLiteral("ContrastLines"));
+        QVERIFY(contrast && contrast->layout());
+        contrast->layout()->activate();
+        for (const QLabel* label : contrast->findChildren<QLabel*>()) {
+            if (!label->text().isEmpty())
+                checkFits(language, QStringLiteral("contrast line"), label->text(),
+                          label->fontMetrics().horizontalAdvance(label->text()),
+                          label->contentsRect().width());
+        }
 
         // The status line at the main window's first size, with its longest texts.
         ProgramFolder fixture;
