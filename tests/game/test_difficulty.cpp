@@ -195,6 +195,32 @@ private slots:
         }
     }
 
+    // A graded search passes over the roots whose puzzles have another grade without using them
+    // up, and looks past a root's first star, so a run of one grade lasts nearly as long as a
+    // run of Any: each counted in puzzles until the list makes no more.
+    void gradedRunsLastAsLongAsAny_data() {
+        QTest::addColumn<Grade>("grade");
+        QTest::newRow("Easy") << Grade::Easy;
+        QTest::newRow("Medium") << Grade::Medium;
+        QTest::newRow("Hard") << Grade::Hard;
+    }
+    void gradedRunsLastAsLongAsAny() {
+        QFETCH(Grade, grade);
+        // The graded run is followed only as far as the length it must reach.
+        const auto runLength = [](Grade g, std::uint64_t seed, int enough) {
+            clsSimpleArray list = shippedList(seed);
+            PuzzleSearch search;
+            int made = 0;
+            while (made < enough && createGraded(search, list, g, kShippedGradeCuts))
+                ++made;
+            return made;
+        };
+        const std::uint64_t seed = 3;
+        const int any = runLength(Grade::Any, seed, INT_MAX);
+        const int enough = (9 * any + 9) / 10;
+        QCOMPARE(runLength(grade, seed, enough), enough);
+    }
+
     // On a list other than the shipped one, the list's own cut points give each grade about a
     // third of its puzzles, where the shipped list's would not.
     void sampledCutsMakeThirds() {
