@@ -15,9 +15,12 @@ QByteArray fileBytes(const QStringList& lines) {
     return bytes;
 }
 
-// Lines in order, blank ones left out.
+// Lines in order, blank ones and the header left out: an older version's file is written back
+// under the current version's header.
 QList<QByteArray> sorted(QList<QByteArray> lines) {
-    lines.removeIf([](const QByteArray& line) { return line.trimmed().isEmpty(); });
+    lines.removeIf([](const QByteArray& line) {
+        return line.trimmed().isEmpty() || line.startsWith("Quintrel statistics ");
+    });
     std::sort(lines.begin(), lines.end());
     return lines;
 }

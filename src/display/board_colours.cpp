@@ -1,18 +1,11 @@
 #include "display/board_colours.h"
 
-#include "settings/scheme_file.h"
-
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-double linear(double channel) {
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-}
-
 const QColor kNearWhite(240, 240, 240);
-const QColor kNearBlack(28, 28, 28);
 
 // The most the ink may be faded toward the face while keeping the wanted contrast on it.
 QColor fadedToward(const QColor& ink, const QColor& face, double wantedContrast) {
@@ -37,18 +30,6 @@ QColor fadedToward(const QColor& ink, const QColor& face, double wantedContrast)
 
 } // namespace
 
-double relativeLuminance(const QColor& colour) {
-    const QColor rgb = colour.toRgb();
-    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
-           0.0722 * linear(rgb.blueF());
-}
-
-double contrastRatio(const QColor& a, const QColor& b) {
-    const double la = relativeLuminance(a);
-    const double lb = relativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 QColor blendColours(const QColor& a, const QColor& b, double share) {
     auto mix = [share](int x, int y) { return int(std::lround(x * (1 - share) + y * share)); };
     const QColor p = a.toRgb(), q = b.toRgb();
@@ -62,10 +43,6 @@ QColor inkFor(const QColor& dark, const QColor& light, std::initializer_list<QCo
         lightWorst = std::min(lightWorst, contrastRatio(light, face));
     }
     return lightWorst > darkWorst ? light : dark;
-}
-
-bool isDarkFace(const QColor& face) {
-    return contrastRatio(kNearWhite, face) > contrastRatio(kNearBlack, face);
 }
 
 BoardColours boardColours(const std::array<ColourValue, kSchemeColourCount>& SchCol,
@@ -120,20 +97,4 @@ TextContrasts textContrasts(const BoardColours& colours) {
     return {contrastRatio(colours.ink, colours.board),
             contrastRatio(colours.buttonInk, colours.button),
             contrastRatio(colours.placed, colours.button)};
-}
-
-QString schemeForDesktop(const QString& AllColPath, const QString& SchName, bool darkDesktop) {
-    auto matches = [&](const QString& key) {
-        SchemeTable table{};
-        return LoadColScheme(AllColPath, key, table).ok &&
-               isDarkFace(toQColor(table[2])) == darkDesktop;
-    };
-    if (matches(SchName))
-        return SchName;
-    for (const QString& name : schemeNames(AllColPath)) {
-        const QString key = name + QStringLiteral(".col");
-        if (matches(key))
-            return key;
-    }
-    return SchName;
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "settings/colours.h"
+// The scheme for a light or a dark desktop was chosen here before it went to the settings.
+#include "settings/desktop_scheme.h"
 
 #include <QColor>
 #include <QFont>
@@ -11,11 +13,6 @@
 
 #include <array>
 #include <initializer_list>
-
-// WCAG 2.x relative luminance of an sRGB colour, 0 (black) to 1 (white).
-double relativeLuminance(const QColor& colour);
-// WCAG 2.x contrast ratio, 1 to 21, whichever colour is the lighter.
-double contrastRatio(const QColor& a, const QColor& b);
 
 inline constexpr double kReadableContrast = 4.5; // text that passes
 inline constexpr double kMinimumContrast = 3.0;  // what is dimmed keeps this much
@@ -64,11 +61,3 @@ struct TextContrasts {
     double placedOnButtons; // a placed word on its button
 };
 TextContrasts textContrasts(const BoardColours& colours);
-
-// True when light text suits the face better than dark text.
-bool isDarkFace(const QColor& face);
-
-// The scheme key to use when following the desktop: the current one when it already matches the
-// desktop's lightness, else the first scheme of the file that does; the current one when none
-// does or the file cannot be read.
-QString schemeForDesktop(const QString& AllColPath, const QString& SchName, bool darkDesktop);

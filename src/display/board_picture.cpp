@@ -25,7 +25,7 @@ void DrawBoardPicture(QPainter& painter, QPointF topLeft, qreal pixelScale) {
     painter.restore();
 }
 
-QImage BoardPicture() {
+QImage boardPictureImage() {
     QImage image(kBoardPictureSize, QImage::Format_RGB32);
     constexpr int kDotsPerMeter96Dpi = 3780;
     image.setDotsPerMeterX(kDotsPerMeter96Dpi);

@@ -23,4 +23,4 @@ inline constexpr const auto& kBoardBoxPos = board::kPictureBoxPos;
 void DrawBoardPicture(QPainter& painter, QPointF topLeft, qreal pixelScale);
 
 // The picture at its natural size on a 96 dots-per-inch image.
-QImage BoardPicture();
+QImage boardPictureImage();

@@ -1,8 +1,8 @@
 #include "display/booklet.h"
 
+#include "game/difficulty.h"
 #include "game/puzzle.h"
 #include "game/puzzle_code.h"
-#include "game/difficulty.h"
 #include "game/puzzle_search.h"
 
 #include <QBuffer>
@@ -75,9 +75,10 @@ Grid bestGrid(QSizeF area, double minScale) {
 }
 
 // Adds count places of the mode from page firstPage on; the number of pages they took.
-int placeBlocks(BookletLayout& layout, int count, int mode, int firstPage, QSizeF printable) {
+int placeBlocks(BookletLayout& layout, int count, SheetMode mode, int firstPage, QSizeF printable) {
     const QSizeF area(printable.width(), printable.height() - kHeadingHeight);
-    const Grid grid = bestGrid(area, mode == kSheetPuzzle ? kPuzzleMinScale : kSolutionMinScale);
+    const Grid grid =
+        bestGrid(area, mode == SheetMode::Puzzle ? kPuzzleMinScale : kSolutionMinScale);
     const int perPage = grid.columns * grid.rows;
     const QSizeF size = bookletBlockTwips() * grid.scale;
     for (int i = 0; i < count; ++i) {
@@ -134,10 +135,11 @@ BookletLayout layBooklet(int puzzleCount, QSizeF printableTwips) {
     BookletLayout layout;
     if (puzzleCount <= 0)
         return layout;
-    layout.firstSolutionPage = placeBlocks(layout, puzzleCount, kSheetPuzzle, 0, printableTwips);
+    layout.firstSolutionPage =
+        placeBlocks(layout, puzzleCount, SheetMode::Puzzle, 0, printableTwips);
     layout.pageCount =
-        layout.firstSolutionPage +
-        placeBlocks(layout, puzzleCount, kSheetSolution, layout.firstSolutionPage, printableTwips);
+        layout.firstSolutionPage + placeBlocks(layout, puzzleCount, SheetMode::Solution,
+                                               layout.firstSolutionPage, printableTwips);
     return layout;
 }
 
@@ -153,7 +155,7 @@ BookletPuzzle bookletPuzzle(const Puzzle& puzzle, const QString& fontName) {
 
 QString bookletCaption(const BookletPlace& place, const BookletPuzzle& puzzle) {
     const QString number = QString::number(place.puzzle + 1);
-    if (place.mode == kSheetSolution)
+    if (place.mode == SheetMode::Solution)
         return QStringLiteral("Solution ") + number;
     return QStringLiteral("Puzzle %1   Code %2").arg(number, puzzle.code);
 }

@@ -27,7 +27,7 @@ inline constexpr int kBookletMaxPuzzles = 60;
 struct BookletPlace {
     int page = 0;   // from 0
     int puzzle = 0; // from 0, in the order the puzzles were made
-    int mode = kSheetPuzzle;
+    SheetMode mode = SheetMode::Puzzle;
     QRectF rect;      // twips from the top-left corner of the printable area
     double scale = 1; // of the printed page's block, caption included
 };

@@ -54,7 +54,7 @@ QString footerLine() {
 }
 
 void DrawSheetBlock(QPainter& painter, const SheetLayout& layout, const PuzzleSheet& sheet,
-                    QPointF offset, int mode) {
+                    QPointF offset, SheetMode mode) {
     painter.save();
     const QPointF scale = deviceScale(painter);
     // The picture's pixels are screen pixels of 15 twips.
@@ -70,12 +70,12 @@ void DrawSheetBlock(QPainter& painter, const SheetLayout& layout, const PuzzleSh
         const int column = i % 4;
         const QPointF pos =
             offset + layout.firstWord + QPointF(column * layout.wordStep, row * layout.rowStep);
-        const bool struck = mode == kSheetSolution && sheet.DecoyFlags[std::size_t(i)] == 1;
+        const bool struck = mode == SheetMode::Solution && sheet.DecoyFlags[std::size_t(i)] == 1;
         printText(painter, pos, sheet.WordTexts[std::size_t(i)],
                   sheetFont(sheet.BoardFontName, layout.wordPoints, true, struck));
     }
 
-    if (mode != kSheetPuzzle) {
+    if (mode == SheetMode::Solution) {
         const QFont letterFont = sheetFont(sheet.BoardFontName, layout.letterPoints, true, false);
         // The letters stand where the enlarged board puts its point labels.
         const QTransform letters = QTransform(layout.pictureScale, 0, 0, layout.pictureScale,
@@ -88,13 +88,13 @@ void DrawSheetBlock(QPainter& painter, const SheetLayout& layout, const PuzzleSh
     painter.restore();
 }
 
-void PrintPuzzle(QPainter& painter, const PuzzleSheet& sheet, int x, int y, int mode) {
+void PrintPuzzle(QPainter& painter, const PuzzleSheet& sheet, int x, int y, SheetMode mode) {
     DrawSheetBlock(painter, kPrintLayout, sheet, QPointF(x, y), mode);
 }
 
 void PrintPuzzlePage(QPainter& painter, const PuzzleSheet& sheet) {
-    PrintPuzzle(painter, sheet, 2000, 600, kSheetPuzzle);
-    PrintPuzzle(painter, sheet, 2000, 8600, kSheetSolution);
+    PrintPuzzle(painter, sheet, 2000, 600, SheetMode::Puzzle);
+    PrintPuzzle(painter, sheet, 2000, 8600, SheetMode::Solution);
 }
 
 QSize picture1InnerSize() {
@@ -103,7 +103,7 @@ QSize picture1InnerSize() {
             kPicture1Twips.height() / board::kTwipsPerPixel - border};
 }
 
-QImage CopyPuzzlePicture(const PuzzleSheet& sheet, int mode) {
+QImage CopyPuzzlePicture(const PuzzleSheet& sheet, SheetMode mode) {
     QImage picture(picture1InnerSize(), QImage::Format_RGB32);
     // Points are screen points here, as on the board.
     picture.setDotsPerMeterX(kDotsPerMeter96Dpi);

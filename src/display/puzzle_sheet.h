@@ -25,8 +25,11 @@ struct PuzzleSheet {
     QString BoardFontName = QStringLiteral("Arial");
 };
 
-inline constexpr int kSheetPuzzle = 0;   // empty boxes, no word struck
-inline constexpr int kSheetSolution = 1; // every letter, the decoys struck
+// Which block a sheet draws.
+enum class SheetMode {
+    Puzzle,   // empty boxes, no word struck
+    Solution, // every letter, the decoys struck
+};
 
 // Where one block puts its parts, in twips from the block's offset.
 struct SheetLayout {
@@ -72,10 +75,10 @@ QString footerLine();
 // Draws one block with its top-left corner at offset (twips from the device's origin). Text and
 // lines are vectors, sized for the device's resolution.
 void DrawSheetBlock(QPainter& painter, const SheetLayout& layout, const PuzzleSheet& sheet,
-                    QPointF offset, int mode);
+                    QPointF offset, SheetMode mode);
 
-// One block of the printed page at (x, y) twips; mode kSheetPuzzle or kSheetSolution.
-void PrintPuzzle(QPainter& painter, const PuzzleSheet& sheet, int x, int y, int mode);
+// One block of the printed page at (x, y) twips.
+void PrintPuzzle(QPainter& painter, const PuzzleSheet& sheet, int x, int y, SheetMode mode);
 
 // The printed page: the puzzle at (2000, 600) and its solution at (2000, 8600), twips from the
 // top-left corner of the printable area.
@@ -91,7 +94,7 @@ QSize picture1InnerSize();
 
 // Picture1 after CopyPuzzle(mode) has drawn on it: white, the board picture at its top-left
 // corner, and the block at the board's own size. Every call starts from a clean picture.
-QImage CopyPuzzlePicture(const PuzzleSheet& sheet, int mode);
+QImage CopyPuzzlePicture(const PuzzleSheet& sheet, SheetMode mode);
 
 // The printed page as a one-page PDF file. The file is replaced only once the whole page is
 // written; on failure the old file is left as it was and errorString says why.

@@ -27,6 +27,9 @@ inline constexpr std::array<Line, kLineCount> kLines{{
 inline constexpr std::array<const char*, kTargetCount + 1> kDirectionStrings{
     nullptr, "0258", "0369", "1234", "4321", "1579", "4678", "8520", "9630", "8764", "9751"};
 
+// The targets clockwise from the top of the star: the order the keyboard visits them in.
+inline constexpr std::array<int, kTargetCount> kClockwiseTargets{1, 2, 4, 6, 8, 10, 9, 7, 5, 3};
+
 // The point that receives letter j (1..4) of a word dropped on target k (1..10).
 constexpr int targetPoint(int k, int j) {
     return kDirectionStrings[k][j - 1] - '0';

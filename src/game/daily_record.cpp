@@ -1,6 +1,6 @@
 #include "game/daily_record.h"
 
-#include <utility>
+#include <algorithm>
 
 namespace {
 
@@ -63,23 +63,13 @@ QStringList DailyRecord::toLines() const {
 
 OwnFile<DailyRecord> DailyRecord::fromLines(const OwnFileLines& file) {
     OwnFile<DailyRecord> result;
-    LineTally tally(file);
-    bool headerSeen = false;
-    for (const std::optional<QString>& line : file.lines) {
-        if (line && isBlankLine(*line))
-            continue;
-        if (!std::exchange(headerSeen, true) && tally.header(line, kFormat))
-            continue;
-        const bool helped = line && line->endsWith(kHelpedMark);
-        const std::optional<QDate> day =
-            line ? dayOf(helped ? line->chopped(kHelpedMark.size()) : *line) : std::nullopt;
-        if (!day) {
-            tally.damaged();
-            continue;
-        }
-        result.value.recordSolved(*day, helped);
-        tally.read();
-    }
+    const LineTally tally = readLines(file, kFormat, [&](const QString& line) {
+        const bool helped = line.endsWith(kHelpedMark);
+        const std::optional<QDate> day = dayOf(helped ? line.chopped(kHelpedMark.size()) : line);
+        if (day)
+            result.value.recordSolved(*day, helped);
+        return day.has_value();
+    });
     result.verdict = tally.verdict();
     return result;
 }

@@ -17,6 +17,7 @@ public:
     enum Hold : unsigned {
         WindowHidden = 1, // minimised or hidden
         SolutionShown = 2,
+        Paused = 4, // the player paused the game
     };
 
     // The monotonic clock of the system.

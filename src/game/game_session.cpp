@@ -2,6 +2,7 @@
 
 #include "game/player_files.h"
 #include "game/puzzle_code.h"
+#include "game/shared_result.h"
 #include "platform/text_lines.h"
 
 #include <QLocale>
@@ -53,6 +54,8 @@ void GameSession::start(const Puzzle& puzzle, Origin origin, const QString& dict
     m_dictionary = origin == Origin::Search ? dictionary : QString();
     m_dailyDate = origin == Origin::Daily ? date : QDate();
     m_finished = false;
+    m_begun = true;
+    m_clock.setHeld(GameClock::Paused, false);
     m_clock.start();
     const StatisticsKey key = statisticsKey();
     changeStatistics([&](Statistics& s) { s.recordStarted(key); });
@@ -90,6 +93,9 @@ bool GameSession::resume(const QString& dictionary) {
     m_finished = false;
     if (m_state.restoreHistory(saved->history, saved->cursor) && saved->assisted)
         m_state.markAssisted();
+    m_begun = true;
+    m_state.setPaused(saved->paused);
+    m_clock.setHeld(GameClock::Paused, m_state.isPaused());
     m_clock.start(saved->elapsedMs);
     // Written once, with its history back: never first without it.
     m_lastSaved.reset();
@@ -109,6 +115,18 @@ void GameSession::clear() {
     dropSavedGame();
     m_code.clear();
     m_clock.clear();
+    m_clock.setHeld(GameClock::Paused, false);
+}
+
+void GameSession::setPaused(bool paused) {
+    if (paused && (m_finished || m_code.isEmpty()))
+        return;
+    if (paused == m_state.isPaused())
+        return;
+    m_state.setPaused(paused);
+    m_clock.setHeld(GameClock::SolutionShown, m_state.play().solutionShown);
+    m_clock.setHeld(GameClock::Paused, m_state.isPaused());
+    saveGame(true);
 }
 
 MoveOutcome GameSession::play(const Move& move) {
@@ -172,11 +190,33 @@ QString GameSession::statusText() const {
                                    QLocale().toString(m_dailyDate, QLocale::ShortFormat)
                              : gradeName(m_grade);
     QString text = QStringLiteral("%1 \u00b7 %2").arg(kind, formatElapsed(m_clock.elapsedMs()));
-    if (m_finished)
+    if (m_state.isPaused())
+        text += QStringLiteral(" \u00b7 paused");
+    else if (m_finished)
         text += QStringLiteral(" \u00b7 solved");
     else if (m_state.play().assisted)
         text += QStringLiteral(" \u00b7 helped");
     return text;
+}
+
+QString GameSession::statusLine() const {
+    if (!m_begun && !m_state.hasPuzzle())
+        return QStringLiteral("Begin with Create (Ctrl+N) or Today's Puzzle (Ctrl+T)");
+    return statusText();
+}
+
+QString GameSession::resultText(bool withCode) const {
+    if (!m_finished || m_code.isEmpty())
+        return {};
+    ResultFacts facts;
+    facts.daily = m_origin == Origin::Daily;
+    facts.date = m_dailyDate;
+    facts.elapsedMs = m_clock.elapsedMs();
+    facts.helped = m_state.play().assisted;
+    facts.streak = facts.daily ? m_daily.streak(m_dailyDate) : 0;
+    facts.code = withCode && !facts.daily ? m_code : QString();
+    facts.grade = gradeName(m_grade);
+    return shareableResult(facts);
 }
 
 QString GameSession::statisticsReport(const QDate& today) const {
@@ -264,6 +304,7 @@ void GameSession::saveGame(bool withClock) {
     game.cursor = m_state.historyCursor();
     game.elapsedMs = m_clock.elapsedMs();
     game.assisted = m_state.play().assisted;
+    game.paused = m_state.isPaused();
     game = storableSavedGame(game); // as the file will hold it, to compare with what it holds
     // A click that changes nothing stored writes nothing; the clock alone is written when the
     // window goes.

@@ -64,6 +64,10 @@ public:
     // The completion check's tick: the verdict to announce, if one is due; a solved board ends
     // the game, counted and no longer saved.
     std::optional<BoardVerdict> completionTick();
+    // The game paused or going on: the board hidden and the clock held meanwhile; kept in the
+    // saved game, so that a game left paused comes back paused. Only a game in play pauses.
+    void setPaused(bool paused);
+    bool isPaused() const { return m_state.isPaused(); }
     // The solution printed or copied: help, as showing it is.
     void solutionSeen();
     // The clock written as it stands, when the window closes or goes out of sight.
@@ -77,6 +81,12 @@ public:
     // What the status line shows: "Medium · 1:23", "Daily 19 Dec 2026 · 0:18 · solved"; empty
     // without a puzzle.
     QString statusText() const;
+    // The status line: statusText, or on a fresh start before any puzzle how to begin.
+    QString statusLine() const;
+    // The result of the solved game to share, which gives nothing of the solution away: "Quintrel
+    // daily 19 Dec 2026 · 1:32 · no hints · streak 4"; another puzzle is named by its code when
+    // withCode is asked for. Empty until the game is solved.
+    QString resultText(bool withCode) const;
 
     // The statistics and the daily record as the statistics window lists them.
     QString statisticsReport(const QDate& today) const;
@@ -105,6 +115,7 @@ private:
     Origin m_origin = Origin::Code;
     QDate m_dailyDate;
     bool m_finished = false; // solved: not saved, not resumed
+    bool m_begun = false;    // a puzzle was on the board in this run
     Statistics m_statistics;
     DailyRecord m_daily;
     std::optional<SavedGame> m_lastSaved; // what this copy last wrote to the saved game

@@ -98,9 +98,12 @@ BoardView deriveView(const PuzzleWords& puzzle, const Position& position, const 
     }
     if (play.solutionShown)
         view.points = solutionLayout(puzzle, agreeingLayout(puzzle, position));
+    if (play.paused)
+        view.points = {};
     for (int i = 1; i <= board::kWordCount; ++i) {
         WordLook& look = view.words[std::size_t(i)];
-        look.caption = play.trayShown ? puzzle.WordTexts[std::size_t(i)] : QString();
+        look.caption =
+            play.trayShown && !play.paused ? puzzle.WordTexts[std::size_t(i)] : QString();
         look.held = play.SelectedWord == i;
         look.struck = play.solutionShown && puzzle.DecoyFlags[std::size_t(i)] == 1;
         look.enabled = play.trayEnabled;
@@ -115,6 +118,7 @@ bool GameState::hasPuzzle() const {
 std::array<QString, board::kPointCount> GameState::placedLetters() const {
     PlayState hidden = m_play;
     hidden.solutionShown = false;
+    hidden.paused = false;
     return deriveView(m_puzzle, m_position, hidden).points;
 }
 
@@ -169,12 +173,38 @@ bool GameState::restoreHistory(const std::vector<Position>& history, std::size_t
     return true;
 }
 
-void GameState::emptyWordCaptions() {
+void GameState::hideTray() {
     m_play.trayShown = false;
 }
 
+void GameState::setPaused(bool paused) {
+    if (paused && !hasPuzzle())
+        return;
+    if (paused && m_play.solutionShown) {
+        m_play.solutionShown = false;
+        m_play.completionCheckArmed = true;
+    }
+    m_play.paused = paused;
+}
+
+std::vector<int> GameState::targetsForHeldWord() const {
+    std::vector<int> targets;
+    if (m_play.SelectedWord < 1 || m_play.paused)
+        return targets;
+    for (int k : board::kClockwiseTargets) {
+        if (m_position.targetTags[std::size_t(k)] != 0)
+            continue;
+        const LinePreview line = preview(k);
+        if (line.valid && std::none_of(line.points.begin(), line.points.end(),
+                                       [](const LinePreview::Point& p) { return p.clash; }))
+            targets.push_back(k);
+    }
+    return targets;
+}
+
 void GameState::beginNewPuzzle() {
-    m_play.Timer2 = false;
+    m_play.paused = false;
+    m_play.completionCheckArmed = false;
     m_play.boardAnnounced = false;
     m_play.solutionShown = false;
     // Whatever the search brings, nothing of the old board may stay placed or held: a failure
@@ -196,7 +226,7 @@ void GameState::offerPuzzle(const Puzzle& puzzle) {
     m_position = Position{};
     m_play = PlayState{};
     m_play.trayShown = true;
-    m_play.Timer2 =
+    m_play.completionCheckArmed =
         true; // so that a player who never looks at the solution still hears "All Done!"
     startHistory();
 }
@@ -208,8 +238,9 @@ void GameState::failPuzzle() {
     m_play.SelectedWord = -1;
     m_play.trayShown = false;
     m_play.solutionShown = false;
-    m_play.Timer2 = false;
+    m_play.completionCheckArmed = false;
     m_play.boardAnnounced = false;
+    m_play.paused = false;
     startHistory();
 }
 
@@ -219,13 +250,14 @@ void GameState::ClearPuzzle() {
     m_play.SelectedWord = -1;
     m_play.solutionShown = false;
     m_play.boardAnnounced = false;
+    m_play.paused = false;
     startHistory();
 }
 
 MoveOutcome GameState::apply(const Move& move) {
     using Kind = Move::Kind;
     // While the solution is shown the board is not the player's: only the release counts.
-    if (m_play.solutionShown && move.kind != Kind::HideSolution)
+    if ((m_play.solutionShown && move.kind != Kind::HideSolution) || m_play.paused)
         return {};
     switch (move.kind) {
     case Kind::PickWord:
@@ -249,7 +281,7 @@ MoveOutcome GameState::apply(const Move& move) {
     case Kind::ShowSolution:
         if (!hasPuzzle())
             return {};
-        m_play.Timer2 = false;
+        m_play.completionCheckArmed = false;
         m_play.solutionShown = true;
         m_play.assisted = true;
         return {MoveOutcome::Kind::SolutionShown};
@@ -257,7 +289,7 @@ MoveOutcome GameState::apply(const Move& move) {
         if (!hasPuzzle())
             return {};
         m_play.solutionShown = false;
-        m_play.Timer2 = true;
+        m_play.completionCheckArmed = true;
         return {MoveOutcome::Kind::SolutionHidden};
     case Kind::Reset:
         return reset();
@@ -365,7 +397,7 @@ MoveOutcome GameState::reset() {
     m_play.SelectedWord = -1;
     m_position = Position{};
     record();
-    m_play.Timer2 = true;
+    m_play.completionCheckArmed = true;
     return {MoveOutcome::Kind::Reset};
 }
 
@@ -468,7 +500,8 @@ LinePreview GameState::preview(const Move& drag, int k) const {
 }
 
 bool GameState::checkArmed() const {
-    return m_play.Timer2 && !m_play.boardAnnounced && !m_play.solutionShown && hasPuzzle();
+    return m_play.completionCheckArmed && !m_play.boardAnnounced && !m_play.solutionShown &&
+           !m_play.paused && hasPuzzle();
 }
 
 bool GameState::completionDue() const {
@@ -511,7 +544,7 @@ std::optional<BoardVerdict> GameState::takeCompletionAnnouncement() {
         return std::nullopt;
     m_play.boardAnnounced = true;
     if (verdict.kind == BoardVerdict::Kind::Solved)
-        m_play.Timer2 =
+        m_play.completionCheckArmed =
             false; // one message per completed board: the check is off until switched on
     return verdict;
 }

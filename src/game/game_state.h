@@ -35,10 +35,13 @@ struct PlayState {
     bool trayShown = false;     // the tray shows WordTexts; empty otherwise
     bool trayEnabled = true;    // false while a puzzle is made, and after a failed attempt
     bool solutionShown = false; // the show-solution button is held
-    bool Timer2 = false;        // the completion check is running
+    // A full board will be announced: the completion timer (Timer2) runs.
+    bool completionCheckArmed = false;
     // The full board now on the star was already announced; any change of the board clears it.
     bool boardAnnounced = false;
     bool assisted = false; // the solution was shown or a hint used in this puzzle
+    // The player paused: the board and the tray show no letter, and no move counts.
+    bool paused = false;
 
     bool operator==(const PlayState&) const = default;
 };
@@ -129,14 +132,15 @@ public:
     const PlayState& play() const { return m_play; }
     BoardView view() const { return deriveView(m_puzzle, m_position, m_play); }
     int SelectedWord() const { return m_play.SelectedWord; }
-    bool Timer2() const { return m_play.Timer2; }
+    bool completionCheckArmed() const { return m_play.completionCheckArmed; }
     bool hasPuzzle() const;
+    bool isPaused() const { return m_play.paused; }
 
     // The one way the player changes the game.
     MoveOutcome apply(const Move& move);
 
     // The life of a puzzle, driven by the program rather than the player.
-    void emptyWordCaptions(); // the first tick of the start-up timer
+    void hideTray(); // the tray shows no words: the first tick of the start-up timer
     // A new puzzle is requested: the check stops, the tray is emptied and locked, nothing
     // stays placed or held.
     void beginNewPuzzle();
@@ -147,7 +151,7 @@ public:
     // A new dictionary was loaded: no puzzle remains.
     void ClearPuzzle();
     // The completion check switched off, as choosing a dictionary does.
-    void stopCompletionCheck() { m_play.Timer2 = false; }
+    void stopCompletionCheck() { m_play.completionCheckArmed = false; }
 
     bool canUndo() const { return m_cursor > 0; }
     bool canRedo() const { return m_cursor + 1 < m_history.size(); }
@@ -156,6 +160,10 @@ public:
     // Puts back a saved game: the history and where in it the game stood. False, with nothing
     // changed, when the history does not fit the puzzle on the board.
     bool restoreHistory(const std::vector<Position>& history, std::size_t cursor);
+
+    // Pausing hides every letter and refuses every move until the game goes on; a shown
+    // solution is put away first. Only a puzzle on the board can be paused.
+    void setPaused(bool paused);
 
     // A restored game that was helped before it was saved stays helped.
     void markAssisted() { m_play.assisted = true; }
@@ -172,6 +180,9 @@ public:
     LinePreview preview(int k) const;
     // The same for a word being dragged (a tray word, or a placed one off its own line).
     LinePreview preview(const Move& drag, int k) const;
+    // The free targets where the held word can be put down without a clash, clockwise from
+    // the top of the star; none while nothing is held.
+    std::vector<int> targetsForHeldWord() const;
     // The target a solution word reads from along its line in the layout the board agrees
     // with (agreeingLayout), 0 for a decoy or none.
     int homeTarget(int i) const;

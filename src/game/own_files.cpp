@@ -1,5 +1,6 @@
 #include "game/own_files.h"
 
+#include "game/key_value_reader.h"
 #include "platform/text_lines.h"
 
 #include <QDir>
@@ -23,6 +24,8 @@ namespace {
 constexpr qint64 kHeaderBytes = 256;
 // Enough for any one day's copies of one file.
 constexpr int kMaxCopiesADay = 99;
+// Nine digits: any version a file may name.
+constexpr qint64 kMaxVersion = 999'999'999;
 
 // What this run found out about the files, for any thread that reads or writes them.
 struct Findings {
@@ -135,11 +138,9 @@ std::optional<int> OwnFileFormat::versionIn(QStringView line) const {
     const QString prefix = QStringLiteral("Quintrel %1 ").arg(kind);
     if (!line.startsWith(prefix))
         return std::nullopt;
-    const QStringView number = line.sliced(prefix.size());
-    if (number.isEmpty() || number.size() > 9 || number.front() == u'0' ||
-        !std::all_of(number.begin(), number.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return std::nullopt;
-    return number.toInt();
+    if (const auto number = readNumber(line.sliced(prefix.size()), 1, kMaxVersion))
+        return int(*number);
+    return std::nullopt;
 }
 
 bool LineTally::header(const std::optional<QString>& line, const OwnFileFormat& format) {
@@ -163,6 +164,38 @@ FileVerdict LineTally::verdict() const {
 
 bool isBlankLine(QStringView line) {
     return std::all_of(line.begin(), line.end(), [](QChar c) { return c.isSpace(); });
+}
+
+LineTally readLines(const OwnFileLines& file, const OwnFileFormat& format,
+                    const std::function<LineUse(const QString& line)>& take, Header header) {
+    LineTally tally(file);
+    bool first = true;
+    for (const std::optional<QString>& line : file.lines) {
+        if (line && isBlankLine(*line))
+            continue;
+        if (std::exchange(first, false) &&
+            (header == Header::Required || (line && format.versionIn(*line))) &&
+            tally.header(line, format))
+            continue;
+        switch (line ? take(*line) : LineUse::Damaged) {
+        case LineUse::Read:
+            tally.read();
+            break;
+        case LineUse::Damaged:
+            tally.damaged();
+            break;
+        case LineUse::Later:
+            break;
+        }
+    }
+    return tally;
+}
+
+LineTally readLines(const OwnFileLines& file, const OwnFileFormat& format,
+                    const std::function<bool(const QString& line)>& take, Header header) {
+    return readLines(
+        file, format,
+        [&](const QString& line) { return take(line) ? LineUse::Read : LineUse::Damaged; }, header);
 }
 
 KeptCopy keepAside(const QString& path, const QDate& today) {

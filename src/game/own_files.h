@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -69,6 +70,24 @@ private:
 
 // True for a line that holds nothing but blanks: it costs nothing and is passed over.
 bool isBlankLine(QStringView line);
+
+// Whether a file begins with its format's header; the first window settings files had none.
+enum class Header { Required, Optional };
+
+// What a reader made of a line: read, damaged, or one that can be judged only once the whole
+// file is read (the reader then tells the tally itself).
+enum class LineUse { Read, Damaged, Later };
+
+// Goes through a file's lines as every reader of these files does: blank lines passed over, the
+// first other line taken as the header (an Optional one only when it is a header), every other
+// line given to take; a line that is not UTF-8 is damaged.
+LineTally readLines(const OwnFileLines& file, const OwnFileFormat& format,
+                    const std::function<LineUse(const QString& line)>& take,
+                    Header header = Header::Required);
+// The same with take false for a damaged line.
+LineTally readLines(const OwnFileLines& file, const OwnFileFormat& format,
+                    const std::function<bool(const QString& line)>& take,
+                    Header header = Header::Required);
 
 // Keeps the file beside itself as "<name>.damaged-<date>" ("-2", "-3", ... added when the name
 // holds another file), linked where the file system allows and copied where not. The copy's

@@ -1,5 +1,7 @@
 #include "game/saved_game.h"
 
+#include "game/key_value_reader.h"
+
 #include <QDir>
 
 #include <algorithm>
@@ -14,25 +16,8 @@ constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
 constexpr qsizetype kMaxText = 64 * 1024;
 static_assert(kMaxSavedHistory * 12 + 3 * 3 * kMaxText + 1024 < kMaxFileBytes);
 
-// A whole non-negative decimal number, nothing else.
-std::optional<qint64> number(QStringView text) {
-    if (text.isEmpty() || text.size() > 15)
-        return std::nullopt;
-    qint64 n = 0;
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        n = n * 10 + (c.unicode() - u'0');
-    }
-    return n;
-}
-
-// "key value" with the value after the first blank; nothing when the key differs.
-std::optional<QStringView> field(QStringView line, QLatin1StringView key) {
-    if (!line.startsWith(key) || line.size() < key.size() + 1 || line[key.size()] != u' ')
-        return std::nullopt;
-    return line.mid(key.size() + 1);
-}
+// Fifteen digits, as in the clock.
+constexpr qint64 kMaxNumber = 999'999'999'999'999;
 
 bool fitsLine(const QString& text) {
     return text.size() <= kMaxText && text.isValidUtf16() && !text.contains(u'\r') &&
@@ -46,6 +31,8 @@ public:
         m_game.history.clear();
         m_game.assisted = true; // only a file that says so makes a solve unassisted
     }
+    SavedGameReader(const SavedGameReader&) = delete;
+    SavedGameReader& operator=(const SavedGameReader&) = delete;
 
     // False for a damaged line: one that is none of the writer's, or a second of its kind.
     bool take(QStringView line) {
@@ -59,48 +46,17 @@ public:
             m_game.history.push_back(*position);
             return true;
         }
-        if (const auto code = field(line, QLatin1StringView("code")); code && !m_sawCode) {
-            m_game.code = code->toString();
-            return m_sawCode = !m_game.code.isEmpty();
-        }
-        if (const auto text = field(line, QLatin1StringView("dictionary"));
-            text && !m_sawDictionary) {
-            m_game.dictionary = text->toString();
-            return m_sawDictionary = true;
-        }
-        if (const auto text = field(line, QLatin1StringView("grade")); text && !m_sawGrade) {
-            m_game.grade = text->toString();
-            return m_sawGrade = true;
-        }
-        if (const auto clock = field(line, QLatin1StringView("clock")); clock && !m_sawClock) {
-            const std::optional<qint64> ms = number(*clock);
-            m_game.elapsedMs = ms.value_or(0);
-            return m_sawClock = ms.has_value();
-        }
-        if (const auto flag = field(line, QLatin1StringView("assisted")); flag && !m_sawAssisted) {
-            m_game.assisted = *flag != u"0";
-            return m_sawAssisted = *flag == u"0" || *flag == u"1";
-        }
-        if (const auto history = field(line, QLatin1StringView("history")); history && !m_history) {
-            const qsizetype blank = history->indexOf(u' ');
-            const auto cursor = number(history->left(blank));
-            const auto count = blank < 0 ? std::nullopt : number(history->mid(blank + 1));
-            if (!cursor || !count || *cursor >= *count)
-                return false;
-            m_history = {*cursor, *count};
-            return true;
-        }
-        return false;
+        return m_keys.take(line);
     }
 
     // Every line the writer writes was there.
     bool complete() const {
-        return m_sawCode && m_sawDictionary && m_sawGrade && m_sawClock && m_sawAssisted && m_end &&
-               m_history && m_history->second == qint64(m_game.history.size());
+        return m_keys.missing().isEmpty() && m_end && m_history &&
+               m_history->second == qint64(m_game.history.size());
     }
 
     std::optional<SavedGame> game() const {
-        if (!m_sawCode)
+        if (m_game.code.isEmpty())
             return std::nullopt;
         SavedGame game = m_game;
         if (game.history.empty())
@@ -113,9 +69,59 @@ public:
 
 private:
     SavedGame m_game;
-    bool m_sawCode = false, m_sawDictionary = false, m_sawGrade = false, m_sawClock = false,
-         m_sawAssisted = false, m_end = false;
+    bool m_end = false;
     std::optional<std::pair<qint64, qint64>> m_history; // the cursor and the count
+    KeyValueReader m_keys{{
+        {QLatin1StringView("code"),
+         [this](QStringView value) {
+             if (value.isEmpty())
+                 return false;
+             m_game.code = value.toString();
+             return true;
+         }},
+        {QLatin1StringView("dictionary"),
+         [this](QStringView value) {
+             m_game.dictionary = value.toString();
+             return true;
+         }},
+        {QLatin1StringView("grade"),
+         [this](QStringView value) {
+             m_game.grade = value.toString();
+             return true;
+         }},
+        {QLatin1StringView("clock"),
+         [this](QStringView value) {
+             const auto ms = readNumber(value, 0, kMaxSavedClockMs, LeadingZeros::Allowed);
+             if (!ms)
+                 return false;
+             m_game.elapsedMs = *ms;
+             return true;
+         }},
+        {QLatin1StringView("assisted"),
+         [this](QStringView value) {
+             if (value != u"0" && value != u"1")
+                 return false;
+             m_game.assisted = value == u"1";
+             return true;
+         }},
+        // Only a game left paused has the line; earlier versions never wrote it.
+        {QLatin1StringView("paused"),
+         [this](QStringView value) {
+             if (value != u"0" && value != u"1")
+                 return false;
+             m_game.paused = value == u"1";
+             return true;
+         },
+         KeyValueReader::Presence::Optional},
+        {QLatin1StringView("history"),
+         [this](QStringView value) {
+             const auto numbers = readNumbers(value, 0, kMaxNumber, LeadingZeros::Allowed);
+             if (!numbers || numbers->size() != 2 || (*numbers)[0] >= (*numbers)[1])
+                 return false;
+             m_history = {(*numbers)[0], (*numbers)[1]};
+             return true;
+         }},
+    }};
 };
 
 } // namespace
@@ -179,6 +185,9 @@ QStringList formatSavedGame(const SavedGame& game) {
                       QStringLiteral("clock %1").arg(s.elapsedMs),
                       QStringLiteral("assisted %1").arg(s.assisted ? 1 : 0),
                       QStringLiteral("history %1 %2").arg(s.cursor).arg(s.history.size())};
+    // Only a paused game says so, so that a game in play reads as before in older versions.
+    if (s.paused)
+        lines.insert(lines.size() - 1, QStringLiteral("paused 1"));
     for (const Position& position : s.history)
         lines << formatPosition(position);
     lines << QStringLiteral("end");
@@ -187,19 +196,9 @@ QStringList formatSavedGame(const SavedGame& game) {
 
 OwnFile<std::optional<SavedGame>> savedGameFromLines(const OwnFileLines& file) {
     OwnFile<std::optional<SavedGame>> result;
-    LineTally tally(file);
     SavedGameReader reader;
-    bool headerSeen = false;
-    for (const std::optional<QString>& line : file.lines) {
-        if (line && isBlankLine(*line))
-            continue;
-        if (!std::exchange(headerSeen, true) && tally.header(line, kFormat))
-            continue;
-        if (line && reader.take(*line))
-            tally.read();
-        else
-            tally.damaged();
-    }
+    LineTally tally =
+        readLines(file, kFormat, [&](const QString& line) { return reader.take(line); });
     // A line missing, or a position: damage that no line shows.
     if (tally.verdict() != FileVerdict::Missing && !reader.complete())
         tally.damaged();

@@ -20,6 +20,7 @@ struct SavedGame {
     std::size_t cursor = 0;
     qint64 elapsedMs = 0; // the clock
     bool assisted = false;
+    bool paused = false; // left paused; older files have no such line
 
     bool operator==(const SavedGame&) const = default;
 };

@@ -1,5 +1,7 @@
 #include "game/statistics.h"
 
+#include "game/key_value_reader.h"
+
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QUrl>
@@ -39,11 +41,8 @@ std::optional<QString> decodedName(const QString& field) {
     return name;
 }
 
-std::optional<qint64> number(const QString& field) {
-    if (field.isEmpty() || field.size() > 15 || (field.size() > 1 && field.front() == u'0') ||
-        !std::all_of(field.begin(), field.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return std::nullopt;
-    return field.toLongLong();
+std::optional<qint64> number(QStringView field) {
+    return readNumber(field, 0, kMaxNumber);
 }
 
 bool consistent(const PuzzleStatistics& s) {
@@ -270,27 +269,21 @@ QStringList Statistics::toLines(qint64 maxBytes) const {
 
 OwnFile<Statistics> Statistics::fromLines(const OwnFileLines& file) {
     OwnFile<Statistics> result;
-    LineTally tally(file);
-    bool headerSeen = false;
     std::vector<std::pair<StatisticsKey, std::vector<QDate>>> days;
-    for (const std::optional<QString>& line : file.lines) {
-        if (line && isBlankLine(*line))
-            continue;
-        if (!std::exchange(headerSeen, true) && tally.header(line, kFormat))
-            continue;
-        if (line && line->startsWith(QString(kDaysTag) + u' ')) {
-            if (auto keyDays = daysOf(*line))
-                days.push_back(std::move(*keyDays));
-            else
-                tally.damaged();
-            continue;
+    LineTally tally = readLines(file, kFormat, [&](const QString& line) {
+        // A key's days are taken once its counts are known, which may come after them.
+        if (line.startsWith(QString(kDaysTag) + u' ')) {
+            auto keyDays = daysOf(line);
+            if (!keyDays)
+                return LineUse::Damaged;
+            days.push_back(std::move(*keyDays));
+            return LineUse::Later;
         }
-        auto record = line ? recordOf(*line) : std::nullopt;
-        if (record && result.value.m_records.insert(std::move(*record)).second)
-            tally.read();
-        else
-            tally.damaged();
-    }
+        auto record = recordOf(line);
+        return record && result.value.m_records.insert(std::move(*record)).second
+                   ? LineUse::Read
+                   : LineUse::Damaged;
+    });
     result.value.takeDays(days, tally);
     result.verdict = tally.verdict();
     return result;

@@ -3,6 +3,9 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <algorithm>
+#include <cmath>
+
 SharedColours& sharedColours() {
     static SharedColours colours;
     return colours;
@@ -66,4 +69,29 @@ ColourValue OleToRgb(ColourValue colour) {
         return 0;
     const QColor c = systemColour(int(index));
     return RGB(c.red(), c.green(), c.blue());
+}
+
+namespace {
+
+double linear(double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+} // namespace
+
+double relativeLuminance(const QColor& colour) {
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
+           0.0722 * linear(rgb.blueF());
+}
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+bool isDarkFace(const QColor& face) {
+    // The light and the dark text the game writes with.
+    return contrastRatio(QColor(240, 240, 240), face) > contrastRatio(QColor(28, 28, 28), face);
 }

@@ -1,4 +1,5 @@
-// The shared colours: the current scheme SchCol, the button colour index and the ink colour.
+// The shared colours: the current scheme SchCol, the button colour index and the ink colour;
+// and how light a colour is.
 #pragma once
 
 #include <QColor>
@@ -31,3 +32,10 @@ QColor toQColor(ColourValue value);
 // A colour reference as plain RGB: system colours take their current palette value; any other
 // reference (an unknown system colour, a palette entry with no palette) becomes black.
 ColourValue OleToRgb(ColourValue colour);
+
+// WCAG 2.x relative luminance of an sRGB colour, 0 (black) to 1 (white).
+double relativeLuminance(const QColor& colour);
+// WCAG 2.x contrast ratio, 1 to 21, whichever colour is the lighter.
+double contrastRatio(const QColor& a, const QColor& b);
+// True when light text suits the face better than dark text.
+bool isDarkFace(const QColor& face);

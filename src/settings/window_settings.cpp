@@ -1,9 +1,8 @@
 #include "settings/window_settings.h"
 
-#include <QStringList>
+#include "game/key_value_reader.h"
 
-#include <algorithm>
-#include <utility>
+#include <QStringList>
 
 namespace {
 
@@ -14,78 +13,54 @@ constexpr qint64 kMaxFileBytes = 4096;
 // Larger than any screen; anything beyond is damage, not a size.
 constexpr int kMaxSide = 32768;
 
-const QString kSizeKey = QStringLiteral("size");
-const QString kMaximisedKey = QStringLiteral("maximised");
-const QString kFollowKey = QStringLiteral("follow-desktop");
-const QString kGradeKey = QStringLiteral("grade");
-const QString kLettersKey = QStringLiteral("letters");
-const QString kLettersOnlyKey = QStringLiteral("letters-only");
+constexpr QLatin1StringView kSizeKey("size");
+constexpr QLatin1StringView kMaximisedKey("maximised");
+constexpr QLatin1StringView kFollowKey("follow-desktop");
+constexpr QLatin1StringView kGradeKey("grade");
+constexpr QLatin1StringView kLettersKey("letters");
+constexpr QLatin1StringView kLettersOnlyKey("letters-only");
 const QStringList kGrades{QStringLiteral("Any"), QStringLiteral("Easy"), QStringLiteral("Medium"),
                           QStringLiteral("Hard")};
 
-// Digits only, as the writer writes them: no sign, no leading zero.
-std::optional<int> number(const QString& text, int low, int high) {
-    if (text.isEmpty() || text.size() > 9 || (text.size() > 1 && text.front() == u'0') ||
-        !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return std::nullopt;
-    const int value = text.toInt();
-    if (value < low || value > high)
-        return std::nullopt;
-    return value;
-}
-
-// Which settings a file named already: a second line for one is damage.
-struct Seen {
-    bool size = false, maximised = false, follow = false, grade = false, letters = false,
-         lettersOnly = false;
-};
-
-// Takes one line into the settings; false when it is not a line the writer writes.
-bool take(const QString& line, WindowSettings& settings, Seen& seen) {
-    const QStringList fields = line.split(QLatin1Char(' '));
-    const QString& key = fields.at(0);
-    const auto flag = [&] {
-        return fields.size() == 2 ? number(fields.at(1), 0, 1) : std::nullopt;
+// The settings' keys, each read into settings.
+KeyValueReader keysOf(WindowSettings& settings) {
+    const auto flag = [](bool& into) {
+        return [&into](QStringView value) {
+            const std::optional<qint64> on = readNumber(value, 0, 1);
+            if (!on)
+                return false;
+            into = *on == 1;
+            return true;
+        };
     };
-    if (key == kSizeKey && fields.size() == 3 && !seen.size) {
-        const auto width = number(fields.at(1), 1, kMaxSide);
-        const auto height = number(fields.at(2), 1, kMaxSide);
-        if (!width || !height)
-            return false;
-        settings.size = QSize(*width, *height);
-        seen.size = true;
-    } else if (key == kMaximisedKey && !seen.maximised) {
-        const auto on = flag();
-        if (!on)
-            return false;
-        settings.maximised = *on == 1;
-        seen.maximised = true;
-    } else if (key == kFollowKey && !seen.follow) {
-        const auto on = flag();
-        if (!on)
-            return false;
-        settings.followDesktop = *on == 1;
-        seen.follow = true;
-    } else if (key == kGradeKey && fields.size() == 2 && !seen.grade &&
-               kGrades.contains(fields.at(1))) {
-        settings.grade = fields.at(1);
-        seen.grade = true;
-    } else if (key == kLettersKey && fields.size() == 2 && !seen.letters) {
-        const std::optional<LetterCase> letterCase = letterCaseOfKey(fields.at(1));
-        if (!letterCase)
-            return false;
-        settings.letters.letterCase = *letterCase;
-        seen.letters = true;
-    } else if (key == kLettersOnlyKey && !seen.lettersOnly) {
-        const auto on = flag();
-        if (!on)
-            return false;
-        settings.letters.lettersOnly = *on == 1;
-        seen.lettersOnly = true;
-    } else {
-        return false;
-    }
-    return true;
+    return KeyValueReader({
+        {kSizeKey,
+         [&settings](QStringView value) {
+             const auto sides = readNumbers(value, 1, kMaxSide);
+             if (!sides || sides->size() != 2)
+                 return false;
+             settings.size = QSize(int((*sides)[0]), int((*sides)[1]));
+             return true;
+         }},
+        {kMaximisedKey, flag(settings.maximised)},
+        {kFollowKey, flag(settings.followDesktop)},
+        {kGradeKey,
+         [&settings](QStringView value) {
+             if (!kGrades.contains(value))
+                 return false;
+             settings.grade = value.toString();
+             return true;
+         }},
+        {kLettersKey,
+         [&settings](QStringView value) {
+             const std::optional<LetterCase> letterCase = letterCaseOfKey(value);
+             if (!letterCase)
+                 return false;
+             settings.letters.letterCase = *letterCase;
+             return true;
+         }},
+        {kLettersOnlyKey, flag(settings.letters.lettersOnly)},
+    });
 }
 
 } // namespace
@@ -117,23 +92,12 @@ QStringList windowSettingsLines(const WindowSettings& settings) {
 
 OwnFile<WindowSettings> windowSettingsFromLines(const OwnFileLines& file) {
     OwnFile<WindowSettings> result;
-    LineTally tally(file);
-    Seen seen;
-    bool first = true;
-    for (const std::optional<QString>& line : file.lines) {
-        if (line && isBlankLine(*line))
-            continue;
-        // The header is new with this version's files; older ones begin with a setting.
-        if (std::exchange(first, false) && line && kFormat.versionIn(*line)) {
-            tally.header(line, kFormat);
-            continue;
-        }
-        if (line && take(*line, result.value, seen))
-            tally.read();
-        else
-            tally.damaged();
-    }
-    result.verdict = tally.verdict();
+    KeyValueReader reader = keysOf(result.value);
+    // The header is new with this version's files; older ones begin with a setting.
+    result.verdict =
+        readLines(
+            file, kFormat, [&](const QString& line) { return reader.take(line); }, Header::Optional)
+            .verdict();
     return result;
 }
 

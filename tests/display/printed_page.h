@@ -190,20 +190,20 @@ inline void checkBoxesAndStrikes(const RenderedPage& rendered, const PuzzleSheet
     const QImage& page = rendered.image;
     struct Block {
         int y;
-        int mode;
+        SheetMode mode;
     };
-    for (const Block block : {Block{600, kSheetPuzzle}, Block{8600, kSheetSolution}}) {
+    for (const Block block : {Block{600, SheetMode::Puzzle}, Block{8600, SheetMode::Solution}}) {
         const QPointF origin = rendered.origin + QPointF(2000, block.y) / kTwipsPerPixel;
         for (int p = 0; p < board::kPointCount; ++p) {
             const bool lettered = !inkBox(page, boxInterior(origin, 1.4, p)).isEmpty();
-            QVERIFY2(lettered == (block.mode == kSheetSolution),
+            QVERIFY2(lettered == (block.mode == SheetMode::Solution),
                      qPrintable(QStringLiteral("block %1, point %2").arg(block.y).arg(p)));
         }
         for (int i = 0; i < board::kWordCount; ++i) {
             const QRect word = wordArea(kPrintLayout, QPointF(2000, block.y), sheet, i, &page)
                                    .translated(rendered.origin.toPoint());
             const bool decoy = sheet.DecoyFlags[std::size_t(i)] == 1;
-            QVERIFY2(struckThrough(page, word) == (decoy && block.mode == kSheetSolution),
+            QVERIFY2(struckThrough(page, word) == (decoy && block.mode == SheetMode::Solution),
                      qPrintable(QStringLiteral("block %1, %2")
                                     .arg(block.y)
                                     .arg(sheet.WordTexts[std::size_t(i)])));

@@ -1,8 +1,8 @@
 // Puzzle booklets: where each block goes, and a booklet read back from its PDF file.
 #include "dictionary/dictionary_loader.h"
 #include "display/booklet.h"
-#include "game/puzzle_code.h"
 #include "game/difficulty.h"
+#include "game/puzzle_code.h"
 #include "game/puzzle_search.h"
 
 #include "test_files.h"
@@ -109,13 +109,13 @@ void TestBooklet::layout() {
     for (std::size_t i = 0; i < layout.places.size(); ++i) {
         const BookletPlace& place = layout.places[i];
         const QString where = QStringLiteral("place %1").arg(i);
-        QCOMPARE(place.mode, i < std::size_t(count) ? kSheetPuzzle : kSheetSolution);
+        QCOMPARE(place.mode, i < std::size_t(count) ? SheetMode::Puzzle : SheetMode::Solution);
         QCOMPARE(place.puzzle, int(i % std::size_t(count)));
         QVERIFY2(place.page >= 0 && place.page < layout.pageCount, qPrintable(where));
         if (i > 0)
             QVERIFY(place.page >= layout.places[i - 1].page);
         ++onPage[std::size_t(place.page)];
-        QCOMPARE(place.page >= layout.firstSolutionPage, place.mode == kSheetSolution);
+        QCOMPARE(place.page >= layout.firstSolutionPage, place.mode == SheetMode::Solution);
         QVERIFY2(page.contains(place.rect), qPrintable(where));
         // The block keeps its shape whatever its size.
         QCOMPARE(place.rect.size(), bookletBlockTwips() * place.scale);
@@ -217,9 +217,9 @@ void TestBooklet::pdfReadBack() {
             expected << w;
         const QString where = QStringLiteral("page %1, %2 %3")
                                   .arg(place.page)
-                                  .arg(place.mode == kSheetPuzzle ? "puzzle" : "solution")
+                                  .arg(place.mode == SheetMode::Puzzle ? "puzzle" : "solution")
                                   .arg(place.puzzle + 1);
-        if (place.mode == kSheetPuzzle) {
+        if (place.mode == SheetMode::Puzzle) {
             QVERIFY2(!code.isEmpty(), qPrintable(where));
             codes.insert(code);
             const PuzzleCodeResult decoded = decodePuzzleCode(code);

@@ -3,6 +3,7 @@
 #include "game/daily_puzzle.h"
 #include "game/game_session.h"
 #include "game/puzzle_code.h"
+#include "game/shared_result.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -171,6 +172,99 @@ private slots:
         const QString bCode = readSavedGame(b.savedGamePath())->code;
         a.play(Move::of(Move::Kind::Hint));
         QCOMPARE(readSavedGame(b.savedGamePath())->code, bCode);
+    }
+
+    // Paused, the clock holds and no move counts; the saved game keeps the pause, so the game
+    // comes back paused, and goes on from where it was.
+    void aPausedGame() {
+        Fixture f;
+        f.session.start(puzzleOf(QDate(2026, 12, 19)), GameSession::Origin::Code);
+        f.now += 10'000;
+        f.session.setPaused(true);
+        QVERIFY(f.session.isPaused());
+        f.now += 600'000;
+        QCOMPARE(f.session.clock().elapsedMs(), 10'000);
+        QVERIFY(f.session.statusText().endsWith(QStringLiteral(" · paused")));
+        const int k = f.session.state().homeTarget(1) ? f.session.state().homeTarget(1) : 1;
+        QCOMPARE(int(f.session.play(Move::dropWord(1, k)).kind), int(MoveOutcome::Kind::Nothing));
+        QVERIFY(readSavedGame(f.session.savedGamePath())->paused);
+
+        GameSession later = f.another();
+        QVERIFY(later.resume(QString()));
+        QVERIFY(later.isPaused());
+        f.now += 600'000;
+        QCOMPARE(later.clock().elapsedMs(), 10'000);
+        later.setPaused(false);
+        f.now += 5'000;
+        QCOMPARE(later.clock().elapsedMs(), 15'000);
+        QVERIFY(!readSavedGame(later.savedGamePath())->paused);
+        QVERIFY(later.play(Move::dropWord(1, k)).kind != MoveOutcome::Kind::Nothing);
+    }
+
+    // Until the first puzzle of a fresh start, the status line says how to begin.
+    void theFirstStartSaysHowToBegin() {
+        Fixture f;
+        const QString hint = f.session.statusLine();
+        for (const char* way : {"Create", "Ctrl+N", "Today's Puzzle"})
+            QVERIFY2(hint.contains(QLatin1String(way)), qPrintable(hint));
+        f.session.start(puzzleOf(QDate(2026, 12, 19)), GameSession::Origin::Code);
+        QCOMPARE(f.session.statusLine(), f.session.statusText());
+        f.session.clear();
+        QCOMPARE(f.session.statusLine(), QString());
+        GameSession resumed = f.another();
+        f.session.start(puzzleOf(QDate(2026, 12, 19)), GameSession::Origin::Code);
+        QVERIFY(resumed.resume(QString()));
+        QCOMPARE(resumed.statusLine(), resumed.statusText());
+    }
+
+    void theSharedResult_data() {
+        QTest::addColumn<bool>("daily");
+        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<bool>("helped");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("daily") << true << qint64(92'000) << false << QString()
+                               << "Quintrel daily 19 Dec 2026 · 1:32 · no hints · streak 4";
+        QTest::newRow("daily, helped, over an hour")
+            << true << qint64(3'723'000) << true << QString()
+            << "Quintrel daily 19 Dec 2026 · 1:02:03 · hints used · streak 4";
+        QTest::newRow("another puzzle")
+            << false << qint64(5'000) << false << QString() << "Quintrel Medium · 0:05 · no hints";
+        QTest::newRow("another, with its code") << false << qint64(5'000) << true << "1ABC"
+                                                << "Quintrel Medium · 0:05 · hints used · 1ABC";
+    }
+    void theSharedResult() {
+        QFETCH(bool, daily);
+        QFETCH(qint64, ms);
+        QFETCH(bool, helped);
+        QFETCH(QString, code);
+        QFETCH(QString, text);
+        ResultFacts facts{daily, QDate(2026, 12, 19),      ms,  helped,
+                          4,     QStringLiteral("Medium"), code};
+        QCOMPARE(shareableResult(facts), text);
+    }
+
+    // The result of a solve: nothing before it, the daily one with the streak and no code,
+    // another with its code when asked for.
+    void theResultOfASolve() {
+        Fixture f;
+        const QDate day(2026, 12, 19);
+        f.session.start(puzzleOf(day), GameSession::Origin::Daily, {}, day);
+        QCOMPARE(f.session.resultText(true), QString());
+        solve(f.session);
+        f.now += 42'000;
+        QVERIFY(f.session.completionTick());
+        QCOMPARE(f.session.resultText(true),
+                 QStringLiteral("Quintrel daily 19 Dec 2026 · 0:42 · no hints · streak 1"));
+        const Puzzle other = puzzleOf(day.addDays(3));
+        f.session.start(other, GameSession::Origin::Code);
+        f.session.play(Move::of(Move::Kind::Hint));
+        solve(f.session);
+        QVERIFY(f.session.completionTick());
+        const QString withCode = f.session.resultText(true);
+        QVERIFY2(withCode.endsWith(QStringLiteral(" · hints used · ") + encodePuzzleCode(other)),
+                 qPrintable(withCode));
+        QVERIFY(!f.session.resultText(false).contains(encodePuzzleCode(other)));
     }
 
     // A write that fails is reported once, and the game goes on.

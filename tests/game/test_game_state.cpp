@@ -131,7 +131,7 @@ private slots:
     void offeringSetsEverythingTogether() {
         GameState s;
         s.beginNewPuzzle();
-        QVERIFY(!s.Timer2());
+        QVERIFY(!s.completionCheckArmed());
         QVERIFY(!s.view().words[1].enabled);
         s.offerPuzzle(samplePuzzle());
         QCOMPARE(s.puzzle().WordTexts[5], QStringLiteral("BCDE"));
@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(s.puzzle().DecoyFlags[7], 1);
         QCOMPARE(letters(s), QStringLiteral(".........."));
         QCOMPARE(s.SelectedWord(), -1);
-        QVERIFY(s.Timer2());
+        QVERIFY(s.completionCheckArmed());
     }
 
     void bothEndsOfALineMirror_data() {
@@ -330,7 +330,7 @@ private slots:
         place(s, 5, 3);
         s.apply(Move::pickWord(2));
         s.apply(Move::of(Move::Kind::ShowSolution));
-        QVERIFY(!s.Timer2());
+        QVERIFY(!s.completionCheckArmed());
         QCOMPARE(letters(s), QStringLiteral("ABCDEFGHAA"));
         for (int i = 1; i <= 8; ++i)
             QCOMPARE(s.view().words[i].struck, s.puzzle().DecoyFlags[i] == 1);
@@ -341,7 +341,7 @@ private slots:
             QCOMPARE(s.view().words[i].held, i == 2);
         }
         QCOMPARE(s.SelectedWord(), 2); // still held, and looking it
-        QVERIFY(s.Timer2());
+        QVERIFY(s.completionCheckArmed());
     }
 
     void solutionWithoutPuzzleDoesNothing() {
@@ -349,7 +349,7 @@ private slots:
         s.apply(Move::of(Move::Kind::ShowSolution));
         s.apply(Move::of(Move::Kind::HideSolution));
         QCOMPARE(letters(s), QStringLiteral(".........."));
-        QVERIFY(!s.Timer2());
+        QVERIFY(!s.completionCheckArmed());
     }
 
     void resetPutsEveryWordBack() {
@@ -382,7 +382,7 @@ private slots:
         const std::optional<BoardVerdict> verdict = s.takeCompletionAnnouncement();
         QVERIFY(verdict);
         QCOMPARE(int(verdict->kind), int(BoardVerdict::Kind::Solved));
-        QVERIFY(!s.Timer2()); // the check switches itself off with its message
+        QVERIFY(!s.completionCheckArmed()); // the check switches itself off with its message
         QVERIFY(!s.completionDue());
     }
 
@@ -414,7 +414,7 @@ private slots:
         QCOMPARE(announced.has_value(), kind != int(BoardVerdict::Kind::NotFull));
         // Announced once: the next tick is silent; after a wrong board the check stays on.
         QVERIFY(!s.takeCompletionAnnouncement());
-        QCOMPARE(s.Timer2(), kind != int(BoardVerdict::Kind::Solved));
+        QCOMPARE(s.completionCheckArmed(), kind != int(BoardVerdict::Kind::Solved));
     }
 
     void aMendedBoardIsAnnouncedAgain() {
@@ -429,7 +429,7 @@ private slots:
         // Showing and hiding the solution on the solved board switches the check back on, but
         // the board was announced already.
         play(s, QStringLiteral("S H"));
-        QVERIFY(s.Timer2());
+        QVERIFY(s.completionCheckArmed());
         QVERIFY(!s.takeCompletionAnnouncement());
     }
 
@@ -759,6 +759,52 @@ private slots:
         const MoveOutcome refused = s.apply(Move::clickTarget(7));
         QCOMPARE(int(refused.kind), int(MoveOutcome::Kind::Refused));
         QCOMPARE(refused.clashPoint, 2);
+    }
+
+    // The targets the keyboard offers a held word: free ones whose line holds no other letter
+    // where the word has one, clockwise from the top.
+    void theHeldWordsTargets_data() {
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QList<int>>("targets");
+        QTest::newRow("nothing held") << "" << QList<int>{};
+        QTest::newRow("an empty star") << "w5" << QList<int>{1, 2, 4, 6, 8, 10, 9, 7, 5, 3};
+        // ACFA on 0-2-5-8: BCDE agrees only along 1-2-3-4 read from point 1.
+        QTest::newRow("one crossing") << "w1 t1 w5" << QList<int>{3};
+        // ADGA meets ACFA's A at point 0 or 8 wherever its own A falls there.
+        QTest::newRow("the ends agree") << "w1 t1 w2" << QList<int>{2, 6, 8, 9};
+    }
+    void theHeldWordsTargets() {
+        QFETCH(QString, moves);
+        QFETCH(QList<int>, targets);
+        GameState s = playing();
+        play(s, moves);
+        const std::vector<int> got = s.targetsForHeldWord();
+        QCOMPARE(QList<int>(got.begin(), got.end()), targets);
+    }
+
+    // A paused game shows no letter, on the star or in the tray, and takes no move; going on
+    // brings the board back as it was.
+    void aPausedGameHidesAndRefuses() {
+        GameState s = playing();
+        play(s, QStringLiteral("w1 t1 w5"));
+        const BoardView before = s.view();
+        s.setPaused(true);
+        QVERIFY(s.isPaused());
+        for (const QString& letter : s.view().points)
+            QVERIFY(letter.isEmpty());
+        for (int i = 1; i <= 8; ++i)
+            QVERIFY(s.view().words[i].caption.isEmpty());
+        QVERIFY(s.targetsForHeldWord().empty());
+        for (const char* move : {"t3", "w2", "d2>2", "l1", "e", "S", "R", "U", "h"}) {
+            const std::optional<Move> m = Move::parse(QString::fromLatin1(move));
+            QVERIFY2(m, move);
+            QCOMPARE(int(s.apply(*m).kind), int(MoveOutcome::Kind::Nothing));
+        }
+        s.setPaused(false);
+        QCOMPARE(s.view(), before);
+        GameState empty;
+        empty.setPaused(true); // no puzzle: nothing to pause
+        QVERIFY(!empty.isPaused());
     }
 
     void aSavedHistoryMustFitThePuzzle() {

@@ -50,6 +50,24 @@ private slots:
         QVERIFY(removeSavedGame(path)); // nothing to remove is no failure
     }
 
+    // A game left paused says so in a line of its own; a file without the line, as every
+    // earlier version wrote, is a game in play, read whole.
+    void aPausedGameReadsBack_data() {
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("in play") << false;
+        QTest::newRow("paused") << true;
+    }
+    void aPausedGameReadsBack() {
+        QFETCH(bool, paused);
+        SavedGame game = sample();
+        game.paused = paused;
+        const QStringList lines = formatSavedGame(game);
+        QCOMPARE(lines.contains(QStringLiteral("paused 1")), paused);
+        const OwnFile<std::optional<SavedGame>> file = parseSavedGame(bytesOf(lines));
+        QCOMPARE(file.verdict, FileVerdict::Whole);
+        QVERIFY(file.value && *file.value == game);
+    }
+
     // One line changed at a time: each change costs that line only.
     void aDamagedLineCostsOnlyItself_data() {
         QTest::addColumn<int>("line");

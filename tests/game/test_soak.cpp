@@ -43,7 +43,7 @@ Seen seen(const GameState& game) {
             game.puzzle().WordTexts,
             game.puzzle().DecoyFlags,
             game.puzzle().SolutionLetters,
-            game.Timer2()};
+            game.completionCheckArmed()};
 }
 
 // The solution letters along target k's line, read from that target.
@@ -286,9 +286,9 @@ private:
         if (const std::optional<BoardVerdict> verdict = m_state.takeCompletionAnnouncement()) {
             const bool solved = verdict->kind == BoardVerdict::Kind::Solved;
             ++(solved ? figures.completed : figures.wrong);
-            if (solved == m_state.Timer2() || m_state.completionDue()) {
+            if (solved == m_state.completionCheckArmed() || m_state.completionDue()) {
                 fault = QStringLiteral("the check after announcing a board: on %1, due %2")
-                            .arg(m_state.Timer2())
+                            .arg(m_state.completionCheckArmed())
                             .arg(m_state.completionDue());
                 return false;
             }
@@ -524,7 +524,7 @@ private:
             }
         }
         // Announced once the board was full; the check is off now.
-        if (m_state.Timer2() || m_state.completionDue()) {
+        if (m_state.completionCheckArmed() || m_state.completionDue()) {
             fault = QStringLiteral("the solved board was not announced");
             return false;
         }
@@ -595,7 +595,7 @@ private slots:
                 wrongBoardMessage(verdict).startsWith(QStringLiteral("Not yet: the line from ")));
             const std::optional<BoardVerdict> announced = s.takeCompletionAnnouncement();
             QVERIFY(announced && announced->kind == BoardVerdict::Kind::Wrong);
-            QVERIFY(s.Timer2());
+            QVERIFY(s.completionCheckArmed());
         }
         qInfo("%d of %d generated puzzles (%.1f%%) can be filled wrongly", wrongly, kPuzzles,
               100.0 * wrongly / kPuzzles);

@@ -11,13 +11,13 @@ void CopyPicToClipboard(const QImage& picture) {
         clipboard->setImage(picture, QClipboard::Clipboard);
 }
 
-void CopyPuzzle(const PuzzleSheet& sheet, int mode) {
+void CopyPuzzle(const PuzzleSheet& sheet, SheetMode mode) {
     CopyPicToClipboard(CopyPuzzlePicture(sheet, mode));
 }
 
 void mnu2clipClick(int index, const PuzzleSheet& sheet) {
     if (index == 0)
-        CopyPuzzle(sheet, kSheetPuzzle);
+        CopyPuzzle(sheet, SheetMode::Puzzle);
     else if (index == 1)
-        CopyPuzzle(sheet, kSheetSolution);
+        CopyPuzzle(sheet, SheetMode::Solution);
 }

@@ -8,9 +8,9 @@ class QImage;
 // Replaces the clipboard's content with picture, as its one image; reports nothing.
 void CopyPicToClipboard(const QImage& picture);
 
-// Draws the puzzle (kSheetPuzzle) or its solution (kSheetSolution) on a clean Picture1 and puts
+// Draws the puzzle or its solution on a clean Picture1 and puts
 // exactly its inner area on the clipboard.
-void CopyPuzzle(const PuzzleSheet& sheet, int mode);
+void CopyPuzzle(const PuzzleSheet& sheet, SheetMode mode);
 
 // The submenu items mnu2clip(0..3): Puzzle, Solution, the separator and Cancel; the last two
 // leave the clipboard alone.

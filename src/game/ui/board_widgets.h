@@ -2,6 +2,8 @@
 // points, targets and tray words that report releases, keys, drags and drops.
 #pragma once
 
+#include "game/board.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QPoint>
@@ -9,6 +11,7 @@
 #include <QTransform>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class QMimeData;
@@ -80,6 +83,13 @@ private:
     QPoint m_pressAt;
     bool m_pressed = false;
     bool m_dragged = false;
+};
+
+// The labels of the board and the tray, indexed as the game names them.
+struct BoardLabels {
+    std::array<BoardLabel*, board::kPointCount> Lts{};
+    std::array<BoardLabel*, board::kTargetCount + 1> wn{}; // wn(1..10)
+    std::array<BoardLabel*, board::kWordCount + 1> pw{};   // pw(1..8)
 };
 
 // Gives the board's labels and box buttons the roles a screen reader expects.

@@ -20,23 +20,28 @@
 
 #include <QDate>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class BoardLabel;
+class BoardLayout;
+class BoardPainter;
 class BoardPicture;
 class BoxControl;
-class ElidedLabel;
 class Form6;
+class KeyboardPlay;
+class LongWork;
+class PausePanel;
+class PointerPlay;
+class StatusLine;
+class WindowPlacement;
 class QAction;
 class QActionGroup;
-class QProgressDialog;
 class QLabel;
 class QMenu;
 struct PuzzleSheet;
@@ -56,7 +61,7 @@ public:
     const GameState& state() const { return m_state; }
     const clsSimpleArray& wordList() const { return m_wordList; }
     bool startupDone() const { return !m_timer1.isActive(); }
-    bool busy() const { return m_busy; } // a load or a search under way
+    bool busy() const; // a load or a search under way
 
     BoardLabel* Lts(int p) const { return m_lts.at(std::size_t(p)); }
     BoardLabel* wn(int k) const { return m_wn.at(std::size_t(k)); }
@@ -76,7 +81,6 @@ public:
     // The scheme named SchName read again from the file, then painted (the options window's
     // Apply).
     void reloadAndApplyScheme();
-    void SetCol();
     // False when the file could not be read; the player was told and the old list stays.
     bool LoadDictionary(const QString& path);
     void newPuzzle();
@@ -84,7 +88,7 @@ public:
     // The one way the player's input changes the game: clicks, keys and drops all come here.
     void play(const Move& move);
     // The last text given to screen readers.
-    QString lastAnnouncement() const { return m_lastAnnouncement; }
+    QString lastAnnouncement() const;
 
     // A puzzle to start with instead of a saved game, from the command line.
     void setStartupPuzzleCode(const QString& code) { m_startupCode = code; }
@@ -129,14 +133,13 @@ private:
     // Every control's rectangle and font from the design table at the inner area's factor.
     void layoutBoard();
     void applyBoardFonts();
-    void restoreWindowSize();
-    void fitToScreen();
     void applyDesktopScheme();
     void startUp();
     void timer1Tick();
     void finishStartUp();
     void completionTick();
-    void SetMenuCol(ColourValue colour);
+    // SetCol on the window's parts, then the board's fonts and ink from the scheme.
+    void applyScheme();
     void render();
     void kept(bool written, const QString& path);
     void tellUnkept();
@@ -149,26 +152,15 @@ private:
     void solutionSeen();
     void updateStatus();
     void copyPuzzleCode();
+    void copyResult();
+    void setPaused(bool paused);
     void askForCode();
     void showStatistics();
     void printBooklet();
-    // Long work (a load, a search) the player can watch and cancel; a request to leave during
-    // it cancels it and is carried out once it has stopped.
-    void beginWork(const QString& what);
-    bool keepWorking(qint64 done, qint64 total);
+    // Long work (a load, a search) ends: a request to leave made during it is carried out.
     void endWork();
-    void renderAccessibleNames(const BoardView& view);
+    std::vector<QWidget*> boxButtons() const;
     void feedback(const MoveOutcome& outcome);
-    void announce(const QString& text);
-    void flashTick();
-    void setPreviewTarget(int k);
-    void noteInput(bool keyboard);
-    void endDrag();
-    bool boardKey(BoardLabel* label, QKeyEvent* event);
-    bool solutionKey(QKeyEvent* event, bool pressed);
-    void pickByTyping(const QString& letters);
-    void focusWord(int i);
-    void focusTarget(int k);
     void syncTimer2();
     void pumpEvents();
     int tell(const QString& text, const QString& type);
@@ -186,7 +178,10 @@ private:
     clsSimpleArray m_wordList;
     GradedSearch m_search;
     // A load or a search lets window events run; nothing may start another one meanwhile.
-    bool m_busy = false;
+    LongWork* m_work = nullptr;
+    BoardPainter* m_painter = nullptr;
+    KeyboardPlay* m_keys = nullptr;
+    PointerPlay* m_pointer = nullptr;
 
     BoardPicture* m_picture2 = nullptr;
     std::array<BoardLabel*, board::kPointCount> m_lts{};
@@ -198,36 +193,23 @@ private:
     BoxControl* m_cmdreset = nullptr;
     BoxControl* m_cmdcreate = nullptr;
     Form6* m_form6 = nullptr; // one instance, hidden between showings
-    board::ScaledLayout m_layout;
-    double m_layoutPixelRatio = 0; // the pixel ratio the pictures were drawn for; 0 before any
-    double m_label2Points = 0;     // the dictionary caption's design font size
-    WindowSettings m_window;       // as read at start-up; written back when the player changed it
-    QSize m_restoredSize;          // the size the window was given from m_window and the screen
-    QElapsedTimer m_fitClock;      // since the first showing, while the frame may still come
-    QTimer m_fitTimer;             // looks for the frame until it has come
+    std::unique_ptr<BoardLayout> m_boardLayout;
+    WindowSettings m_window; // as read at start-up; written back when the player changed it
+    WindowPlacement* m_placement = nullptr;
     QTimer m_timer1;
     bool m_startUpRead = false;     // startUp has read every setting
     bool m_startUpFinished = false; // finishStartUp has run
     bool m_startUpCursor = false;   // the busy pointer shown until the dictionary is loaded
     QTimer m_timer2;
 
-    // Window-only state: what the pointer or the keyboard points at, a refused letter's
-    // flash, the letters typed to pick a word.
-    int m_previewTarget = 0;
-    std::optional<Move> m_dragMove; // a word dragged over a target, previewed there
-    bool m_keyboardLast = false;    // the last input was a key, not the pointer
-    int m_flashPoint = -1;
-    int m_flashesLeft = 0;
-    QTimer m_flashTimer;
-    QString m_typed;
-    qint64 m_typedAt = 0;
-    bool m_solutionKeyDown = false;
     QLabel* m_announcer = nullptr;
-    QString m_lastAnnouncement;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
     QAction* m_hint = nullptr;
     QAction* m_copyCode = nullptr;
+    QAction* m_copyResult = nullptr;
+    QAction* m_pause = nullptr;
+    PausePanel* m_pausePanel = nullptr;
     QActionGroup* m_grades = nullptr;
     std::vector<QAction*> m_letterActions; // the letter cases, then Letters Only
     QString
@@ -238,15 +220,5 @@ private:
     Grade m_grade = Grade::Any; // of new puzzles
     bool m_toldUnkept = false;  // the player heard that the records cannot be written
     QString m_unkeptText;
-    QLabel* m_status = nullptr;
-    ElidedLabel* m_codeLabel = nullptr;
-
-    enum class AfterWork { Nothing, Exit, Close };
-    QProgressDialog* m_progress = nullptr;
-    QElapsedTimer m_workClock;
-    QString m_workLabel;
-    bool m_cancelRequested = false;
-    AfterWork m_afterWork = AfterWork::Nothing;
-    QTimer m_statusTimer;
-    std::vector<QPointer<QObject>> m_heldDuringWork; // the commands long work disabled
+    StatusLine* m_status = nullptr;
 };

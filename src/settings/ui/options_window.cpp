@@ -9,7 +9,6 @@
 
 #include <QEvent>
 #include <QFontDatabase>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -133,7 +132,15 @@ Form6::Form6(const Folders& folders, StoredSettings& settings, QWidget* parent)
     setModal(true);
     setAutoFillBackground(true);
     setFixedSize(px(kClientWidth), px(kClientHeight));
+    buildFrames();
+    buildCommands();
+    buildEditor();
+    setFocusOrder();
+    connectParts();
+    showContrast();
+}
 
+void Form6::buildFrames() {
     const QFont frameFont = fontOf(QStringLiteral("Arial"), 8.25);
     m_frame1 = new QGroupBox(QStringLiteral("Colour Scheme"), this);
     m_frame1->setObjectName(QStringLiteral("Frame1"));
@@ -156,12 +163,16 @@ Form6::Form6(const Folders& folders, StoredSettings& settings, QWidget* parent)
     m_label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_label1->setAutoFillBackground(true);
     m_label1->setGeometry(px(kLabel1));
+}
 
+void Form6::buildCommands() {
     m_command1 = boxButton(this, "Command1", QStringLiteral("Apply"),
                            QStringLiteral("Apply changes"), kCommand1);
     m_command2 = boxButton(this, "Command2", QStringLiteral("Exit"),
                            QStringLiteral("Close this window"), kCommand2);
+}
 
+void Form6::buildEditor() {
     m_colPik1 = new ColPik(this);
     m_colPik1->setObjectName(QStringLiteral("ColPik1"));
     m_colPik1->setGeometry(px(kColPik1));
@@ -187,6 +198,11 @@ Form6::Form6(const Folders& folders, StoredSettings& settings, QWidget* parent)
     m_addSch = boxButton(this, "AddSch", QStringLiteral("Add"),
                          QStringLiteral("Add this color scheme"), kAddSch);
 
+    m_contrast = new ContrastPanel(this);
+    m_contrast->setGeometry(px(kContrastLines));
+}
+
+void Form6::setFocusOrder() {
     // Of the window's tab order (Exit, Apply, the frames, their lists, the sample letter, the
     // contrast bar, the picker, the editor's buttons) only these take the focus.
     const QList<QWidget*> tabOrder{m_list1,
@@ -197,7 +213,9 @@ Form6::Form6(const Folders& folders, StoredSettings& settings, QWidget* parent)
                                    m_colPik1->hsrBlue()};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
+}
 
+void Form6::connectParts() {
     m_list1->installEventFilter(this);
     m_list1->viewport()->installEventFilter(this);
     m_list2->viewport()->installEventFilter(this);
@@ -212,13 +230,13 @@ Form6::Form6(const Folders& folders, StoredSettings& settings, QWidget* parent)
         if (m_contrastTag != kNoContrastUpdate)
             View();
     });
+    // The picker's colour goes into the scheme at once; its readability shows at once too.
     connect(m_colPik1, &ColPik::SelColor, this,
             [](ColourValue colour) { sharedColours().SchCol[2] = colour; });
+    connect(m_colPik1, &ColPik::SelColor, this, &Form6::showContrast);
     connect(m_addSch, &BoxControl::Click, this, &Form6::Add);
     connect(m_repSch, &BoxControl::Click, this, &Form6::Replace);
     connect(m_delSch, &BoxControl::Click, this, &Form6::Delete);
-
-    buildContrastLines();
 }
 
 void Form6::fillFontList() {
@@ -552,97 +570,10 @@ bool Form6::askYesNo(const QString& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
-// --- Contrast of the scheme's text ---
-
-namespace {
-
-// Cut, not rounded, to one decimal, so that a ratio shown as passing does pass.
-QString ratioText(double ratio) {
-    return QString::number(std::floor(ratio * 10) / 10, 'f', 1) + QStringLiteral(":1");
-}
-
-void setTextColours(QWidget* widget, const QColor& text, const QColor& face) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, text);
-    if (face.isValid())
-        palette.setColor(QPalette::Window, face);
-    widget->setPalette(palette);
-}
-
-} // namespace
-
-void Form6::buildContrastLines() {
-    auto* lines = new QWidget(this);
-    lines->setObjectName(QStringLiteral("ContrastLines"));
-    lines->setAccessibleName(QStringLiteral("Contrast of the scheme's text"));
-    lines->setGeometry(px(kContrastLines));
-    auto* grid = new QGridLayout(lines);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(2);
-    grid->setColumnStretch(0, 1);
-
-    const QFont font = fontOf(QStringLiteral("Arial"), 7.5);
-    const std::array<QString, ContrastLineCount> names{QStringLiteral("Ink on board"),
-                                                       QStringLiteral("Ink on buttons"),
-                                                       QStringLiteral("Placed words")};
-    const std::array<QString, ContrastLineCount> tips{
-        QStringLiteral("The lines and letters on the board"),
-        QStringLiteral("The offered words on their buttons"),
-        QStringLiteral("A word that stands on the board, on its button")};
-    for (int row = 0; row < ContrastLineCount; ++row) {
-        ContrastLine& line = m_contrastLines[row];
-        const QString tip =
-            tips[row] + QStringLiteral(": contrast ratio (WCAG 2.x), 4.5:1 or more passes.");
-        // The name is its own sample: written in the text's colours on the text's face.
-        line.sample = new QLabel(names[row], lines);
-        line.ratio = new QLabel(lines);
-        line.sample->setAlignment(Qt::AlignCenter);
-        line.sample->setAutoFillBackground(true);
-        line.sample->setFrameShape(QFrame::Box);
-        line.ratio->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        for (QLabel* label : {line.sample, line.ratio}) {
-            label->setFont(font);
-            label->setToolTip(tip);
-        }
-        if (row == PlacedOnButtons)
-            line.sample->setFont(placedFont(font));
-        grid->addWidget(line.sample, row, 0);
-        grid->addWidget(line.ratio, row, 1);
-    }
-    // The picker's colour goes into the scheme at once; its readability shows at once too.
-    connect(m_colPik1, &ColPik::SelColor, this, &Form6::showContrast);
-    showContrast();
-}
-
 void Form6::showContrast() {
     const SharedColours& colours = sharedColours();
-    const BoardColours looks = boardColours(colours.SchCol, colours.InkCol);
-    const TextContrasts contrasts = textContrasts(looks);
-    struct Shown {
-        double ratio;
-        QColor text;
-        QColor face;
-    };
-    const std::array<Shown, ContrastLineCount> shown{
-        Shown{contrasts.inkOnBoard, looks.ink, looks.board},
-        Shown{contrasts.inkOnButtons, looks.buttonInk, looks.button},
-        Shown{contrasts.placedOnButtons, looks.placed, looks.button}};
-    for (int row = 0; row < ContrastLineCount; ++row) {
-        const ContrastLine& line = m_contrastLines[row];
-        const bool passes = shown[row].ratio >= kReadableContrast;
-        line.ratio->setText(ratioText(shown[row].ratio) +
-                            (passes ? QStringLiteral(" pass") : QStringLiteral(" fail")));
-        QFont font = line.ratio->font();
-        font.setBold(!passes);
-        line.ratio->setFont(font);
-        setTextColours(line.sample, shown[row].text, shown[row].face);
-        // The window's face is the board's, so the board's ink reads on it.
-        setTextColours(line.ratio, looks.ink, QColor());
-    }
+    m_contrast->showLooks(boardColours(colours.SchCol, colours.InkCol));
 }
-
-// --- end of the contrast of the scheme's text ---
 
 void Form6::noCurrentSchemeUnselected() {
     // Taking the focus, Qt's list makes its first entry current, and the style draws the current

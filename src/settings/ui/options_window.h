@@ -5,11 +5,11 @@
 #include "settings/colours.h"
 #include "settings/config_file.h"
 #include "settings/scheme_file.h"
+#include "settings/ui/contrast_panel.h"
 
 #include <QDialog>
 #include <QString>
 
-#include <array>
 #include <functional>
 
 class BoxControl;
@@ -52,11 +52,11 @@ public:
     BoxControl* DelSch() const { return m_delSch; }
     BoxControl* AddSch() const { return m_addSch; }
 
-    // The readability of the previewed scheme's text, one line per text: its name as a sample
-    // in its colours, then its contrast ratio and whether that passes.
-    enum ContrastLineId { InkOnBoard, InkOnButtons, PlacedOnButtons, ContrastLineCount };
-    QLabel* ContrastSample(ContrastLineId line) const { return m_contrastLines[line].sample; }
-    QLabel* ContrastRatio(ContrastLineId line) const { return m_contrastLines[line].ratio; }
+    // The readability of the previewed scheme's text, one line per text.
+    using ContrastLineId = ContrastPanel::Line;
+    using enum ContrastPanel::Line;
+    QLabel* ContrastSample(ContrastLineId line) const { return m_contrast->sample(line); }
+    QLabel* ContrastRatio(ContrastLineId line) const { return m_contrast->ratio(line); }
 
 signals:
     // Apply has set the scheme name and board font: the main window reloads SchName from the
@@ -73,6 +73,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window's parts, in the order they have always been made: the scheme and font frames,
+    // Apply and Exit, then the scheme editor's column and the contrast panel at its foot.
+    void buildFrames();
+    void buildCommands();
+    void buildEditor();
+    // Of the window's tab order only the lists, the contrast bar and the picker take the focus.
+    void setFocusOrder();
+    void connectParts();
+
     void Activation();
     void Preview();
     void RefreshOptCol();
@@ -99,16 +108,8 @@ private:
     void showMessage(const QString& text);
     bool askYesNo(const QString& text);
 
-    // --- Contrast of the scheme's text ---
-    void buildContrastLines();
-    // The lines afresh from the shared scheme, in the colours the main window would use.
+    // The contrast panel afresh from the shared scheme, in the colours the main window would use.
     void showContrast();
-    struct ContrastLine {
-        QLabel* sample = nullptr; // names the text, in its colours
-        QLabel* ratio = nullptr;
-    };
-    std::array<ContrastLine, ContrastLineCount> m_contrastLines{};
-    // --- end of the contrast of the scheme's text ---
 
     // No entry of the scheme list is current, so none is drawn marked, while none is selected.
     void noCurrentSchemeUnselected();
@@ -135,4 +136,5 @@ private:
     BoxControl* m_repSch = nullptr;
     BoxControl* m_delSch = nullptr;
     BoxControl* m_addSch = nullptr;
+    ContrastPanel* m_contrast = nullptr;
 };

@@ -1,6 +1,7 @@
 // The main window played without the mouse's clicks: keys alone, drag and drop, and what a
 // screen reader is told.
 #include "controls/ui/box_control.h"
+#include "game/announcements.h"
 #include "game/ui/board_widgets.h"
 #include "game/ui/main_window.h"
 
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QFile>
+#include <QLabel>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -91,6 +93,19 @@ std::optional<Clash> findClash(const Form1& window) {
     return std::nullopt;
 }
 
+// The window's scheme set in the configuration before it starts.
+void useScheme(const Fixture& fixture, const QString& scheme) {
+    QFile cfg(fixture.dir.filePath(QStringLiteral("quintrel.cfg")));
+    QVERIFY(cfg.open(QIODevice::WriteOnly));
+    cfg.write(QStringLiteral("x\r\n%1\r\nenglish1.txt\r\nArial\r\n 18\r\n").arg(scheme).toUtf8());
+}
+
+// The digit key that puts the held word on target k: 1 the top one, on clockwise, 0 the tenth.
+Qt::Key digitFor(int k) {
+    const auto at = std::find(board::kClockwiseTargets.begin(), board::kClockwiseTargets.end(), k);
+    return Qt::Key(Qt::Key_0 + (at - board::kClockwiseTargets.begin() + 1) % 10);
+}
+
 } // namespace
 
 class TestPlayInput : public QObject {
@@ -147,6 +162,168 @@ private slots:
             QCOMPARE(lettersOf(window), boards[n]);
         }
         QVERIFY(!window.action("mnuredo")->isEnabled());
+    }
+
+    // A whole puzzle the short way: a word picked by its first letter, or by its number where
+    // other words share the letter, then put down by the digit of its target. Three keys a word
+    // at most, on average.
+    void aWholePuzzleInFewKeys() {
+        Fixture fixture;
+        ModalScript script(messageBoxes());
+        Form1 window(fixture.dir.path());
+        startWithPuzzle(window);
+        window.pw(1)->setFocus();
+        int keys = 0, words = 0;
+        auto press = [&keys](Qt::Key k) {
+            key(k);
+            ++keys;
+        };
+        for (const auto& [i, k] : solution(window)) {
+            if (window.state().view().words[i].placed())
+                continue;
+            const QChar letter = window.state().puzzle().WordTexts[i].at(0).toUpper();
+            const bool byLetter =
+                wordToPick(window.state().view(), letter) == i && letter >= u'A' && letter <= u'Z';
+            press(byLetter ? Qt::Key(Qt::Key_A + (letter.unicode() - u'A'))
+                           : Qt::Key(Qt::Key_0 + i));
+            QCOMPARE(window.state().SelectedWord(), i);
+            press(digitFor(k));
+            QCOMPARE(window.state().position().targetTags[k], i);
+            ++words;
+            if (!lettersOf(window).contains(u'.'))
+                break;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(script.texts.contains(QStringLiteral("All Done!")), 1500);
+        qInfo("%d keys for %d words", keys, words);
+        QVERIFY2(keys <= 3 * words, qPrintable(QStringLiteral("%1 keys").arg(keys)));
+    }
+
+    // Holding a word, Tab, Shift+Tab and the arrows go round the targets where it fits, and
+    // nowhere else, from the tray as from the star.
+    void theKeysVisitOnlyWhereTheHeldWordFits_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("forwards");
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << true;
+        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << false;
+        QTest::newRow("Right") << int(Qt::Key_Right) << true;
+        QTest::newRow("Up") << int(Qt::Key_Up) << false;
+    }
+    void theKeysVisitOnlyWhereTheHeldWordFits() {
+        QFETCH(int, key);
+        QFETCH(bool, forwards);
+        Fixture fixture;
+        Form1 window(fixture.dir.path());
+        startWithPuzzle(window);
+        window.playTodaysPuzzle(QDate(2026, 12, 19)); // the same star on every run
+        const auto moves = solution(window);
+        window.play(Move::dropWord(moves[0].first, moves[0].second));
+        // A word that fits in some places, but not everywhere.
+        int held = 0;
+        for (int i = 1; i <= 8 && !held; ++i) {
+            GameState probe = window.state();
+            probe.apply(Move::pickWord(i));
+            const std::size_t n = probe.targetsForHeldWord().size();
+            if (n >= 2 && n <= 8)
+                held = i;
+        }
+        QVERIFY(held);
+        window.pw(held)->setFocus();
+        ::key(Qt::Key_Space);
+        std::vector<int> fitting = window.state().targetsForHeldWord();
+        if (!forwards)
+            std::reverse(fitting.begin(), fitting.end());
+        QStringList expected, visited;
+        for (std::size_t n = 0; n <= fitting.size(); ++n) {
+            expected << window.wn(fitting[n % fitting.size()])->objectName();
+            ::key(Qt::Key(key));
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, expected);
+        ::key(Qt::Key_Return);
+        QCOMPARE(window.state().position().targetTags[fitting[0]], held);
+    }
+
+    // Paused, the board and the tray are behind a panel in the scheme's colours and hold no
+    // letter, the clock stands, and a key or a click goes on. Pictures of it go to the folder
+    // QUINTREL_SHOTS names, when it is set.
+    void aPausedBoardShowsNothing_data() {
+        QTest::addColumn<QString>("scheme");
+        QTest::newRow("light") << "xp.col";
+        QTest::newRow("dark") << "night.col";
+    }
+    void aPausedBoardShowsNothing() {
+        QFETCH(QString, scheme);
+        Fixture fixture;
+        useScheme(fixture, scheme);
+        Form1 window(fixture.dir.path());
+        startWithPuzzle(window);
+        const auto moves = solution(window);
+        window.play(Move::dropWord(moves[0].first, moves[0].second));
+        window.play(Move::pickWord(moves[1].first));
+        const QString shown = lettersOf(window);
+        window.action("mnupause")->trigger();
+        QVERIFY(window.clock().isHeld(GameClock::Paused));
+        QVERIFY(!window.clock().isRunning());
+        QVERIFY(window.statusText().endsWith(QStringLiteral("paused")));
+        auto* panel = window.findChild<QLabel*>(QStringLiteral("pausePanel"));
+        QVERIFY(panel && panel->isVisible());
+        QCOMPARE(panel->text(), QStringLiteral("Paused"));
+        QVERIFY(panel->geometry().contains(window.Picture2()->geometry()));
+        for (int i = 1; i <= 8; ++i)
+            QVERIFY(panel->geometry().contains(window.pw(i)->geometry()));
+        QCOMPARE(panel->palette().color(QPalette::Window),
+                 window.Picture2()->palette().color(QPalette::Window));
+        QCOMPARE(lettersOf(window), QStringLiteral(".........."));
+        for (int i = 1; i <= 8; ++i) {
+            QVERIFY(window.pw(i)->text().isEmpty());
+            QCOMPARE(window.pw(i)->accessibleName(), QStringLiteral("Word %1, empty").arg(i));
+        }
+        for (int p = 0; p < 10; ++p)
+            QCOMPARE(window.Lts(p)->accessibleName(), QStringLiteral("Point %1, empty").arg(p + 1));
+        // The picture is the same whatever stands on the board.
+        const QImage paused = window.centralWidget()->grab().toImage();
+        const QString shots = qEnvironmentVariable("QUINTREL_SHOTS");
+        if (!shots.isEmpty())
+            QVERIFY(window.grab().save(
+                QStringLiteral("%1/paused-%2.png").arg(shots, QTest::currentDataTag())));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+        QVERIFY(!window.clock().isHeld(GameClock::Paused));
+        QVERIFY(panel->isHidden());
+        QCOMPARE(lettersOf(window), shown);
+        QCOMPARE(window.state().SelectedWord(), moves[1].first); // the key did nothing else
+        window.play(Move::of(Move::Kind::Undo));
+        QVERIFY(lettersOf(window) != shown);
+        window.action("mnupause")->trigger();
+        QCOMPARE(window.centralWidget()->grab().toImage(), paused);
+        QTest::mouseClick(panel, Qt::LeftButton);
+        QVERIFY(panel->isHidden());
+        QVERIFY(window.clock().isRunning());
+    }
+
+    // P pauses when it picks no word; where a word of the tray begins with it, it picks that.
+    void theLetterP_data() {
+        QTest::addColumn<bool>("aWordBeginsWithP");
+        QTest::newRow("no word begins with P") << false;
+        QTest::newRow("a word begins with P") << true;
+    }
+    void theLetterP() {
+        QFETCH(bool, aWordBeginsWithP);
+        Fixture fixture;
+        Form1 window(fixture.dir.path());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_VERIFY_WITH_TIMEOUT(window.startupDone(), 10000);
+        // A daily puzzle with or without such a word: the same on every run.
+        QDate day(2026, 12, 19);
+        for (;; day = day.addDays(1)) {
+            window.playTodaysPuzzle(day);
+            if ((wordToPick(window.state().view(), QStringLiteral("p")) != 0) == aWordBeginsWithP)
+                break;
+        }
+        window.pw(1)->setFocus();
+        key(Qt::Key_P);
+        QCOMPARE(window.clock().isHeld(GameClock::Paused), !aWordBeginsWithP);
+        QCOMPARE(window.state().SelectedWord() != -1, aWordBeginsWithP);
     }
 
     void keysWithinTheTrayAndAroundTheStar_data() {

@@ -6,8 +6,8 @@
 #include "game/puzzle_search.h"
 
 #include "modal.h"
-#include "print_server.h"
-#include "printed_page.h"
+#include "../print_server.h"
+#include "../printed_page.h"
 #include "test_files.h"
 
 #include <QDialog>

@@ -1,5 +1,5 @@
 #include "settings/ui/colour_picker.h"
-#include "settings_fixtures.h"
+#include "../settings_fixtures.h"
 
 #include <QLabel>
 #include <QSignalSpy>

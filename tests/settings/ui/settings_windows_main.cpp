@@ -1,4 +1,4 @@
-#include "settings_fixtures.h"
+#include "../settings_fixtures.h"
 
 #include <QApplication>
 #include <QTest>

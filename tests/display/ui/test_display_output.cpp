@@ -4,7 +4,7 @@
 #include "display/ui/print_command.h"
 
 #include "modal.h"
-#include "printed_page.h"
+#include "../printed_page.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -91,7 +91,7 @@ void TestDisplayOutput::initTestCase() {
 }
 
 void TestDisplayOutput::boardPicture() {
-    const QImage picture = BoardPicture();
+    const QImage picture = boardPictureImage();
     QCOMPARE(picture.size(), QSize(299, 286));
     for (int p = 0; p < board::kPointCount; ++p) {
         const QRect outer(kBoardBoxPos[std::size_t(p)], QSize(kBoardBoxSize, kBoardBoxSize));
@@ -110,26 +110,28 @@ void TestDisplayOutput::boardPicture() {
 }
 
 void TestDisplayOutput::copySize() {
-    CopyPuzzle(sampleSheet(), kSheetPuzzle);
+    CopyPuzzle(sampleSheet(), SheetMode::Puzzle);
     QCOMPARE(picture1InnerSize(), QSize(300, 363));
     QCOMPARE(clipboardImage().size(), QSize(300, 363));
 }
 
 void TestDisplayOutput::copyMenu_data() {
     QTest::addColumn<int>("index");
-    QTest::addColumn<int>("mode"); // -1: the clipboard keeps what it had
-    QTest::newRow("Puzzle") << 0 << kSheetPuzzle;
-    QTest::newRow("Solution") << 1 << kSheetSolution;
-    QTest::newRow("separator") << 2 << -1;
-    QTest::newRow("Cancel") << 3 << -1;
+    QTest::addColumn<bool>("copies"); // false: the clipboard keeps what it had
+    QTest::addColumn<SheetMode>("mode");
+    QTest::newRow("Puzzle") << 0 << true << SheetMode::Puzzle;
+    QTest::newRow("Solution") << 1 << true << SheetMode::Solution;
+    QTest::newRow("separator") << 2 << false << SheetMode::Puzzle;
+    QTest::newRow("Cancel") << 3 << false << SheetMode::Puzzle;
 }
 
 void TestDisplayOutput::copyMenu() {
     QFETCH(int, index);
-    QFETCH(int, mode);
+    QFETCH(bool, copies);
+    QFETCH(SheetMode, mode);
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     mnu2clipClick(index, sampleSheet());
-    if (mode < 0) {
+    if (!copies) {
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
         return;
     }
@@ -139,43 +141,43 @@ void TestDisplayOutput::copyMenu() {
 
 void TestDisplayOutput::copiesRepeatAndLeaveNothingBehind() {
     const PuzzleSheet sheet = sampleSheet();
-    CopyPuzzle(sheet, kSheetPuzzle);
+    CopyPuzzle(sheet, SheetMode::Puzzle);
     const QImage first = clipboardImage();
-    CopyPuzzle(sheet, kSheetPuzzle);
+    CopyPuzzle(sheet, SheetMode::Puzzle);
     QCOMPARE(clipboardImage(), first);
-    CopyPuzzle(sheet, kSheetSolution);
+    CopyPuzzle(sheet, SheetMode::Solution);
     const QImage solution = clipboardImage();
     QVERIFY(solution != first);
-    CopyPuzzle(sheet, kSheetPuzzle);
+    CopyPuzzle(sheet, SheetMode::Puzzle);
     QCOMPARE(clipboardImage(), first);
-    CopyPuzzle(sheet, kSheetSolution);
+    CopyPuzzle(sheet, SheetMode::Solution);
     QCOMPARE(clipboardImage(), solution);
 }
 
 void TestDisplayOutput::copyLooks_data() {
-    QTest::addColumn<int>("mode");
-    QTest::newRow("puzzle") << kSheetPuzzle;
-    QTest::newRow("solution") << kSheetSolution;
+    QTest::addColumn<SheetMode>("mode");
+    QTest::newRow("puzzle") << SheetMode::Puzzle;
+    QTest::newRow("solution") << SheetMode::Solution;
 }
 
 void TestDisplayOutput::copyLooks() {
-    QFETCH(int, mode);
+    QFETCH(SheetMode, mode);
     const PuzzleSheet sheet = sampleSheet();
     CopyPuzzle(sheet, mode);
     const QImage copy = clipboardImage();
 
     // The copy starts from the board picture, which the letters then write into.
-    if (mode == kSheetPuzzle)
-        QCOMPARE(copy.copy(QRect(QPoint(0, 0), kBoardPictureSize)), BoardPicture());
+    if (mode == SheetMode::Puzzle)
+        QCOMPARE(copy.copy(QRect(QPoint(0, 0), kBoardPictureSize)), boardPictureImage());
     for (int p = 0; p < board::kPointCount; ++p) {
         const bool lettered = !inkBox(copy, boxInterior(QPointF(0, 0), 1.0, p)).isEmpty();
-        QVERIFY2(lettered == (mode == kSheetSolution), qPrintable(QString::number(p)));
+        QVERIFY2(lettered == (mode == SheetMode::Solution), qPrintable(QString::number(p)));
     }
     for (int i = 0; i < board::kWordCount; ++i) {
         const QRect word = wordArea(kCopyLayout, QPointF(0, 0), sheet, i, &copy);
         QVERIFY2(!inkBox(copy, word).isEmpty(), qPrintable(sheet.WordTexts[std::size_t(i)]));
         const bool decoy = sheet.DecoyFlags[std::size_t(i)] == 1;
-        QVERIFY2(struckThrough(copy, word) == (decoy && mode == kSheetSolution),
+        QVERIFY2(struckThrough(copy, word) == (decoy && mode == SheetMode::Solution),
                  qPrintable(sheet.WordTexts[std::size_t(i)]));
     }
 }
@@ -184,24 +186,24 @@ void TestDisplayOutput::copyLooks() {
 void TestDisplayOutput::puzzleCopyCarriesNoLetters() {
     PuzzleSheet other = sampleSheet();
     other.SolutionLetters = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
-    QCOMPARE(CopyPuzzlePicture(other, kSheetPuzzle),
-             CopyPuzzlePicture(sampleSheet(), kSheetPuzzle));
-    QVERIFY(CopyPuzzlePicture(other, kSheetSolution) !=
-            CopyPuzzlePicture(sampleSheet(), kSheetSolution));
+    QCOMPARE(CopyPuzzlePicture(other, SheetMode::Puzzle),
+             CopyPuzzlePicture(sampleSheet(), SheetMode::Puzzle));
+    QVERIFY(CopyPuzzlePicture(other, SheetMode::Solution) !=
+            CopyPuzzlePicture(sampleSheet(), SheetMode::Solution));
 }
 
 // With no puzzle on the board the copy is the empty star and the footer; a solution copy adds
 // whatever letters it is given.
 void TestDisplayOutput::copyWithoutPuzzle() {
     PuzzleSheet empty;
-    const QImage copy = CopyPuzzlePicture(empty, kSheetPuzzle);
-    QCOMPARE(copy.copy(QRect(QPoint(0, 0), kBoardPictureSize)), BoardPicture());
+    const QImage copy = CopyPuzzlePicture(empty, SheetMode::Puzzle);
+    QCOMPARE(copy.copy(QRect(QPoint(0, 0), kBoardPictureSize)), boardPictureImage());
     const QRect belowFooter(0, 4600 / 15, copy.width(), copy.height() - 4600 / 15);
     QVERIFY(inkBox(copy, belowFooter).isEmpty());
     QVERIFY(!inkBox(copy, QRect(0, 4400 / 15, copy.width(), 12)).isEmpty());
 
     empty.SolutionLetters = sampleSheet().SolutionLetters;
-    const QImage solution = CopyPuzzlePicture(empty, kSheetSolution);
+    const QImage solution = CopyPuzzlePicture(empty, SheetMode::Solution);
     QVERIFY(!inkBox(solution, boxInterior(QPointF(0, 0), 1.0, 0)).isEmpty());
     QVERIFY(inkBox(solution, belowFooter).isEmpty());
 }
@@ -209,7 +211,7 @@ void TestDisplayOutput::copyWithoutPuzzle() {
 void TestDisplayOutput::widestWordsStayInsideTheCopy() {
     PuzzleSheet wide = sampleSheet();
     wide.WordTexts.fill(QStringLiteral("WWWW"));
-    const QImage copy = CopyPuzzlePicture(wide, kSheetPuzzle);
+    const QImage copy = CopyPuzzlePicture(wide, SheetMode::Puzzle);
     const QRect rows(0, 4700 / 15, copy.width(), 600 / 15 + 20);
     const QRect ink = inkBox(copy, rows);
     QVERIFY(!ink.isEmpty());

@@ -7,7 +7,7 @@
 
 #include "close_box.h"
 #include "modal.h"
-#include "print_server.h"
+#include "../print_server.h"
 #include "program_folder.h"
 #include "real_input.h"
 

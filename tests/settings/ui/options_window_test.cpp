@@ -4,7 +4,7 @@
 #include "settings/scheme_file.h"
 #include "settings/ui/colour_picker.h"
 #include "settings/ui/options_window.h"
-#include "settings_fixtures.h"
+#include "../settings_fixtures.h"
 
 #include "modal.h"
 

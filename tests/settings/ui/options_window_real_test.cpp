@@ -3,7 +3,7 @@
 #include "controls/ui/box_control.h"
 #include "settings/scheme_file.h"
 #include "settings/ui/options_window.h"
-#include "settings_fixtures.h"
+#include "../settings_fixtures.h"
 
 #include "real_input.h"
 
