@@ -1,5 +1,7 @@
 #include "game/difficulty.h"
 
+#include "dictionary/event_pump.h"
+
 #include "dictionary/simple_array.h"
 #include "game/daily_puzzle.h"
 #include "game/puzzle_search.h"
@@ -294,39 +296,74 @@ bool isShippedList(const std::vector<QString>& words) {
 
 } // namespace
 
-GradeCuts sampleGradeCuts(const clsSimpleArray& words, const std::function<void()>& pumpEvents) {
-    std::vector<QString> plain; // each word once: the list holds it read both ways
-    for (const QString& entry : words.Items()) {
-        if (!entry.endsWith(QLatin1Char('*')))
-            plain.push_back(entry);
-    }
-    // The list comes in a fresh order at every load; the sample must not.
-    std::sort(plain.begin(), plain.end());
-    if (isShippedList(plain))
-        return kShippedGradeCuts;
-    std::vector<int> scores;
-    scores.reserve(kGradeSample);
-    std::uint64_t seed = 1;
-    clsSimpleArray list;
-    list.AssignItems(dailyEntries(plain, seed));
-    PuzzleSearch search;
-    bool reloaded = false;
-    while (scores.size() < std::size_t(kGradeSample)) {
-        const std::optional<Puzzle> puzzle = search.create(list, pumpEvents);
-        if (!puzzle) {
-            if (reloaded)
-                break; // a list that makes no puzzle at all
-            list.AssignItems(dailyEntries(plain, ++seed));
-            reloaded = true;
-            continue;
+// The sampling of a list's cut points, which can be stopped and taken up again where it stopped:
+// its copy of a big list costs seconds to make and to free, so a stopped one is kept.
+class GradeSampling {
+public:
+    explicit GradeSampling(const clsSimpleArray& words) {
+        for (const QString& entry : words.Items()) {
+            if (!entry.endsWith(QLatin1Char('*')))
+                m_plain.push_back(entry); // each word once: the list holds it read both ways
         }
-        reloaded = false;
-        scores.push_back(difficultyScore(countBoards(*puzzle)));
+        // The list comes in a fresh order at every load; the sample must not.
+        std::sort(m_plain.begin(), m_plain.end());
+        m_shipped = isShippedList(m_plain);
+        if (!m_shipped)
+            m_list.AssignItems(dailyEntries(m_plain, m_seed));
+        m_scores.reserve(kGradeSample);
     }
-    if (scores.empty())
-        return kShippedGradeCuts;
-    std::sort(scores.begin(), scores.end());
-    return {scores[scores.size() / 3], scores[2 * scores.size() / 3]};
+
+    // Nothing when progress stopped it.
+    std::optional<GradeCuts> run(const std::function<void()>& pumpEvents,
+                                 const std::function<bool(qint64, qint64)>& progress) {
+        if (m_shipped)
+            return kShippedGradeCuts;
+        // Each search is short, and so is each grading, but a thousand of them are not: the
+        // window is given its events between them as well as within them.
+        bool stopped = false;
+        const auto keepGoing = [&] {
+            stopped = stopped || (progress && !progress(qint64(m_scores.size()), kGradeSample));
+            return !stopped;
+        };
+        EventPump pump(pumpEvents, keepGoing);
+        const auto searchGoesOn = [&](qint64, qint64) { return keepGoing(); };
+        while (m_scores.size() < std::size_t(kGradeSample)) {
+            pump.now();
+            if (stopped)
+                return std::nullopt;
+            const std::optional<Puzzle> puzzle = m_search.create(m_list, pumpEvents, searchGoesOn);
+            if (stopped)
+                return std::nullopt; // a search stopped part way found nothing, and took nothing
+            if (!puzzle) {
+                if (m_reloaded)
+                    break; // a list that makes no puzzle at all
+                m_list.AssignItems(dailyEntries(m_plain, ++m_seed));
+                m_reloaded = true;
+                continue;
+            }
+            m_reloaded = false;
+            m_scores.push_back(difficultyScore(countBoards(*puzzle)));
+        }
+        if (m_scores.empty())
+            return kShippedGradeCuts;
+        std::vector<int> scores = m_scores;
+        std::sort(scores.begin(), scores.end());
+        return GradeCuts{scores[scores.size() / 3], scores[2 * scores.size() / 3]};
+    }
+
+private:
+    std::vector<QString> m_plain;
+    bool m_shipped = false;
+    std::uint64_t m_seed = 1;
+    clsSimpleArray m_list;
+    PuzzleSearch m_search;
+    std::vector<int> m_scores;
+    bool m_reloaded = false;
+};
+
+GradeCuts sampleGradeCuts(const clsSimpleArray& words, const std::function<void()>& pumpEvents,
+                          const std::function<bool(qint64, qint64)>& progress) {
+    return GradeSampling(words).run(pumpEvents, progress).value_or(kShippedGradeCuts);
 }
 
 std::optional<Puzzle> createGraded(PuzzleSearch& search, clsSimpleArray& words, Grade grade,
@@ -338,22 +375,44 @@ std::optional<Puzzle> createGraded(PuzzleSearch& search, clsSimpleArray& words, 
                          [&](const Puzzle& puzzle) { return gradeOf(puzzle, cuts) == grade; });
 }
 
+GradedSearch::GradedSearch() = default;
+GradedSearch::~GradedSearch() = default;
+GradedSearch::GradedSearch(GradedSearch&&) noexcept = default;
+GradedSearch& GradedSearch::operator=(GradedSearch&&) noexcept = default;
+
+bool GradedSearch::sample(const clsSimpleArray& words, const std::function<void()>& pumpEvents,
+                          const std::function<bool(qint64, qint64)>& progress) {
+    if (m_sampled == &words && m_revision == words.Revision())
+        return true;
+    if (!m_sampling || m_samplingOf != &words || m_samplingRevision != words.Revision()) {
+        m_sampling.reset();
+        m_sampling = std::make_unique<GradeSampling>(words);
+        m_samplingOf = &words;
+        m_samplingRevision = words.Revision();
+    }
+    const std::optional<GradeCuts> sampled = m_sampling->run(pumpEvents, progress);
+    if (!sampled)
+        return false; // taken up again at the next request
+    m_sampling.reset();
+    m_cuts = *sampled;
+    m_sampled = &words;
+    m_revision = words.Revision();
+    return true;
+}
+
 const GradeCuts& GradedSearch::cuts(const clsSimpleArray& words,
                                     const std::function<void()>& pumpEvents) {
-    if (m_sampled != &words || m_revision != words.Revision()) {
-        m_cuts = sampleGradeCuts(words, pumpEvents);
-        m_sampled = &words;
-        m_revision = words.Revision();
-    }
+    sample(words, pumpEvents, {});
     return m_cuts;
 }
 
 std::optional<Puzzle> GradedSearch::create(clsSimpleArray& words, Grade grade,
                                            const std::function<void()>& pumpEvents,
                                            const std::function<bool(qint64, qint64)>& progress) {
-    const GradeCuts gradeCuts = cuts(words, pumpEvents);
+    if (!sample(words, pumpEvents, progress))
+        return std::nullopt;
     std::optional<Puzzle> puzzle =
-        createGraded(m_search, words, grade, gradeCuts, pumpEvents, progress);
+        createGraded(m_search, words, grade, m_cuts, pumpEvents, progress);
     if (puzzle)
         m_revision = words.Revision(); // the list lost the root: still the list that was sampled
     return puzzle;

@@ -265,6 +265,33 @@ private slots:
         }
     }
 
+    // The first graded puzzle of a list samples its cut points first, which takes long on a big
+    // list: the window gets its events meanwhile, and Cancel stops the sampling with the search.
+    void samplingHearsCancel() {
+        const QString path = QStringLiteral("/usr/share/dict/spanish");
+        if (!QFileInfo::exists(path)) {
+            if (qEnvironmentVariableIsSet("CI"))
+                QFAIL("wspanish is not installed");
+            QSKIP("wspanish is not installed (scripts/dev.sh installs it)");
+        }
+        clsSimpleArray list;
+        list.AssignItems(dailyEntries(readDictionaryFile(path).value(), 7));
+        const QStringList before = itemsOf(list);
+        GradedSearch search;
+        int pumped = 0;
+        QVERIFY(!search.create(
+            list, Grade::Easy, [&] { ++pumped; }, [](qint64, qint64) { return false; }));
+        QVERIFY(pumped > 0);
+        QCOMPARE(itemsOf(list), before);
+        // The next request takes the sampling up where it stopped, to the cut points a sampling
+        // never stopped finds, and makes its puzzle.
+        const GradeCuts whole = sampleGradeCuts(list);
+        const std::optional<Puzzle> puzzle = search.create(list, Grade::Easy);
+        QVERIFY(puzzle);
+        QCOMPARE(search.cuts(list), whole);
+        QCOMPARE(gradeOf(*puzzle, whole), Grade::Easy);
+    }
+
     // The shipped list keeps the cut points its grades and statistics have always had, in
     // whatever order a load puts it.
     void shippedListKeepsItsCuts() {
