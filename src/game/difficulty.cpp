@@ -1,5 +1,6 @@
 #include "game/difficulty.h"
 
+#include "dictionary/dictionary_loader.h"
 #include "dictionary/event_pump.h"
 
 #include "dictionary/simple_array.h"
@@ -296,28 +297,15 @@ bool isShippedList(const std::vector<QString>& words) {
 
 } // namespace
 
-// The sampling of a list's cut points, which can be stopped and taken up again where it stopped:
-// its copy of a big list costs seconds to make and to free, so a stopped one is kept.
+// The sampling of a list's cut points, which can be stopped and taken up again where it stopped.
+// Its copy of a big list takes seconds, so it is made in steps as well.
 class GradeSampling {
 public:
-    explicit GradeSampling(const clsSimpleArray& words) {
-        for (const QString& entry : words.Items()) {
-            if (!entry.endsWith(QLatin1Char('*')))
-                m_plain.push_back(entry); // each word once: the list holds it read both ways
-        }
-        // The list comes in a fresh order at every load; the sample must not.
-        std::sort(m_plain.begin(), m_plain.end());
-        m_shipped = isShippedList(m_plain);
-        if (!m_shipped)
-            m_list.AssignItems(dailyEntries(m_plain, m_seed));
-        m_scores.reserve(kGradeSample);
-    }
+    explicit GradeSampling(const clsSimpleArray& words) : m_words(words) {}
 
     // Nothing when progress stopped it.
     std::optional<GradeCuts> run(const std::function<void()>& pumpEvents,
                                  const std::function<bool(qint64, qint64)>& progress) {
-        if (m_shipped)
-            return kShippedGradeCuts;
         // Each search is short, and so is each grading, but a thousand of them are not: the
         // window is given its events between them as well as within them.
         bool stopped = false;
@@ -326,6 +314,10 @@ public:
             return !stopped;
         };
         EventPump pump(pumpEvents, keepGoing);
+        if (!copy(pump))
+            return std::nullopt;
+        if (m_shipped)
+            return kShippedGradeCuts;
         const auto searchGoesOn = [&](qint64, qint64) { return keepGoing(); };
         while (m_scores.size() < std::size_t(kGradeSample)) {
             pump.now();
@@ -352,6 +344,82 @@ public:
     }
 
 private:
+    // The words once each, sorted: the list comes in a fresh order at every load and the sample
+    // must not. Then, unless they are the shipped list's, in the first sample order and read both
+    // ways into the sample's list. False when stopped, to go on from there.
+    bool copy(EventPump& pump) {
+        if (m_copied)
+            return true;
+        const std::size_t count = std::size_t(m_words.ListCount());
+        for (; m_read < count; ++m_read) {
+            QString entry = m_words.itemText(int(m_read));
+            if (!entry.endsWith(QLatin1Char('*')))
+                m_plain.push_back(std::move(entry)); // the list holds each word read both ways
+            if (stepStops(pump))
+                return false;
+        }
+        // Sorted in blocks, then runs merged in pairs, with the window's events between.
+        constexpr std::size_t kBlock = std::size_t(1) << 14;
+        const auto at = [this](std::size_t i) {
+            return m_plain.begin() + std::ptrdiff_t(std::min(i, m_plain.size()));
+        };
+        if (m_sortedWidth == 0) {
+            for (; m_sortAt < m_plain.size(); m_sortAt += kBlock) {
+                std::sort(at(m_sortAt), at(m_sortAt + kBlock));
+                if (stops(pump))
+                    return false;
+            }
+            m_sortedWidth = kBlock;
+            m_sortAt = 0;
+        }
+        for (; m_sortedWidth < m_plain.size(); m_sortedWidth *= 2, m_sortAt = 0) {
+            for (; m_sortAt + m_sortedWidth < m_plain.size(); m_sortAt += 2 * m_sortedWidth) {
+                std::inplace_merge(at(m_sortAt), at(m_sortAt + m_sortedWidth),
+                                   at(m_sortAt + 2 * m_sortedWidth));
+                if (stops(pump))
+                    return false;
+            }
+        }
+        if (m_order.empty()) {
+            m_shipped = isShippedList(m_plain);
+            if (m_shipped) {
+                m_copied = true;
+                return true;
+            }
+            m_order = m_plain;
+            dailyShuffle(m_order, m_seed);
+            m_packed.units.reserve(2 * m_order.size());
+            m_packed.kinds.reserve(2 * m_order.size());
+        }
+        for (; m_packedWords < m_order.size(); ++m_packedWords) {
+            const QString& word = m_order[m_packedWords];
+            m_packed.append(word);
+            m_packed.append(reversedText(word) + QLatin1Char('*'));
+            if (stepStops(pump))
+                return false;
+        }
+        m_list.AssignItems(std::move(m_packed));
+        m_order = {};
+        m_copied = true;
+        return true;
+    }
+    static bool stops(EventPump& pump) {
+        pump.now();
+        return pump.stopped();
+    }
+    static bool stepStops(EventPump& pump) {
+        pump.step();
+        return pump.stopped();
+    }
+
+    const clsSimpleArray& m_words;
+    std::size_t m_read = 0;
+    std::size_t m_sortedWidth = 0; // runs of this many are sorted
+    std::size_t m_sortAt = 0;      // where the next block is sorted, or the next pair merged
+    std::vector<QString> m_order;
+    std::size_t m_packedWords = 0;
+    clsSimpleArray::Packed m_packed;
+    bool m_copied = false;
     std::vector<QString> m_plain;
     bool m_shipped = false;
     std::uint64_t m_seed = 1;
