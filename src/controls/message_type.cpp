@@ -1,5 +1,6 @@
 #include "controls/message_type.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <initializer_list>
 
@@ -48,19 +49,19 @@ const ButtonKeyword kButtonKeywords[] = {
 QString captionFor(int answer) {
     switch (answer) {
     case kAnswerCancel:
-        return QStringLiteral("Cancel");
+        return QCoreApplication::translate("MessageBox", "Cancel");
     case kAnswerAbort:
-        return QStringLiteral("Abort");
+        return QCoreApplication::translate("MessageBox", "Abort");
     case kAnswerRetry:
-        return QStringLiteral("Retry");
+        return QCoreApplication::translate("MessageBox", "Retry");
     case kAnswerIgnore:
-        return QStringLiteral("Ignore");
+        return QCoreApplication::translate("MessageBox", "Ignore");
     case kAnswerYes:
-        return QStringLiteral("Yes");
+        return QCoreApplication::translate("MessageBox", "Yes");
     case kAnswerNo:
-        return QStringLiteral("No");
+        return QCoreApplication::translate("MessageBox", "No");
     default: // Ok and the "vbnormal" Ok
-        return QStringLiteral("Ok");
+        return QCoreApplication::translate("MessageBox", "Ok");
     }
 }
 

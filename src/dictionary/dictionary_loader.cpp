@@ -5,6 +5,7 @@
 #include "platform/code_points.h"
 #include "platform/files.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -804,7 +805,7 @@ DictionaryLoadResult LoadDictionaryFile(const QString& path, clsSimpleArray& lis
                                         const DictionaryLoadOptions& options) {
     DictionaryLoadResult result;
     if (QFileInfo(path).isDir()) {
-        result.error = QStringLiteral("It is a folder, not a file.");
+        result.error = QCoreApplication::translate("Dictionary", "It is a folder, not a file.");
         return result;
     }
     // Never waits on a FIFO or reads a device, and a file far beyond any word list is refused
@@ -829,7 +830,9 @@ DictionaryLoadResult LoadDictionaryFile(const QString& path, clsSimpleArray& lis
     const WordReading reading = wordReadingFor(path, options.letters);
     if (!readDictionaryWords(file, words, options.pumpEvents, keepGoing, &singleByte, reading)) {
         result.cancelled = cancelled;
-        result.error = cancelled ? QStringLiteral("The load was cancelled.") : file.errorString();
+        result.error = cancelled
+                           ? QCoreApplication::translate("Dictionary", "The load was cancelled.")
+                           : file.errorString();
         return result;
     }
     file.close();
@@ -850,19 +853,21 @@ DictionaryLoadResult LoadDictionaryFile(const QString& path, clsSimpleArray& lis
                         options.pumpEvents, keepSorting);
     if (!shuffled || cancelled) {
         result.cancelled = true;
-        result.error = QStringLiteral("The load was cancelled.");
+        result.error = QCoreApplication::translate("Dictionary", "The load was cancelled.");
         return result;
     }
     const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     QStringList notes;
     if (singleByte) {
-        notes << QStringLiteral("Some lines of %1 are not UTF-8: they were read as %2.")
+        notes << QCoreApplication::translate(
+                     "Dictionary", "Some lines of %1 are not UTF-8: they were read as %2.")
                      .arg(name, QLatin1String(kSingleByteName));
     }
     if (!reading.encodingProblem.isEmpty())
         notes << reading.encodingProblem;
     if (empty)
-        notes << QStringLiteral("no four-letter words found in %1").arg(name);
+        notes << QCoreApplication::translate("Dictionary", "no four-letter words found in %1")
+                     .arg(name);
     result.notes = notes.join(QStringLiteral("\r\n"));
     list.AssignItems(std::move(entries));
     result.ok = true;
@@ -872,5 +877,7 @@ DictionaryLoadResult LoadDictionaryFile(const QString& path, clsSimpleArray& lis
 
 QString dictionaryCaption(const QString& path, int wordCount) {
     const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    return QStringLiteral("Dictionary: %1 (%2 words)").arg(name).arg(wordCount);
+    return QCoreApplication::translate("Dictionary", "Dictionary: %1 (%2 words)")
+        .arg(name)
+        .arg(wordCount);
 }

@@ -3,6 +3,7 @@
 #include "dictionary/word_text.h"
 #include "platform/code_points.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 
@@ -112,6 +113,7 @@ bool mixesCases(const clsSimpleArray::Packed& words) {
 }
 
 QString mixedCaseOffer() {
-    return QStringLiteral("This list mixes capitals and small letters: Puzzle > Letters > "
-                          "Ignore Case reads them as one");
+    return QCoreApplication::translate(
+        "Dictionary", "This list mixes capitals and small letters: Puzzle > Letters > "
+                      "Ignore Case reads them as one");
 }

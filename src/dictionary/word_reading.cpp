@@ -3,6 +3,7 @@
 #include "dictionary/dictionary_loader.h"
 #include "dictionary/word_text.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -63,7 +64,8 @@ WordReading wordReadingFor(const QString& path, const LetterRule& letters) {
         reading.encoding = encoding;
     } else if (!encoding.isEmpty()) {
         reading.encodingProblem =
-            QStringLiteral("Quintrel does not know the encoding %1 that %2 names.")
+            QCoreApplication::translate("Dictionary",
+                                        "Quintrel does not know the encoding %1 that %2 names.")
                 .arg(QString::fromLatin1(encoding), QFileInfo(aff.fileName()).fileName());
     }
     return reading;

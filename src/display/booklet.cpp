@@ -6,6 +6,7 @@
 #include "game/puzzle_search.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageSize>
@@ -156,8 +157,8 @@ BookletPuzzle bookletPuzzle(const Puzzle& puzzle, const QString& fontName) {
 QString bookletCaption(const BookletPlace& place, const BookletPuzzle& puzzle) {
     const QString number = QString::number(place.puzzle + 1);
     if (place.mode == SheetMode::Solution)
-        return QStringLiteral("Solution ") + number;
-    return QStringLiteral("Puzzle %1   Code %2").arg(number, puzzle.code);
+        return QCoreApplication::translate("Booklet", "Solution %1").arg(number);
+    return QCoreApplication::translate("Booklet", "Puzzle %1   Code %2").arg(number, puzzle.code);
 }
 
 std::optional<std::vector<Puzzle>> makeBookletPuzzles(GradedSearch& search, clsSimpleArray& words,
@@ -211,8 +212,9 @@ bool paintBooklet(QPagedPaintDevice& device, const std::vector<BookletPuzzle>& p
             page = place.page;
             painter.setPen(Qt::black);
             drawLine(painter, QPointF(0, 0),
-                     page < layout.firstSolutionPage ? QStringLiteral("Quintrel Puzzles")
-                                                     : QStringLiteral("Solutions"),
+                     page < layout.firstSolutionPage
+                         ? QCoreApplication::translate("Booklet", "Quintrel Puzzles")
+                         : QCoreApplication::translate("Booklet", "Solutions"),
                      textFont(font, kHeadingPoints, true));
         }
         drawPlace(painter, place, puzzles[std::size_t(place.puzzle)]);

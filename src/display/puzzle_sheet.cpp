@@ -4,6 +4,7 @@
 #include "game/puzzle.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -135,10 +136,10 @@ bool SavePuzzlePdf(const QString& path, const PuzzleSheet& sheet, QString* error
                                          QMarginsF(), QPageLayout::Point));
         QPainter painter;
         if (!painter.begin(&writer))
-            return fail(QStringLiteral("the page could not be drawn"));
+            return fail(QCoreApplication::translate("Print", "the page could not be drawn"));
         PrintPuzzlePage(painter, sheet);
         if (!painter.end())
-            return fail(QStringLiteral("the page could not be finished"));
+            return fail(QCoreApplication::translate("Print", "the page could not be finished"));
     }
 
     QSaveFile file(path);

@@ -1,5 +1,6 @@
 #include "game/announcements.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace {
@@ -7,16 +8,16 @@ namespace {
 // Where each target starts and where its line goes.
 constexpr std::array<const char*, board::kTargetCount + 1> kTargetNames{
     nullptr,
-    "top point, line going down to the left",
-    "top point, line going down to the right",
-    "left point, line going across to the right",
-    "right point, line going across to the left",
-    "left point, line going down to the bottom right",
-    "right point, line going down to the bottom left",
-    "bottom left point, line going up to the top",
-    "bottom right point, line going up to the top",
-    "bottom left point, line going up to the right",
-    "bottom right point, line going up to the left",
+    QT_TRANSLATE_NOOP("Announcements", "top point, line going down to the left"),
+    QT_TRANSLATE_NOOP("Announcements", "top point, line going down to the right"),
+    QT_TRANSLATE_NOOP("Announcements", "left point, line going across to the right"),
+    QT_TRANSLATE_NOOP("Announcements", "right point, line going across to the left"),
+    QT_TRANSLATE_NOOP("Announcements", "left point, line going down to the bottom right"),
+    QT_TRANSLATE_NOOP("Announcements", "right point, line going down to the bottom left"),
+    QT_TRANSLATE_NOOP("Announcements", "bottom left point, line going up to the top"),
+    QT_TRANSLATE_NOOP("Announcements", "bottom right point, line going up to the top"),
+    QT_TRANSLATE_NOOP("Announcements", "bottom left point, line going up to the right"),
+    QT_TRANSLATE_NOOP("Announcements", "bottom right point, line going up to the left"),
 };
 
 } // namespace
@@ -24,7 +25,7 @@ constexpr std::array<const char*, board::kTargetCount + 1> kTargetNames{
 QString targetName(int k) {
     if (k < 1 || k > board::kTargetCount)
         return {};
-    return QLatin1String(kTargetNames[std::size_t(k)]);
+    return QCoreApplication::translate("Announcements", kTargetNames[std::size_t(k)]);
 }
 
 QString announcement(const MoveOutcome& outcome, const GameState& state) {
@@ -38,32 +39,34 @@ QString announcement(const MoveOutcome& outcome, const GameState& state) {
     case MoveOutcome::Kind::Released:
         return {};
     case MoveOutcome::Kind::Placed:
-        return QStringLiteral("%1 placed at %2")
+        return QCoreApplication::translate("Announcements", "%1 placed at %2")
             .arg(word(outcome.word), targetName(outcome.target));
     case MoveOutcome::Kind::Hinted:
-        return QStringLiteral("Hint: %1 placed at %2")
+        return QCoreApplication::translate("Announcements", "Hint: %1 placed at %2")
             .arg(word(outcome.word), targetName(outcome.target));
     case MoveOutcome::Kind::TookBack:
-        return QStringLiteral("%1 taken back").arg(word(outcome.word));
+        return QCoreApplication::translate("Announcements", "%1 taken back")
+            .arg(word(outcome.word));
     case MoveOutcome::Kind::Refused: {
         const int p = outcome.clashPoint;
         const QString holds =
             p >= 0 && p < board::kPointCount ? state.view().points[std::size_t(p)] : QString();
-        return QStringLiteral("%1 does not fit at %2: point %3 holds %4")
+        return QCoreApplication::translate("Announcements",
+                                           "%1 does not fit at %2: point %3 holds %4")
             .arg(word(outcome.word), targetName(outcome.target))
             .arg(p + 1)
             .arg(holds);
     }
     case MoveOutcome::Kind::SolutionShown:
-        return QStringLiteral("Solution shown");
+        return QCoreApplication::translate("Announcements", "Solution shown");
     case MoveOutcome::Kind::SolutionHidden:
-        return QStringLiteral("Solution hidden");
+        return QCoreApplication::translate("Announcements", "Solution hidden");
     case MoveOutcome::Kind::Reset:
-        return QStringLiteral("All entries cleared");
+        return QCoreApplication::translate("Announcements", "All entries cleared");
     case MoveOutcome::Kind::Undone:
-        return QStringLiteral("Undone");
+        return QCoreApplication::translate("Announcements", "Undone");
     case MoveOutcome::Kind::Redone:
-        return QStringLiteral("Redone");
+        return QCoreApplication::translate("Announcements", "Redone");
     }
     return {};
 }

@@ -7,6 +7,7 @@
 #include "game/daily_puzzle.h"
 #include "game/puzzle_search.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 
 #include <QList>
@@ -275,6 +276,27 @@ QString gradeName(Grade grade) {
         break;
     }
     return QStringLiteral("Any");
+}
+
+QString gradeTitle(Grade grade) {
+    switch (grade) {
+    case Grade::Easy:
+        return QCoreApplication::translate("Difficulty", "Easy");
+    case Grade::Medium:
+        return QCoreApplication::translate("Difficulty", "Medium");
+    case Grade::Hard:
+        return QCoreApplication::translate("Difficulty", "Hard");
+    case Grade::Any:
+        break;
+    }
+    return QCoreApplication::translate("Difficulty", "Any");
+}
+
+QString gradeTitle(const QString& name) {
+    for (Grade grade : {Grade::Any, Grade::Easy, Grade::Medium, Grade::Hard})
+        if (name == gradeName(grade))
+            return gradeTitle(grade);
+    return name;
 }
 
 namespace {

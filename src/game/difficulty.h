@@ -72,6 +72,11 @@ Grade gradeOf(const Puzzle& puzzle, const GradeCuts& cuts = kShippedGradeCuts);
 
 // "Any", "Easy", "Medium", "Hard".
 QString gradeName(Grade grade);
+// The grade's name as the player reads it, in the program's language; gradeName stays the key
+// the files keep.
+QString gradeTitle(Grade grade);
+// The same for a name gradeName gave; any other text comes back as it is.
+QString gradeTitle(const QString& name);
 
 class clsSimpleArray;
 

@@ -5,6 +5,7 @@
 #include "game/shared_result.h"
 #include "platform/text_lines.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -186,22 +187,23 @@ QString GameSession::statusText() const {
     if (!m_state.hasPuzzle() || m_code.isEmpty())
         return {};
     const QString kind = m_origin == Origin::Daily
-                             ? QStringLiteral("English daily ") +
-                                   QLocale().toString(m_dailyDate, QLocale::ShortFormat)
-                             : gradeName(m_grade);
+                             ? QCoreApplication::translate("GameSession", "English daily %1")
+                                   .arg(QLocale().toString(m_dailyDate, QLocale::ShortFormat))
+                             : gradeTitle(m_grade);
     QString text = QStringLiteral("%1 \u00b7 %2").arg(kind, formatElapsed(m_clock.elapsedMs()));
     if (m_state.isPaused())
-        text += QStringLiteral(" \u00b7 paused");
+        text += QStringLiteral(" \u00b7 ") + QCoreApplication::translate("GameSession", "paused");
     else if (m_finished)
-        text += QStringLiteral(" \u00b7 solved");
+        text += QStringLiteral(" \u00b7 ") + QCoreApplication::translate("GameSession", "solved");
     else if (m_state.play().assisted)
-        text += QStringLiteral(" \u00b7 helped");
+        text += QStringLiteral(" \u00b7 ") + QCoreApplication::translate("GameSession", "helped");
     return text;
 }
 
 QString GameSession::statusLine() const {
     if (!m_begun && !m_state.hasPuzzle())
-        return QStringLiteral("Begin with Create (Ctrl+N) or Today's Puzzle (Ctrl+T)");
+        return QCoreApplication::translate("GameSession",
+                                           "Begin with Create (Ctrl+N) or Today's Puzzle (Ctrl+T)");
     return statusText();
 }
 
@@ -221,29 +223,33 @@ QString GameSession::resultText(bool withCode) const {
 
 QString GameSession::statisticsReport(const QDate& today) const {
     QStringList lines;
-    lines << QStringLiteral("Today's puzzle: %1 days solved, streak %2, longest %3")
+    lines << QCoreApplication::translate("GameSession",
+                                         "Today's puzzle: %1 days solved, streak %2, longest %3")
                  .arg(m_daily.daysSolved())
                  .arg(m_daily.streak(today))
                  .arg(m_daily.longestStreak());
     for (const auto& [key, s] : m_statistics.all()) {
-        const QString where =
-            key.dictionary.isEmpty() ? QStringLiteral("Puzzle codes") : key.dictionary;
+        const QString where = key.dictionary.isEmpty()
+                                  ? QCoreApplication::translate("GameSession", "Puzzle codes")
+                                  : key.dictionary;
         const std::optional<qint64> median = s.medianMs();
-        lines
-            << QString()
-            << QStringLiteral("%1, %2").arg(where,
-                                            key.grade.isEmpty() ? gradeName(Grade::Any) : key.grade)
-            << QStringLiteral("  started %1, solved %2, without help %3")
-                   .arg(s.started)
-                   .arg(s.solved)
-                   .arg(s.solvedUnassisted)
-            << QStringLiteral("  best %1, median %2")
-                   .arg(s.bestMs ? formatElapsed(*s.bestMs) : QStringLiteral("-"),
-                        median ? formatElapsed(*median) : QStringLiteral("-"))
-            << QStringLiteral("  streak %1, longest %2").arg(s.currentStreak).arg(s.longestStreak);
+        lines << QString()
+              << QStringLiteral("%1, %2").arg(
+                     where, gradeTitle(key.grade.isEmpty() ? gradeName(Grade::Any) : key.grade))
+              << QCoreApplication::translate("GameSession",
+                                             "  started %1, solved %2, without help %3")
+                     .arg(s.started)
+                     .arg(s.solved)
+                     .arg(s.solvedUnassisted)
+              << QCoreApplication::translate("GameSession", "  best %1, median %2")
+                     .arg(s.bestMs ? formatElapsed(*s.bestMs) : QStringLiteral("-"),
+                          median ? formatElapsed(*median) : QStringLiteral("-"))
+              << QCoreApplication::translate("GameSession", "  streak %1, longest %2")
+                     .arg(s.currentStreak)
+                     .arg(s.longestStreak);
     }
     if (m_statistics.all().empty())
-        lines << QString() << QStringLiteral("No puzzles played yet.");
+        lines << QString() << QCoreApplication::translate("GameSession", "No puzzles played yet.");
     return lines.join(u'\n');
 }
 

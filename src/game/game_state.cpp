@@ -1,5 +1,7 @@
 #include "game/game_state.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -11,11 +13,11 @@ QString characterAt(const QString& word, int j) {
 
 // Where each line's letters are read from when it is named, in the order of board::kLines.
 constexpr std::array<const char*, board::kLineCount> kLineNames{
-    "the line from the top point down to the left",
-    "the line from the top point down to the right",
-    "the line from the left point across to the right",
-    "the line from the left point down to the bottom right",
-    "the line from the right point down to the bottom left",
+    QT_TRANSLATE_NOOP("GameState", "the line from the top point down to the left"),
+    QT_TRANSLATE_NOOP("GameState", "the line from the top point down to the right"),
+    QT_TRANSLATE_NOOP("GameState", "the line from the left point across to the right"),
+    QT_TRANSLATE_NOOP("GameState", "the line from the left point down to the bottom right"),
+    QT_TRANSLATE_NOOP("GameState", "the line from the right point down to the bottom left"),
 };
 
 // The layout's letters along target k's line, read from that target.
@@ -73,8 +75,9 @@ QString wrongBoardMessage(const BoardVerdict& verdict) {
     if (verdict.kind != BoardVerdict::Kind::Wrong || verdict.line < 0 ||
         verdict.line >= board::kLineCount)
         return {};
-    return QStringLiteral("Not yet: %1 reads %2.")
-        .arg(QLatin1String(kLineNames[std::size_t(verdict.line)]), verdict.reads);
+    return QCoreApplication::translate("GameState", "Not yet: %1 reads %2.")
+        .arg(QCoreApplication::translate("GameState", kLineNames[std::size_t(verdict.line)]),
+             verdict.reads);
 }
 
 bool Position::isEmpty() const {

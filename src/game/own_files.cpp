@@ -3,6 +3,7 @@
 #include "game/key_value_reader.h"
 #include "platform/text_lines.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -235,8 +236,9 @@ QString settleOwnFile(const QString& path, FileVerdict verdict) {
     markSettled(path);
     const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     if (verdict == FileVerdict::Newer) {
-        tell(QStringLiteral("%1\r\nwas written by a newer version of Quintrel. This version "
-                            "reads what it can\r\nof it and leaves it as it is.")
+        tell(QCoreApplication::translate(
+                 "OwnFiles", "%1\r\nwas written by a newer version of Quintrel. This version "
+                             "reads what it can\r\nof it and leaves it as it is.")
                  .arg(shown));
         return {};
     }
@@ -246,14 +248,16 @@ QString settleOwnFile(const QString& path, FileVerdict verdict) {
     const KeptCopy kept = keepAside(path);
     if (kept.path.isEmpty()) {
         hold(path);
-        tell(QStringLiteral("%1\r\ncould not be read whole. The game goes on with what it could "
-                            "read,\r\nand leaves the file as it is.")
+        tell(QCoreApplication::translate(
+                 "OwnFiles", "%1\r\ncould not be read whole. The game goes on with what it could "
+                             "read,\r\nand leaves the file as it is.")
                  .arg(shown));
         return {};
     }
     if (kept.isNew)
-        tell(QStringLiteral("%1\r\ncould not be read whole. The game goes on with what it could "
-                            "read,\r\nand the file as it was is kept beside it as %2.")
+        tell(QCoreApplication::translate(
+                 "OwnFiles", "%1\r\ncould not be read whole. The game goes on with what it could "
+                             "read,\r\nand the file as it was is kept beside it as %2.")
                  .arg(shown, QFileInfo(kept.path).fileName()));
     return kept.path;
 }

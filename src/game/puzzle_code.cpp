@@ -4,6 +4,7 @@
 #include "platform/code_points.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -613,21 +614,21 @@ QString scriptName(QChar::Script script) {
     // The scripts whose letters pass for the code's own; a letter of another one is plainly not.
     switch (script) {
     case QChar::Script_Latin:
-        return QStringLiteral("Latin");
+        return QCoreApplication::translate("PuzzleCode", "Latin");
     case QChar::Script_Greek:
-        return QStringLiteral("Greek");
+        return QCoreApplication::translate("PuzzleCode", "Greek");
     case QChar::Script_Cyrillic:
-        return QStringLiteral("Cyrillic");
+        return QCoreApplication::translate("PuzzleCode", "Cyrillic");
     case QChar::Script_Armenian:
-        return QStringLiteral("Armenian");
+        return QCoreApplication::translate("PuzzleCode", "Armenian");
     case QChar::Script_Cherokee:
-        return QStringLiteral("Cherokee");
+        return QCoreApplication::translate("PuzzleCode", "Cherokee");
     case QChar::Script_Coptic:
-        return QStringLiteral("Coptic");
+        return QCoreApplication::translate("PuzzleCode", "Coptic");
     case QChar::Script_Lisu:
-        return QStringLiteral("Lisu");
+        return QCoreApplication::translate("PuzzleCode", "Lisu");
     case QChar::Script_Arabic:
-        return QStringLiteral("Arabic");
+        return QCoreApplication::translate("PuzzleCode", "Arabic");
     default:
         return QString();
     }
@@ -645,17 +646,22 @@ QString nameOf(char32_t c) {
         return name;
     QString what;
     if (QChar::isLetter(c))
-        what = QStringLiteral("letter");
+        what = QCoreApplication::translate("PuzzleCode", "letter");
     else if (QChar::category(c) == QChar::Number_DecimalDigit)
-        what = QStringLiteral("digit");
+        what = QCoreApplication::translate("PuzzleCode", "digit");
     else if (QChar::isNumber(c))
-        what = QStringLiteral("numeral");
+        what = QCoreApplication::translate("PuzzleCode", "numeral");
     if (!what.isEmpty()) {
         const QString script = scriptName(QChar::script(c));
         if (!script.isEmpty())
-            what = script + u' ' + what;
+            what = QCoreApplication::translate("PuzzleCode", "%1 %2",
+                                               "a script's name, then letter, digit or numeral")
+                       .arg(script, what);
         const bool vowel = QStringLiteral("AEIOU").contains(what.front());
-        name += (vowel ? QStringLiteral(", an ") : QStringLiteral(", a ")) + what;
+        name += (vowel ? QCoreApplication::translate("PuzzleCode", ", an %1",
+                                                     "before a word that starts with a vowel")
+                       : QCoreApplication::translate("PuzzleCode", ", a %1"))
+                    .arg(what);
     }
     return QStringLiteral("\"%1\" (%2)").arg(QString::fromUcs4(&c, 1), name);
 }
@@ -669,13 +675,15 @@ PuzzleCodeResult failure(PuzzleCodeError error, const QString& message) {
 
 PuzzleCodeResult damaged() {
     return failure(PuzzleCodeError::Damaged,
-                   QStringLiteral("This puzzle code is damaged: a character is wrong, missing or "
-                                  "out of place. Please check it against the original."));
+                   QCoreApplication::translate(
+                       "PuzzleCode", "This puzzle code is damaged: a character is wrong, missing "
+                                     "or out of place. Please check it against the original."));
 }
 
 PuzzleCodeResult notAStar() {
-    return failure(PuzzleCodeError::NotAStar,
-                   QStringLiteral("This puzzle code does not make a valid star."));
+    return failure(
+        PuzzleCodeError::NotAStar,
+        QCoreApplication::translate("PuzzleCode", "This puzzle code does not make a valid star."));
 }
 
 } // namespace
@@ -782,14 +790,17 @@ PuzzleCodeResult decodePuzzleCode(const QString& text) {
         const int d = at.units() == 2 ? -1 : digitOf(*at.position());
         if (d < 0) {
             return failure(PuzzleCodeError::Mistyped,
-                           QStringLiteral("%1 is not part of any puzzle code. Codes are made of "
-                                          "the digits 0 to 9 and the letters A to Z except U.")
+                           QCoreApplication::translate("PuzzleCode",
+                                                       "%1 is not part of any puzzle code. Codes "
+                                                       "are made of the digits 0 to 9 and the "
+                                                       "letters A to Z except U.")
                                .arg(nameOf(c)));
         }
         digits.push_back(d);
     }
     if (digits.empty())
-        return failure(PuzzleCodeError::Mistyped, QStringLiteral("Please type a puzzle code."));
+        return failure(PuzzleCodeError::Mistyped,
+                       QCoreApplication::translate("PuzzleCode", "Please type a puzzle code."));
     if (digits.size() < 2 ||
         checkDigit(std::vector<int>(digits.begin(), digits.end() - 1)) != digits.back())
         return damaged();

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -58,11 +59,11 @@ QString regularFileErrorText(RegularFileError error) {
     case RegularFileError::None:
         return {};
     case RegularFileError::Missing:
-        return QStringLiteral("The file cannot be opened.");
+        return QCoreApplication::translate("Files", "The file cannot be opened.");
     case RegularFileError::NotRegular:
-        return QStringLiteral("It is not a plain file.");
+        return QCoreApplication::translate("Files", "It is not a plain file.");
     case RegularFileError::TooLarge:
-        return QStringLiteral("The file is too large.");
+        return QCoreApplication::translate("Files", "The file is too large.");
     }
     return {};
 }

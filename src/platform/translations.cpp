@@ -62,6 +62,11 @@ bool installTranslations(const QLocale& locale) {
     return own;
 }
 
+QString spokenLanguage() {
+    const std::unique_ptr<QTranslator>& own = ownTranslator();
+    return own ? own->language().section(u'_', 0, 0) : QString();
+}
+
 QString languageName() {
     return QCoreApplication::translate("Language", "English",
                                        "The name of the language of this translation, in it");

@@ -23,3 +23,7 @@ bool installTranslations(const QLocale& locale);
 
 // The name of the language the program speaks, in that language: "Deutsch", "English".
 QString languageName();
+
+// The code of the language of the program's own translation in use ("de", "he"); empty while
+// the program speaks English.
+QString spokenLanguage();

@@ -4,6 +4,7 @@
 #include "platform/text_lines.h"
 #include "settings/scheme_file.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QHash>
@@ -171,6 +172,8 @@ CfgSaveResult SavecfgFile(const Folders& folders, const StoredSettings& settings
     FileEditLock lock(path);
     if (lock.locked() && writeCfgLines(path, settings, readTextLines(path, kCfgFileLimit)))
         return {true, {}};
-    return {false, QStringLiteral("Configuration file:\r\n") + path +
-                       QStringLiteral("\r\ncould not be accessed, options not saved")};
+    return {false,
+            QCoreApplication::translate(
+                "Settings", "Configuration file:\r\n%1\r\ncould not be accessed, options not saved")
+                .arg(path)};
 }

@@ -2,6 +2,7 @@
 
 #include "platform/text_lines.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -31,14 +32,18 @@ constexpr int kBackgroundEntry = 2;
 constexpr int kButtonEntry = 4;
 constexpr ColourValue kSystemWindowColour = kSystemColourFlag | 5;
 
-QString notFoundMessage(const QString& prefix, const QString& name) {
-    return prefix + name + QStringLiteral(" not found");
+// The scheme window says "Color", the board's loading "Colour".
+QString notFoundMessage(const QString& name) {
+    return QCoreApplication::translate("Schemes", "Color Scheme: %1 not found").arg(name);
+}
+QString colourNotFoundMessage(const QString& name) {
+    return QCoreApplication::translate("Schemes", "Colour Scheme: %1 not found").arg(name);
 }
 QString addErrorMessage(const QString& key) {
-    return QStringLiteral("Error in adding Color Scheme:\r\n") + key;
+    return QCoreApplication::translate("Schemes", "Error in adding Color Scheme:\r\n%1").arg(key);
 }
 QString updateErrorMessage(const QString& key) {
-    return QStringLiteral("Error in updating Color Scheme:\r\n") + key;
+    return QCoreApplication::translate("Schemes", "Error in updating Color Scheme:\r\n%1").arg(key);
 }
 
 QString keyOf(const QString& name) {
@@ -50,8 +55,11 @@ bool storableInLine(const QString& s) {
 }
 
 QString unfaithfulMessage() {
-    return QStringLiteral("\r\nThe scheme file is not plain 8-bit or UTF-8 text, so the game "
-                          "cannot rewrite it without changing it; it was left as it was.");
+    return QStringLiteral("\r\n") +
+           QCoreApplication::translate("Schemes",
+                                       "The scheme file is not plain 8-bit or UTF-8 text, so the "
+                                       "game cannot rewrite it without changing it; it was left "
+                                       "as it was.");
 }
 
 // The menu shade: 32 lighter; a channel that would pass 256 turns back to 254.
@@ -360,11 +368,11 @@ SchemeEditResult rewriteScheme(const QString& AllColPath, const QString& key,
         return {false, updateErrorMessage(key) + unfaithfulMessage()};
     const std::optional<SchemeText::Line> header = file->headerLine(key);
     if (!header)
-        return {false, notFoundMessage(QStringLiteral("Color Scheme: "), key)};
+        return {false, notFoundMessage(key)};
     const auto lines = file->block(*header);
     if (!lines)
         return {false, updateErrorMessage(key)};
-    SchemeEditResult result{true, QStringLiteral("Color Scheme: ") + key + done};
+    SchemeEditResult result{true, done.arg(key)};
     result.revisionBefore = file->revision;
     const bool otherHeaders = holdsHeader(*file, lines->data() + 1, lines->data() + lines->size());
     const qsizetype end = lines->back().next;
@@ -526,7 +534,7 @@ SchemeLoadResult LoadColScheme(const QString& AllColPath, const QString& name,
                                SchemeTable& SchCol) {
     const SchemeSnapshot file = schemeTextNow(AllColPath);
     std::optional<SchemeText::Line> line = file ? file->headerLine(name) : std::nullopt;
-    const SchemeLoadResult failed{false, notFoundMessage(QStringLiteral("Colour Scheme: "), name)};
+    const SchemeLoadResult failed{false, colourNotFoundMessage(name)};
     if (!line)
         return failed;
     Channels c;
@@ -559,8 +567,7 @@ SchemePreviewResult ReadScheme(const QString& AllColPath, const QString& name,
     }
     const SchemeSnapshot file = schemeTextNow(AllColPath);
     std::optional<SchemeText::Line> line = file ? file->headerLine(name) : std::nullopt;
-    const SchemePreviewResult failed{false, 0,
-                                     notFoundMessage(QStringLiteral("Color Scheme: "), name)};
+    const SchemePreviewResult failed{false, 0, notFoundMessage(name)};
     if (!line)
         return failed;
     SchemePreviewResult result{true, 0, {}};
@@ -629,16 +636,17 @@ SchemeEditResult AddScheme(const QString& AllColPath, const QString& typed,
         return {false, addErrorMessage(key) + unfaithfulMessage()};
     for (const QString& existing : file->names) {
         if (existing.compare(name, Qt::CaseInsensitive) == 0)
-            return {false,
-                    QStringLiteral("Color Scheme: ") + name + QStringLiteral(" already exists")};
+            return {false, QCoreApplication::translate("Schemes", "Color Scheme: %1 already exists")
+                               .arg(name)};
     }
     const std::optional<QByteArray> header = file->encoded(key);
     if (!header)
-        return {false,
-                addErrorMessage(key) +
-                    QStringLiteral("\r\nThe scheme file's characters cannot hold this name.")};
-    SchemeEditResult result{true,
-                            QStringLiteral("Color Scheme: ") + name + QStringLiteral(" added")};
+        return {false, addErrorMessage(key) + QStringLiteral("\r\n") +
+                           QCoreApplication::translate(
+                               "Schemes", "The scheme file's characters cannot hold this "
+                                          "name.")};
+    SchemeEditResult result{
+        true, QCoreApplication::translate("Schemes", "Color Scheme: %1 added").arg(name)};
     result.revisionBefore = file->revision;
     const QByteArray& bytes = file->bytes;
     // A file of only a byte-order mark holds no line to end.
@@ -663,20 +671,22 @@ SchemeEditResult AddScheme(const QString& AllColPath, const QString& typed,
 SchemeEditResult ReplaceScheme(const QString& AllColPath, const QString& name,
                                const SchemeTable& SchCol) {
     if (name.isEmpty())
-        return {false, QStringLiteral("Select a color scheme to replace")};
+        return {false, QCoreApplication::translate("Schemes", "Select a color scheme to replace")};
     const QString key = name + QStringLiteral(".col");
     return rewriteScheme(AllColPath, key, schemeBlockLines(key, SchCol).mid(1),
-                         QStringLiteral(" replaced"));
+                         QCoreApplication::translate("Schemes", "Color Scheme: %1 replaced"));
 }
 
 SchemeEditResult DeleteScheme(const QString& AllColPath, const QString& name,
                               const QString& SchName) {
     if (name.isEmpty())
-        return {false, QStringLiteral("Select a color scheme to delete")};
+        return {false, QCoreApplication::translate("Schemes", "Select a color scheme to delete")};
     const QString key = name + QStringLiteral(".col");
     if (key == SchName)
-        return {false, QStringLiteral("Cannot delete currently active Color Scheme")};
-    return rewriteScheme(AllColPath, key, std::nullopt, QStringLiteral(" deleted"));
+        return {false, QCoreApplication::translate("Schemes",
+                                                   "Cannot delete currently active Color Scheme")};
+    return rewriteScheme(AllColPath, key, std::nullopt,
+                         QCoreApplication::translate("Schemes", "Color Scheme: %1 deleted"));
 }
 
 StartupSchemeResult loadStartupScheme(const QString& AllColPath, QString& SchName,

@@ -34,7 +34,8 @@ fail() {
 }
 
 [ -x "$prefix/bin/quintrel" ] || fail "bin/quintrel is missing or not executable"
-for f in english1.txt german1.txt french1.txt spanish1.txt all.col quintrel.htm; do
+for f in english1.txt german1.txt french1.txt spanish1.txt all.col quintrel.htm \
+    quintrel_de.htm quintrel_fr.htm quintrel_es.htm quintrel_he.htm; do
     cmp -s "$source/data/$f" "$prefix/share/quintrel/$f" || fail "share/quintrel/$f differs or is missing"
 done
 cmp -s "$source/packaging/copyright" "$prefix/share/doc/quintrel/copyright" ||

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -56,21 +57,22 @@ void setColours(QWidget* widget, QPalette::ColorRole background, const QColor& b
 } // namespace
 
 QString aboutText() {
-    return QStringLiteral("Quintrel - December 2026\r\n"
-                          "Questions and ideas: https://quintrel.example.org\r\n"
-                          "\r\n"
-                          "Place 5 4-letter words in a star grid\r\n"
-                          "\r\n"
-                          "Free to play, copy and share; it may not be sold.\r\n"
-                          "It comes as it is, without any warranty.\r\n"
-                          "Word lists keep the terms of their own authors.\r\n");
+    return QCoreApplication::translate("About",
+                                       "Quintrel - December 2026\r\n"
+                                       "Questions and ideas: https://quintrel.example.org\r\n"
+                                       "\r\n"
+                                       "Place 5 4-letter words in a star grid\r\n"
+                                       "\r\n"
+                                       "Free to play, copy and share; it may not be sold.\r\n"
+                                       "It comes as it is, without any warranty.\r\n"
+                                       "Word lists keep the terms of their own authors.\r\n");
 }
 
 AboutForm::AboutForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
-    setWindowTitle(QStringLiteral("About Quintrel"));
+    setWindowTitle(QCoreApplication::translate("About", "About Quintrel"));
     setWindowIcon(QIcon(starPixmap(QSize(32, 32), 2.0)));
     setModal(true);
     setAutoFillBackground(true);
@@ -94,11 +96,11 @@ AboutForm::AboutForm(QWidget* parent)
 
     m_ok = new BoxControl(this);
     m_ok->setGeometry(px(5640, 1050, 450, 360));
-    m_ok->SetCaption(QStringLiteral("OK"));
+    m_ok->SetCaption(QCoreApplication::translate("About", "OK"));
     m_ok->SetFont(arial(7.5));
     connect(m_ok, &BoxControl::Click, this, &QWidget::hide);
 
-    m_version = new QLabel(QStringLiteral("Version 1.0"), this);
+    m_version = new QLabel(QCoreApplication::translate("About", "Version 1.0"), this);
     m_version->setGeometry(px(30, 2310, 5520, 315));
     m_version->setAlignment(Qt::AlignCenter);
     m_version->setAutoFillBackground(true);

@@ -144,8 +144,11 @@ void BoxControl::DrawBox(QPainter& painter) {
                                              metrics.height() * kTwipsPerPixel);
         painter.setFont(m_font);
         painter.setPen(toQColor(m_foreColor));
+        // The origin is already where the text starts; a right-to-left caption would otherwise
+        // be set against the far end of the rectangle.
         painter.drawText(QRectF(origin / kTwipsPerPixel, QSizeF(1e5, 1e5)),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, m_caption);
+                         Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextDontClip,
+                         m_caption);
     }
 
     const auto line = [&painter](double x1, double y1, double x2, double y2) {

@@ -5,11 +5,13 @@
 #include "platform/twips.h"
 
 #include "platform/files.h"
+#include "platform/translations.h"
 #include "resources/pictures.h"
 #include "settings/colours.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +30,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -53,6 +56,9 @@ QIcon starIcon() {
     renderer.render(&painter, QRectF(0, 0, 64, 64));
     return QIcon(pixmap);
 }
+
+// Where Back, Forward and Exit stand from the window's leading edge, in twips.
+constexpr std::array<int, 3> kButtonLefts{60, 1155, 2244};
 
 QPushButton* makeButton(const QString& caption, int left, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
@@ -129,14 +135,14 @@ private:
 };
 
 Form4::Form4(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(QStringLiteral("Quintrel Help"));
+    setWindowTitle(QCoreApplication::translate("Help", "Quintrel Help"));
     setWindowIcon(starIcon());
     setAutoFillBackground(true);
     resize(px(7185), px(5625));
 
-    m_back = makeButton(QStringLiteral("Back"), 60, this);
-    m_forward = makeButton(QStringLiteral("Forward"), 1155, this);
-    m_exit = makeButton(QStringLiteral("Exit"), 2244, this);
+    m_back = makeButton(QCoreApplication::translate("Help", "&Back"), kButtonLefts[0], this);
+    m_forward = makeButton(QCoreApplication::translate("Help", "&Forward"), kButtonLefts[1], this);
+    m_exit = makeButton(QCoreApplication::translate("Help", "E&xit"), kButtonLefts[2], this);
     connect(m_back, &QPushButton::clicked, this, &Form4::goBack);
     connect(m_forward, &QPushButton::clicked, this, &Form4::goForward);
     connect(m_exit, &QPushButton::clicked, this, &QWidget::hide);
@@ -256,6 +262,14 @@ void Form4::resizeEvent(QResizeEvent* event) {
     if (height >= 0)
         size.setHeight(px(height));
     m_browser->resize(size);
+    // Right to left, the buttons line up from the right edge, Back first.
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    const std::array<QPushButton*, 3> buttons{m_back, m_forward, m_exit};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const int left = px(kButtonLefts[i]);
+        buttons[i]->move(mirrored ? this->width() - left - buttons[i]->width() : left,
+                         buttons[i]->y());
+    }
 }
 
 // A window shown again may already count as active and get no activation of its own.
@@ -310,13 +324,23 @@ Form4* helpWindow() {
     return form.data();
 }
 
+QString helpPagePath(const Folders& folders) {
+    const QString language = spokenLanguage();
+    if (!language.isEmpty()) {
+        const QString page = folders.shippedFile(QStringLiteral("quintrel_%1.htm").arg(language));
+        if (QFileInfo(page).isFile())
+            return page;
+    }
+    return folders.shippedFile(QStringLiteral("quintrel.htm"));
+}
+
 void mnuhelp(QWidget* owner, const QString& AppDir) {
     mnuhelp(owner, Folders::portable(AppDir));
 }
 
 void mnuhelp(QWidget* owner, const Folders& folders) {
     Form4* form = helpWindow();
-    form->SetPagePath(folders.shippedFile(QStringLiteral("quintrel.htm")));
+    form->SetPagePath(helpPagePath(folders));
     form->SetFolderNames(helpFolderNames(folders));
     form->SetOwner(owner);
     if (owner && !form->isVisible())

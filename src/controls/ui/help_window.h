@@ -74,6 +74,10 @@ QByteArray withFolderNames(const QByteArray& page, const QHash<QString, QString>
 // The folder names of the help page for these folders, as the player's system writes them.
 QHash<QString, QString> helpFolderNames(const Folders& folders);
 
+// The help page in the language the program speaks, quintrel_LANGUAGE.htm in the shipped
+// folder, or the English quintrel.htm where that language has none.
+QString helpPagePath(const Folders& folders);
+
 // mnuhelp: points the help window at AppDir + "quintrel.htm" and shows it without blocking.
 void mnuhelp(QWidget* owner, const QString& AppDir);
 // The same with the page of the shipped folder, naming the folders this copy uses.

@@ -271,6 +271,18 @@ void MsgForm::LayOutMessage(int index) {
     for (int i = 0; i < count; ++i)
         m_cmd[std::size_t(i)]->show();
 
+    // A right-to-left language reads the box from the right: the picture, the text and the
+    // first button go over to that side.
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    const auto place = [&](QWidget* widget, int left) {
+        widget->move(mirrored ? px(windowWidth) - left - widget->width() : left, widget->y());
+    };
+    for (QLabel* icon : m_icons)
+        place(icon, px(kIconLeft));
+    place(m_label, px(kLabelLeft));
+    for (int i = 0; i < count && mirrored; ++i)
+        place(m_cmd[std::size_t(i)], m_cmd[std::size_t(i)]->x());
+
     m_outerSize = QSize(px(windowWidth), px(windowHeight));
     applyOuterSize();
 }
@@ -353,7 +365,8 @@ BoxControl* MsgForm::buttonForLetter(const QKeyEvent* event) const {
 // presses it as Space would; Enter answers an "Ok" first button.
 void MsgForm::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && m_cmd[0]->isVisible() && m_cmd[0]->Caption() == QLatin1String("Ok")) {
+    const bool okFirst = m_cmdAnswer[0] == kAnswerOk || m_cmdAnswer[0] == kAnswerNormal;
+    if (enter && m_cmd[0]->isVisible() && okFirst) {
         answerWith(0);
     } else if (!event->isAutoRepeat() && !m_letterButton) {
         if (BoxControl* button = buttonForLetter(event)) {

@@ -6,6 +6,7 @@
 #include "game/puzzle.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -60,18 +61,21 @@ PrintOutcome deliver(QWidget* owner, const BookletRequest& request, const QByteA
         const QString file = folder.filePath(QStringLiteral("booklet.pdf"));
         if (folder.isValid() && saveFile(file, pdf, &why))
             return queuePdf(owner, request.printer, file, QStringLiteral("Quintrel booklet"));
-        MsgboxA(QStringLiteral("The booklet could not be printed on ") + request.printer +
+        MsgboxA(QCoreApplication::translate("Booklet", "The booklet could not be printed on %1")
+                        .arg(request.printer) +
                     QStringLiteral("\r\n") + why,
                 QStringLiteral("vbcritical+vbok"));
         return PrintOutcome::Failed;
     }
     const QString shown = QDir::toNativeSeparators(request.pdfPath);
     if (!saveFile(request.pdfPath, pdf, &why)) {
-        MsgboxA(QStringLiteral("Unable to save ") + shown + QStringLiteral("\r\n") + why,
+        MsgboxA(QCoreApplication::translate("Messages", "Unable to save %1").arg(shown) +
+                    QStringLiteral("\r\n") + why,
                 QStringLiteral("vbcritical+vbok"));
         return PrintOutcome::Failed;
     }
-    MsgboxA(QStringLiteral("Saved as ") + shown, QStringLiteral("vbok+vbinformation"));
+    MsgboxA(QCoreApplication::translate("Messages", "Saved as %1").arg(shown),
+            QStringLiteral("vbok+vbinformation"));
     return PrintOutcome::SavedAsPdf;
 }
 
@@ -80,7 +84,7 @@ PrintOutcome deliver(QWidget* owner, const BookletRequest& request, const QByteA
 BookletDialog::BookletDialog(Grade grade, const QString& printer, QWidget* parent)
     : QDialog(parent), m_printerName(printer) {
     setObjectName(QStringLiteral("booklet"));
-    setWindowTitle(QStringLiteral("Print a Booklet"));
+    setWindowTitle(QCoreApplication::translate("Booklet", "Print a Booklet"));
 
     m_count = new QSpinBox(this);
     m_count->setObjectName(QStringLiteral("bookletCount"));
@@ -90,20 +94,21 @@ BookletDialog::BookletDialog(Grade grade, const QString& printer, QWidget* paren
     m_grade = new QComboBox(this);
     m_grade->setObjectName(QStringLiteral("bookletGrade"));
     for (Grade g : kGrades)
-        m_grade->addItem(gradeName(g), int(g));
+        m_grade->addItem(gradeTitle(g), int(g));
     m_grade->setCurrentIndex(m_grade->findData(int(grade)));
 
-    m_printer = new QRadioButton(printer.isEmpty() ? QStringLiteral("P&rinter (none installed)")
-                                                   : QStringLiteral("P&rinter: ") + printer,
-                                 this);
+    m_printer = new QRadioButton(
+        printer.isEmpty() ? QCoreApplication::translate("Booklet", "P&rinter (none installed)")
+                          : QCoreApplication::translate("Booklet", "P&rinter: %1").arg(printer),
+        this);
     m_printer->setObjectName(QStringLiteral("bookletPrinter"));
     m_printer->setEnabled(!printer.isEmpty());
-    m_file = new QRadioButton(QStringLiteral("PDF &file:"), this);
+    m_file = new QRadioButton(QCoreApplication::translate("Booklet", "PDF &file:"), this);
     m_file->setObjectName(QStringLiteral("bookletFile"));
     m_path = new QLineEdit(defaultPdfPath(), this);
     m_path->setObjectName(QStringLiteral("bookletPath"));
     m_path->setMinimumWidth(m_path->fontMetrics().averageCharWidth() * 40);
-    m_browse = new QPushButton(QStringLiteral("&Browse..."), this);
+    m_browse = new QPushButton(QCoreApplication::translate("Booklet", "&Browse..."), this);
     m_browse->setObjectName(QStringLiteral("bookletBrowse"));
     m_browse->setAutoDefault(false);
     (printer.isEmpty() ? m_file : m_printer)->setChecked(true);
@@ -114,11 +119,12 @@ BookletDialog::BookletDialog(Grade grade, const QString& printer, QWidget* paren
     fileRow->addWidget(m_browse);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Puzzles:"), m_count);
-    form->addRow(QStringLiteral("&Difficulty:"), m_grade);
+    form->addRow(QCoreApplication::translate("Booklet", "&Puzzles:"), m_count);
+    form->addRow(QCoreApplication::translate("Booklet", "&Difficulty:"), m_grade);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Make Booklet"));
+    buttons->button(QDialogButtonBox::Ok)
+        ->setText(QCoreApplication::translate("Booklet", "&Make Booklet"));
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &BookletDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &BookletDialog::reject);
@@ -162,8 +168,9 @@ void BookletDialog::syncDestination() {
 
 void BookletDialog::browse() {
     const QFileInfo current(m_path->text().trimmed());
-    QFileDialog dialog(this, QStringLiteral("Save the Booklet as PDF"), current.absolutePath(),
-                       QStringLiteral("PDF File (*.pdf)"));
+    QFileDialog dialog(this, QCoreApplication::translate("Booklet", "Save the Booklet as PDF"),
+                       current.absolutePath(),
+                       QCoreApplication::translate("Booklet", "PDF File (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // As for Print: Qt's own dialog, and replacing a file asked in our own box.
@@ -177,7 +184,8 @@ void BookletDialog::browse() {
 
 PrintOutcome mnubooklet(QWidget* owner, const BookletHost& host) {
     if (host.words.ListCount() == 0) {
-        MsgboxA(QStringLiteral("No Dictioary Loaded"), QStringLiteral("vbcritical+vbok"));
+        MsgboxA(QCoreApplication::translate("Messages", "No Dictioary Loaded"),
+                QStringLiteral("vbcritical+vbok"));
         return PrintOutcome::Abandoned;
     }
     const QPrinterInfo target = printTarget();
@@ -186,8 +194,8 @@ PrintOutcome mnubooklet(QWidget* owner, const BookletHost& host) {
         return PrintOutcome::Declined;
     const BookletRequest request = dialog.request();
     if (!request.toPrinter && QFileInfo::exists(request.pdfPath) &&
-        MsgboxA(QDir::toNativeSeparators(request.pdfPath) +
-                    QStringLiteral(" already exists.\r\nReplace it?"),
+        MsgboxA(QCoreApplication::translate("Messages", "%1 already exists.\r\nReplace it?")
+                    .arg(QDir::toNativeSeparators(request.pdfPath)),
                 QStringLiteral("vbquestion+vbyesno")) != kAnswerYes)
         return PrintOutcome::Abandoned;
 
@@ -204,7 +212,8 @@ PrintOutcome mnubooklet(QWidget* owner, const BookletHost& host) {
                                return !stopped;
                            }};
     };
-    host.beginWork(QStringLiteral("Making a booklet of %1 puzzles ...").arg(request.count));
+    host.beginWork(QCoreApplication::translate("Booklet", "Making a booklet of %1 puzzles ...")
+                       .arg(request.count));
     const std::optional<std::vector<Puzzle>> made =
         makeBookletPuzzles(host.search, host.words, request.grade, request.count, half(0));
     std::vector<BookletPuzzle> puzzles;
@@ -216,18 +225,20 @@ PrintOutcome mnubooklet(QWidget* owner, const BookletHost& host) {
     if (stopped)
         return PrintOutcome::Abandoned;
     if (!puzzles.empty() && pdf.isEmpty()) {
-        MsgboxA(QStringLiteral("The booklet could not be made."),
+        MsgboxA(QCoreApplication::translate("Booklet", "The booklet could not be made."),
                 QStringLiteral("vbcritical+vbok"));
         return PrintOutcome::Failed;
     }
     if (puzzles.empty()) {
-        MsgboxA(QStringLiteral("Unable to create a puzzle\r\n"
-                               "The Dictionary may not have enough words for this puzzle"),
+        MsgboxA(QCoreApplication::translate(
+                    "Messages", "Unable to create a puzzle\r\n"
+                                "The Dictionary may not have enough words for this puzzle"),
                 QStringLiteral("vbcritical+vbok"));
         return PrintOutcome::Failed;
     }
     if (int(puzzles.size()) < request.count)
-        MsgboxA(QStringLiteral("Only %1 of the %2 puzzles could be made from this dictionary.")
+        MsgboxA(QCoreApplication::translate(
+                    "Booklet", "Only %1 of the %2 puzzles could be made from this dictionary.")
                     .arg(puzzles.size())
                     .arg(request.count),
                 QStringLiteral("vbexclamation+vbok"));

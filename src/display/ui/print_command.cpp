@@ -5,6 +5,7 @@
 #include "controls/ui/msg_form.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -47,9 +48,9 @@ struct CupsLibrary {
     X(cupsUser)                                                                                    \
     X(cupsDoRequest)                                                                               \
     X(cupsLastError)                                                                               \
-    X(cupsLastErrorString) X(ippFindAttribute) X(ippGetInteger) X(ippGetString) X(ippDelete)       \
-        X(cupsGetNamedDest) X(cupsAddOption) X(cupsFreeDests) X(cupsPrintFile2) X(cupsFreeOptions) \
-            X(cupsGetDests2)
+    X(cupsLastErrorString)                                                                         \
+    X(ippFindAttribute) X(ippGetInteger) X(ippGetString) X(ippDelete) X(cupsGetNamedDest)          \
+        X(cupsAddOption) X(cupsFreeDests) X(cupsPrintFile2) X(cupsFreeOptions) X(cupsGetDests2)
 #define QUINTREL_CUPS_POINTER(name) decltype(&::name) name = nullptr;
     QUINTREL_CUPS_FUNCTIONS(QUINTREL_CUPS_POINTER)
 #undef QUINTREL_CUPS_POINTER
@@ -116,7 +117,9 @@ QString withDetail(const QString& line, const QString& detail) {
 
 PrintReport notPrinted(const QString& printer, const QString& why) {
     return {PrintOutcome::Failed,
-            withDetail(QStringLiteral("The page could not be printed on ") + printer, why)};
+            withDetail(QCoreApplication::translate("Print", "The page could not be printed on %1")
+                           .arg(printer),
+                       why)};
 }
 
 // The thread that asks the print server about followed jobs. A server that takes a connection
@@ -165,27 +168,32 @@ JobPoll pollJob(const QByteArray& queue, int job) {
 // go on with it; nothing while it may still print.
 std::optional<PrintReport> endOf(const QString& printer, const JobPoll& poll) {
     if (!poll.answered)
-        return notPrinted(printer, QStringLiteral("The print server no longer answers: ") +
-                                       poll.serverError);
+        return notPrinted(
+            printer, QCoreApplication::translate("Print", "The print server no longer answers: %1")
+                         .arg(poll.serverError));
     switch (poll.jobState) {
     case IPP_JSTATE_COMPLETED:
-        return PrintReport{PrintOutcome::Printed, QStringLiteral("Printed")};
+        return PrintReport{PrintOutcome::Printed, QCoreApplication::translate("Print", "Printed")};
     case IPP_JSTATE_CANCELED:
-        return notPrinted(printer, QStringLiteral("The job was cancelled."));
+        return notPrinted(printer, QCoreApplication::translate("Print", "The job was cancelled."));
     case IPP_JSTATE_ABORTED:
         return notPrinted(printer,
-                          withDetail(QStringLiteral("The job was aborted."), poll.jobMessage));
+                          withDetail(QCoreApplication::translate("Print", "The job was aborted."),
+                                     poll.jobMessage));
     case IPP_JSTATE_HELD:
-        return PrintReport{PrintOutcome::Queued,
-                           QStringLiteral("The page is held in the queue of ") + printer};
+        return PrintReport{PrintOutcome::Queued, QCoreApplication::translate(
+                                                     "Print", "The page is held in the queue of %1")
+                                                     .arg(printer)};
     default:
         break;
     }
     if (poll.queueStopped)
-        return PrintReport{PrintOutcome::Queued,
-                           withDetail(QStringLiteral("The page waits in the queue of ") + printer +
-                                          QStringLiteral(", which is stopped."),
-                                      poll.queueMessage)};
+        return PrintReport{
+            PrintOutcome::Queued,
+            withDetail(QCoreApplication::translate(
+                           "Print", "The page waits in the queue of %1, which is stopped.")
+                           .arg(printer),
+                       poll.queueMessage)};
     return std::nullopt;
 }
 
@@ -207,7 +215,8 @@ SentJob sendToQueue(const QString& printer, const QString& pdf, const QString& t
     const QByteArray instance = slash < 0 ? QByteArray() : name.mid(slash + 1);
 
     if (!cups().loaded) {
-        sent.why = QStringLiteral("The print server's library (libcups.so.2) could not be loaded.");
+        sent.why = QCoreApplication::translate(
+            "Print", "The print server's library (libcups.so.2) could not be loaded.");
         return sent;
     }
     cups_option_t* options = nullptr;
@@ -258,8 +267,9 @@ QString askPdfPath(QWidget* owner) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    QFileDialog dialog(owner, QStringLiteral("Save Puzzle and Solution as PDF"), folder,
-                       QStringLiteral("PDF File (*.pdf)"));
+    QFileDialog dialog(owner,
+                       QCoreApplication::translate("Print", "Save Puzzle and Solution as PDF"),
+                       folder, QCoreApplication::translate("Print", "PDF File (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // Qt's own dialog looks the same everywhere; replacing a file is asked in our own box.
@@ -274,8 +284,10 @@ QString askPdfPath(QWidget* owner) {
 
 // trouble: the line that says why nothing can be printed.
 PrintOutcome saveWithoutPrinter(QWidget* owner, const PuzzleSheet& sheet, const QString& trouble) {
-    const int answer = MsgboxA(trouble + QStringLiteral("\r\nSave the page as a PDF file instead?"),
-                               QStringLiteral("vbexclamation+vbyesno"));
+    const int answer =
+        MsgboxA(trouble + QStringLiteral("\r\n") +
+                    QCoreApplication::translate("Print", "Save the page as a PDF file instead?"),
+                QStringLiteral("vbexclamation+vbyesno"));
     if (answer != kAnswerYes)
         return PrintOutcome::Abandoned;
 
@@ -284,19 +296,22 @@ PrintOutcome saveWithoutPrinter(QWidget* owner, const PuzzleSheet& sheet, const 
         return PrintOutcome::Abandoned;
     const QString shown = QDir::toNativeSeparators(path);
     if (QFileInfo::exists(path)) {
-        const int replace = MsgboxA(shown + QStringLiteral(" already exists.\r\nReplace it?"),
-                                    QStringLiteral("vbquestion+vbyesno"));
+        const int replace = MsgboxA(
+            QCoreApplication::translate("Messages", "%1 already exists.\r\nReplace it?").arg(shown),
+            QStringLiteral("vbquestion+vbyesno"));
         if (replace != kAnswerYes)
             return PrintOutcome::Abandoned;
     }
 
     QString why;
     if (!SavePuzzlePdf(path, sheet, &why)) {
-        MsgboxA(QStringLiteral("Unable to save ") + shown + QStringLiteral("\r\n") + why,
+        MsgboxA(QCoreApplication::translate("Messages", "Unable to save %1").arg(shown) +
+                    QStringLiteral("\r\n") + why,
                 QStringLiteral("vbcritical+vbok"));
         return PrintOutcome::Failed;
     }
-    MsgboxA(QStringLiteral("Saved as ") + shown, QStringLiteral("vbok+vbinformation"));
+    MsgboxA(QCoreApplication::translate("Messages", "Saved as %1").arg(shown),
+            QStringLiteral("vbok+vbinformation"));
     QCoreApplication::processEvents();
     return PrintOutcome::SavedAsPdf;
 }
@@ -314,8 +329,9 @@ bool PrintSheetOn(QPrinter& printer, const PuzzleSheet& sheet) {
 }
 
 PrintOutcome mnuprint(QWidget* owner, const PuzzleSheet& sheet) {
-    const int answer = MsgboxA(QStringLiteral("Print Current Puzzle and its Solution on a page?"),
-                               QStringLiteral("vbinformation+vbyesno"));
+    const int answer = MsgboxA(
+        QCoreApplication::translate("Print", "Print Current Puzzle and its Solution on a page?"),
+        QStringLiteral("vbinformation+vbyesno"));
     if (answer != kAnswerYes)
         return PrintOutcome::Declined;
     // Let the question leave the screen before the page is made.
@@ -326,8 +342,9 @@ PrintOutcome mnuprint(QWidget* owner, const PuzzleSheet& sheet) {
         return saveWithoutPrinter(
             owner, sheet,
             printServerAnswers()
-                ? QStringLiteral("No printer is installed.")
-                : QStringLiteral("The print server does not answer, so no printer can be used."));
+                ? QCoreApplication::translate("Print", "No printer is installed.")
+                : QCoreApplication::translate(
+                      "Print", "The print server does not answer, so no printer can be used."));
 
     const QPrinterInfo target = printTarget();
     const QPrinter printer(target, QPrinter::HighResolution);
@@ -335,8 +352,10 @@ PrintOutcome mnuprint(QWidget* owner, const PuzzleSheet& sheet) {
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
     if (!folder.isValid() || !writePagePdf(pdf, printer, sheet)) {
-        MsgboxA(notPrinted(name, QStringLiteral("The page could not be made.")).message,
-                QStringLiteral("vbcritical+vbok"));
+        MsgboxA(
+            notPrinted(name, QCoreApplication::translate("Print", "The page could not be made."))
+                .message,
+            QStringLiteral("vbcritical+vbok"));
         return PrintOutcome::Failed;
     }
     return queuePdf(owner, name, pdf, QStringLiteral("Quintrel puzzle"));
@@ -367,10 +386,13 @@ PrintJobWatch::PrintJobWatch(QWidget* owner, QString printer, QByteArray queue, 
       m_printer(std::move(printer)), m_queue(std::move(queue)), m_job(job) {
     if (auto* window = qobject_cast<QMainWindow*>(owner)) {
         // Beside what the status line shows, which a passing message of its own would hide.
-        auto* note = new ElidedLabel(QStringLiteral("Queued on ") + m_printer);
+        auto* note =
+            new ElidedLabel(QCoreApplication::translate("Print", "Queued on %1").arg(m_printer));
         note->setObjectName(QStringLiteral("printNote"));
-        note->setToolTip(QStringLiteral("The page is in the queue of ") + m_printer +
-                         QStringLiteral("; a message will say when it has printed."));
+        note->setToolTip(
+            QCoreApplication::translate(
+                "Print", "The page is in the queue of %1; a message will say when it has printed.")
+                .arg(m_printer));
         QStatusBar* line = window->statusBar();
         // Whole when it can be, but never wider than half the line, so the window keeps its size.
         note->setMinimumWidth(std::min(note->sizeHint().width(), line->width() / 2));
@@ -387,8 +409,10 @@ PrintJobWatch::PrintJobWatch(QWidget* owner, QString printer, QByteArray queue, 
 
 void PrintJobWatch::tick() {
     if (!m_report && m_clock.elapsed() > kJobWaitMs)
-        m_report = PrintReport{PrintOutcome::Queued,
-                               QStringLiteral("The page still waits in the queue of ") + m_printer};
+        m_report = PrintReport{
+            PrintOutcome::Queued,
+            QCoreApplication::translate("Print", "The page still waits in the queue of %1")
+                .arg(m_printer)};
     if (m_report) {
         tell();
         return;

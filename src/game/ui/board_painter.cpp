@@ -1,5 +1,7 @@
 #include "game/ui/board_painter.h"
 
+#include <QCoreApplication>
+
 #include "display/board_colours.h"
 #include "game/announcements.h"
 #include "game/ui/board_widgets.h"
@@ -108,28 +110,33 @@ void BoardPainter::paintNames(const GameState& state, const BoardView& view) {
     for (int p = 0; p < board::kPointCount; ++p) {
         const QString& letter = view.points[std::size_t(p)];
         setName(m_labels.Lts[std::size_t(p)],
-                letter.isEmpty() ? QStringLiteral("Point %1, empty").arg(p + 1)
-                                 : QStringLiteral("Point %1, letter %2").arg(p + 1).arg(letter));
+                letter.isEmpty()
+                    ? QCoreApplication::translate("Form1", "Point %1, empty").arg(p + 1)
+                    : QCoreApplication::translate("Form1", "Point %1, letter %2")
+                          .arg(p + 1)
+                          .arg(letter));
     }
     for (int k = 1; k <= board::kTargetCount; ++k) {
         const int w = state.position().targetTags[std::size_t(k)];
-        const QString holds = w ? QStringLiteral("holds %1").arg(view.words[std::size_t(w)].caption)
-                                : QStringLiteral("empty");
+        const QString holds = w ? QCoreApplication::translate("Form1", "holds %1")
+                                      .arg(view.words[std::size_t(w)].caption)
+                                : QCoreApplication::translate("Form1", "empty");
         setName(m_labels.wn[std::size_t(k)],
-                QStringLiteral("Target: %1, %2").arg(targetName(k), holds));
+                QCoreApplication::translate("Form1", "Target: %1, %2").arg(targetName(k), holds));
     }
     for (int i = 1; i <= board::kWordCount; ++i) {
         const WordLook& word = view.words[std::size_t(i)];
         QString name;
         if (word.caption.isEmpty())
-            name = QStringLiteral("Word %1, empty").arg(i);
+            name = QCoreApplication::translate("Form1", "Word %1, empty").arg(i);
         else
-            name = QStringLiteral("Word %1, %2")
-                       .arg(word.caption, word.held       ? QStringLiteral("held")
-                                          : word.placed() ? QStringLiteral("placed")
-                                                          : QStringLiteral("offered"));
+            name = QCoreApplication::translate("Form1", "Word %1, %2")
+                       .arg(word.caption, word.held ? QCoreApplication::translate("Form1", "held")
+                                          : word.placed()
+                                              ? QCoreApplication::translate("Form1", "placed")
+                                              : QCoreApplication::translate("Form1", "offered"));
         if (word.struck)
-            name += QStringLiteral(", decoy");
+            name += QCoreApplication::translate("Form1", ", decoy");
         setName(m_labels.pw[std::size_t(i)], name);
     }
 }

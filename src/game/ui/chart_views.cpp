@@ -3,6 +3,7 @@
 #include "display/board_colours.h"
 #include "game/game_clock.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHelpEvent>
@@ -36,27 +37,28 @@ void drawTextAt(QPainter& painter, const QWidget* widget, double x, double top,
 QString binText(const TimeHistogram& histogram, int bin) {
     const bool last = bin + 1 == int(histogram.counts.size());
     if (last && histogram.lastIsOpen)
-        return QStringLiteral("%1 and longer").arg(formatElapsed(histogram.binStart(bin)));
-    return QStringLiteral("%1 to %2")
+        return QCoreApplication::translate("Statistics", "%1 and longer")
+            .arg(formatElapsed(histogram.binStart(bin)));
+    return QCoreApplication::translate("Statistics", "%1 to %2")
         .arg(formatElapsed(histogram.binStart(bin)), formatElapsed(histogram.binStart(bin + 1)));
 }
 
 QString stateName(DayState state) {
     switch (state) {
     case DayState::Solved:
-        return QStringLiteral("solved");
+        return QCoreApplication::translate("Statistics", "solved");
     case DayState::Helped:
-        return QStringLiteral("solved with help");
+        return QCoreApplication::translate("Statistics", "solved with help");
     case DayState::Missed:
-        return QStringLiteral("missed");
+        return QCoreApplication::translate("Statistics", "missed");
     case DayState::Open:
-        return QStringLiteral("today, open");
+        return QCoreApplication::translate("Statistics", "today, open");
     case DayState::Coming:
-        return QStringLiteral("to come");
+        return QCoreApplication::translate("Statistics", "to come");
     case DayState::Unplayed:
         break;
     }
-    return QStringLiteral("before the first solved");
+    return QCoreApplication::translate("Statistics", "before the first solved");
 }
 
 // Each state has a shape of its own, not only a shade, so that the calendar reads in any scheme:
@@ -105,7 +107,7 @@ constexpr int kMonthColumns = 4;
 } // namespace
 
 TimeHistogramView::TimeHistogramView(QWidget* parent) : QWidget(parent) {
-    setAccessibleName(QStringLiteral("Solve times"));
+    setAccessibleName(QCoreApplication::translate("Statistics", "Solve times"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -113,9 +115,9 @@ void TimeHistogramView::setHistogram(const TimeHistogram& histogram) {
     m_histogram = histogram;
     QStringList parts;
     if (histogram.counts.empty()) {
-        parts << QStringLiteral("No solves without help yet.");
+        parts << QCoreApplication::translate("Statistics", "No solves without help yet.");
     } else {
-        parts << QStringLiteral("Best %1, median %2.")
+        parts << QCoreApplication::translate("Statistics", "Best %1, median %2.")
                      .arg(formatElapsed(*histogram.bestMs), formatElapsed(*histogram.medianMs));
         for (int bin = 0; bin < int(histogram.counts.size()); ++bin)
             parts << QStringLiteral("%1: %2")
@@ -166,7 +168,8 @@ void TimeHistogramView::paintEvent(QPaintEvent*) {
     painter.setPen(ink);
     const TimeHistogram& h = m_histogram;
     if (h.counts.empty()) {
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("No solves without help yet."));
+        painter.drawText(rect(), Qt::AlignCenter,
+                         QCoreApplication::translate("Statistics", "No solves without help yet."));
         return;
     }
     const QFontMetricsF metrics(font());
@@ -216,8 +219,9 @@ void TimeHistogramView::paintEvent(QPaintEvent*) {
         Qt::PenStyle style;
         QString name;
         double top;
-    } marks[] = {{*h.bestMs, Qt::SolidLine, QStringLiteral("best"), 0},
-                 {*h.medianMs, Qt::DashLine, QStringLiteral("median"), metrics.height() * 1.1}};
+    } marks[] = {{*h.bestMs, Qt::SolidLine, QCoreApplication::translate("Statistics", "best"), 0},
+                 {*h.medianMs, Qt::DashLine, QCoreApplication::translate("Statistics", "median"),
+                  metrics.height() * 1.1}};
     for (const auto& mark : marks) {
         const double x = xOf(mark.ms);
         painter.setPen(QPen(ink, 2, mark.style, Qt::FlatCap));
@@ -229,7 +233,7 @@ void TimeHistogramView::paintEvent(QPaintEvent*) {
 }
 
 DailyCalendarView::DailyCalendarView(QWidget* parent) : QWidget(parent) {
-    setAccessibleName(QStringLiteral("Daily puzzles"));
+    setAccessibleName(QCoreApplication::translate("Statistics", "Daily puzzles"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
@@ -243,7 +247,7 @@ void DailyCalendarView::setCalendar(const DailyCalendar& calendar) {
             helped += day == DayState::Helped;
             missed += day == DayState::Missed;
         }
-        lines << QStringLiteral("%1: %2 solved, %3 with help, %4 missed")
+        lines << QCoreApplication::translate("Statistics", "%1: %2 solved, %3 with help, %4 missed")
                      .arg(QLocale().toString(QDate(month.year, month.month, 1),
                                              QStringLiteral("MMMM yyyy")))
                      .arg(solved)

@@ -211,15 +211,15 @@ void Form1::buildTray(QWidget* inner) {
         auto* button = new BoxControl(inner);
         button->setObjectName(QString::fromLatin1(name));
         BoardLayout::setPicture(button, picture);
-        button->setToolTip(QString::fromLatin1(tip));
-        button->setAccessibleName(QString::fromLatin1(tip));
+        button->setToolTip(tr(tip));
+        button->setAccessibleName(tr(tip));
         return button;
     };
-    m_cmddict = makeButton("cmddict", kPicOpenFolder, "Open a Dictionary File");
-    m_cmdshowsol = makeButton("cmdshowsol", kPicTick, "Show Solution");
-    m_cmdshowsol->setToolTip(QStringLiteral("Show Solution (or hold the / key)"));
-    m_cmdreset = makeButton("cmdreset", kPicCircularArrows, "Clear User Entries");
-    m_cmdcreate = makeButton("cmdcreate", kPicNewSheet, "Create a New Puzzle");
+    m_cmddict = makeButton("cmddict", kPicOpenFolder, QT_TR_NOOP("Open a Dictionary File"));
+    m_cmdshowsol = makeButton("cmdshowsol", kPicTick, QT_TR_NOOP("Show Solution"));
+    m_cmdshowsol->setToolTip(tr("Show Solution (or hold the / key)"));
+    m_cmdreset = makeButton("cmdreset", kPicCircularArrows, QT_TR_NOOP("Clear User Entries"));
+    m_cmdcreate = makeButton("cmdcreate", kPicNewSheet, QT_TR_NOOP("Create a New Puzzle"));
     connect(m_cmddict, &BoxControl::Click, this, &Form1::chooseDictionary);
     connect(m_cmdshowsol, &BoxControl::MouseDown, this, &Form1::showSolution);
     connect(m_cmdshowsol, &BoxControl::Click, this, &Form1::hideSolution);
@@ -317,8 +317,8 @@ void Form1::timer1Tick() {
     QGuiApplication::restoreOverrideCursor();
     m_startUpCursor = false;
     if (m_folders.forThisRunOnly) {
-        tell(QStringLiteral("There is no home folder to keep your settings, games and "
-                            "statistics in.\r\nThey are kept until Quintrel ends, in\r\n%1")
+        tell(tr("There is no home folder to keep your settings, games and "
+                "statistics in.\r\nThey are kept until Quintrel ends, in\r\n%1")
                  .arg(QDir::toNativeSeparators(QFileInfo(m_folders.dataFolder).path())),
              QStringLiteral("vbok+vbinformation"));
     }
@@ -348,7 +348,7 @@ int Form1::tell(const QString& text, const QString& type) {
 bool Form1::LoadDictionary(const QString& path) {
     if (busy())
         return false;
-    m_work->begin(QStringLiteral("Loading %1 ...").arg(QFileInfo(path).fileName()), boxButtons());
+    m_work->begin(tr("Loading %1 ...").arg(QFileInfo(path).fileName()), boxButtons());
     DictionaryLoadOptions options;
     options.pumpEvents = [this] { pumpEvents(); };
     options.progress = [this](qint64 done, qint64 total) { return m_work->keepGoing(done, total); };
@@ -362,7 +362,7 @@ bool Form1::LoadDictionary(const QString& path) {
     if (result.cancelled)
         return false; // the player stopped it: the list is as it was
     if (!result.ok) {
-        MsgboxA(QStringLiteral("Dictionary file:\r\n%1\r\ncould not be opened: %2")
+        MsgboxA(tr("Dictionary file:\r\n%1\r\ncould not be opened: %2")
                     .arg(QDir::toNativeSeparators(path), result.error),
                 QStringLiteral("vbok+vbcritical"));
         return false;
@@ -381,12 +381,12 @@ void Form1::newPuzzle() {
     if (busy())
         return; // the progress of the work under way is on the screen
     if (m_wordList.ListCount() == 0) {
-        tell(QStringLiteral("No Dictioary Loaded"), QStringLiteral("vbcritical+vbok"));
+        tell(tr("No Dictioary Loaded"), QStringLiteral("vbcritical+vbok"));
         return;
     }
-    m_work->begin(QStringLiteral("Looking for a puzzle in %1 ...")
-                      .arg(QFileInfo(m_settings.DictionaryPath).fileName()),
-                  boxButtons());
+    m_work->begin(
+        tr("Looking for a puzzle in %1 ...").arg(QFileInfo(m_settings.DictionaryPath).fileName()),
+        boxButtons());
     m_session.abandon();
     m_state.beginNewPuzzle();
     render();
@@ -410,10 +410,10 @@ void Form1::newPuzzle() {
     if (cancelled)
         return; // stopped by the player: the board as after a failure, and no reload
     if (!puzzle) {
-        tell(QStringLiteral("Unable to create a puzzle\r\n"
-                            "The Dictionary may not have enough words for this puzzle\r\n"
-                            "Will reinstate the words used already ...\r\n"
-                            "Please try again"),
+        tell(tr("Unable to create a puzzle\r\n"
+                "The Dictionary may not have enough words for this puzzle\r\n"
+                "Will reinstate the words used already ...\r\n"
+                "Please try again"),
              QStringLiteral("vbcritical+vbok"));
         LoadDictionary(m_settings.DictionaryPath);
         pumpEvents();
@@ -443,7 +443,7 @@ void Form1::completionTick() {
     const bool solved = verdict->kind == BoardVerdict::Kind::Solved;
     tellIfUnwritten();
     updateStatus();
-    const QString text = solved ? QStringLiteral("All Done!") : wrongBoardMessage(*verdict);
+    const QString text = solved ? tr("All Done!") : wrongBoardMessage(*verdict);
     m_painter->announce(text);
     tell(text, solved ? QStringLiteral("vbhappy+vbok") : QStringLiteral("vbexclamation+vbok"));
 }
@@ -457,8 +457,7 @@ void Form1::hideSolution() {
 }
 
 void Form1::resetEntries() {
-    const int answer =
-        tell(QStringLiteral("Clear all User Entries?"), QStringLiteral("vbQuestion + vbYesNo"));
+    const int answer = tell(tr("Clear all User Entries?"), QStringLiteral("vbQuestion + vbYesNo"));
     if (answer != kAnswerYes)
         return;
     play(Move::of(Move::Kind::Reset));
@@ -469,9 +468,9 @@ void Form1::chooseDictionary() {
         return;
     const QString folder = QDir::currentPath();
     FNDialog gf1(this);
-    gf1.title = QStringLiteral("Select a Dictionary file");
+    gf1.title = tr("Select a Dictionary file");
     gf1.FileTypes = QStringLiteral("*.txt;*.dic");
-    gf1.FileTypesName = QStringLiteral("Dictionary File");
+    gf1.FileTypesName = tr("Dictionary File");
     gf1.MoreFilters = {QLatin1String(kWordListsFilter), QLatin1String(kAllFilesFilter)};
     gf1.DefaultDir = dictionaryDialogFolder(m_folders.shippedFolder);
     if (gf1.DefaultDir != m_folders.shippedFolder)
@@ -487,8 +486,8 @@ void Form1::chooseDictionary() {
         return;
     m_settings.DictionaryPath = chosen;
     if (!storableInCfgLine(chosen)) {
-        tell(QStringLiteral("Dictionary file:\r\n%1\r\nis used now, but its name holds a line "
-                            "break and will not be remembered at the next start")
+        tell(tr("Dictionary file:\r\n%1\r\nis used now, but its name holds a line "
+                "break and will not be remembered at the next start")
                  .arg(QDir::toNativeSeparators(chosen)),
              QStringLiteral("vbok+vbinformation"));
     }
@@ -505,7 +504,7 @@ void Form1::exitProgram() {
         m_work->cancel(LongWork::After::Exit);
         return;
     }
-    const int answer = tell(QStringLiteral("Exit?"), QStringLiteral("vbQuestion + vbYesNo"));
+    const int answer = tell(tr("Exit?"), QStringLiteral("vbQuestion + vbYesNo"));
     if (answer != kAnswerYes)
         return;
     const CfgSaveResult saved = SavecfgFile(m_folders, m_settings);
@@ -619,10 +618,9 @@ void Form1::kept(bool written, const QString& path) {
     if (written || m_toldUnkept)
         return;
     m_toldUnkept = true;
-    m_unkeptText =
-        QStringLiteral("Your game cannot be kept: Quintrel could not write\r\n%1\r\nYou can "
-                       "play on, but this game and its statistics will not be remembered.")
-            .arg(QDir::toNativeSeparators(path));
+    m_unkeptText = tr("Your game cannot be kept: Quintrel could not write\r\n%1\r\nYou can "
+                      "play on, but this game and its statistics will not be remembered.")
+                       .arg(QDir::toNativeSeparators(path));
     QTimer::singleShot(0, this, &Form1::tellUnkept);
 }
 
@@ -678,8 +676,8 @@ void Form1::playTodaysPuzzle(const QDate& today) {
         return;
     m_session.refresh(); // another copy may have solved it
     if (m_session.dailyRecord().isSolved(today)) {
-        tell(QStringLiteral("Today's English daily puzzle is solved already.\r\nThe next one "
-                            "comes tomorrow; your daily streak is %1.")
+        tell(tr("Today's English daily puzzle is solved already.\r\nThe next one "
+                "comes tomorrow; your daily streak is %1.")
                  .arg(m_session.dailyRecord().streak(today)),
              QStringLiteral("vbhappy+vbok"));
         return;
@@ -690,8 +688,8 @@ void Form1::playTodaysPuzzle(const QDate& today) {
     // gets the same star on the same date.
     const std::optional<Puzzle> puzzle = dailyPuzzle(today);
     if (!puzzle) {
-        tell(QStringLiteral("Today's English daily puzzle cannot be made: its word list is "
-                            "missing from this copy of the program."),
+        tell(tr("Today's English daily puzzle cannot be made: its word list is "
+                "missing from this copy of the program."),
              QStringLiteral("vbcritical+vbok"));
         return;
     }
@@ -748,8 +746,8 @@ void Form1::askForCode() {
     if (busy())
         return;
     QInputDialog dialog(this);
-    dialog.setWindowTitle(QStringLiteral("Play a Puzzle Code"));
-    dialog.setLabelText(QStringLiteral("The puzzle's code:"));
+    dialog.setWindowTitle(tr("Play a Puzzle Code"));
+    dialog.setLabelText(tr("The puzzle's code:"));
     dialog.setPalette(schemeLooks(dialog.palette()));
     if (dialog.exec() == QDialog::Accepted && !dialog.textValue().trimmed().isEmpty())
         playCode(dialog.textValue());

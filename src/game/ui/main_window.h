@@ -130,6 +130,7 @@ private:
     void buildBoard(QWidget* inner);
     void buildTray(QWidget* inner);
     void buildMenus();
+    static void markMnemonics(const QList<QAction*>& actions);
     // Every control's rectangle and font from the design table at the inner area's factor.
     void layoutBoard();
     void applyBoardFonts();

@@ -1,11 +1,14 @@
 #include "game/ui/pause_panel.h"
 
+#include <QCoreApplication>
+
 #include "display/board_colours.h"
 #include "settings/colours.h"
 
 #include <QEvent>
 
-PausePanel::PausePanel(QWidget* board) : QLabel(QStringLiteral("Paused"), board) {
+PausePanel::PausePanel(QWidget* board)
+    : QLabel(QCoreApplication::translate("Form1", "Paused"), board) {
     setObjectName(QStringLiteral("pausePanel"));
     setAlignment(Qt::AlignCenter);
     setAutoFillBackground(true);

@@ -32,13 +32,15 @@ QWidget* gradePage(const QString& grade, const std::vector<TimedSolve>& solves) 
     histogram->setHistogram(timeHistogram(times));
     layout->addWidget(histogram, 1);
 
-    auto* title = new QLabel(QStringLiteral("&Best times"), page);
+    auto* title = new QLabel(QCoreApplication::translate("Statistics", "&Best times"), page);
     layout->addWidget(title);
     auto* best = new QTreeWidget(page);
     best->setObjectName(QStringLiteral("bestTimes"));
     best->setRootIsDecorated(false);
-    best->setHeaderLabels({QStringLiteral("#"), QStringLiteral("Time"), QStringLiteral("Day")});
-    best->setAccessibleName(QStringLiteral("Best times of %1").arg(grade));
+    best->setHeaderLabels({QStringLiteral("#"), QCoreApplication::translate("Statistics", "Time"),
+                           QCoreApplication::translate("Statistics", "Day")});
+    best->setAccessibleName(
+        QCoreApplication::translate("Statistics", "Best times of %1").arg(gradeTitle(grade)));
     title->setBuddy(best);
     int rank = 0;
     for (const TimedSolve& solve : bestSolves(solves)) {
@@ -60,7 +62,7 @@ QWidget* gradePage(const QString& grade, const std::vector<TimedSolve>& solves) 
 
 StatisticsWindow::StatisticsWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("statisticsWindow"));
-    setWindowTitle(QStringLiteral("Statistics"));
+    setWindowTitle(QCoreApplication::translate("Statistics", "Statistics"));
     auto* layout = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("statisticsTabs"));
@@ -83,11 +85,12 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QDialog(parent) {
     m_text->setReadOnly(true);
     m_text->setTabChangesFocus(true);
 
-    m_tabs->addTab(daily, QStringLiteral("Daily puzzles"));
-    m_tabs->addTab(m_text, QStringLiteral("All counts"));
+    m_tabs->addTab(daily, QCoreApplication::translate("Statistics", "Daily puzzles"));
+    m_tabs->addTab(m_text, QCoreApplication::translate("Statistics", "All counts"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    m_reset = buttons->addButton(QStringLiteral("Reset..."), QDialogButtonBox::ResetRole);
+    m_reset = buttons->addButton(QCoreApplication::translate("Statistics", "&Reset..."),
+                                 QDialogButtonBox::ResetRole);
     m_reset->setObjectName(QStringLiteral("statisticsReset"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -104,12 +107,15 @@ void StatisticsWindow::showRecords(const Statistics& statistics, const DailyReco
     }
     const QStringList grades = chartGrades(statistics);
     for (int i = 0; i < grades.size(); ++i)
-        m_tabs->insertTab(i, gradePage(grades[i], solvesOfGrade(statistics, grades[i])), grades[i]);
+        m_tabs->insertTab(i, gradePage(grades[i], solvesOfGrade(statistics, grades[i])),
+                          gradeTitle(grades[i]));
     const DailyCalendar calendar = dailyCalendar(daily, today);
     m_calendar->setCalendar(calendar);
     m_streak->setText(
-        QStringLiteral("Streak %1, longest %2. In these twelve months %3 solved, %4 of them with "
-                       "help, %5 missed.")
+        QCoreApplication::translate(
+            "Statistics",
+            "Streak %1, longest %2. In these twelve months %3 solved, %4 of them with "
+            "help, %5 missed.")
             .arg(calendar.streak)
             .arg(calendar.longestStreak)
             .arg(calendar.solved)
@@ -131,8 +137,9 @@ void showStatisticsWindow(QWidget* parent, GameSession& session, const QPalette&
     };
     show();
     QObject::connect(dialog.resetButton(), &QPushButton::clicked, &dialog, [&] {
-        const int answer = MsgboxA(QStringLiteral("Reset all statistics?"),
-                                   QStringLiteral("vbQuestion + vbYesNo"));
+        const int answer =
+            MsgboxA(QCoreApplication::translate("Statistics", "Reset all statistics?"),
+                    QStringLiteral("vbQuestion + vbYesNo"));
         QCoreApplication::processEvents();
         if (answer != kAnswerYes)
             return;

@@ -1,5 +1,7 @@
 #include "game/ui/status_line.h"
 
+#include <QCoreApplication>
+
 #include "controls/ui/elided_label.h"
 #include "controls/ui/plain_text.h"
 #include "game/game_session.h"
@@ -39,7 +41,8 @@ void StatusLine::show(const QString& text, const GameSession& session) {
             code.isEmpty()
                 ? QString()
                 : plainToolTip(
-                      QStringLiteral("The puzzle's code: anyone can play this puzzle from it\n") +
+                      QCoreApplication::translate(
+                          "Form1", "The puzzle's code: anyone can play this puzzle from it\n") +
                       code));
     }
     const bool ticking = session.clock().isRunning();

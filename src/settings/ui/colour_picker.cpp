@@ -126,7 +126,7 @@ ColPik::ColPik(QWidget* parent) : QWidget(parent) {
     hsrGreen()->setObjectName(QStringLiteral("hsrGreen"));
     hsrBlue()->setObjectName(QStringLiteral("hsrBlue"));
 
-    m_label2 = new QLabel(QStringLiteral("Selected"), this);
+    m_label2 = new QLabel(tr("Selected"), this);
     m_label2->setFont(font);
     m_label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
     m_label2->setGeometry(px(kLabel2Rect));

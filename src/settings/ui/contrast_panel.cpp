@@ -1,5 +1,6 @@
 #include "settings/ui/contrast_panel.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -24,7 +25,8 @@ void setTextColours(QWidget* widget, const QColor& text, const QColor& face) {
 
 ContrastPanel::ContrastPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ContrastLines"));
-    setAccessibleName(QStringLiteral("Contrast of the scheme's text"));
+    setAccessibleName(
+        QCoreApplication::translate("ContrastPanel", "Contrast of the scheme's text"));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(4);
@@ -34,17 +36,20 @@ ContrastPanel::ContrastPanel(QWidget* parent) : QWidget(parent) {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(7.5);
     font.setBold(false);
-    const std::array<QString, LineCount> names{QStringLiteral("Ink on board"),
-                                               QStringLiteral("Ink on buttons"),
-                                               QStringLiteral("Placed words")};
+    const std::array<QString, LineCount> names{
+        QCoreApplication::translate("ContrastPanel", "Ink on board"),
+        QCoreApplication::translate("ContrastPanel", "Ink on buttons"),
+        QCoreApplication::translate("ContrastPanel", "Placed words")};
     const std::array<QString, LineCount> tips{
-        QStringLiteral("The lines and letters on the board"),
-        QStringLiteral("The offered words on their buttons"),
-        QStringLiteral("A word that stands on the board, on its button")};
+        QCoreApplication::translate("ContrastPanel", "The lines and letters on the board"),
+        QCoreApplication::translate("ContrastPanel", "The offered words on their buttons"),
+        QCoreApplication::translate("ContrastPanel",
+                                    "A word that stands on the board, on its button")};
     for (int row = 0; row < LineCount; ++row) {
         Row& line = m_lines[row];
         const QString tip =
-            tips[row] + QStringLiteral(": contrast ratio (WCAG 2.x), 4.5:1 or more passes.");
+            tips[row] + QCoreApplication::translate(
+                            "ContrastPanel", ": contrast ratio (WCAG 2.x), 4.5:1 or more passes.");
         // The name is its own sample: written in the text's colours on the text's face.
         line.sample = new QLabel(names[row], this);
         line.ratio = new QLabel(this);
@@ -78,7 +83,8 @@ void ContrastPanel::showLooks(const BoardColours& looks) {
         const Row& line = m_lines[row];
         const bool passes = shown[row].ratio >= kReadableContrast;
         line.ratio->setText(ratioText(shown[row].ratio) +
-                            (passes ? QStringLiteral(" pass") : QStringLiteral(" fail")));
+                            (passes ? QCoreApplication::translate("ContrastPanel", " pass")
+                                    : QCoreApplication::translate("ContrastPanel", " fail")));
         QFont font = line.ratio->font();
         font.setBold(!passes);
         line.ratio->setFont(font);

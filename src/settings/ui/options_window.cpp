@@ -128,7 +128,7 @@ Form6::Form6(const Folders& folders, StoredSettings& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_folders(folders), m_settings(settings) {
-    setWindowTitle(QStringLiteral("Quintrel Options"));
+    setWindowTitle(tr("Quintrel Options"));
     setModal(true);
     setAutoFillBackground(true);
     setFixedSize(px(kClientWidth), px(kClientHeight));
@@ -142,14 +142,14 @@ Form6::Form6(const Folders& folders, StoredSettings& settings, QWidget* parent)
 
 void Form6::buildFrames() {
     const QFont frameFont = fontOf(QStringLiteral("Arial"), 8.25);
-    m_frame1 = new QGroupBox(QStringLiteral("Colour Scheme"), this);
+    m_frame1 = new QGroupBox(tr("Colour Scheme"), this);
     m_frame1->setObjectName(QStringLiteral("Frame1"));
     m_frame1->setFont(frameFont);
     m_frame1->setAutoFillBackground(true);
     m_frame1->setGeometry(px(kFrame1));
     m_list1 = sortedList(m_frame1, "List1", kList1);
 
-    m_frame2 = new QGroupBox(QStringLiteral("Fonts"), this);
+    m_frame2 = new QGroupBox(tr("Fonts"), this);
     m_frame2->setObjectName(QStringLiteral("Frame2"));
     m_frame2->setFont(frameFont);
     m_frame2->setAutoFillBackground(true);
@@ -159,17 +159,15 @@ void Form6::buildFrames() {
     m_label1 = new QLabel(QStringLiteral("X"), m_frame2);
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->setFont(fontOf(QStringLiteral("MS Sans Serif"), 8.25, true));
-    m_label1->setToolTip(QStringLiteral("Left-Rightclick to set font size"));
+    m_label1->setToolTip(tr("Left-Rightclick to set font size"));
     m_label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_label1->setAutoFillBackground(true);
     m_label1->setGeometry(px(kLabel1));
 }
 
 void Form6::buildCommands() {
-    m_command1 = boxButton(this, "Command1", QStringLiteral("Apply"),
-                           QStringLiteral("Apply changes"), kCommand1);
-    m_command2 = boxButton(this, "Command2", QStringLiteral("Exit"),
-                           QStringLiteral("Close this window"), kCommand2);
+    m_command1 = boxButton(this, "Command1", tr("Apply"), tr("Apply changes"), kCommand1);
+    m_command2 = boxButton(this, "Command2", tr("Exit"), tr("Close this window"), kCommand2);
 }
 
 void Form6::buildEditor() {
@@ -189,14 +187,11 @@ void Form6::buildEditor() {
     m_contrastV->setFocusPolicy(Qt::StrongFocus);
     m_contrastV->setGeometry(px(kContrastV));
 
-    m_showSch = boxButton(this, "ShowSch", QStringLiteral("View"),
-                          QStringLiteral("View current color setting"), kShowSch);
-    m_repSch = boxButton(this, "RepSch", QStringLiteral("Replace"),
-                         QStringLiteral("Replace the current color scheme"), kRepSch);
-    m_delSch = boxButton(this, "DelSch", QStringLiteral("Delete"),
-                         QStringLiteral("Delete the color scheme"), kDelSch);
-    m_addSch = boxButton(this, "AddSch", QStringLiteral("Add"),
-                         QStringLiteral("Add this color scheme"), kAddSch);
+    m_showSch = boxButton(this, "ShowSch", tr("View"), tr("View current color setting"), kShowSch);
+    m_repSch =
+        boxButton(this, "RepSch", tr("Replace"), tr("Replace the current color scheme"), kRepSch);
+    m_delSch = boxButton(this, "DelSch", tr("Delete"), tr("Delete the color scheme"), kDelSch);
+    m_addSch = boxButton(this, "AddSch", tr("Add"), tr("Add this color scheme"), kAddSch);
 
     m_contrast = new ContrastPanel(this);
     m_contrast->setGeometry(px(kContrastLines));
@@ -334,7 +329,7 @@ void Form6::Activation() {
 
     m_colPik1->SetSchemeColor(SchCol[2]);
     paintBackgrounds();
-    m_frame1->setTitle(QStringLiteral("Colour Scheme: ") + m_settings.SchName);
+    m_frame1->setTitle(tr("Colour Scheme: ") + m_settings.SchName);
 
     const QList<QListWidgetItem*> found =
         m_list2->findItems(m_settings.BoardFontName, Qt::MatchFixedString);
@@ -367,7 +362,7 @@ void Form6::Preview() {
 }
 
 void Form6::RefreshOptCol() {
-    m_frame1->setTitle(QStringLiteral("Colour Scheme: ") + schemeListText());
+    m_frame1->setTitle(tr("Colour Scheme: ") + schemeListText());
     paintBackgrounds();
     showContrast();
 }
@@ -459,7 +454,7 @@ void Form6::Add() {
     if (editRunning())
         return;
     const QString name = QInputDialog::getText(this, QGuiApplication::applicationDisplayName(),
-                                               QStringLiteral("Enter new Color Scheme name"));
+                                               tr("Enter new Color Scheme name"));
     if (name.isEmpty())
         return;
     runEdit(
@@ -477,7 +472,7 @@ void Form6::Replace() {
     if (editRunning())
         return;
     const QString name = schemeListText();
-    if (!name.isEmpty() && !askYesNo(QStringLiteral("Replace color scheme: ") + name))
+    if (!name.isEmpty() && !askYesNo(tr("Replace color scheme: ") + name))
         return;
     runEdit(
         [folders = m_folders, name, colours = sharedColours().SchCol] {
@@ -496,7 +491,7 @@ void Form6::Delete() {
     if (editRunning())
         return;
     const QString name = schemeListText();
-    if (!name.isEmpty() && !askYesNo(QStringLiteral("Delete color scheme: ") + name))
+    if (!name.isEmpty() && !askYesNo(tr("Delete color scheme: ") + name))
         return;
     runEdit(
         [folders = m_folders, name, current = m_settings.SchName] {

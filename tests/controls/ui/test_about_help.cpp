@@ -122,7 +122,7 @@ void collectCommands(QMenu* menu, const QString& path, QList<QPair<QString, QAct
     for (QAction* action : menu->actions()) {
         if (action->isSeparator())
             continue;
-        const QString here = path + QStringLiteral(" > ") + action->text();
+        const QString here = path + QStringLiteral(" > ") + action->text().remove(u'&');
         commands.append({here, action});
         if (action->menu())
             collectCommands(action->menu(), here, commands);
@@ -615,16 +615,16 @@ void TestAboutHelp::helpDescribesEveryMenuCommand() {
     const QList<QAction*> titles = window.menuBar()->actions();
     QVERIFY(titles.size() >= 4);
     for (QAction* title : titles) {
-        const qsizetype from = menus.indexOf(QStringLiteral("<h3>%1</h3>").arg(title->text()));
-        QVERIFY2(from >= 0, qPrintable(title->text()));
+        const qsizetype from = menus.indexOf(QStringLiteral("<h3>%1</h3>").arg(title->text().remove(u'&')));
+        QVERIFY2(from >= 0, qPrintable(title->text().remove(u'&')));
         const QString part = menus.mid(from, menus.indexOf(QLatin1String("<h3>"), from + 1) - from);
         QStringList named;
         for (auto it = bold.globalMatch(part); it.hasNext();)
             named << htmlText(it.next().captured(1));
         QList<QPair<QString, QAction*>> commands;
-        collectCommands(title->menu(), title->text(), commands);
+        collectCommands(title->menu(), title->text().remove(u'&'), commands);
         for (const auto& [path, action] : commands)
-            QVERIFY2(named.contains(action->text()), qPrintable(path));
+            QVERIFY2(named.contains(action->text().remove(u'&')), qPrintable(path));
     }
 }
 
@@ -634,7 +634,7 @@ void TestAboutHelp::helpKeyTableMatchesTheMenus() {
     Form1 window(fixture.dir.path());
     QList<QPair<QString, QAction*>> commands;
     for (QAction* title : window.menuBar()->actions())
-        collectCommands(title->menu(), title->text(), commands);
+        collectCommands(title->menu(), title->text().remove(u'&'), commands);
     QHash<QString, QKeySequence> table;
     for (const QStringList& cells : tableRows(shippedPage(), QStringLiteral("menukeys"))) {
         QCOMPARE(cells.size(), 2);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QTimer>
 #include <QtTest>
 
@@ -142,6 +143,31 @@ private slots:
         QCOMPARE(msgForm()->answer(), 7);
         QVERIFY(!msgForm()->isVisible());
         QVERIFY(window.isVisible());
+    }
+
+    // F10 opens the first menu; Alt and a menu's key letter open that menu, and an item's letter
+    // runs it: Alt+E, then H, is a hint.
+    void menusFromTheKeyboard() {
+        ProgramFolder fixture;
+        Form1 window(fixture.dir.path());
+        startWithPuzzle(window);
+        QString afterF10, afterAlt;
+        RealInput input;
+        input.key(QStringLiteral("F10")).pause(300).then([&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+                afterF10 = menu->objectName();
+        });
+        input.key(QStringLiteral("Escape")).key(QStringLiteral("Escape")).pause(200);
+        input.key(QStringLiteral("e"), {QStringLiteral("Alt_L")}).pause(300).then([&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+                afterAlt = menu->objectName();
+        });
+        input.key(QStringLiteral("h")).pause(300);
+        QVERIFY(input.play());
+        QCOMPARE(afterF10, QStringLiteral("mnumain"));
+        QCOMPARE(afterAlt, QStringLiteral("mnuedit"));
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(!window.state().position().isEmpty()); // the hint put a word down
     }
 
     // From the last target Tab goes on to the box buttons; Space on the reset button asks, and

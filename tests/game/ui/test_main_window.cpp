@@ -304,7 +304,7 @@ private slots:
         QStringList menus;
         for (QAction* a : window.menuBar()->actions())
             for (QAction* item : a->menu()->actions())
-                menus << (item->isSeparator() ? QStringLiteral("-") : item->text());
+                menus << (item->isSeparator() ? QStringLiteral("-") : item->text().remove(u'&'));
         // The File and Puzzle menus as they always were, the Edit and Play menus between them, the
         // desktop's colours a choice beside the options, the booklet beside Print.
         QCOMPARE(menus, QStringList({"Options",
@@ -341,7 +341,7 @@ private slots:
                                      "Cancel"}));
         QStringList titles;
         for (QAction* a : window.menuBar()->actions())
-            titles << a->text();
+            titles << a->text().remove(u'&');
         QCOMPARE(titles, QStringList({"File", "Edit", "Play", "Puzzle"}));
     }
 

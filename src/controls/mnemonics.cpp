@@ -1,0 +1,49 @@
+#include "controls/mnemonics.h"
+
+#include <QSet>
+
+QChar mnemonicOf(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&')
+            continue;
+        if (text[i + 1] == u'&') {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return {};
+}
+
+QStringList withMnemonics(const QStringList& texts) {
+    QSet<QChar> used;
+    for (const QString& text : texts) {
+        if (const QChar letter = mnemonicOf(text); !letter.isNull())
+            used.insert(letter);
+    }
+    QStringList marked = texts;
+    for (QString& text : marked) {
+        if (text.isEmpty() || !mnemonicOf(text).isNull())
+            continue;
+        const auto freeAt = [&](bool wordStartsOnly) -> qsizetype {
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                const QChar c = text[i];
+                if (!c.isLetterOrNumber() || c.isHighSurrogate() || c.isLowSurrogate() ||
+                    used.contains(c.toLower()))
+                    continue;
+                if (wordStartsOnly && i > 0 && text[i - 1].isLetterOrNumber())
+                    continue;
+                return i;
+            }
+            return -1;
+        };
+        qsizetype at = freeAt(true);
+        if (at < 0)
+            at = freeAt(false);
+        if (at < 0)
+            continue;
+        used.insert(text[at].toLower());
+        text.insert(at, u'&');
+    }
+    return marked;
+}

@@ -1,0 +1,432 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The program's windows in every language it speaks: each key letter once in a menu or window,
+// no text wider than its room, the keys of a message box and the help page in that language.
+#include "controls/message_type.h"
+#include "controls/ui/box_control.h"
+#include "controls/ui/help_window.h"
+#include "controls/ui/msg_form.h"
+#include "display/ui/booklet_command.h"
+#include "game/difficulty.h"
+#include "game/game_clock.h"
+#include "game/ui/main_window.h"
+#include "game/ui/statistics_window.h"
+#include "platform/translations.h"
+#include "settings/config_file.h"
+#include "settings/ui/options_window.h"
+
+#include "modal.h"
+#include "program_folder.h"
+#include "test_files.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QtTest>
+
+namespace {
+
+const QStringList kLanguages{"en", "de", "fr", "es", "he"};
+
+// The letter after a single '&', lower-cased; none without one ("&&" is a plain '&').
+QString mnemonicOf(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != u'&')
+            continue;
+        if (text.at(i + 1) != u'&')
+            return text.at(i + 1).toLower();
+        ++i;
+    }
+    return {};
+}
+
+QString withoutMnemonic(QString text) {
+    return text.replace(QLatin1String("&&"), QLatin1String("\x01"))
+        .remove(u'&')
+        .replace(u'\x01', u'&');
+}
+
+// Every key letter in texts once; else the texts that share one.
+QString repeatedMnemonics(const QStringList& texts) {
+    QMap<QString, QStringList> byLetter;
+    for (const QString& text : texts)
+        if (const QString letter = mnemonicOf(text); !letter.isEmpty())
+            byLetter[letter] << text;
+    QStringList clashes;
+    for (auto it = byLetter.cbegin(); it != byLetter.cend(); ++it)
+        if (it->size() > 1)
+            clashes << it->join(QStringLiteral(" / "));
+    return clashes.join(QStringLiteral("; "));
+}
+
+// The texts of a window's buttons and of the labels that name a field.
+QStringList windowTexts(const QWidget* window) {
+    QStringList texts;
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (!button->isHidden())
+            texts << button->text();
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->buddy())
+            texts << label->text();
+    return texts;
+}
+
+// One menu's entries, and in turn those of its submenus.
+void checkMenu(const QMenu* menu, const QString& where) {
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        texts << action->text();
+        if (action->menu())
+            checkMenu(action->menu(), where + QStringLiteral(" > ") + action->text());
+    }
+    const QString clashes = repeatedMnemonics(texts);
+    QVERIFY2(clashes.isEmpty(), qPrintable(where + QStringLiteral(": ") + clashes));
+}
+
+// The tightest text of each language: how wide it is and how wide its room.
+struct Fit {
+    QString text;
+    int width = 0;
+    int room = 0;
+};
+QMap<QString, Fit>& tightest() {
+    static QMap<QString, Fit> fits;
+    return fits;
+}
+
+void checkFits(const QString& language, const QString& where, const QString& text, int width,
+               int room) {
+    Fit& fit = tightest()[language + u'\t' + where];
+    if (fit.text.isEmpty() || room - width < fit.room - fit.width)
+        fit = {text, width, room};
+    QVERIFY2(width <= room, qPrintable(QStringLiteral("%1 \"%2\" needs %3 pixels, has %4")
+                                           .arg(where, text)
+                                           .arg(width)
+                                           .arg(room)));
+}
+
+int linesWidth(const QFontMetrics& metrics, const QString& text) {
+    int widest = 0;
+    for (const QString& line : text.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// The push buttons of a window: the caption against the room the style leaves inside.
+void checkButtons(const QString& language, const QWidget* window) {
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->isHidden() || button->text().isEmpty())
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.rect = button->rect();
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        checkFits(language, window->objectName() + QStringLiteral(" button"),
+                  withoutMnemonic(button->text()),
+                  button->fontMetrics().horizontalAdvance(withoutMnemonic(button->text())),
+                  room.width());
+    }
+}
+
+// Every type of box with more than one button.
+const QStringList kBoxTypes{"vbokcancel", "vbabortretryignore", "vbretrycancel", "vbyesno",
+                            "vbyesnocancel"};
+
+} // namespace
+
+class TestLanguages : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        QFETCH(QString, language);
+        QVERIFY(installTranslations(languageLocale(language)) || language == u"en");
+    }
+    void cleanup() { installTranslations(QLocale(QLocale::English)); }
+    void cleanupTestCase() {
+        std::printf("%-9s %-17s %-6s %-5s %s\n", "language", "where", "width", "room",
+                    "tightest text");
+        for (auto it = tightest().cbegin(); it != tightest().cend(); ++it) {
+            const QStringList key = it.key().split(u'\t');
+            std::printf("%-9s %-17s %-6d %-5d %s\n", qPrintable(key.at(0)), qPrintable(key.at(1)),
+                        it->width, it->room, qPrintable(it->text));
+        }
+    }
+
+    void eachKeyLetterOnceInAWindow_data() { languages(); }
+    void eachKeyLetterOnceInAWindow() {
+        // A box's buttons answer to their first letters.
+        for (const QString& typ : kBoxTypes) {
+            QStringList firsts;
+            for (const MessageButton& button : parseMessageType(typ).buttons)
+                firsts << QStringLiteral("&") + button.caption;
+            const QString clashes = repeatedMnemonics(firsts);
+            QVERIFY2(clashes.isEmpty(), qPrintable(typ + QStringLiteral(": ") + clashes));
+        }
+        BookletDialog booklet(Grade::Any, QStringLiteral("Office"));
+        BookletDialog noPrinter(Grade::Any, QString());
+        Form4 help;
+        StatisticsWindow statistics;
+        for (const auto& [name, texts] :
+             {std::pair{"booklet", windowTexts(&booklet)},
+              std::pair{"booklet without a printer", windowTexts(&noPrinter)},
+              std::pair{"help", windowTexts(&help)},
+              std::pair{"statistics", windowTexts(&statistics)}}) {
+            for (const QString& text : texts)
+                QVERIFY2(!mnemonicOf(text).isEmpty() || !text.contains(u'&'), qPrintable(text));
+            const QString clashes = repeatedMnemonics(texts);
+            QVERIFY2(clashes.isEmpty(), qPrintable(QString::fromLatin1(name) + ": " + clashes));
+        }
+
+        // The main window's menu bar and each of its menus.
+        ProgramFolder fixture;
+        Form1 window(fixture.dir.path());
+        QTRY_VERIFY_WITH_TIMEOUT(window.startupDone(), 10000);
+        QStringList titles;
+        for (const QAction* action : window.menuBar()->actions()) {
+            titles << action->text();
+            if (action->menu())
+                checkMenu(action->menu(), action->text());
+        }
+        const QString clashes = repeatedMnemonics(titles);
+        QVERIFY2(clashes.isEmpty(), qPrintable(QStringLiteral("menu bar: ") + clashes));
+    }
+
+    // The words the player reads are the program's own texts in this language.
+    void theTextsAreTranslated_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("yes");
+        QTest::newRow("en") << "en"
+                            << "Yes";
+        QTest::newRow("de") << "de"
+                            << "Ja";
+        QTest::newRow("fr") << "fr"
+                            << "Oui";
+        QTest::newRow("es") << "es"
+                            << "Sí";
+        QTest::newRow("he") << "he"
+                            << "כן";
+    }
+    void theTextsAreTranslated() {
+        QFETCH(QString, yes);
+        QCOMPARE(parseMessageType(QStringLiteral("vbyesno")).buttons.first().caption, yes);
+    }
+
+    void noTextIsClipped_data() { languages(); }
+    void noTextIsClipped() {
+        QFETCH(QString, language);
+        // Each box's buttons and its message.
+        for (const QString& typ : kBoxTypes + QStringList{"vbok"}) {
+            ModalScript modal([&](QWidget* window) {
+                auto* form = qobject_cast<MsgForm*>(window);
+                for (int i = 0; i < kMessageButtonCount; ++i) {
+                    const BoxControl* button = form->cmd(i);
+                    if (button->isHidden())
+                        continue;
+                    const QString caption = button->Caption();
+                    checkFits(language, QStringLiteral("box button"), caption,
+                              linesWidth(QFontMetrics(button->Font()), caption),
+                              button->contentsRect().width());
+                }
+                const QLabel* label = form->Label1();
+                checkFits(language, QStringLiteral("box message"), label->text(),
+                          linesWidth(label->fontMetrics(), label->text()), label->width());
+                checkFits(language, QStringLiteral("box window"), label->text(),
+                          label->geometry().right(), form->width());
+                form->hide();
+            });
+            MsgboxA(QCoreApplication::translate("Print",
+                                                "Print Current Puzzle and its Solution on a page?"),
+                    typ);
+            QVERIFY(modal.answered());
+            if (QTest::currentTestFailed())
+                return;
+        }
+
+        // The statistics window at the size it opens with.
+        StatisticsWindow statistics;
+        statistics.setObjectName(QStringLiteral("statistics"));
+        statistics.showRecords({}, {}, QDate(2026, 12, 19), QString());
+        statistics.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&statistics));
+        checkButtons(language, &statistics);
+        for (const QLabel* label : statistics.findChildren<QLabel*>()) {
+            if (label->isVisibleTo(&statistics) && !label->wordWrap() && !label->text().isEmpty())
+                checkFits(language, QStringLiteral("statistics label"),
+                          withoutMnemonic(label->text()),
+                          label->fontMetrics().horizontalAdvance(withoutMnemonic(label->text())),
+                          label->contentsRect().width());
+        }
+        const QTabBar* tabs = statistics.findChild<QTabBar*>();
+        for (int i = 0; i < tabs->count(); ++i)
+            checkFits(language, QStringLiteral("statistics tab"), tabs->tabText(i),
+                      tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)),
+                      tabs->tabRect(i).width());
+
+        // The options window's box buttons.
+        ProgramFolder options;
+        StoredSettings settings;
+        settings.SchName = QStringLiteral("xp.col");
+        Form6 form(options.dir.path() + u'/', settings);
+        for (const BoxControl* button : form.findChildren<BoxControl*>()) {
+            const QString caption = button->Caption();
+            if (!caption.isEmpty())
+                checkFits(language, QStringLiteral("options button"), caption,
+                          linesWidth(QFontMetrics(button->Font()), caption),
+                          button->contentsRect().width());
+        }
+
+        // The status line at the main window's first size, with its longest texts.
+        ProgramFolder fixture;
+        Form1 window(fixture.dir.path());
+        QTRY_VERIFY_WITH_TIMEOUT(window.startupDone(), 10000);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* status = window.findChild<QLabel*>(QStringLiteral("status"));
+        QVERIFY(status);
+        const QString time = formatElapsed(59 * 60'000 + 59'000);
+        const QString daily =
+            QCoreApplication::translate("GameSession", "English daily %1")
+                .arg(QLocale().toString(QDate(2026, 12, 28), QLocale::ShortFormat));
+        QStringList texts{QCoreApplication::translate(
+            "GameSession", "Begin with Create (Ctrl+N) or Today's Puzzle (Ctrl+T)")};
+        for (const QString& kind : {daily, gradeTitle(Grade::Medium)}) {
+            for (const char* end : {"solved", "helped"}) {
+                const QString text =
+                    QStringLiteral("%1 \u00b7 %2 \u00b7 %3")
+                        .arg(kind, time, QCoreApplication::translate("GameSession", end));
+                texts << text;
+            }
+        }
+        for (const QString& text : texts) {
+            status->setText(text);
+            window.statusBar()->layout()->activate();
+            checkFits(language, QStringLiteral("status line"), text,
+                      status->fontMetrics().horizontalAdvance(text),
+                      status->contentsRect().width());
+        }
+    }
+
+    // A box button draws its caption inside itself in either direction of the layout.
+    void aBoxButtonShowsItsCaption_data() { languages(); }
+    void aBoxButtonShowsItsCaption() {
+        int inked = 0;
+        QString caption;
+        ModalScript modal([&](QWidget* window) {
+            BoxControl* button = qobject_cast<MsgForm*>(window)->cmd(1); // without the focus mark
+            caption = button->Caption();
+            const QRect inside = button->contentsRect().adjusted(3, 3, -3, -3);
+            const QImage face = button->grab(inside).toImage();
+            const QRgb background = face.pixel(0, 0);
+            for (int y = 0; y < face.height(); ++y)
+                for (int x = 0; x < face.width(); ++x)
+                    inked += face.pixel(x, y) != background;
+            window->hide();
+        });
+        MsgboxA(QStringLiteral("All Done!"), QStringLiteral("vbyesno"));
+        QVERIFY(modal.answered());
+        QVERIFY2(inked > 40, qPrintable(QStringLiteral("%1: %2").arg(caption).arg(inked)));
+    }
+
+    // A box in a right-to-left language has its picture and its first button on the right.
+    void aBoxReadsInTheLanguagesDirection_data() { languages(); }
+    void aBoxReadsInTheLanguagesDirection() {
+        QFETCH(QString, language);
+        const bool fromTheRight = language == u"he";
+        ModalScript modal([&](QWidget* window) {
+            auto* form = qobject_cast<MsgForm*>(window);
+            const QRect icon = form->icons(kIconQuestion)->geometry();
+            const QRect text = form->Label1()->geometry();
+            QCOMPARE(icon.left() > text.left(), fromTheRight);
+            QCOMPARE(form->cmd(0)->x() > form->cmd(1)->x(), fromTheRight);
+            QVERIFY(text.left() >= 0 && text.right() < form->width());
+            window->hide();
+        });
+        MsgboxA(QStringLiteral("All Done!"), QStringLiteral("vbquestion+vbyesno"));
+        QVERIFY(modal.answered());
+
+        Form4 help;
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        const QList<QPushButton*> buttons = help.findChildren<QPushButton*>();
+        QCOMPARE(buttons.size(), 3); // Back, Forward, Exit
+        QCOMPARE(buttons.at(0)->x() > buttons.at(2)->x(), fromTheRight);
+        QVERIFY(buttons.at(0)->geometry().right() < help.width());
+    }
+
+    // Return answers a box whose first button is Ok, whatever the button is called.
+    void returnAnswersOk_data() { languages(); }
+    void returnAnswersOk() {
+        ModalScript modal([](QWidget* window) { QTest::keyClick(window, Qt::Key_Return); });
+        QCOMPARE(MsgboxA(QStringLiteral("All Done!"), QStringLiteral("vbokcancel")), kAnswerOk);
+        QVERIFY(modal.answered());
+    }
+
+    // The help window opens the page in the program's language, the English one where a
+    // language has none.
+    void theHelpPageSpeaksTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("en") << "en"
+                            << "quintrel.htm";
+        QTest::newRow("de") << "de"
+                            << "quintrel_de.htm";
+        QTest::newRow("fr") << "fr"
+                            << "quintrel_fr.htm";
+        QTest::newRow("es") << "es"
+                            << "quintrel_es.htm";
+        QTest::newRow("he") << "he"
+                            << "quintrel_he.htm";
+        QTest::newRow("de without its page") << "de"
+                                             << "quintrel.htm";
+    }
+    void theHelpPageSpeaksTheLanguage() {
+        QFETCH(QString, page);
+        QTemporaryDir folder;
+        const Folders folders = Folders::portable(folder.path() + u'/');
+        for (const QString& name : {QStringLiteral("quintrel.htm"), page})
+            QFile::copy(dataFile(name), folders.shippedFile(name));
+        QCOMPARE(helpPagePath(folders), folders.shippedFile(page));
+    }
+
+    // Each translated help page has the English page's sections, links and folder names, so
+    // that the contents, Back and the folders of this copy work the same in it.
+    void aHelpPageHasTheEnglishPagesParts_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : kLanguages.mid(1))
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void aHelpPageHasTheEnglishPagesParts() {
+        QFETCH(QString, language);
+        const auto parts = [](const QString& name) {
+            const QString page = QString::fromUtf8(readBytes(dataFile(name)));
+            static const QRegularExpression part(
+                QStringLiteral("name=\"[^\"]+\"|href=\"#[^\"]+\"|<!--/?folder[^>]*-->"));
+            QStringList found;
+            for (auto it = part.globalMatch(page); it.hasNext();)
+                found << it.next().captured();
+            return found;
+        };
+        QCOMPARE(parts(QStringLiteral("quintrel_%1.htm").arg(language)),
+                 parts(QStringLiteral("quintrel.htm")));
+    }
+
+private:
+    static void languages() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : kLanguages)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+};
+
+QTEST_MAIN(TestLanguages)
+#include "test_languages.moc"
