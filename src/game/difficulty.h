@@ -90,9 +90,10 @@ inline constexpr int kGradeSample = 1000;
 GradeCuts sampleGradeCuts(const clsSimpleArray& words, const std::function<void()>& pumpEvents = {},
                           const std::function<bool(qint64, qint64)>& progress = {});
 
-// The first puzzle in list order of the grade, by the cut points given. Only its root is removed:
-// the roots of puzzles of other grades stay, for later searches. Nothing when no root left makes
-// a puzzle of the grade. With Any this is exactly the search.
+// The first puzzle of the grade, by the cut points given, that the roots make in list order, each
+// root offering a few of its stars (PuzzleSearch::create with an accept). Only its root is
+// removed: the roots passed over stay, for later searches. Nothing when no root left makes a
+// puzzle of the grade. With Any this is exactly the search.
 // progress is the search's own, and can stop it.
 std::optional<Puzzle> createGraded(PuzzleSearch& search, clsSimpleArray& words, Grade grade,
                                    const GradeCuts& cuts,
