@@ -31,10 +31,14 @@ std::uint64_t dailySeed(const QDate& date) {
            std::uint64_t(date.day());
 }
 
-std::vector<QString> dailyEntries(std::vector<QString> words, std::uint64_t seed) {
+void dailyShuffle(std::vector<QString>& words, std::uint64_t seed) {
     std::mt19937_64 generator(seed);
     for (std::size_t i = words.size(); i > 1; --i)
         std::swap(words[i - 1], words[uniformBelow(generator, i)]);
+}
+
+std::vector<QString> dailyEntries(std::vector<QString> words, std::uint64_t seed) {
+    dailyShuffle(words, seed);
     std::vector<QString> entries;
     entries.reserve(2 * words.size());
     for (const QString& word : words) {

@@ -18,6 +18,8 @@ std::uint64_t dailySeed(const QDate& date);
 // each made uniform by rejecting the draws above the largest multiple of the range. Each word
 // then gives two entries, as written and reversed with a trailing "*".
 std::vector<QString> dailyEntries(std::vector<QString> words, std::uint64_t seed);
+// The shuffle alone.
+void dailyShuffle(std::vector<QString>& words, std::uint64_t seed);
 
 // The first Medium puzzle of the date's order of the words; nothing when the words hold none.
 std::optional<Puzzle> dailyPuzzle(const QDate& date, const std::vector<QString>& words);

@@ -1,5 +1,8 @@
 #include "game/difficulty.h"
 
+#include "dictionary/dictionary_loader.h"
+#include "dictionary/event_pump.h"
+
 #include "dictionary/simple_array.h"
 #include "game/daily_puzzle.h"
 #include "game/puzzle_search.h"
@@ -316,39 +319,141 @@ bool isShippedList(const std::vector<QString>& words) {
 
 } // namespace
 
-GradeCuts sampleGradeCuts(const clsSimpleArray& words, const std::function<void()>& pumpEvents) {
-    std::vector<QString> plain; // each word once: the list holds it read both ways
-    for (const QString& entry : words.Items()) {
-        if (!entry.endsWith(QLatin1Char('*')))
-            plain.push_back(entry);
-    }
-    // The list comes in a fresh order at every load; the sample must not.
-    std::sort(plain.begin(), plain.end());
-    if (isShippedList(plain))
-        return kShippedGradeCuts;
-    std::vector<int> scores;
-    scores.reserve(kGradeSample);
-    std::uint64_t seed = 1;
-    clsSimpleArray list;
-    list.AssignItems(dailyEntries(plain, seed));
-    PuzzleSearch search;
-    bool reloaded = false;
-    while (scores.size() < std::size_t(kGradeSample)) {
-        const std::optional<Puzzle> puzzle = search.create(list, pumpEvents);
-        if (!puzzle) {
-            if (reloaded)
-                break; // a list that makes no puzzle at all
-            list.AssignItems(dailyEntries(plain, ++seed));
-            reloaded = true;
-            continue;
+// The sampling of a list's cut points, which can be stopped and taken up again where it stopped.
+// Its copy of a big list takes seconds, so it is made in steps as well.
+class GradeSampling {
+public:
+    explicit GradeSampling(const clsSimpleArray& words) : m_words(words) {}
+
+    // Nothing when progress stopped it.
+    std::optional<GradeCuts> run(const std::function<void()>& pumpEvents,
+                                 const std::function<bool(qint64, qint64)>& progress) {
+        // Each search is short, and so is each grading, but a thousand of them are not: the
+        // window is given its events between them as well as within them.
+        bool stopped = false;
+        const auto keepGoing = [&] {
+            stopped = stopped || (progress && !progress(qint64(m_scores.size()), kGradeSample));
+            return !stopped;
+        };
+        EventPump pump(pumpEvents, keepGoing);
+        if (!copy(pump))
+            return std::nullopt;
+        if (m_shipped)
+            return kShippedGradeCuts;
+        const auto searchGoesOn = [&](qint64, qint64) { return keepGoing(); };
+        while (m_scores.size() < std::size_t(kGradeSample)) {
+            pump.now();
+            if (stopped)
+                return std::nullopt;
+            const std::optional<Puzzle> puzzle = m_search.create(m_list, pumpEvents, searchGoesOn);
+            if (stopped)
+                return std::nullopt; // a search stopped part way found nothing, and took nothing
+            if (!puzzle) {
+                if (m_reloaded)
+                    break; // a list that makes no puzzle at all
+                m_list.AssignItems(dailyEntries(m_plain, ++m_seed));
+                m_reloaded = true;
+                continue;
+            }
+            m_reloaded = false;
+            m_scores.push_back(difficultyScore(countBoards(*puzzle)));
         }
-        reloaded = false;
-        scores.push_back(difficultyScore(countBoards(*puzzle)));
+        if (m_scores.empty())
+            return kShippedGradeCuts;
+        std::vector<int> scores = m_scores;
+        std::sort(scores.begin(), scores.end());
+        return GradeCuts{scores[scores.size() / 3], scores[2 * scores.size() / 3]};
     }
-    if (scores.empty())
-        return kShippedGradeCuts;
-    std::sort(scores.begin(), scores.end());
-    return {scores[scores.size() / 3], scores[2 * scores.size() / 3]};
+
+private:
+    // The words once each, sorted: the list comes in a fresh order at every load and the sample
+    // must not. Then, unless they are the shipped list's, in the first sample order and read both
+    // ways into the sample's list. False when stopped, to go on from there.
+    bool copy(EventPump& pump) {
+        if (m_copied)
+            return true;
+        const std::size_t count = std::size_t(m_words.ListCount());
+        for (; m_read < count; ++m_read) {
+            QString entry = m_words.itemText(int(m_read));
+            if (!entry.endsWith(QLatin1Char('*')))
+                m_plain.push_back(std::move(entry)); // the list holds each word read both ways
+            if (stepStops(pump))
+                return false;
+        }
+        // Sorted in blocks, then runs merged in pairs, with the window's events between.
+        constexpr std::size_t kBlock = std::size_t(1) << 14;
+        const auto at = [this](std::size_t i) {
+            return m_plain.begin() + std::ptrdiff_t(std::min(i, m_plain.size()));
+        };
+        if (m_sortedWidth == 0) {
+            for (; m_sortAt < m_plain.size(); m_sortAt += kBlock) {
+                std::sort(at(m_sortAt), at(m_sortAt + kBlock));
+                if (stops(pump))
+                    return false;
+            }
+            m_sortedWidth = kBlock;
+            m_sortAt = 0;
+        }
+        for (; m_sortedWidth < m_plain.size(); m_sortedWidth *= 2, m_sortAt = 0) {
+            for (; m_sortAt + m_sortedWidth < m_plain.size(); m_sortAt += 2 * m_sortedWidth) {
+                std::inplace_merge(at(m_sortAt), at(m_sortAt + m_sortedWidth),
+                                   at(m_sortAt + 2 * m_sortedWidth));
+                if (stops(pump))
+                    return false;
+            }
+        }
+        if (m_order.empty()) {
+            m_shipped = isShippedList(m_plain);
+            if (m_shipped) {
+                m_copied = true;
+                return true;
+            }
+            m_order = m_plain;
+            dailyShuffle(m_order, m_seed);
+            m_packed.units.reserve(2 * m_order.size());
+            m_packed.kinds.reserve(2 * m_order.size());
+        }
+        for (; m_packedWords < m_order.size(); ++m_packedWords) {
+            const QString& word = m_order[m_packedWords];
+            m_packed.append(word);
+            m_packed.append(reversedText(word) + QLatin1Char('*'));
+            if (stepStops(pump))
+                return false;
+        }
+        m_list.AssignItems(std::move(m_packed));
+        m_order = {};
+        m_copied = true;
+        return true;
+    }
+    static bool stops(EventPump& pump) {
+        pump.now();
+        return pump.stopped();
+    }
+    static bool stepStops(EventPump& pump) {
+        pump.step();
+        return pump.stopped();
+    }
+
+    const clsSimpleArray& m_words;
+    std::size_t m_read = 0;
+    std::size_t m_sortedWidth = 0; // runs of this many are sorted
+    std::size_t m_sortAt = 0;      // where the next block is sorted, or the next pair merged
+    std::vector<QString> m_order;
+    std::size_t m_packedWords = 0;
+    clsSimpleArray::Packed m_packed;
+    bool m_copied = false;
+    std::vector<QString> m_plain;
+    bool m_shipped = false;
+    std::uint64_t m_seed = 1;
+    clsSimpleArray m_list;
+    PuzzleSearch m_search;
+    std::vector<int> m_scores;
+    bool m_reloaded = false;
+};
+
+GradeCuts sampleGradeCuts(const clsSimpleArray& words, const std::function<void()>& pumpEvents,
+                          const std::function<bool(qint64, qint64)>& progress) {
+    return GradeSampling(words).run(pumpEvents, progress).value_or(kShippedGradeCuts);
 }
 
 std::optional<Puzzle> createGraded(PuzzleSearch& search, clsSimpleArray& words, Grade grade,
@@ -360,22 +465,44 @@ std::optional<Puzzle> createGraded(PuzzleSearch& search, clsSimpleArray& words, 
                          [&](const Puzzle& puzzle) { return gradeOf(puzzle, cuts) == grade; });
 }
 
+GradedSearch::GradedSearch() = default;
+GradedSearch::~GradedSearch() = default;
+GradedSearch::GradedSearch(GradedSearch&&) noexcept = default;
+GradedSearch& GradedSearch::operator=(GradedSearch&&) noexcept = default;
+
+bool GradedSearch::sample(const clsSimpleArray& words, const std::function<void()>& pumpEvents,
+                          const std::function<bool(qint64, qint64)>& progress) {
+    if (m_sampled == &words && m_revision == words.Revision())
+        return true;
+    if (!m_sampling || m_samplingOf != &words || m_samplingRevision != words.Revision()) {
+        m_sampling.reset();
+        m_sampling = std::make_unique<GradeSampling>(words);
+        m_samplingOf = &words;
+        m_samplingRevision = words.Revision();
+    }
+    const std::optional<GradeCuts> sampled = m_sampling->run(pumpEvents, progress);
+    if (!sampled)
+        return false; // taken up again at the next request
+    m_sampling.reset();
+    m_cuts = *sampled;
+    m_sampled = &words;
+    m_revision = words.Revision();
+    return true;
+}
+
 const GradeCuts& GradedSearch::cuts(const clsSimpleArray& words,
                                     const std::function<void()>& pumpEvents) {
-    if (m_sampled != &words || m_revision != words.Revision()) {
-        m_cuts = sampleGradeCuts(words, pumpEvents);
-        m_sampled = &words;
-        m_revision = words.Revision();
-    }
+    sample(words, pumpEvents, {});
     return m_cuts;
 }
 
 std::optional<Puzzle> GradedSearch::create(clsSimpleArray& words, Grade grade,
                                            const std::function<void()>& pumpEvents,
                                            const std::function<bool(qint64, qint64)>& progress) {
-    const GradeCuts gradeCuts = cuts(words, pumpEvents);
+    if (!sample(words, pumpEvents, progress))
+        return std::nullopt;
     std::optional<Puzzle> puzzle =
-        createGraded(m_search, words, grade, gradeCuts, pumpEvents, progress);
+        createGraded(m_search, words, grade, m_cuts, pumpEvents, progress);
     if (puzzle)
         m_revision = words.Revision(); // the list lost the root: still the list that was sampled
     return puzzle;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The boards counted. A placement is one offered word, by its label (a text offered twice is two
@@ -82,14 +83,17 @@ class clsSimpleArray;
 // The cut points that split the list's own puzzles into thirds: those of the scores of
 // kGradeSample puzzles made in turn from its words, shuffled as the daily puzzle shuffles them,
 // on a copy. The shipped list, recognised by its words, keeps kShippedGradeCuts, so that its
-// grades and the statistics kept by them stay what they were. pumpEvents is called now and then.
+// grades and the statistics kept by them stay what they were. pumpEvents is called now and then,
+// and progress, when given, is asked between puzzles with the puzzles sampled and kGradeSample:
+// once it says no, the sampling ends at once and what it returns means nothing.
 inline constexpr int kGradeSample = 1000;
-GradeCuts sampleGradeCuts(const clsSimpleArray& words,
-                          const std::function<void()>& pumpEvents = {});
+GradeCuts sampleGradeCuts(const clsSimpleArray& words, const std::function<void()>& pumpEvents = {},
+                          const std::function<bool(qint64, qint64)>& progress = {});
 
-// The first puzzle in list order of the grade, by the cut points given. Only its root is removed:
-// the roots of puzzles of other grades stay, for later searches. Nothing when no root left makes
-// a puzzle of the grade. With Any this is exactly the search.
+// The first puzzle of the grade, by the cut points given, that the roots make in list order, each
+// root offering a few of its stars (PuzzleSearch::create with an accept). Only its root is
+// removed: the roots passed over stay, for later searches. Nothing when no root left makes a
+// puzzle of the grade. With Any this is exactly the search.
 // progress is the search's own, and can stop it.
 std::optional<Puzzle> createGraded(PuzzleSearch& search, clsSimpleArray& words, Grade grade,
                                    const GradeCuts& cuts,
@@ -97,9 +101,17 @@ std::optional<Puzzle> createGraded(PuzzleSearch& search, clsSimpleArray& words, 
                                    const std::function<bool(qint64, qint64)>& progress = {});
 
 // The search for new puzzles of a chosen grade, graded by the cut points of the list it searches,
-// which it samples at its first use after the list was loaded.
+// which it samples at its first use after the list was loaded. progress is asked during the
+// sampling too, and stops it as it stops the search: nothing is found then, and the sampling
+// goes on from where it stopped at the next use.
+class GradeSampling;
 class GradedSearch {
 public:
+    GradedSearch();
+    ~GradedSearch();
+    GradedSearch(GradedSearch&&) noexcept;
+    GradedSearch& operator=(GradedSearch&&) noexcept;
+
     std::optional<Puzzle> create(clsSimpleArray& words, Grade grade,
                                  const std::function<void()>& pumpEvents = {},
                                  const std::function<bool(qint64, qint64)>& progress = {});
@@ -108,8 +120,14 @@ public:
                           const std::function<void()>& pumpEvents = {});
 
 private:
+    // False, with nothing remembered, when progress stopped the sampling.
+    bool sample(const clsSimpleArray& words, const std::function<void()>& pumpEvents,
+                const std::function<bool(qint64, qint64)>& progress);
     PuzzleSearch m_search;
     GradeCuts m_cuts;
     const clsSimpleArray* m_sampled = nullptr;
     std::uint64_t m_revision = 0; // of the list, when sampled or after a puzzle was taken from it
+    std::unique_ptr<GradeSampling> m_sampling; // one stopped part way
+    const clsSimpleArray* m_samplingOf = nullptr;
+    std::uint64_t m_samplingRevision = 0;
 };

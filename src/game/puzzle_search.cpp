@@ -23,6 +23,14 @@ constexpr std::uint32_t kNoLink = UINT32_MAX;
 constexpr int kAttemptsBeforeChecks = 32;
 // Letter sets for the check's first test cost 5 * letters^2 bits: 2.6 MB at this many letters.
 constexpr std::size_t kMaxNumberedLetters = 2048;
+// How roots of one text are known to fail: their first star makes no puzzle (all a search
+// without an accept tries), or none of their stars does.
+constexpr std::uint8_t kFirstStarFails = 1;
+constexpr std::uint8_t kEveryStarFails = 2;
+// The stars a search with an accept tries from one root before it goes on to the next: a root
+// of a long list can have thousands, and those of one root are much alike, so that on a list
+// where few puzzles are of the grade, a few a root find one soonest.
+constexpr int kStarsARoot = 4;
 
 constexpr std::uint64_t key2(char32_t a, char32_t b) {
     return std::uint64_t(a) << 21 | b;
@@ -732,7 +740,9 @@ bool PuzzleSearch::Engine::buildDecoyIndex(EventPump& pump) {
     return true;
 }
 
-bool PuzzleSearch::Engine::attempt(int rootId, int position, Puzzle& puzzle, EventPump& pump) {
+PuzzleSearch::Engine::Outcome PuzzleSearch::Engine::attempt(int rootId, int position,
+                                                            Puzzle& puzzle, EventPump& pump,
+                                                            const Accept& accept) {
     const Letters& R = lettersOf(rootId);
     std::array<char32_t, board::kPointCount> L{};
     L[1] = R[0];
@@ -740,39 +750,65 @@ bool PuzzleSearch::Engine::attempt(int rootId, int position, Puzzle& puzzle, Eve
     L[3] = R[2];
     L[4] = R[3];
 
-    int e2 = -1, e3 = -1, e4 = -1;
-    bool found = false;
+    m_firstStarMade = false;
+    int stars = 0;
+    bool refused = false;
     Posting* const seconds = m_bySecond.find(L[2]);
     RecentPostings<Postings, Posting> thirdWords(m_byFirstTwo), fourthWords(m_byFirstTwoLast);
-    while (!found) {
-        e2 = takeSecond(seconds, L[3], thirdWords);
+    while (true) {
+        const int e2 = takeSecond(seconds, L[3], thirdWords);
         if (e2 < 0)
-            return false;
+            break;
         L[0] = lettersOf(e2)[0];
         L[5] = lettersOf(e2)[2];
         L[8] = lettersOf(e2)[3];
         Posting* const thirds = thirdWords.find(key2(L[0], L[3]));
-        while (!found) {
-            e3 = takeThird(thirds, L[4], L[8], fourthWords);
+        while (true) {
+            const int e3 = takeThird(thirds, L[4], L[8], fourthWords);
             if (e3 < 0)
                 break; // next second word
             L[6] = lettersOf(e3)[2];
             L[9] = lettersOf(e3)[3];
-            e4 = take(fourthWords.find(key3(L[4], L[6], L[8])));
-            if (e4 < 0)
-                continue; // next third word
-            L[7] = lettersOf(e4)[2];
-            found = true;
+            Posting* const fourths = fourthWords.find(key3(L[4], L[6], L[8]));
+            // Without a fourth word, the next third word.
+            for (int e4; (e4 = take(fourths)) >= 0;) {
+                L[7] = lettersOf(e4)[2];
+                const bool made = finishStar(L, {rootId, e2, e3, e4}, position, puzzle, pump);
+                if (!accept)
+                    return made ? Outcome::Made : Outcome::Failed;
+                if (stars++ == 0)
+                    m_firstStarMade = made;
+                if (made && accept(puzzle))
+                    return Outcome::Made;
+                refused |= made;
+                releaseStar();
+                pump.step();
+                if (pump.stopped() || stars == kStarsARoot)
+                    return Outcome::Refused;
+            }
         }
     }
+    return refused ? Outcome::Refused : Outcome::Failed;
+}
+
+// The fifth word, the five words' distinctness and the decoys of a star whose first four words
+// are found; the puzzle when they are all there.
+bool PuzzleSearch::Engine::finishStar(const std::array<char32_t, board::kPointCount>& L,
+                                      const std::array<int, 4>& crossing, int position,
+                                      Puzzle& puzzle, EventPump& pump) {
+    m_starEntries.clear();
+    m_starPostings.clear();
     const int forward = takeFifth(L[1], L[5], L[7], L[9]);
     const int backward = takeFifth(L[9], L[7], L[5], L[1]);
+    for (const int e : {forward, backward})
+        if (e >= 0)
+            m_starEntries.push_back(e);
     const int e5 = forward >= 0 ? forward : backward;
     if (e5 < 0)
         return false;
 
     ScratchList scratch;
-    for (int e : {rootId, e2, e3, e4, e5}) {
+    for (int e : {crossing[0], crossing[1], crossing[2], crossing[3], e5}) {
         const QString text = plainText(textOf(e));
         if (scratch.contains(text))
             return false;
@@ -782,9 +818,13 @@ bool PuzzleSearch::Engine::attempt(int rootId, int position, Puzzle& puzzle, Eve
         return false;
     const std::array<std::uint64_t, 3> decoys{key2(L[0], L[8]), key2(L[0], L[9]), key2(L[1], L[4])};
     for (const std::uint64_t decoy : decoys) {
-        const int e = take(m_byEnds.find(decoy));
+        Posting* const fitting = m_byEnds.find(decoy);
+        const int e = take(fitting);
+        if (fitting)
+            m_starPostings.push_back(fitting);
         if (e < 0)
             return false;
+        m_starEntries.push_back(e);
         const QString text = plainText(textOf(e));
         if (scratch.contains(text))
             return false;
@@ -801,6 +841,15 @@ bool PuzzleSearch::Engine::attempt(int rootId, int position, Puzzle& puzzle, Eve
         puzzle.decoyFlags[i] = entry.endsWith(QLatin1Char('*')) ? 1 : 0;
     }
     return true;
+}
+
+// The entries are untaken again, and the decoys' searches start from the front: the posting's
+// entries before its cursor are then either still taken or free again.
+void PuzzleSearch::Engine::releaseStar() {
+    for (const int id : m_starEntries)
+        m_taken[std::size_t(id)] = 0;
+    for (Posting* posting : m_starPostings)
+        posting->attempt = 0;
 }
 
 // Whether some second and third word of the list, taken or not, give a fourth-word pattern that
@@ -881,12 +930,12 @@ bool PuzzleSearch::Engine::mayFindAFourthWord(int rootId) {
     return possible;
 }
 
-void PuzzleSearch::Engine::rememberFailure(int rootId) {
+void PuzzleSearch::Engine::rememberFailure(int rootId, std::uint8_t failures) {
     // Links of removed entries are not reused: few entries leave before the next build.
     if (m_links.size() + m_returned.size() > kMaxDependents)
         forgetFailures();
     const std::uint32_t group = m_group[std::size_t(rootId)];
-    m_failed[group] = 1;
+    m_failed[group] |= failures;
     for (const int id : m_returned) {
         m_links.push_back({group, m_firstLink[std::size_t(id)]});
         m_firstLink[std::size_t(id)] = std::uint32_t(m_links.size() - 1);
@@ -918,14 +967,18 @@ PuzzleSearch::Engine::create(clsSimpleArray& words, const std::function<void()>&
         m_call = 0;
     int position = 0;
     int attempts = 0;
+    // A search with an accept looks past a root's first star, so a root whose first star fails
+    // may still serve it.
+    const std::uint8_t skipped = accept ? kEveryStarFails : kFirstStarFails;
     for (; id < m_shapeOf.size(); ++id) {
         if (!m_alive[id])
             continue;
         const int rootId = int(id);
-        if (m_fits[id] && !m_failed[m_group[id]]) {
+        if (m_fits[id] && !(m_failed[m_group[id]] & skipped)) {
             if (attempts >= kAttemptsBeforeChecks && !mayFindAFourthWord(rootId)) {
-                m_failed[m_group[id]] = 1; // for good: entries only leave
-                pump.step();               // a quick one: the clock is not read for each
+                // For good: entries only leave.
+                m_failed[m_group[id]] = kFirstStarFails | kEveryStarFails;
+                pump.step(); // a quick one: the clock is not read for each
                 if (pump.stopped())
                     return std::nullopt;
             } else {
@@ -935,12 +988,8 @@ PuzzleSearch::Engine::create(clsSimpleArray& words, const std::function<void()>&
                 beginAttempt();
                 ++attempts;
                 Puzzle puzzle;
-                if (attempt(rootId, position, puzzle, pump)) {
-                    if (accept && !accept(puzzle)) {
-                        // Not a failure: the root still makes this puzzle for another caller.
-                        ++position;
-                        continue;
-                    }
+                const Outcome outcome = attempt(rootId, position, puzzle, pump, accept);
+                if (outcome == Outcome::Made) {
                     words.RemoveItem(position);
                     remove(rootId);
                     m_revision = words.Revision();
@@ -948,7 +997,12 @@ PuzzleSearch::Engine::create(clsSimpleArray& words, const std::function<void()>&
                 }
                 if (pump.stopped())
                     return std::nullopt; // the attempt was cut short, so it proved nothing
-                rememberFailure(rootId);
+                // A refused root still makes its puzzles for another caller.
+                if (outcome == Outcome::Failed)
+                    rememberFailure(rootId,
+                                    accept ? kFirstStarFails | kEveryStarFails : kFirstStarFails);
+                else if (!m_firstStarMade)
+                    rememberFailure(rootId, kFirstStarFails);
             }
         }
         ++position;

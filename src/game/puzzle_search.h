@@ -25,8 +25,9 @@ public:
     // pumpEvents is called now and then, so the caller can let window events run.
     // progress, asked between roots with the roots tried and all there are, can stop the
     // search by saying no: it then finds nothing, and the list stays as it is.
-    // accept, when given, is asked about each puzzle found: one it refuses is passed over and
-    // its root stays in the list, so that a later search may offer it.
+    // accept, when given, is asked about each puzzle found: one it refuses is passed over, the
+    // root's further stars (other crossing words, other decoys) are tried before the next root,
+    // and a root none of whose puzzles is taken stays in the list for a later search.
     std::optional<Puzzle>
     create(clsSimpleArray& words, const std::function<void()>& pumpEvents = {},
            const std::function<bool(qint64 done, qint64 total)>& progress = {},

@@ -21,7 +21,9 @@ class EventPump;
 // attempt. The result is what a scan of the whole list per pattern would give, but:
 //  - each kind of pattern the game uses has an index from its fixed letters to the positions
 //    of the entries that fit them exactly, with a cursor that only moves forward within one
-//    attempt, because entries are only ever taken, never given back, during an attempt;
+//    attempt, because entries are only ever taken, never given back, during an attempt (a
+//    refused star gives back only its fifth word and decoys, whose searches use no cursor or
+//    have it reset);
 //  - an attempt counter stands in for clearing every mark;
 //  - an attempt depends only on the root's text and on the entries its patterns returned,
 //    so a root that failed stays failed, together with every root of the same text, across
@@ -33,6 +35,9 @@ class EventPump;
 //  - once a call has made many attempts, a root whose letters cannot give a fourth word with
 //    any second and third word of the whole list, taken or not, fails without one. Entries
 //    only leave, so that stays true; the answer is kept per second, third and fourth letter.
+//  - with an accept, a root whose star is refused or fails after its fourth word goes on to its
+//    further stars (the next fourth, third and second words, as the marks of the attempt allow)
+//    before the next root, up to kStarsARoot of them; without one, the first star decides.
 // Letters that are wildcard characters in the word list's patterns (? * # [) are matched as
 // themselves.
 //
@@ -134,14 +139,25 @@ private:
     int takeThird(Posting* thirds, char32_t fourthFirst, char32_t fourthLast, auto& fourthWords);
     int takeFifth(char32_t first, char32_t second, char32_t third, char32_t fourth);
     void taken(int id);
-    bool attempt(int rootId, int position, Puzzle& puzzle, EventPump& pump);
+    using Accept = std::function<bool(const Puzzle&)>;
+    enum class Outcome {
+        Made,    // a puzzle, accepted when there is an accept
+        Refused, // the root made puzzles, none accepted, or the search of its stars was cut off
+        Failed,  // no puzzle at all from this root
+    };
+    Outcome attempt(int rootId, int position, Puzzle& puzzle, EventPump& pump,
+                    const Accept& accept);
+    bool finishStar(const std::array<char32_t, board::kPointCount>& L,
+                    const std::array<int, 4>& crossing, int position, Puzzle& puzzle,
+                    EventPump& pump);
+    void releaseStar();
     bool buildDecoyIndex(EventPump& pump);
     void beginAttempt();
     void buildFourthWordTables();
     void buildLetterSets();
     bool meet(LetterSet a, char32_t rowA, LetterSet b, char32_t rowB) const;
     bool mayFindAFourthWord(int rootId);
-    void rememberFailure(int rootId);
+    void rememberFailure(int rootId, std::uint8_t failures);
     void forgetFailures();
 
     const clsSimpleArray* m_indexed = nullptr;
@@ -184,7 +200,13 @@ private:
 
     std::vector<std::uint32_t> m_group; // entry id -> the first entry id of the same text
     std::vector<int> m_returned;        // entries the current attempt was given
-    std::vector<std::uint8_t> m_failed; // by group: roots of that text are known to fail
+    // By group: how roots of that text are known to fail, as kFirstStarFails and kEveryStarFails.
+    std::vector<std::uint8_t> m_failed;
+    // The fifth word and decoys the star under test took, and the decoys' postings: a refused
+    // star gives them back, so that the root's further stars may use them.
+    std::vector<int> m_starEntries;
+    std::vector<Posting*> m_starPostings;
+    bool m_firstStarMade = false; // in the current attempt
     // entry id -> the groups whose failure it was part of, as a chain through m_links.
     struct Link {
         std::uint32_t group;

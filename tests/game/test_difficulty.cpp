@@ -195,6 +195,32 @@ private slots:
         }
     }
 
+    // A graded search passes over the roots whose puzzles have another grade without using them
+    // up, and looks past a root's first star, so a run of one grade lasts nearly as long as a
+    // run of Any: each counted in puzzles until the list makes no more.
+    void gradedRunsLastAsLongAsAny_data() {
+        QTest::addColumn<Grade>("grade");
+        QTest::newRow("Easy") << Grade::Easy;
+        QTest::newRow("Medium") << Grade::Medium;
+        QTest::newRow("Hard") << Grade::Hard;
+    }
+    void gradedRunsLastAsLongAsAny() {
+        QFETCH(Grade, grade);
+        // The graded run is followed only as far as the length it must reach.
+        const auto runLength = [](Grade g, std::uint64_t seed, int enough) {
+            clsSimpleArray list = shippedList(seed);
+            PuzzleSearch search;
+            int made = 0;
+            while (made < enough && createGraded(search, list, g, kShippedGradeCuts))
+                ++made;
+            return made;
+        };
+        const std::uint64_t seed = 3;
+        const int any = runLength(Grade::Any, seed, INT_MAX);
+        const int enough = (9 * any + 9) / 10;
+        QCOMPARE(runLength(grade, seed, enough), enough);
+    }
+
     // On a list other than the shipped one, the list's own cut points give each grade about a
     // third of its puzzles, where the shipped list's would not.
     void sampledCutsMakeThirds() {
@@ -237,6 +263,33 @@ private slots:
                                     .arg(cuts.mediumFrom)
                                     .arg(cuts.hardFrom)));
         }
+    }
+
+    // The first graded puzzle of a list samples its cut points first, which takes long on a big
+    // list: the window gets its events meanwhile, and Cancel stops the sampling with the search.
+    void samplingHearsCancel() {
+        const QString path = QStringLiteral("/usr/share/dict/spanish");
+        if (!QFileInfo::exists(path)) {
+            if (qEnvironmentVariableIsSet("CI"))
+                QFAIL("wspanish is not installed");
+            QSKIP("wspanish is not installed (scripts/dev.sh installs it)");
+        }
+        clsSimpleArray list;
+        list.AssignItems(dailyEntries(readDictionaryFile(path).value(), 7));
+        const QStringList before = itemsOf(list);
+        GradedSearch search;
+        int pumped = 0;
+        QVERIFY(!search.create(
+            list, Grade::Easy, [&] { ++pumped; }, [](qint64, qint64) { return false; }));
+        QVERIFY(pumped > 0);
+        QCOMPARE(itemsOf(list), before);
+        // The next request takes the sampling up where it stopped, to the cut points a sampling
+        // never stopped finds, and makes its puzzle.
+        const GradeCuts whole = sampleGradeCuts(list);
+        const std::optional<Puzzle> puzzle = search.create(list, Grade::Easy);
+        QVERIFY(puzzle);
+        QCOMPARE(search.cuts(list), whole);
+        QCOMPARE(gradeOf(*puzzle, whole), Grade::Easy);
     }
 
     // The shipped list keeps the cut points its grades and statistics have always had, in
