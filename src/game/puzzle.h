@@ -11,11 +11,19 @@
 
 struct Puzzle {
     int rootPosition = -1; // where the root word stood in the word list before its removal
-    // SolutionLetters(k) is letters[k - 1]: the letter of point k - 1.
+    // The letter of each point, 0 to 9.
     std::array<QString, board::kPointCount> letters;
-    // pw(i) and WordTexts(i) are words[i - 1]; DecoyFlags(i) is decoyFlags[i - 1].
+    // The captions of pw(1..8) in order, and 1 for each decoy among them.
     std::array<QString, board::kWordCount> words;
     std::array<int, board::kWordCount> decoyFlags{};
+
+    // The game names the words 1..8 and the solution letters 1..10 (index k is point k - 1).
+    const QString& WordTexts(int i) const { return words[std::size_t(i - 1)]; }
+    QString& WordTexts(int i) { return words[std::size_t(i - 1)]; }
+    int DecoyFlags(int i) const { return decoyFlags[std::size_t(i - 1)]; }
+    int& DecoyFlags(int i) { return decoyFlags[std::size_t(i - 1)]; }
+    const QString& SolutionLetters(int k) const { return letters[std::size_t(k - 1)]; }
+    QString& SolutionLetters(int k) { return letters[std::size_t(k - 1)]; }
 
     bool operator==(const Puzzle&) const = default;
 };
