@@ -30,8 +30,7 @@ QString targetName(int k) {
 
 QString announcement(const MoveOutcome& outcome, const GameState& state) {
     auto word = [&](int i) {
-        return i >= 1 && i <= board::kWordCount ? state.puzzle().WordTexts[std::size_t(i)]
-                                                : QString();
+        return i >= 1 && i <= board::kWordCount ? state.puzzle().WordTexts(i) : QString();
     };
     switch (outcome.kind) {
     case MoveOutcome::Kind::Nothing:

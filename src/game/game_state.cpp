@@ -29,14 +29,13 @@ QString readFrom(const SolutionLayout& layout, int k) {
 }
 
 // Whether the word on target k stands where the layout has it.
-bool keeps(const PuzzleWords& puzzle, const SolutionLayout& layout, int w, int k) {
-    return w >= 1 && w <= board::kWordCount &&
-           readFrom(layout, k) == puzzle.WordTexts[std::size_t(w)];
+bool keeps(const Puzzle& puzzle, const SolutionLayout& layout, int w, int k) {
+    return w >= 1 && w <= board::kWordCount && readFrom(layout, k) == puzzle.WordTexts(w);
 }
 
 // The target solution word i reads from in the layout, 0 for a decoy or none.
-int homeIn(const PuzzleWords& puzzle, const SolutionLayout& layout, int i) {
-    if (i < 1 || i > board::kWordCount || puzzle.DecoyFlags[std::size_t(i)] != 0)
+int homeIn(const Puzzle& puzzle, const SolutionLayout& layout, int i) {
+    if (i < 1 || i > board::kWordCount || puzzle.DecoyFlags(i) != 0)
         return 0;
     for (int k = 1; k <= board::kTargetCount; ++k)
         if (keeps(puzzle, layout, i, k))
@@ -46,16 +45,15 @@ int homeIn(const PuzzleWords& puzzle, const SolutionLayout& layout, int i) {
 
 } // namespace
 
-SolutionLayout solutionLayout(const PuzzleWords& puzzle, int symmetry) {
+SolutionLayout solutionLayout(const Puzzle& puzzle, int symmetry) {
     SolutionLayout layout;
     const board::Symmetry& moved = board::kSymmetries[std::size_t(symmetry)];
     for (int p = 0; p < board::kPointCount; ++p)
-        layout[std::size_t(moved.points[std::size_t(p)])] =
-            puzzle.SolutionLetters[std::size_t(p + 1)];
+        layout[std::size_t(moved.points[std::size_t(p)])] = puzzle.SolutionLetters(p + 1);
     return layout;
 }
 
-int agreeingLayout(const PuzzleWords& puzzle, const Position& position) {
+int agreeingLayout(const Puzzle& puzzle, const Position& position) {
     int best = 0;
     int mostKept = -1;
     for (int s = 0; s < board::kSymmetryCount; ++s) {
@@ -87,7 +85,7 @@ bool Position::isEmpty() const {
     return true;
 }
 
-BoardView deriveView(const PuzzleWords& puzzle, const Position& position, const PlayState& play) {
+BoardView deriveView(const Puzzle& puzzle, const Position& position, const PlayState& play) {
     BoardView view;
     for (int k = 1; k <= board::kTargetCount; ++k) {
         const int w = position.targetTags[std::size_t(k)];
@@ -96,7 +94,7 @@ BoardView deriveView(const PuzzleWords& puzzle, const Position& position, const 
         // Targets in index order, later ones writing last; placed words agree where they meet.
         for (int j = 1; j <= 4; ++j)
             view.points[std::size_t(board::targetPoint(k, j))] =
-                characterAt(puzzle.WordTexts[std::size_t(w)], j);
+                characterAt(puzzle.WordTexts(w), j);
         view.words[std::size_t(w)].target = k;
     }
     if (play.solutionShown)
@@ -105,17 +103,16 @@ BoardView deriveView(const PuzzleWords& puzzle, const Position& position, const 
         view.points = {};
     for (int i = 1; i <= board::kWordCount; ++i) {
         WordLook& look = view.words[std::size_t(i)];
-        look.caption =
-            play.trayShown && !play.paused ? puzzle.WordTexts[std::size_t(i)] : QString();
+        look.caption = play.trayShown && !play.paused ? puzzle.WordTexts(i) : QString();
         look.held = play.SelectedWord == i;
-        look.struck = play.solutionShown && puzzle.DecoyFlags[std::size_t(i)] == 1;
+        look.struck = play.solutionShown && puzzle.DecoyFlags(i) == 1;
         look.enabled = play.trayEnabled;
     }
     return view;
 }
 
 bool GameState::hasPuzzle() const {
-    return m_play.trayShown && !m_puzzle.WordTexts[1].isEmpty();
+    return m_play.trayShown && !m_puzzle.WordTexts(1).isEmpty();
 }
 
 std::array<QString, board::kPointCount> GameState::placedLetters() const {
@@ -161,7 +158,7 @@ bool GameState::restoreHistory(const std::vector<Position>& history, std::size_t
                 return false;
             for (int j = 1; j <= 4; ++j) {
                 QString& letter = letters[std::size_t(board::targetPoint(k, j))];
-                const QString mine = characterAt(m_puzzle.WordTexts[std::size_t(w)], j);
+                const QString mine = characterAt(m_puzzle.WordTexts(w), j);
                 if (!letter.isEmpty() && letter != mine)
                     return false;
                 letter = mine;
@@ -220,12 +217,7 @@ void GameState::beginNewPuzzle() {
 }
 
 void GameState::offerPuzzle(const Puzzle& puzzle) {
-    for (int k = 1; k <= board::kPointCount; ++k)
-        m_puzzle.SolutionLetters[std::size_t(k)] = puzzle.letters[std::size_t(k - 1)];
-    for (int i = 1; i <= board::kWordCount; ++i) {
-        m_puzzle.WordTexts[std::size_t(i)] = puzzle.words[std::size_t(i - 1)];
-        m_puzzle.DecoyFlags[std::size_t(i)] = puzzle.decoyFlags[std::size_t(i - 1)];
-    }
+    m_puzzle = puzzle;
     m_position = Position{};
     m_play = PlayState{};
     m_play.trayShown = true;
@@ -235,8 +227,7 @@ void GameState::offerPuzzle(const Puzzle& puzzle) {
 }
 
 void GameState::failPuzzle() {
-    for (int k = 1; k <= board::kPointCount; ++k)
-        m_puzzle.SolutionLetters[std::size_t(k)].clear();
+    m_puzzle.letters = {};
     m_position = Position{};
     m_play.SelectedWord = -1;
     m_play.trayShown = false;
@@ -308,7 +299,7 @@ MoveOutcome GameState::apply(const Move& move) {
 
 MoveOutcome GameState::pickWord(int i) {
     if (i < 1 || i > board::kWordCount || !m_play.trayShown || !m_play.trayEnabled ||
-        m_puzzle.WordTexts[std::size_t(i)].isEmpty() || targetOf(i) != 0)
+        m_puzzle.WordTexts(i).isEmpty() || targetOf(i) != 0)
         return {};
     m_play.SelectedWord = i;
     return {MoveOutcome::Kind::Picked, i};
@@ -350,7 +341,7 @@ MoveOutcome GameState::clickTarget(int k) {
 
 int GameState::clashPoint(int i, int k) const {
     const std::array<QString, board::kPointCount> letters = placedLetters();
-    const QString& word = m_puzzle.WordTexts[std::size_t(i)];
+    const QString& word = m_puzzle.WordTexts(i);
     for (int j = 1; j <= 4; ++j) {
         const int p = board::targetPoint(k, j);
         const QString& letter = letters[std::size_t(p)];
@@ -447,8 +438,8 @@ MoveOutcome GameState::hint() {
                             return true;
                     return false;
                 }();
-                blocks = onHomeLine && characterAt(m_puzzle.WordTexts[std::size_t(w)], j) !=
-                                           solution[std::size_t(p)];
+                blocks =
+                    onHomeLine && characterAt(m_puzzle.WordTexts(w), j) != solution[std::size_t(p)];
             }
             if (blocks)
                 m_position.targetTags[std::size_t(k)] = 0;
@@ -468,7 +459,7 @@ LinePreview GameState::preview(int k) const {
     if (held < 1 || k < 1 || k > board::kTargetCount || m_play.solutionShown)
         return preview;
     const std::array<QString, board::kPointCount> letters = placedLetters();
-    const QString& word = m_puzzle.WordTexts[std::size_t(held)];
+    const QString& word = m_puzzle.WordTexts(held);
     for (int j = 1; j <= 4; ++j) {
         LinePreview::Point& point = preview.points[std::size_t(j - 1)];
         point.point = board::targetPoint(k, j);
@@ -525,7 +516,7 @@ BoardVerdict GameState::boardVerdict() const {
         }
         bool reads = false;
         for (int i = 1; i <= board::kWordCount && !reads; ++i) {
-            const QString& word = m_puzzle.WordTexts[std::size_t(i)];
+            const QString& word = m_puzzle.WordTexts(i);
             reads = !word.isEmpty() && (word == forwards || word == backwards);
         }
         if (!reads) {

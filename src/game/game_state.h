@@ -11,16 +11,6 @@
 #include <optional>
 #include <vector>
 
-// The puzzle: fixed while it is played. Indexed as the game names them: words 1..8, solution
-// letters 1..10 (index k is point k - 1).
-struct PuzzleWords {
-    std::array<QString, board::kWordCount + 1> WordTexts;
-    std::array<int, board::kWordCount + 1> DecoyFlags{};
-    std::array<QString, board::kPointCount + 1> SolutionLetters;
-
-    bool operator==(const PuzzleWords&) const = default;
-};
-
 // The position: which word stands on which target. This is what undo restores.
 struct Position {
     std::array<int, board::kTargetCount + 1> targetTags{}; // wn(1..10) tags; 0 = empty
@@ -69,14 +59,14 @@ struct BoardView {
 // The solution's letters of points 0..9 as one symmetry of the star (board::kSymmetries) turns
 // or mirrors them: ten layouts, each as solved as the stored one, which is layout 0.
 using SolutionLayout = std::array<QString, board::kPointCount>;
-SolutionLayout solutionLayout(const PuzzleWords& puzzle, int symmetry);
+SolutionLayout solutionLayout(const Puzzle& puzzle, int symmetry);
 
 // The layout the player's star is built towards: the one whose letters agree with the most
 // words standing on the board, the stored one on a tie (otherwise the first of those tied).
 // Hint and the shown solution both follow it, so neither contradicts a correct board.
-int agreeingLayout(const PuzzleWords& puzzle, const Position& position);
+int agreeingLayout(const Puzzle& puzzle, const Position& position);
 
-BoardView deriveView(const PuzzleWords& puzzle, const Position& position, const PlayState& play);
+BoardView deriveView(const Puzzle& puzzle, const Position& position, const PlayState& play);
 
 // What the held word would do at one target: the letters it would put along the line, and
 // where they disagree with the board.
@@ -127,7 +117,7 @@ QString wrongBoardMessage(const BoardVerdict& verdict);
 // The game: puzzle, position and play state, an undo history of positions, and the rules.
 class GameState {
 public:
-    const PuzzleWords& puzzle() const { return m_puzzle; }
+    const Puzzle& puzzle() const { return m_puzzle; }
     const Position& position() const { return m_position; }
     const PlayState& play() const { return m_play; }
     BoardView view() const { return deriveView(m_puzzle, m_position, m_play); }
@@ -207,7 +197,7 @@ private:
     void record();
     void startHistory();
 
-    PuzzleWords m_puzzle;
+    Puzzle m_puzzle; // fixed while it is played
     Position m_position;
     PlayState m_play;
     std::vector<Position> m_history{Position{}};

@@ -134,11 +134,11 @@ private slots:
         QVERIFY(!s.completionCheckArmed());
         QVERIFY(!s.view().words[1].enabled);
         s.offerPuzzle(samplePuzzle());
-        QCOMPARE(s.puzzle().WordTexts[5], QStringLiteral("BCDE"));
+        QCOMPARE(s.puzzle().WordTexts(5), QStringLiteral("BCDE"));
         QCOMPARE(s.view().words[5].caption, QStringLiteral("BCDE"));
-        QCOMPARE(s.puzzle().SolutionLetters[1], QStringLiteral("A")); // index 1 is point 0
-        QCOMPARE(s.puzzle().SolutionLetters[10], QStringLiteral("A"));
-        QCOMPARE(s.puzzle().DecoyFlags[7], 1);
+        QCOMPARE(s.puzzle().SolutionLetters(1), QStringLiteral("A")); // index 1 is point 0
+        QCOMPARE(s.puzzle().SolutionLetters(10), QStringLiteral("A"));
+        QCOMPARE(s.puzzle().DecoyFlags(7), 1);
         QCOMPARE(letters(s), QStringLiteral(".........."));
         QCOMPARE(s.SelectedWord(), -1);
         QVERIFY(s.completionCheckArmed());
@@ -322,7 +322,7 @@ private slots:
         s.apply(Move::clickTarget(1));
         QCOMPARE(s.SelectedWord(), -1);
         QCOMPARE(letters(s), QStringLiteral(".........."));
-        QCOMPARE(s.puzzle().WordTexts[1], QStringLiteral("ACFA")); // kept for nothing, as before
+        QCOMPARE(s.puzzle().WordTexts(1), QStringLiteral("ACFA")); // kept for nothing, as before
     }
 
     void solutionShowsAndRestores() {
@@ -333,7 +333,7 @@ private slots:
         QVERIFY(!s.completionCheckArmed());
         QCOMPARE(letters(s), QStringLiteral("ABCDEFGHAA"));
         for (int i = 1; i <= 8; ++i)
-            QCOMPARE(s.view().words[i].struck, s.puzzle().DecoyFlags[i] == 1);
+            QCOMPARE(s.view().words[i].struck, s.puzzle().DecoyFlags(i) == 1);
         s.apply(Move::of(Move::Kind::HideSolution));
         QCOMPARE(letters(s), QStringLiteral(".BCDE....."));
         for (int i = 1; i <= 8; ++i) {
@@ -364,7 +364,7 @@ private slots:
             QCOMPARE(s.view().words[i].target, 0);
             QCOMPARE(s.view().words[i].placed(), false);
             QVERIFY(!s.view().words[i].held);
-            QCOMPARE(s.view().words[i].caption, s.puzzle().WordTexts[i]);
+            QCOMPARE(s.view().words[i].caption, s.puzzle().WordTexts(i));
         }
         for (int k = 1; k <= 10; ++k)
             QCOMPARE(s.position().targetTags[k], 0);
@@ -636,7 +636,7 @@ private slots:
         SolutionLayout layout;
         for (int p = 0; p < 10; ++p)
             layout[p] = shown.mid(p, 1);
-        QCOMPARE(readFrom(layout, hinted.target), s.puzzle().WordTexts[hinted.word]);
+        QCOMPARE(readFrom(layout, hinted.target), s.puzzle().WordTexts(hinted.word));
         QCOMPARE(s.homeTarget(hinted.word), hinted.target);
     }
 
@@ -695,9 +695,9 @@ private slots:
         s.offerPuzzle(generatedPuzzle());
         const SolutionLayout layout = solutionLayout(s.puzzle(), symmetry);
         for (int i = 1; i <= 8; ++i) {
-            if (s.puzzle().DecoyFlags[i])
+            if (s.puzzle().DecoyFlags(i))
                 continue;
-            const int k = targetReading(layout, s.puzzle().WordTexts[i]);
+            const int k = targetReading(layout, s.puzzle().WordTexts(i));
             QVERIFY(k);
             QCOMPARE(int(s.apply(Move::dropWord(i, k)).kind), int(MoveOutcome::Kind::Placed));
         }
@@ -727,14 +727,14 @@ private slots:
         GameState s;
         s.offerPuzzle(generatedPuzzle());
         const SolutionLayout layout = solutionLayout(s.puzzle(), symmetry);
-        const int at = targetReading(layout, s.puzzle().WordTexts[word]);
+        const int at = targetReading(layout, s.puzzle().WordTexts(word));
         QCOMPARE(int(s.apply(Move::dropWord(word, at)).kind), int(MoveOutcome::Kind::Placed));
         const MoveOutcome hinted = s.apply(Move::of(Move::Kind::Hint));
         QCOMPARE(int(hinted.kind), int(MoveOutcome::Kind::Hinted));
         QCOMPARE(s.position().targetTags[at], word);
         QVERIFY(hinted.word != word);
         QCOMPARE(s.position().targetTags[hinted.target], hinted.word);
-        QCOMPARE(readFrom(layout, hinted.target), s.puzzle().WordTexts[hinted.word]);
+        QCOMPARE(readFrom(layout, hinted.target), s.puzzle().WordTexts(hinted.word));
         QCOMPARE(std::count_if(s.position().targetTags.begin(), s.position().targetTags.end(),
                                [](int w) { return w != 0; }),
                  2);

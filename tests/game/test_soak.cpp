@@ -28,38 +28,30 @@ struct Seen {
     std::array<int, board::kTargetCount + 1> targetTags{};
     std::array<WordLook, board::kWordCount + 1> words;
     int SelectedWord = -1;
-    std::array<QString, board::kWordCount + 1> WordTexts;
-    std::array<int, board::kWordCount + 1> DecoyFlags{};
-    std::array<QString, board::kPointCount + 1> SolutionLetters;
+    Puzzle puzzle;
     bool Timer2 = false;
 };
 
 Seen seen(const GameState& game) {
     const BoardView view = game.view();
-    return {view.points,
-            game.position().targetTags,
-            view.words,
-            game.SelectedWord(),
-            game.puzzle().WordTexts,
-            game.puzzle().DecoyFlags,
-            game.puzzle().SolutionLetters,
-            game.completionCheckArmed()};
+    return {view.points,   game.position().targetTags, view.words, game.SelectedWord(),
+            game.puzzle(), game.completionCheckArmed()};
 }
 
 // The solution letters along target k's line, read from that target.
 QString solutionFrom(const Seen& s, int k) {
     QString line;
     for (int j = 1; j <= 4; ++j)
-        line += s.SolutionLetters[board::targetPoint(k, j) + 1];
+        line += s.puzzle.SolutionLetters(board::targetPoint(k, j) + 1);
     return line;
 }
 
 // The target from which solution word i reads along its line; 0 for a decoy.
 int homeTarget(const Seen& s, int i) {
-    if (s.DecoyFlags[i])
+    if (s.puzzle.DecoyFlags(i))
         return 0;
     for (int k = 1; k <= board::kTargetCount; ++k) {
-        if (solutionFrom(s, k) == s.WordTexts[i])
+        if (solutionFrom(s, k) == s.puzzle.WordTexts(i))
             return k;
     }
     return -1;
@@ -69,7 +61,7 @@ int homeTarget(const Seen& s, int i) {
 std::array<QString, board::kPointCount> layoutOf(const Seen& s, int symmetry) {
     std::array<QString, board::kPointCount> layout;
     for (int p = 0; p < board::kPointCount; ++p)
-        layout[board::kSymmetries[symmetry].points[p]] = s.SolutionLetters[p + 1];
+        layout[board::kSymmetries[symmetry].points[p]] = s.puzzle.SolutionLetters(p + 1);
     return layout;
 }
 
@@ -81,7 +73,7 @@ int keptBy(const Seen& s, const std::array<QString, board::kPointCount>& layout)
         QString line;
         for (int j = 1; j <= 4; ++j)
             line += layout[board::targetPoint(k, j)];
-        kept += w != 0 && line == s.WordTexts[w] ? 1 : 0;
+        kept += w != 0 && line == s.puzzle.WordTexts(w) ? 1 : 0;
     }
     return kept;
 }
@@ -97,19 +89,21 @@ int mostKept(const Seen& s) {
 // What a freshly offered puzzle must hold; empty when it does.
 QString offeredFault(const Seen& s) {
     for (int k = 1; k <= board::kPointCount; ++k) {
-        if (s.SolutionLetters[k].size() != 1)
-            return QStringLiteral("solution letter %1 is '%2'").arg(k).arg(s.SolutionLetters[k]);
+        if (s.puzzle.SolutionLetters(k).size() != 1)
+            return QStringLiteral("solution letter %1 is '%2'")
+                .arg(k)
+                .arg(s.puzzle.SolutionLetters(k));
     }
     QStringList solution;
     int decoys = 0;
     for (int i = 1; i <= board::kWordCount; ++i) {
-        if (s.words[i].caption != s.WordTexts[i] || !s.words[i].enabled || s.words[i].target)
-            return QStringLiteral("word %1 not offered as %2").arg(i).arg(s.WordTexts[i]);
-        if (s.DecoyFlags[i] != 0 && s.DecoyFlags[i] != 1)
-            return QStringLiteral("decoy flag %1 is %2").arg(i).arg(s.DecoyFlags[i]);
-        decoys += s.DecoyFlags[i];
-        if (!s.DecoyFlags[i])
-            solution << s.WordTexts[i];
+        if (s.words[i].caption != s.puzzle.WordTexts(i) || !s.words[i].enabled || s.words[i].target)
+            return QStringLiteral("word %1 not offered as %2").arg(i).arg(s.puzzle.WordTexts(i));
+        if (s.puzzle.DecoyFlags(i) != 0 && s.puzzle.DecoyFlags(i) != 1)
+            return QStringLiteral("decoy flag %1 is %2").arg(i).arg(s.puzzle.DecoyFlags(i));
+        decoys += s.puzzle.DecoyFlags(i);
+        if (!s.puzzle.DecoyFlags(i))
+            solution << s.puzzle.WordTexts(i);
     }
     if (decoys != 3)
         return QStringLiteral("%1 decoys").arg(decoys);
@@ -118,8 +112,8 @@ QString offeredFault(const Seen& s) {
     for (const board::Line& line : board::kLines) {
         QString forwards, backwards;
         for (int p : line.points) {
-            forwards += s.SolutionLetters[p + 1];
-            backwards.prepend(s.SolutionLetters[p + 1]);
+            forwards += s.puzzle.SolutionLetters(p + 1);
+            backwards.prepend(s.puzzle.SolutionLetters(p + 1));
         }
         if (!unused.removeOne(forwards) && !unused.removeOne(backwards))
             return QStringLiteral("line %1/%2 is no solution word of %3")
@@ -176,7 +170,7 @@ QString boardFault(const Seen& s) {
                 .arg(i)
                 .arg(word.target)
                 .arg(word.target <= board::kTargetCount ? s.targetTags[word.target] : -1);
-        if (word.caption != s.WordTexts[i])
+        if (word.caption != s.puzzle.WordTexts(i))
             return QStringLiteral("word %1 shows '%2'").arg(i).arg(word.caption);
         if (word.held != (s.SelectedWord == i))
             return QStringLiteral("word %1 looks held: %2, %3 is")
@@ -337,7 +331,8 @@ private:
     bool placeHome(int i, QString& fault) {
         const int k = homeTarget(seen(m_state), i);
         if (k < 0) {
-            fault = QStringLiteral("solution word %1 fits no line").arg(seen(m_state).WordTexts[i]);
+            fault = QStringLiteral("solution word %1 fits no line")
+                        .arg(seen(m_state).puzzle.WordTexts(i));
             return false;
         }
         act(Move::pickWord(i));
@@ -350,7 +345,7 @@ private:
         bool agrees = true;
         for (int j = 1; j <= 4; ++j) {
             const QString& letter = v.points[board::targetPoint(k, j)];
-            agrees = agrees && (letter.isEmpty() || letter == character(v.WordTexts[i], j));
+            agrees = agrees && (letter.isEmpty() || letter == character(v.puzzle.WordTexts(i), j));
         }
         act(Move::clickTarget(k));
         if (!checked(fault))
@@ -459,7 +454,7 @@ private:
             return false;
         }
         for (int i = 1; i <= board::kWordCount; ++i) {
-            if (seen(m_state).words[i].struck != (seen(m_state).DecoyFlags[i] == 1)) {
+            if (seen(m_state).words[i].struck != (seen(m_state).puzzle.DecoyFlags(i) == 1)) {
                 fault =
                     QStringLiteral("word %1 struck: %2").arg(i).arg(seen(m_state).words[i].struck);
                 return false;
@@ -512,13 +507,13 @@ private:
                 return false;
         }
         for (int i = 1; i <= board::kWordCount; ++i) {
-            if (!seen(m_state).DecoyFlags[i] && seen(m_state).words[i].target == 0) {
+            if (!seen(m_state).puzzle.DecoyFlags(i) && seen(m_state).words[i].target == 0) {
                 fault = QStringLiteral("solution word %1 not on the board").arg(i);
                 return false;
             }
         }
         for (int p = 0; p < board::kPointCount; ++p) {
-            if (seen(m_state).points[p] != seen(m_state).SolutionLetters[p + 1]) {
+            if (seen(m_state).points[p] != seen(m_state).puzzle.SolutionLetters(p + 1)) {
                 fault = QStringLiteral("the solved board differs from the solution at %1").arg(p);
                 return false;
             }

@@ -235,13 +235,12 @@ PuzzleSheet Form1::sheet() const {
     const BoardView view = m_state.view();
     for (int i = 1; i <= board::kWordCount; ++i) {
         sheet.WordTexts[std::size_t(i - 1)] = view.words[std::size_t(i)].caption;
-        sheet.DecoyFlags[std::size_t(i - 1)] = m_state.puzzle().DecoyFlags[std::size_t(i)];
+        sheet.DecoyFlags[std::size_t(i - 1)] = m_state.puzzle().DecoyFlags(i);
     }
     // Without a puzzle on the board the letters of an old one would be a solution to nothing.
     if (m_state.hasPuzzle()) {
         for (int k = 1; k <= board::kPointCount; ++k)
-            sheet.SolutionLetters[std::size_t(k - 1)] =
-                m_state.puzzle().SolutionLetters[std::size_t(k)];
+            sheet.SolutionLetters[std::size_t(k - 1)] = m_state.puzzle().SolutionLetters(k);
     }
     sheet.BoardFontName = m_settings.BoardFontName;
     return sheet;

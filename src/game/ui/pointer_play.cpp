@@ -31,7 +31,7 @@ void PointerPlay::wire() {
             const int w = m_state.position().targetTags[std::size_t(k)];
             if (!w)
                 return {};
-            return {Move::liftWord(k).format(), m_state.puzzle().WordTexts[std::size_t(w)],
+            return {Move::liftWord(k).format(), m_state.puzzle().WordTexts(w),
                     m_labels.pw[std::size_t(w)]};
         });
         connect(target, &BoardLabel::dragEnded, this, &PointerPlay::endDrag);

@@ -781,8 +781,8 @@ private slots:
             click(window.cmdcreate());
             QTRY_VERIFY(window.state().hasPuzzle());
             for (int i = 1; i <= 8; ++i) {
-                puzzle.words[std::size_t(i - 1)] = window.state().puzzle().WordTexts[i];
-                puzzle.decoyFlags[std::size_t(i - 1)] = window.state().puzzle().DecoyFlags[i];
+                puzzle.words[std::size_t(i - 1)] = window.state().puzzle().WordTexts(i);
+                puzzle.decoyFlags[std::size_t(i - 1)] = window.state().puzzle().DecoyFlags(i);
             }
             WrongBoardFinder(puzzle).find(clicks);
         }
@@ -804,13 +804,13 @@ private slots:
         click(window.cmdreset());
         QTRY_COMPARE(script.texts.size(), 2);
         for (int i = 1; i <= 8; ++i) {
-            if (window.state().puzzle().DecoyFlags[i])
+            if (window.state().puzzle().DecoyFlags(i))
                 continue;
             for (int k = 1; k <= 10 && !window.state().view().words[i].target; ++k) {
                 QString line;
                 for (int j = 1; j <= 4; ++j)
-                    line += window.state().puzzle().SolutionLetters[board::targetPoint(k, j) + 1];
-                if (line == window.state().puzzle().WordTexts[i] &&
+                    line += window.state().puzzle().SolutionLetters(board::targetPoint(k, j) + 1);
+                if (line == window.state().puzzle().WordTexts(i) &&
                     !window.state().position().targetTags[k]) {
                     click(window.pw(i));
                     click(window.wn(k));
@@ -1020,13 +1020,13 @@ private slots:
         click(window.wn(3));
         QCOMPARE(window.state().SelectedWord(), 2);
         for (int i = 1; i <= 8; ++i) {
-            if (window.state().puzzle().DecoyFlags[i])
+            if (window.state().puzzle().DecoyFlags(i))
                 continue;
             for (int k = 1; k <= 10; ++k) {
                 QString line;
                 for (int j = 1; j <= 4; ++j)
-                    line += window.state().puzzle().SolutionLetters[board::targetPoint(k, j) + 1];
-                if (line == window.state().puzzle().WordTexts[i] &&
+                    line += window.state().puzzle().SolutionLetters(board::targetPoint(k, j) + 1);
+                if (line == window.state().puzzle().WordTexts(i) &&
                     !window.state().position().targetTags[k] &&
                     !window.state().view().words[i].target) {
                     click(window.pw(i));

@@ -124,7 +124,7 @@ private slots:
             if (window.state().view().words[i].placed())
                 continue;
             QTest::keyClicks(QApplication::focusWidget(),
-                             window.state().puzzle().WordTexts[i].toLower());
+                             window.state().puzzle().WordTexts(i).toLower());
             QCOMPARE(window.state().SelectedWord(), i);
             QCOMPARE(QApplication::focusWidget(), window.pw(i));
             // Tab to the star, then the arrows around it to the target.
@@ -141,7 +141,7 @@ private slots:
         }
         QString solved;
         for (int p = 1; p <= 10; ++p)
-            solved += window.state().puzzle().SolutionLetters[p];
+            solved += window.state().puzzle().SolutionLetters(p);
         QCOMPARE(boards.last(), solved);
         QTRY_VERIFY_WITH_TIMEOUT(script.texts.contains(QStringLiteral("All Done!")), 1500);
         QTRY_VERIFY(!QApplication::activeModalWidget());
@@ -181,7 +181,7 @@ private slots:
         for (const auto& [i, k] : solution(window)) {
             if (window.state().view().words[i].placed())
                 continue;
-            const QChar letter = window.state().puzzle().WordTexts[i].at(0).toUpper();
+            const QChar letter = window.state().puzzle().WordTexts(i).at(0).toUpper();
             const bool byLetter =
                 wordToPick(window.state().view(), letter) == i && letter >= u'A' && letter <= u'Z';
             press(byLetter ? Qt::Key(Qt::Key_A + (letter.unicode() - u'A'))
@@ -423,7 +423,7 @@ private slots:
         for (int j = 1; j <= 4; ++j) {
             BoardLabel* point = window.Lts(board::targetPoint(k, j));
             QCOMPARE(point->text(),
-                     window.state().puzzle().SolutionLetters[board::targetPoint(k, j) + 1]);
+                     window.state().puzzle().SolutionLetters(board::targetPoint(k, j) + 1));
             QVERIFY(point->palette().color(QPalette::Active, QPalette::WindowText) != ink);
         }
         key(Qt::Key_Return);
@@ -544,7 +544,7 @@ private slots:
         const auto [i, k] = solution(window).first();
         window.play(Move::pickWord(i));
         window.play(Move::clickTarget(k));
-        const QString word = window.state().puzzle().WordTexts[i];
+        const QString word = window.state().puzzle().WordTexts(i);
         QCOMPARE(window.pw(i)->accessibleName(), QStringLiteral("Word %1, placed").arg(word));
         QVERIFY(window.wn(k)->accessibleName().endsWith(QStringLiteral("holds ") + word));
         QVERIFY(window.Lts(board::targetPoint(k, 1))

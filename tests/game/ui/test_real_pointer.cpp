@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(window.state().position().targetTags[k], i);
         QCOMPARE(window.state().SelectedWord(), -1);
         // Over the target the word's letters showed along its line before it was dropped.
-        const QString word = window.state().puzzle().WordTexts[i];
+        const QString word = window.state().puzzle().WordTexts(i);
         QVERIFY2(std::any_of(watch.boards.cbegin(), watch.boards.cend(),
                              [&](const QString& b) {
                                  return std::all_of(word.cbegin(), word.cend(),
