@@ -146,9 +146,7 @@ BookletLayout layBooklet(int puzzleCount, QSizeF printableTwips) {
 
 BookletPuzzle bookletPuzzle(const Puzzle& puzzle, const QString& fontName) {
     BookletPuzzle made;
-    made.sheet.WordTexts = puzzle.words;
-    made.sheet.DecoyFlags = puzzle.decoyFlags;
-    made.sheet.SolutionLetters = puzzle.letters;
+    made.sheet.puzzle = puzzle;
     made.sheet.BoardFontName = fontName;
     made.code = encodePuzzleCode(puzzle);
     return made;

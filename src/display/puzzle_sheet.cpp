@@ -71,8 +71,9 @@ void DrawSheetBlock(QPainter& painter, const SheetLayout& layout, const PuzzleSh
         const int column = i % 4;
         const QPointF pos =
             offset + layout.firstWord + QPointF(column * layout.wordStep, row * layout.rowStep);
-        const bool struck = mode == SheetMode::Solution && sheet.DecoyFlags[std::size_t(i)] == 1;
-        printText(painter, pos, sheet.WordTexts[std::size_t(i)],
+        const bool struck =
+            mode == SheetMode::Solution && sheet.puzzle.decoyFlags[std::size_t(i)] == 1;
+        printText(painter, pos, sheet.puzzle.words[std::size_t(i)],
                   sheetFont(sheet.BoardFontName, layout.wordPoints, true, struck));
     }
 
@@ -83,7 +84,7 @@ void DrawSheetBlock(QPainter& painter, const SheetLayout& layout, const PuzzleSh
                                               layout.letterShift.x(), layout.letterShift.y());
         for (int p = 0; p < board::kPointCount; ++p) {
             const QPointF pos = offset + letters.map(QPointF(board::kPointPos[std::size_t(p)]));
-            printText(painter, pos, sheet.SolutionLetters[std::size_t(p)], letterFont);
+            printText(painter, pos, sheet.puzzle.letters[std::size_t(p)], letterFont);
         }
     }
     painter.restore();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/board_geometry.h"
+#include "game/puzzle.h"
 
 #include <QImage>
 #include <QPointF>
@@ -11,17 +12,13 @@
 #include <array>
 
 class QPainter;
-struct Puzzle;
 
 // What a sheet shows. Only these values reach the paper or the clipboard; the player's own
 // letters and the looks of the word labels never do.
 struct PuzzleSheet {
-    // The captions of pw(1..8): the offered words, all empty while no puzzle is on the board.
-    std::array<QString, board::kWordCount> WordTexts;
-    // DecoyFlags(i) at index i - 1: 1 for a decoy.
-    std::array<int, board::kWordCount> DecoyFlags{};
-    // SolutionLetters(p + 1), the letter of point p, at index p.
-    std::array<QString, board::kPointCount> SolutionLetters;
+    // The offered words as pw(1..8) show them, all empty while no puzzle is on the board; the
+    // decoy flags; the solution letters.
+    Puzzle puzzle;
     QString BoardFontName = QStringLiteral("Arial");
 };
 

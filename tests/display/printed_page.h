@@ -27,9 +27,9 @@ inline constexpr int kInk = 128;               // darker than this counts as ink
 
 inline PuzzleSheet sampleSheet() {
     PuzzleSheet sheet;
-    sheet.WordTexts = {"ABLE", "BALE", "CAME", "DOME", "EARN", "FOIL", "GAZE", "HYMN"};
-    sheet.DecoyFlags = {0, 1, 0, 0, 1, 0, 1, 0};
-    sheet.SolutionLetters = {"K", "L", "M", "N", "P", "R", "S", "T", "V", "W"};
+    sheet.puzzle.words = {"ABLE", "BALE", "CAME", "DOME", "EARN", "FOIL", "GAZE", "HYMN"};
+    sheet.puzzle.decoyFlags = {0, 1, 0, 0, 1, 0, 1, 0};
+    sheet.puzzle.letters = {"K", "L", "M", "N", "P", "R", "S", "T", "V", "W"};
     return sheet;
 }
 
@@ -87,7 +87,7 @@ inline QRect wordArea(const SheetLayout& layout, QPointF blockTwips, const Puzzl
     const QPointF twips = blockTwips + layout.firstWord +
                           QPointF((i % 4) * layout.wordStep, (i / 4) * layout.rowStep);
     const QPointF pixel = twips / kTwipsPerPixel;
-    return QRectF(pixel, QSizeF(metrics.horizontalAdvance(sheet.WordTexts[std::size_t(i)]),
+    return QRectF(pixel, QSizeF(metrics.horizontalAdvance(sheet.puzzle.words[std::size_t(i)]),
                                 metrics.ascent()))
         .toAlignedRect();
 }
@@ -146,13 +146,13 @@ inline void checkWordsAndLetters(const RenderedPage& page, const PuzzleSheet& sh
         for (int i = 0; i < board::kWordCount; ++i) {
             const QPointF pos = QPointF(2000, blockY) + kPrintLayout.firstWord +
                                 QPointF((i % 4) * 1200, (i / 4) * 300);
-            expected.append({sheet.WordTexts[std::size_t(i)], pos, kPrintLayout.wordPoints});
+            expected.append({sheet.puzzle.words[std::size_t(i)], pos, kPrintLayout.wordPoints});
         }
     }
     for (int p = 0; p < board::kPointCount; ++p) {
         const QPointF pos = QPointF(2000, 8600) + QPointF(board::kPointPos[std::size_t(p)]) * 1.4 -
                             QPointF(250, 250);
-        expected.append({sheet.SolutionLetters[std::size_t(p)], pos, kPrintLayout.letterPoints});
+        expected.append({sheet.puzzle.letters[std::size_t(p)], pos, kPrintLayout.letterPoints});
     }
 
     QList<QPair<QString, QPointF>> found;
@@ -202,11 +202,11 @@ inline void checkBoxesAndStrikes(const RenderedPage& rendered, const PuzzleSheet
         for (int i = 0; i < board::kWordCount; ++i) {
             const QRect word = wordArea(kPrintLayout, QPointF(2000, block.y), sheet, i, &page)
                                    .translated(rendered.origin.toPoint());
-            const bool decoy = sheet.DecoyFlags[std::size_t(i)] == 1;
+            const bool decoy = sheet.puzzle.decoyFlags[std::size_t(i)] == 1;
             QVERIFY2(struckThrough(page, word) == (decoy && block.mode == SheetMode::Solution),
                      qPrintable(QStringLiteral("block %1, %2")
                                     .arg(block.y)
-                                    .arg(sheet.WordTexts[std::size_t(i)])));
+                                    .arg(sheet.puzzle.words[std::size_t(i)])));
         }
     }
 }
@@ -214,7 +214,7 @@ inline void checkBoxesAndStrikes(const RenderedPage& rendered, const PuzzleSheet
 // The worked position: point 0's letter at (2000 + 3318 - 250, 8600 + 336 - 250) twips.
 inline void checkLetterOfPoint0(const RenderedPage& rendered, const PuzzleSheet& sheet) {
     const QImage& page = rendered.image;
-    const QString letter = sheet.SolutionLetters[0];
+    const QString letter = sheet.puzzle.letters[0];
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(20);
     font.setBold(true);

@@ -231,17 +231,13 @@ void Form1::markMnemonics(const QList<QAction*>& actions) {
 
 // What print and copy show: the offered words and the solution, never the player's letters.
 PuzzleSheet Form1::sheet() const {
-    PuzzleSheet sheet;
+    PuzzleSheet sheet{.puzzle = m_state.puzzle()};
     const BoardView view = m_state.view();
-    for (int i = 1; i <= board::kWordCount; ++i) {
-        sheet.WordTexts[std::size_t(i - 1)] = view.words[std::size_t(i)].caption;
-        sheet.DecoyFlags[std::size_t(i - 1)] = m_state.puzzle().DecoyFlags(i);
-    }
+    for (int i = 1; i <= board::kWordCount; ++i)
+        sheet.puzzle.WordTexts(i) = view.words[std::size_t(i)].caption;
     // Without a puzzle on the board the letters of an old one would be a solution to nothing.
-    if (m_state.hasPuzzle()) {
-        for (int k = 1; k <= board::kPointCount; ++k)
-            sheet.SolutionLetters[std::size_t(k - 1)] = m_state.puzzle().SolutionLetters(k);
-    }
+    if (!m_state.hasPuzzle())
+        sheet.puzzle.letters = {};
     sheet.BoardFontName = m_settings.BoardFontName;
     return sheet;
 }

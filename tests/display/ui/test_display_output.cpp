@@ -3,8 +3,8 @@
 #include "display/ui/clipboard_copy.h"
 #include "display/ui/print_command.h"
 
-#include "modal.h"
 #include "../printed_page.h"
+#include "modal.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -175,17 +175,17 @@ void TestDisplayOutput::copyLooks() {
     }
     for (int i = 0; i < board::kWordCount; ++i) {
         const QRect word = wordArea(kCopyLayout, QPointF(0, 0), sheet, i, &copy);
-        QVERIFY2(!inkBox(copy, word).isEmpty(), qPrintable(sheet.WordTexts[std::size_t(i)]));
-        const bool decoy = sheet.DecoyFlags[std::size_t(i)] == 1;
+        QVERIFY2(!inkBox(copy, word).isEmpty(), qPrintable(sheet.puzzle.words[std::size_t(i)]));
+        const bool decoy = sheet.puzzle.decoyFlags[std::size_t(i)] == 1;
         QVERIFY2(struckThrough(copy, word) == (decoy && mode == SheetMode::Solution),
-                 qPrintable(sheet.WordTexts[std::size_t(i)]));
+                 qPrintable(sheet.puzzle.words[std::size_t(i)]));
     }
 }
 
 // A puzzle copy is made from the offered words alone: no letter of any kind reaches it.
 void TestDisplayOutput::puzzleCopyCarriesNoLetters() {
     PuzzleSheet other = sampleSheet();
-    other.SolutionLetters = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
+    other.puzzle.letters = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
     QCOMPARE(CopyPuzzlePicture(other, SheetMode::Puzzle),
              CopyPuzzlePicture(sampleSheet(), SheetMode::Puzzle));
     QVERIFY(CopyPuzzlePicture(other, SheetMode::Solution) !=
@@ -202,7 +202,7 @@ void TestDisplayOutput::copyWithoutPuzzle() {
     QVERIFY(inkBox(copy, belowFooter).isEmpty());
     QVERIFY(!inkBox(copy, QRect(0, 4400 / 15, copy.width(), 12)).isEmpty());
 
-    empty.SolutionLetters = sampleSheet().SolutionLetters;
+    empty.puzzle.letters = sampleSheet().puzzle.letters;
     const QImage solution = CopyPuzzlePicture(empty, SheetMode::Solution);
     QVERIFY(!inkBox(solution, boxInterior(QPointF(0, 0), 1.0, 0)).isEmpty());
     QVERIFY(inkBox(solution, belowFooter).isEmpty());
@@ -210,7 +210,7 @@ void TestDisplayOutput::copyWithoutPuzzle() {
 
 void TestDisplayOutput::widestWordsStayInsideTheCopy() {
     PuzzleSheet wide = sampleSheet();
-    wide.WordTexts.fill(QStringLiteral("WWWW"));
+    wide.puzzle.words.fill(QStringLiteral("WWWW"));
     const QImage copy = CopyPuzzlePicture(wide, SheetMode::Puzzle);
     const QRect rows(0, 4700 / 15, copy.width(), 600 / 15 + 20);
     const QRect ink = inkBox(copy, rows);
