@@ -65,7 +65,9 @@ QString installedDataFolder(const QString& programFolder) {
 
 bool isInstallLayout(const QString& programFolder) {
     const QDir program(programFolder);
-    return program.dirName() == QLatin1String("bin") &&
+    // Debian keeps games in games/, other systems in bin/.
+    return (program.dirName() == QLatin1String("bin") ||
+            program.dirName() == QLatin1String("games")) &&
            QFileInfo(installedDataFolder(programFolder)).isDir();
 }
 

@@ -33,7 +33,7 @@ fail() {
     failures=$((failures + 1))
 }
 
-[ -x "$prefix/bin/quintrel" ] || fail "bin/quintrel is missing or not executable"
+[ -x "$prefix/games/quintrel" ] || fail "games/quintrel is missing or not executable"
 for f in english1.txt german1.txt french1.txt spanish1.txt all.col quintrel.htm \
     quintrel_de.htm quintrel_fr.htm quintrel_es.htm quintrel_he.htm; do
     cmp -s "$source/data/$f" "$prefix/share/quintrel/$f" || fail "share/quintrel/$f differs or is missing"
@@ -47,7 +47,7 @@ if gzip -t "$man_page" 2>/dev/null; then
     warnings=$(zcat "$man_page" | groff -man -Wall -z 2>&1) || fail "groff cannot read the manual page"
     [ -z "$warnings" ] || fail "the manual page: $warnings"
     man_source=$(zcat "$man_page" | sed 's/\\-/-/g')
-    listed=$(QT_QPA_PLATFORM=offscreen "$prefix/bin/quintrel" --help 2>/dev/null |
+    listed=$(QT_QPA_PLATFORM=offscreen "$prefix/games/quintrel" --help 2>/dev/null |
         grep -oE -- '(^| )--?[a-z][a-z-]*' | tr -d ' ' | sort -u || true)
     [ -n "$listed" ] || fail "quintrel --help lists no options"
     for option in $listed; do
@@ -80,8 +80,8 @@ appstreamcli validate-tree --no-net --pedantic "$work/tree" >"$work/as.txt" 2>&1
 # leaks in.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 command=${exec_line%% *}
-[ -x "$prefix/bin/$command" ] || fail "Exec=$exec_line names no installed program"
-if [ -x "$prefix/bin/$command" ]; then
+[ -x "$prefix/games/$command" ] || fail "Exec=$exec_line names no installed program"
+if [ -x "$prefix/games/$command" ]; then
     mkdir "$work/home"
     # Under the sanitizer build: libxkbcommon-x11 calls strndup on a length-bounded name, which is
     # sound, but strict string checks take it for an overflow before the game's first window.
@@ -89,7 +89,7 @@ if [ -x "$prefix/bin/$command" ]; then
         export ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0
     fi
     cat >"$work/start.sh" <<SCRIPT
-HOME='$work/home' XDG_RUNTIME_DIR='$work/home' PATH='$prefix/bin':\$PATH QT_QPA_PLATFORM=xcb \\
+HOME='$work/home' XDG_RUNTIME_DIR='$work/home' PATH='$prefix/games':\$PATH QT_QPA_PLATFORM=xcb \\
     $exec_line 2>/dev/null &
 pid=\$!
 timeout 30 xdotool search --sync --onlyvisible --name '^Quintrel' >/dev/null
@@ -130,7 +130,7 @@ fi
     -u XAUTHORITY -u DISPLAY HOME="$player_home" XDG_RUNTIME_DIR="$player_home" \
     QT_QPA_PLATFORM=xcb TMPDIR=/tmp \
     xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-    bash "$work/play_installed.sh" "$prefix/bin/quintrel" "$played" ||
+    bash "$work/play_installed.sh" "$prefix/games/quintrel" "$played" ||
     fail "playing the installed game: $(cat "$played/game.log" 2>/dev/null)"
 
 shipped_col=$prefix/share/quintrel/all.col

@@ -90,6 +90,8 @@ struct HomeKept {
 class TestFolders : public QObject {
     Q_OBJECT
 private slots:
+    void installedCopy_data();
+    void installedCopy();
     void whereFilesAreReadAndWritten_data();
     void whereFilesAreReadAndWritten();
     void programFolderIsTriedForWriting_data();
@@ -430,6 +432,30 @@ void TestFolders::withoutAHome() {
     } else {
         QCOMPARE(folders.dataFolder, bin + "/");
     }
+}
+
+// An installed copy is a program in bin/ or games/ with its data in ../share/quintrel.
+void TestFolders::installedCopy_data() {
+    QTest::addColumn<QString>("programFolder");
+    QTest::addColumn<bool>("withShare");
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("bin") << "usr/bin" << true << true;
+    QTest::newRow("games") << "usr/games" << true << true;
+    QTest::newRow("bin without its data") << "usr/bin" << false << false;
+    QTest::newRow("games without its data") << "usr/games" << false << false;
+    QTest::newRow("a folder of its own") << "usr/quintrel" << true << false;
+}
+
+void TestFolders::installedCopy() {
+    QFETCH(QString, programFolder);
+    QFETCH(bool, withShare);
+    QFETCH(bool, installed);
+    QTemporaryDir root;
+    const QString program = root.filePath(programFolder);
+    QVERIFY(QDir().mkpath(program));
+    if (withShare)
+        QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("usr/share/quintrel"))));
+    QCOMPARE(isInstallLayout(program), installed);
 }
 
 QTEST_GUILESS_MAIN(TestFolders)
