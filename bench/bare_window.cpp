@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The nearest limits for the game's start-up: an empty main window of a given size and nothing
 // else, or with "menu" the same window with the game's two menus and one line of text, the least
 // that loads fonts and the menu bar's pictures.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A full repaint of the main window with a puzzle on the board, at the design size and at
 // 2560 x 1440, the board scaled to fill it.
 #include "game/ui/main_window.h"

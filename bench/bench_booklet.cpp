@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A booklet of 60 puzzles from the shipped word list: the puzzles' search, then the pages drawn
 // into a PDF document, each timed on its own. QUINTREL_BOOKLET_PDF, when set, names a file the
 // last booklet is written to, to look at.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Grading benchmarks: the time to count every board of a puzzle, over 1,000 puzzles made in turn
 // from the shipped word list (median and maximum of each puzzle's best time), and on the puzzle
 // with the most boards there can be, eight equal words.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Engine benchmarks: successive puzzles with the indexed search beside the step-by-step
 // reference, the search's worst cases, and the load of a large dictionary file.
 #include "dictionary/dictionary_loader.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The options window over a scheme file of 100,000 schemes: every operation a player can start
 // there, timed from the click to the end of its work (message boxes are answered at once).
 #include "controls/ui/box_control.h"

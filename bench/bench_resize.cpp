@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One step of a live resize of the main window with a puzzle on the board, beside the same step
 // of a bare main window: a resize to a size a few pixels on, then the events it makes, repaint
 // included. Runs at QT_SCALE_FACTOR=2 unless told otherwise.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dictionary files for the load benchmark, and one timed load, measured from outside for its
 // peak memory (bench/load.sh runs it under /usr/bin/time -v).
 //   bench_dictionary_load make SHAPE MEGABYTES FILE   writes a file of that size

@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quintrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Time, peak memory and memory kept after loading large dictionary files, three runs each,
 # medians; peaks beside those of an empty file and of the shipped list.
 #   bench/load.sh BUILD_DIR [SHAPE:MEGABYTES ...]

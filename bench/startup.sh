@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Quintrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up time and peak memory of the game beside a bare window of the same size, in one run
 # under a virtual X server.
 #   bench/startup.sh BUILD_DIR [RUNS]        (RUNS of each program, default 20)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Waits, without polling, until a top-level window whose title matches a pattern is mapped. Prints
 // "ready" once it watches, then "MICROSECONDS WINDOW PID": the wall-clock time the map was seen
 // (microseconds since the epoch), the window id and the process id the window names (0 if none).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the window answers during its long work on a large word list (offscreen).
 //   bench_work_latency LINES [CANCEL_MS ...]
 // Writes a list of LINES random four-letter words, then in one window: the longest pause of the

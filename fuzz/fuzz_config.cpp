@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The configuration reader on any file: it reads five good lines or falls back and rewrites,
 // and what it writes reads back as written.
 #include "fuzz_support.h"

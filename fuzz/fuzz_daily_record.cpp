@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The daily record's reader on any bytes, in memory: what it reads is written back whole, and any
 // days recorded, at and past the calendar's ends, read back as recorded.
 #include "fuzz_support.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dictionary loading: the words read, the entries made from them and the loaded list agree.
 #include "dictionary/dictionary_loader.h"
 #include "dictionary/simple_array.h"

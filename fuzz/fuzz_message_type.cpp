@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The message box type string parser against the keyword tables of the message box.
 #include "controls/message_type.h"
 #include "fuzz_support.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The puzzle-code decoder on any text: it never fails badly, refuses with a message, and what it
 // accepts is a valid star whose code in the input's format is the input as the player typed it,
 // and whose own code is no longer.

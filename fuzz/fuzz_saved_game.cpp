@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The saved-game reader on any bytes, in memory: it never fails, whatever it reads writes back to
 // a file that reads as the same game, and any game, at and past every limit, is written so that
 // it reads back as the writer says it keeps it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scheme name list on any file: every line ending in ".col", without that ending, each name
 // once; and adding a scheme to any file keeps every byte it held.
 #include "fuzz_support.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two scheme readers on any file: what they fill agrees with the stored lines, with each
 // other, and with the failure rules.
 #include "fuzz_support.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The statistics reader on any file, in memory: it reads the writer's lines and no others, a
 // whole file only when every line is one, and what the writer writes of anything recorded,
 // within any limit, reads back as written.

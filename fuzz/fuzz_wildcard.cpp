@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The wildcard matcher against a plain recursive matcher written from the documented rules.
 #include "dictionary/wildcard.h"
 #include "fuzz_support.h"

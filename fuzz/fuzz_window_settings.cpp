@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window settings' reader on any bytes, in memory: every setting read is one the file names,
 // and any settings, at and past every limit, are written so that they read back as the writer
 // says it keeps them.

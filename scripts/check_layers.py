@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Quintrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Checks that the core library stays below the windows: no file compiled into quintrel_core
 may include, directly or through another header, a Qt Widgets or Print Support header or a
 header of the ui library. A source file sits in a ui/ folder exactly when it is compiled into

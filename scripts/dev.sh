@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quintrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up a Debian 12 machine for Quintrel, builds it, then plays or tests.
 #   bash scripts/dev.sh play    build and start the game
 #   bash scripts/dev.sh test    build and run every test headless (installing the fuzz tools too)

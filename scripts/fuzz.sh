@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quintrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the libFuzzer targets with clang in build-fuzz and runs each for a bounded time, starting
 # from its seed corpus in fuzz/corpus/<target>. Any crash, leak, sanitizer report or failed check
 # fails the run; the input that caused it is kept under build-fuzz/artifacts/<target>/.

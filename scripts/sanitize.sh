@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quintrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan and runs
 # the whole test suite headless; the first report of either stops the test and fails the run.
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quintrel-gen ENTRIES [COUNT]: runs the puzzle search COUNT times on a word list given entry by
 // entry, printing one line per search, so the search can be checked and timed from outside.
 #include "dictionary/dictionary_loader.h"

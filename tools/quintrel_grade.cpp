@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quintrel-grade DICTIONARY [COUNT [SEED]]: makes COUNT puzzles (1000 unless given) from a
 // dictionary file and prints each one's board counts, score and grade, then the share of each
 // grade, so the grades can be checked against a word list. The word order is the daily puzzle's

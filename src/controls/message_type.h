@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The message box type string: keywords such as "vbcritical+vbok" turned into pictures and buttons.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Key letters (the "&" of a menu or button text) for a set of texts shown together, so that each
 // is reached with Alt and a letter of its own in whatever language the texts are in.
 #pragma once

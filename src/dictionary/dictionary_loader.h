@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dictionary loading: a word file read into the word list in a fresh random order.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The word list's error logger: a message to the player and a line in ErrorLog.txt.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lets a long job on the window's thread hand control to the caller's event pump now and then,
 // and learn whether the caller wants it to go on.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "dictionary/letter_rule.h"
 
 #include "dictionary/word_text.h"

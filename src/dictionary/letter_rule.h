@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Word List letter setting: how a list's letters are compared and shown, and which entries
 // count as words at all.
 #pragma once

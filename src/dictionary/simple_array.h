@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // clsSimpleArray, the word list: strings with a 32-bit item data each, and wildcard search.
 #pragma once
 

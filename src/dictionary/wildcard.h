@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Wildcard patterns of the word list: ? * # [list] [!list] with ranges.
 #pragma once
 

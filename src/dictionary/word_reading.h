@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the lines of a word list become words: the letter setting, and lists kept as spelling
 // dictionaries (a .dic file with its .aff beside it).
 #pragma once

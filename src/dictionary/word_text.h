@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The text of a dictionary word: how a line's bytes are read and what counts as a letter.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The colours the board is painted in, derived from the scheme, and the contrast checks that
 // keep its text readable in light and dark schemes alike.
 #pragma once

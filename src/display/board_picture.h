@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board picture: the empty star with its ten boxes that printing and copying start from.
 #pragma once
 

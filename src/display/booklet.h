@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Puzzle booklets: new puzzles laid out several to a page, each with its code, and their
 // solutions on the last pages, drawn with the printed page's own block.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The puzzle sheet: the one drawing of a puzzle or its solution that printing and copying share.
 #pragma once
 

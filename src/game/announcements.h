@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the game says of a move: the texts screen readers hear, the names of the targets, and
 // which word a few typed letters pick.
 #pragma once

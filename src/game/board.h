@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The star board's topology: point, line and target numbering shared by every game procedure.
 // Where the pieces stand on the screen and on paper is game/board_geometry.h.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board's one layout: the design rectangles of every piece in twips, the drawing of the star's
 // lines, and the transform that fits the design into a window of any size.
 #pragma once

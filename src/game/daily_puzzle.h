@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Today's puzzle: the same star for every player on the same date, made from the date alone.
 #pragma once
 

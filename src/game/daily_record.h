@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The days on which today's puzzle was solved, with or without help, and the streak of days they
 // make.
 #pragma once

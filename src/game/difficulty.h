@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A puzzle's difficulty: every board a player can build from its eight words, counted, and the
 // grade those counts earn.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // GameSession: a game beyond its board. Where the puzzle came from, its code, grade and clock,
 // the statistics, the daily record and the saved game live here, below the window, which asks
 // the session to start, resume, play or abandon and paints what it answers.

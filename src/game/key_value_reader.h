@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading back what the writers of the player's files write: whole numbers, and "key value" lines
 // that may come in any order, each key read once.
 #pragma once

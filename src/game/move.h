@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A player's move as data: clicks, keys, drops, tests and saved games all build these, and
 // GameState::apply is the only way a game changes under the player's hand.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The files the game keeps for the player (statistics, daily record, window settings, saved
 // game): read line by line, so that damage costs only the lines it touches; never written over
 // while they hold what could not be read, or what a newer version of the game wrote.

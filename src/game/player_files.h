@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the player's own records live in the per-user data folder, under names the dictionary
 // dialog does not offer as word lists.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A made puzzle: the letters of the ten points and the eight offered words.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Puzzle codes: a short text that holds a whole puzzle, so it can be shared and played again
 // with any dictionary or none.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CreatePuzzle's search: a star of five crossing words and three decoys from the word list.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The puzzle search's index and its attempts, behind PuzzleSearch: only the search's own
 // sources and tests of its parts need them.
 #pragma once

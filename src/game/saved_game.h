@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game in progress as a small text file, so that it survives any exit: the puzzle by its
 // code, the undo history of positions and where the game stands in it, and the clock.
 #pragma once

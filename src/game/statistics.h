@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The player's record: puzzles started and solved, times and streaks, per dictionary.
 #pragma once
 

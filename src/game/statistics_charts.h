@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the statistics window draws, worked out from the records: the solve times of a grade in
 // bins with the best and the median, the ten best times, and a calendar of the daily puzzles.
 #pragma once

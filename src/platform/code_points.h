@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CodePoints, the one walk over a UTF-16 text's code points.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows are laid out in twips, 15 to a pixel on the screens the layouts were drawn for.
 #pragma once
 

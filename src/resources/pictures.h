@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Resource paths of the compiled-in pictures: message box icons, button pictures, window star.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shared colours: the current scheme SchCol, the button colour index and the ink colour;
 // and how light a colour is.
 #pragma once

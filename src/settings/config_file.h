@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The configuration file quintrel.cfg: the four settings kept between runs.
 #pragma once
 

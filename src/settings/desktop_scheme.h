@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Following the desktop: whether its colours are dark, and the scheme of the file that suits them.
 #pragma once
 

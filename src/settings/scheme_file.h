@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scheme file all.col: named colour schemes, their readers, MakeScheme and the rewrites.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings added beside quintrel.cfg: the main window's size, whether the colours follow
 // the desktop, the difficulty of new puzzles, the word list's letters. Kept in a small file of
 // their own, apart from quintrel.cfg and its fixed format.

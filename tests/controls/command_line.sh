@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quintrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game's command line with no display at all: the help and the version print and exit 0, a
 # mistyped option is told on standard error and exits 1, and the toolkit's own options are no
 # mistake.

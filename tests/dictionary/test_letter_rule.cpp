@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The letter setting: how letters fold under each choice, and which entries are letters only.
 #include "dictionary/letter_rule.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The word list: capacity, sorted insertion, finds, removals, marks and the error logger.
 #include "dictionary/error_log.h"
 #include "dictionary/simple_array.h"

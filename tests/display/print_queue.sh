@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quintrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the print queue test program against a print server of its own: a scheduler started here
 # in a temporary folder, listening only on a socket there, with a PDF printer as its default queue
 # and a second, slow one that gives a test time to stop a job while it prints. It is stopped at

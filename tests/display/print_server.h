@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test helpers for the Print command against the print server that print_queue.sh starts: its
 // commands, its jobs, and how long the window's events wait meanwhile.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test helpers: a printed page read back from its PDF file, and the checks that every printed
 // page must pass, whichever way it was made.
 #pragma once

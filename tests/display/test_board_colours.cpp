@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board's colours: the WCAG ratios, the ink of each face, the placed look's rule, dimmed
 // text, every shipped scheme's ratios, and the scheme picked to follow the desktop.
 #include "display/board_colours.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Puzzle booklets: where each block goes, and a booklet read back from its PDF file.
 #include "dictionary/dictionary_loader.h"
 #include "display/booklet.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays a game in the real main window until it is killed: a new puzzle, then moves at random.
 // Before each move it prints "next <position>", the position the move will save, and after it
 // "saved <position>"; a position is the ten target tags as digits.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board's one layout table: the lines meet their boxes, the factor-1 layout is the design's
 // pixels, a larger area scales every rectangle and hit-tests back through the inverse, the
 // picture's boxes stand beside the screen's, and the window's own settings file.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Today's puzzle: fixed by the date alone, the same on every machine, another one the next day.
 #include "game/daily_puzzle.h"
 #include "game/difficulty.h"

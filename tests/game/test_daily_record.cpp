@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The record of days on which today's puzzle was solved: streaks and the file.
 #include "game/daily_record.h"
 

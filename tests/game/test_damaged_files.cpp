@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Each file the game keeps for the player, damaged in each way files get damaged: what the damage
 // did not touch is read, a file that could not be read whole is kept beside under a dated name
 // before anything is written over it, and a file of a newer version is never replaced.

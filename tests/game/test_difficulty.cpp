@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The difficulty of a puzzle: boards counted on hand-made puzzles, the grades, and the search for
 // a puzzle of a chosen grade.
 #include "dictionary/dictionary_loader.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The puzzle clock against a fake time source: when it runs, when it is held, what it keeps.
 #include "game/game_clock.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game beyond its board, without a window: a new puzzle, resume, abandon, finish, the status
 // line, the statistics and the daily record.
 #include "game/daily_puzzle.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules of play: picking, placing, refusing, taking back, solution, reset, completion.
 #include "dictionary/dictionary_loader.h"
 #include "game/announcements.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reader of the player's files' lines: numbers only as their writers write them, whatever
 // their length, and each key's first good line.
 #include "game/key_value_reader.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The files kept for the player: their lines, the copy kept of one that could not be read whole,
 // the one message that tells the player, and the files that are never written over.
 #include "game/own_files.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Puzzle codes: puzzles made by the search come back whole from their codes, and a code that is
 // mistyped, damaged or not a star is refused with a message.
 #include "dictionary/dictionary_loader.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The puzzle search: hand-made boards, and agreement with the step-by-step reference.
 #include "dictionary/dictionary_loader.h"
 #include "game/puzzle_search.h"

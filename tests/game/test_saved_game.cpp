@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The saved game's file: what is written reads back exactly, and nothing else reads as one.
 #include "game/saved_game.h"
 

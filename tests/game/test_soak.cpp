@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A long run of games through the rules object: puzzles from the default dictionary until it is
 // used up, then a reload, with random picks, placements, take-backs, resets and solution shows,
 // and the board's invariants checked after every move.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The player's statistics: the counting rules, and the file that keeps them.
 #include "game/statistics.h"
 #include "test_files.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The figures of the statistics window: solve times in bins with their marks, the best times,
 // and the calendar of the daily puzzles.
 #include "game/statistics_charts.h"

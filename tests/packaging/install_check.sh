@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quintrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a temporary prefix and checks what a packager ships: the program, its
 # data files, the copyright notice and changelog, the menu entry, the icons, the metainfo and the
 # manual page; validates the menu entry, the metainfo and the manual page, which must name every

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quintrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays an installed copy as its player would, under the X server of xvfb-run: in the options
 # window picks the first scheme of the list, raises its contrast a step and replaces the stored
 # scheme with that, applies it, leaves through File > Exit, starts again, and writes what the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The walk over a text's code points: pairs are one, a surrogate out of its pair is itself.
 #include "platform/code_points.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the shipped files are read and the player's files are kept, for each kind of copy.
 #include "dictionary/error_log.h"
 #include "platform/folders.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Copies of the program editing one scheme file at the same moment: every edit survives.
 #include "platform/text_lines.h"
 #include "settings/scheme_file.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Following the desktop: its palette says whether it is dark, and the scheme follows that.
 #include "settings/desktop_scheme.h"
 #include "test_files.h"

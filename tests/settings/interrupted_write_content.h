@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the interrupted writer writes at each step, and how a file is told whole from torn.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A writer killed with SIGKILL in the middle of its writes: every file it leaves is whole, the
 // old content or the new, and what it leaves behind does not stop the next run.
 #include "interrupted_write_content.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes quintrel.cfg and all.col step after step until it is killed. It starts from the step
 // the files on disk hold, read through the program's own readers, and prints "ready" with both.
 //   interrupted_writer <folder> [--plain] [--steps N]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Holds a file's edit lock as another copy of the game does while it edits, for the tests of
 // edits that have to wait for it.
 //   lock_holder <file>

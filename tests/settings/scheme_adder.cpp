@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Adds schemes to a scheme file as fast as it can, for the test of two copies editing at once.
 //   scheme_adder <all.col> <prefix> <count>
 // Waits until the file "<all.col>.go" exists, so that two adders start together.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Helpers shared by the settings tests: fixture files and folders that refuse writes.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test helper: turns Qt's accessibility on without a screen reader, so that the events the
 // program sends reach an update handler installed by the test.
 #pragma once

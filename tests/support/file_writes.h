@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test helper: counts the times a file of a folder is written, as the kernel reports them (a
 // file renamed into place, or closed after writing), so a test sees every write however fast.
 #pragma once

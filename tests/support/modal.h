@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test helper: answers the modal windows (message boxes, dialogs) that blocking calls open, as a
 // player would, and keeps what they said.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test helper: a temporary folder standing in for the program folder, holding the shipped
 // dictionary and scheme file unless told otherwise.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test helper: drives the X server's own pointer and keyboard (the XTest extension), so that a
 // test goes through the paths a player's mouse and keys take, not through events made in Qt.
 #pragma once

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quintrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a test under an X server of its own (Xvfb picks a free display itself, so tests can run in
 # parallel), on Qt's X platform instead of the offscreen one.
 #   run_in_xvfb.sh [--wm] COMMAND [ARGS...]

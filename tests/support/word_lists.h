@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Generated word lists for the search's stress cases: dictionaries of any size, and lists in
 // which no puzzle exists although every root gets far.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test helper: finds a wrong full board of a puzzle, for the completion check's verdicts.
 #pragma once
 

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Quintrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Regenerates data/english1.txt from Debian's wamerican word list: every line
 # of exactly four letters a to z (so no proper nouns, apostrophes or accents),
 # minus the words in exclude.txt, in capitals, sorted, one per CR LF line.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "controls/ui/about_form.h"
 
 #include "controls/ui/box_control.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // AboutForm, the about window: the program's name, what the game is, and its version.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the program sets up before any window opens: its name, its command line, the error box.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // BoxControl, the program's own push button: a flat face with raised edges, sunk while pressed.
 #pragma once
 

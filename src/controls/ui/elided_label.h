@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ElidedLabel: a one-line label that shows as much of its text as its width allows, cut in the
 // middle, while text() and screen readers keep the whole.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Form4, the help window: the help page of the program folder in a browser with Back and Forward.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // MsgForm, the program's message box window, and MsgboxA, the call that shows it and waits.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keeping top-level windows wholly on the screen of the window they belong to.
 #pragma once
 

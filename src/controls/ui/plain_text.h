@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text from outside (file names, paths, words, codes) shown as the text it is: a tooltip or a
 // label would otherwise take markup in it for rich text, and load the pictures it names.
 #pragma once

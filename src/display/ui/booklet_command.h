@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Puzzle > Print a Booklet...: the dialog that asks what booklet to make, and the command that
 // makes it and prints it or saves it as a PDF file.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Copy to Clipboard: the puzzle or its solution as a picture on the system clipboard.
 #pragma once
 

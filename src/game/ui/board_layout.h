@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // BoardLayout: the board's pieces placed and sized from the design table at the window's scale:
 // their rectangles, their fonts, and the box buttons' pictures drawn for the screen.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // BoardPainter: paints the game onto the board's widgets (letters, word looks, the held word's
 // preview, a refused letter's flash) and gives them the names screen readers hear.
 #pragma once

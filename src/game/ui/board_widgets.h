@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board's pieces as widgets: the picture that draws the star's lines, and labels for the
 // points, targets and tray words that report releases, keys, drags and drops.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The statistics window's two drawings: solve times in bins with the best and the median marked,
 // and the calendar of the daily puzzles. Both draw in their palette's window face and ink only,
 // so any scheme, light or dark, reads; each tells what it shows in its accessible description.

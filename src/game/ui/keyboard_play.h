@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // KeyboardPlay: the game from the keyboard. Enter or Space acts as a click, the arrows walk the
 // tray and the star, letters typed pick a word, the / key shows the solution while it is held.
 // While a word is held, Tab and the arrows visit only the targets where it fits, and a digit

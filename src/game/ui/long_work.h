@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // LongWork: the one piece of long work (a dictionary load, a puzzle search) under way, and what
 // it owns meanwhile: the busy pointer, the commands it disables, the progress window, Cancel,
 // and a request to leave that waits until the work has stopped.

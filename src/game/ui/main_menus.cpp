@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Form1's menus: every command in menu order, with its keys and what it does.
 #include "game/ui/main_window.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Form1, the main window: the star board, the word tray, the dictionary caption, the box
 // buttons and the menus. It renders GameState and forwards the player's clicks to it.
 #pragma once

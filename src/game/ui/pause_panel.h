@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // PausePanel: covers the whole board while the game is paused, in the scheme's colours; a key or
 // a click on it goes on with the game.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // PointerPlay: the game from the mouse beyond the labels' clicks: drags and drops of words,
 // the held or dragged word previewed along the line it would take, the cross-hair over the
 // targets while a word is held.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The statistics window: per grade the solve times in bins with the best and the median marked
 // and the ten best times with their days, a calendar of the daily puzzles of the last twelve
 // months with the streak, what the game session counted, listed, and a reset that asks first.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // StatusLine: the line at the foot of the main window: the game's grade, time and state on the
 // left, the puzzle's code on the right, kept up to date while the clock runs.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // WindowPlacement: the main window at the size the player left it, kept within the screen's
 // free area, frame and all, and the size worth keeping when it closes.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // FNDialog, the file-name dialog control: an open or save dialog with one filter entry, and
 // more when asked.
 #pragma once

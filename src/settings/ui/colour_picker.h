@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ColPik, the colour picker: a 16-colour palette, two shade strips and red, green, blue bars.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The options window's contrast panel: how readable the previewed scheme's text is, one line per
 // text, its name as a sample in its colours, then its contrast ratio and whether that passes.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Form6, the options window: colour scheme and board font, and the scheme editor beside them.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // SetCol and SetMenuCol: the main window, its menus and the message box painted in the current
 // scheme.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's box buttons from the keyboard: reached by Tab after the star, pressed with
 // Space, and the questions they ask answered with keys.
 #include "controls/ui/box_control.h"

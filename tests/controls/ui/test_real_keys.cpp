@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The message box and the main window's box buttons answered with the X server's own keys, the
 // path a keyboard-only player's keys take.
 #include "controls/ui/box_control.h"

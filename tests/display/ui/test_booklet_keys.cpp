@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Puzzle > Print a Booklet... from the keyboard alone, with the X server's own keys: the dialog's
 // mnemonics and Enter make a booklet of the chosen size and grade, and the board keeps its game.
 #include "controls/ui/msg_form.h"

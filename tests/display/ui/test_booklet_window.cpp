@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Puzzle > Print a Booklet... in the main window: the work under its progress window, stopped by
 // Cancel, and a dictionary without puzzles; the game on the board is left alone throughout.
 #include "display/ui/booklet_command.h"

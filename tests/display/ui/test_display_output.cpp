@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "display/board_picture.h"
 #include "display/puzzle_sheet.h"
 #include "display/ui/clipboard_copy.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Print command against a real print queue. Run through print_queue.sh, which starts a print
 // server of its own with a PDF printer as the default queue and points CUPS_SERVER at it.
 #include "dictionary/dictionary_loader.h"

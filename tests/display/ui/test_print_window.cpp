@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Print command in the main window, played with the X server's own keys and pointer against
 // the print server that print_queue.sh starts, whose slow queue keeps a page for seconds: the
 // window goes on meanwhile, and Exit and the close box end the program with the job left in its

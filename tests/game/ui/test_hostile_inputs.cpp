@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hostile files in the program folder, and faults around the files the game reads and writes:
 // the real main window for each case, what the player is told, and that play goes on with no
 // file left cut short.

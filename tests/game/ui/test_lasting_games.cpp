@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Games that outlast the window: resumed after any exit, played from codes, today's puzzle,
 // the clock and the statistics as the window keeps them.
 #include "controls/ui/elided_label.h"

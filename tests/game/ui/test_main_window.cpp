@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window against fixture program folders: start-up, the new-puzzle command, play
 // through the mouse, and leaving.
 #include "controls/ui/box_control.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window played without the mouse's clicks: keys alone, drag and drop, and what a
 // screen reader is told.
 #include "controls/ui/box_control.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cancel pressed with the X server's own pointer while the window works on a large word list: the
 // work stops at once and the window is idle after.
 #include "game/ui/main_window.h"

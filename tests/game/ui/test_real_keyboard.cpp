@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window played with the X server's own keys, the path a keyboard-only player's keys
 // take: a whole puzzle solved two keys a word, and a pause.
 #include "game/ui/board_widgets.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window played with the X server's own pointer: presses, moves and releases take the
 // path a player's mouse takes, drags included.
 #include "game/ui/board_widgets.h"

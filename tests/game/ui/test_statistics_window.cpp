@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The statistics window drawn from records of known times and days: what each drawing holds, that
 // its marks and days are drawn where they stand, in light and dark colours, and the keyboard.
 #include "game/ui/chart_views.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window under a window manager, whose frame is known only once the window is up.
 #include "game/ui/main_window.h"
 #include "settings/window_settings.h"

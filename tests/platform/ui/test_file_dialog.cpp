@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The file-name dialog: which dialog, its filter and folder, the answer, the current folder.
 #include "platform/files.h"
 #include "platform/ui/file_dialog.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The options window driven with the X server's own pointer and keys while a scheme edit waits
 // for another copy of the game: the window's events never wait for the edit.
 #include "controls/ui/box_control.h"
