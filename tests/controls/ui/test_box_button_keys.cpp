@@ -8,6 +8,7 @@
 #include "game/ui/board_widgets.h"
 #include "game/ui/main_window.h"
 
+#include "game_window.h"
 #include "modal.h"
 #include "program_folder.h"
 
@@ -16,15 +17,6 @@
 #include <QtTest>
 
 namespace {
-
-void startWithPuzzle(Form1& window) {
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    QTRY_VERIFY_WITH_TIMEOUT(window.startupDone(), 10000);
-    window.action("mnucreate")->trigger();
-    QTRY_VERIFY(window.state().hasPuzzle());
-}
 
 QString focusName() {
     const QWidget* focus = QApplication::focusWidget();

@@ -8,6 +8,7 @@
 #include "game/ui/board_widgets.h"
 #include "game/ui/main_window.h"
 
+#include "game_window.h"
 #include "program_folder.h"
 #include "real_input.h"
 
@@ -53,15 +54,6 @@ void addKeys(RealInput& input, const QStringList& keys) {
         const QString name = parts.takeLast();
         input.key(name, parts);
     }
-}
-
-void startWithPuzzle(Form1& window) {
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    QTRY_VERIFY_WITH_TIMEOUT(window.startupDone(), 10000);
-    window.action("mnucreate")->trigger();
-    QTRY_VERIFY(window.state().hasPuzzle());
 }
 
 } // namespace

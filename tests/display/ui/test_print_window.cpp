@@ -8,9 +8,10 @@
 #include "display/ui/print_command.h"
 #include "game/ui/main_window.h"
 
-#include "close_box.h"
-#include "modal.h"
 #include "../print_server.h"
+#include "close_box.h"
+#include "game_window.h"
+#include "modal.h"
 #include "program_folder.h"
 #include "real_input.h"
 
@@ -20,15 +21,6 @@
 #include <QtTest>
 
 namespace {
-
-void startWithPuzzle(Form1& window) {
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY_WITH_TIMEOUT(window.startupDone(), 10000);
-    window.action("mnucreate")->trigger();
-    QTRY_VERIFY(window.state().hasPuzzle());
-}
 
 // A new puzzle is on the board and the search for it is over.
 bool newPuzzleAfter(const Form1& window, const QString& code) {
@@ -94,7 +86,7 @@ void TestPrintWindow::windowTakesKeysAndClicks() {
     ProgramFolder fixture;
     ModalScript script(messageBoxes({QStringLiteral("Yes"), QStringLiteral("Ok")}));
     Form1 window(fixture.dir.path());
-    startWithPuzzle(window);
+    startWithPuzzle(window, WindowUp::Exposed);
 
     EventGaps gaps;
     QVERIFY(RealInput().key(QStringLiteral("p"), kControl).play());
@@ -141,7 +133,7 @@ void TestPrintWindow::programEnds() {
     ProgramFolder fixture;
     ModalScript script(messageBoxes({QStringLiteral("Yes"), QStringLiteral("Yes")}));
     Form1 window(fixture.dir.path());
-    startWithPuzzle(window);
+    startWithPuzzle(window, WindowUp::Exposed);
 
     EventGaps gaps;
     bool played = false;

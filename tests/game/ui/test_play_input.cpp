@@ -9,6 +9,7 @@
 #include "game/ui/main_window.h"
 
 #include "accessibility.h"
+#include "game_window.h"
 #include "modal.h"
 #include "program_folder.h"
 #include "test_files.h"
@@ -25,16 +26,6 @@
 namespace {
 
 using Fixture = ProgramFolder;
-
-// The window up, active, with a puzzle on the board.
-void startWithPuzzle(Form1& window) {
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    QTRY_VERIFY_WITH_TIMEOUT(window.startupDone(), 10000);
-    window.action("mnucreate")->trigger();
-    QTRY_VERIFY(window.state().hasPuzzle());
-}
 
 QString lettersOf(const Form1& window) {
     QString out;

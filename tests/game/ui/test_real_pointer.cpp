@@ -6,6 +6,7 @@
 #include "game/ui/board_widgets.h"
 #include "game/ui/main_window.h"
 
+#include "game_window.h"
 #include "modal.h"
 #include "program_folder.h"
 #include "real_input.h"
@@ -18,15 +19,6 @@
 #include <QtTest>
 
 namespace {
-
-void startWithPuzzle(Form1& window) {
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY_WITH_TIMEOUT(window.startupDone(), 10000);
-    window.action("mnucreate")->trigger();
-    QTRY_VERIFY(window.state().hasPuzzle());
-}
 
 // A solution word and the target it reads from.
 QPair<int, int> firstSolutionWord(const Form1& window) {
@@ -138,7 +130,7 @@ private slots:
     void clickWordThenTarget() {
         Game game;
         Form1& window = game.window;
-        startWithPuzzle(window);
+        startWithPuzzle(window, WindowUp::Exposed);
         const auto [i, k] = firstSolutionWord(window);
         QVERIFY(placeByClicks(window, i, k));
     }
@@ -146,7 +138,7 @@ private slots:
     void dragFromTheTrayOntoATarget() {
         Game game;
         Form1& window = game.window;
-        startWithPuzzle(window);
+        startWithPuzzle(window, WindowUp::Exposed);
         const auto [i, k] = firstSolutionWord(window);
         DragWatch watch(window);
         QVERIFY(drag(window.pw(i), window.wn(k)));
@@ -168,7 +160,7 @@ private slots:
     void dragFromTargetToTarget() {
         Game game;
         Form1& window = game.window;
-        startWithPuzzle(window);
+        startWithPuzzle(window, WindowUp::Exposed);
         const auto [i, k] = firstSolutionWord(window);
         QVERIFY(placeByClicks(window, i, k));
         const int t = otherTargetFor(window, i, k);
@@ -191,7 +183,7 @@ private slots:
     void previewFollowsThePointer() {
         Game game;
         Form1& window = game.window;
-        startWithPuzzle(window);
+        startWithPuzzle(window, WindowUp::Exposed);
         const auto [i, k] = firstSolutionWord(window);
         QVERIFY(RealInput().click(window.pw(i)).click(window.wn(k)).play());
         const auto [j, t] = clashingPair(window);
@@ -221,7 +213,7 @@ private slots:
         QFETCH(QString, where);
         Game game;
         Form1& window = game.window;
-        startWithPuzzle(window);
+        startWithPuzzle(window, WindowUp::Exposed);
         const auto [i, k] = firstSolutionWord(window);
         QVERIFY(placeByClicks(window, i, k));
         QWidget* onto = where == QLatin1String("menubar") ? static_cast<QWidget*>(window.menuBar())
