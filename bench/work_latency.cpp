@@ -9,6 +9,7 @@
 // and how long the window takes to be destroyed with the list loaded. Beside each of the first
 // four, the peak resident memory of the process during it (at least what it held when it began).
 #include "game/ui/main_window.h"
+#include "word_lists.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,7 +19,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <random>
 
 namespace {
 
@@ -44,25 +44,6 @@ private:
     QElapsedTimer m_clock;
     double m_longest = 0;
 };
-
-void writeList(const QString& path, long lines) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(path));
-    std::mt19937 rng(11);
-    std::uniform_int_distribution<int> letter('a', 'z');
-    QByteArray block;
-    for (long i = 0; i < lines; ++i) {
-        for (int j = 0; j < 4; ++j)
-            block += char(letter(rng));
-        block += '\n';
-        if (block.size() > (1 << 20)) {
-            file.write(block);
-            block.clear();
-        }
-    }
-    file.write(block);
-}
 
 // The peak resident memory in megabytes since the last call (or the start), from Linux's count,
 // which writing 5 to clear_refs starts afresh.
@@ -119,7 +100,8 @@ int main(int argc, char** argv) {
     QFile::copy(QStringLiteral(QUINTREL_DATA_DIR "/english1.txt"), dir.filePath("english1.txt"));
     QFile::copy(QStringLiteral(QUINTREL_DATA_DIR "/all.col"), dir.filePath("all.col"));
     const QString list = dir.filePath(QStringLiteral("big.txt"));
-    writeList(list, lines);
+    if (!writeRandomWords(list, lines, 11))
+        qFatal("cannot write %s", qPrintable(list));
 
     auto* window = new Form1(dir.path());
     window->show();

@@ -3,6 +3,8 @@
 
 #include "word_lists.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QSet>
 
 #include <array>
@@ -52,4 +54,23 @@ std::vector<QString> wordsWithoutPuzzle(int count, std::uint64_t seed, int lette
         words.push_back(word);
     }
     return words;
+}
+
+bool writeRandomWords(const QString& path, long lines, unsigned seed) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> letter('a', 'z');
+    QByteArray block;
+    for (long i = 0; i < lines; ++i) {
+        for (int j = 0; j < 4; ++j)
+            block += char(letter(rng));
+        block += '\n';
+        if (block.size() > (1 << 20)) {
+            file.write(block);
+            block.clear();
+        }
+    }
+    return file.write(block) == block.size() && file.flush();
 }

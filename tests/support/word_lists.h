@@ -21,3 +21,7 @@ std::vector<QString> wordsLike(const std::vector<QString>& model, int count, std
 // both come from the class of the root's second letter, and no entry starts and ends in one class.
 // With up to 8 letters a class they are upper-case letters, otherwise letters from U+0100 on.
 std::vector<QString> wordsWithoutPuzzle(int count, std::uint64_t seed, int lettersPerClass = 8);
+
+// A file of lines random four-letter words (a to z), one a line, drawn from seed: large lists
+// written fast, for the long work of loading and indexing. False when it cannot be written.
+bool writeRandomWords(const QString& path, long lines, unsigned seed);

@@ -7,36 +7,15 @@
 
 #include "program_folder.h"
 #include "real_input.h"
+#include "word_lists.h"
 
 #include <QAbstractButton>
 #include <QProgressDialog>
 #include <QtTest>
 
-#include <random>
-
 #include <sys/resource.h>
 
 namespace {
-
-// A list of random four-letter words, large enough that building the search's index takes well
-// over the half second after which the progress window opens.
-void writeLargeList(const QString& path, int lines) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    std::mt19937 rng(7);
-    std::uniform_int_distribution<int> letter('a', 'z');
-    QByteArray block;
-    for (int i = 0; i < lines; ++i) {
-        for (int j = 0; j < 4; ++j)
-            block += char(letter(rng));
-        block += '\n';
-        if (block.size() > (1 << 20)) {
-            file.write(block);
-            block.clear();
-        }
-    }
-    file.write(block);
-}
 
 double cpuSeconds() {
     rusage usage{};
@@ -65,7 +44,9 @@ private slots:
     void cancelDuringIndexBuild() {
         ProgramFolder folder;
         const QString list = folder.dir.filePath(QStringLiteral("large.txt"));
-        writeLargeList(list, 6'000'000);
+        // Large enough that building the search's index takes well over the half second after
+        // which the progress window opens.
+        QVERIFY(writeRandomWords(list, 6'000'000, 7));
         Form1 window(folder.dir.path());
         window.show();
         window.activateWindow();
