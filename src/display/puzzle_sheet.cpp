@@ -145,12 +145,20 @@ bool SavePuzzlePdf(const QString& path, const PuzzleSheet& sheet, QString* error
         if (!painter.end())
             return fail(QCoreApplication::translate("Print", "the page could not be finished"));
     }
+    return saveWholeFile(path, buffer.data(), errorString);
+}
 
+bool saveWholeFile(const QString& path, const QByteArray& bytes, QString* errorString) {
+    auto fail = [errorString](const QString& why) {
+        if (errorString)
+            *errorString = why;
+        return false;
+    };
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
     // commit() would rename a temporary whose buffered bytes never reached a full disk.
-    if (file.write(buffer.data()) != buffer.data().size() || !file.flush()) {
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString why = file.errorString();
         file.cancelWriting();
         return fail(why);

@@ -99,3 +99,7 @@ QImage CopyPuzzlePicture(const PuzzleSheet& sheet, SheetMode mode);
 // The printed page as a one-page PDF file. The file is replaced only once the whole page is
 // written; on failure the old file is left as it was and errorString says why.
 bool SavePuzzlePdf(const QString& path, const PuzzleSheet& sheet, QString* errorString = nullptr);
+
+// Writes bytes to path whole or not at all (the old file stays); false with the reason in
+// errorString (if given) when it fails.
+bool saveWholeFile(const QString& path, const QByteArray& bytes, QString* errorString = nullptr);

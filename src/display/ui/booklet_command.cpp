@@ -20,7 +20,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -37,32 +36,13 @@ QString defaultPdfPath() {
     return QDir(folder).filePath(QStringLiteral("Quintrel booklet.pdf"));
 }
 
-bool saveFile(const QString& path, const QByteArray& bytes, QString* why) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *why = file.errorString();
-        return false;
-    }
-    // commit() would rename a temporary whose buffered bytes never reached a full disk.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        *why = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *why = file.errorString();
-        return false;
-    }
-    return true;
-}
-
 // The finished booklet to its place; what the player is told of it.
 PrintOutcome deliver(QWidget* owner, const BookletRequest& request, const QByteArray& pdf) {
     QString why;
     if (request.toPrinter) {
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("booklet.pdf"));
-        if (folder.isValid() && saveFile(file, pdf, &why))
+        if (folder.isValid() && saveWholeFile(file, pdf, &why))
             return queuePdf(owner, request.printer, file, QStringLiteral("Quintrel booklet"));
         MsgboxA(QCoreApplication::translate("Booklet", "The booklet could not be printed on %1")
                         .arg(request.printer) +
@@ -70,16 +50,8 @@ PrintOutcome deliver(QWidget* owner, const BookletRequest& request, const QByteA
                 QStringLiteral("vbcritical+vbok"));
         return PrintOutcome::Failed;
     }
-    const QString shown = QDir::toNativeSeparators(request.pdfPath);
-    if (!saveFile(request.pdfPath, pdf, &why)) {
-        MsgboxA(QCoreApplication::translate("Messages", "Unable to save %1").arg(shown) +
-                    QStringLiteral("\r\n") + why,
-                QStringLiteral("vbcritical+vbok"));
-        return PrintOutcome::Failed;
-    }
-    MsgboxA(QCoreApplication::translate("Messages", "Saved as %1").arg(shown),
-            QStringLiteral("vbok+vbinformation"));
-    return PrintOutcome::SavedAsPdf;
+    const bool saved = saveWholeFile(request.pdfPath, pdf, &why);
+    return tellSaved(saved, request.pdfPath, why);
 }
 
 } // namespace

@@ -52,8 +52,10 @@ struct CupsLibrary {
     X(cupsDoRequest)                                                                               \
     X(cupsLastError)                                                                               \
     X(cupsLastErrorString)                                                                         \
-    X(ippFindAttribute) X(ippGetInteger) X(ippGetString) X(ippDelete) X(cupsGetNamedDest)          \
-        X(cupsAddOption) X(cupsFreeDests) X(cupsPrintFile2) X(cupsFreeOptions) X(cupsGetDests2)
+    X(ippFindAttribute)                                                                            \
+    X(ippGetInteger)                                                                               \
+    X(ippGetString) X(ippDelete) X(cupsGetNamedDest) X(cupsAddOption) X(cupsFreeDests)             \
+        X(cupsPrintFile2) X(cupsFreeOptions) X(cupsGetDests2)
 #define QUINTREL_CUPS_POINTER(name) decltype(&::name) name = nullptr;
     QUINTREL_CUPS_FUNCTIONS(QUINTREL_CUPS_POINTER)
 #undef QUINTREL_CUPS_POINTER
@@ -307,7 +309,18 @@ PrintOutcome saveWithoutPrinter(QWidget* owner, const PuzzleSheet& sheet, const 
     }
 
     QString why;
-    if (!SavePuzzlePdf(path, sheet, &why)) {
+    const bool saved = SavePuzzlePdf(path, sheet, &why);
+    const PrintOutcome outcome = tellSaved(saved, path, why);
+    if (saved)
+        QCoreApplication::processEvents();
+    return outcome;
+}
+
+} // namespace
+
+PrintOutcome tellSaved(bool saved, const QString& path, const QString& why) {
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!saved) {
         MsgboxA(QCoreApplication::translate("Messages", "Unable to save %1").arg(shown) +
                     QStringLiteral("\r\n") + why,
                 QStringLiteral("vbcritical+vbok"));
@@ -315,11 +328,8 @@ PrintOutcome saveWithoutPrinter(QWidget* owner, const PuzzleSheet& sheet, const 
     }
     MsgboxA(QCoreApplication::translate("Messages", "Saved as %1").arg(shown),
             QStringLiteral("vbok+vbinformation"));
-    QCoreApplication::processEvents();
     return PrintOutcome::SavedAsPdf;
 }
-
-} // namespace
 
 bool PrintSheetOn(QPrinter& printer, const PuzzleSheet& sheet) {
     QPainter painter;

@@ -47,6 +47,9 @@ QPrinterInfo printTarget();
 PrintOutcome queuePdf(QWidget* owner, const QString& printer, const QString& pdf,
                       const QString& jobTitle);
 
+// Tells the player where a PDF file was saved (SavedAsPdf), or why it could not be (Failed).
+PrintOutcome tellSaved(bool saved, const QString& path, const QString& why);
+
 // The printed page drawn on printer and finished; false when the printer would not take it.
 bool PrintSheetOn(QPrinter& printer, const PuzzleSheet& sheet);
 
