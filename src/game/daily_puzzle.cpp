@@ -14,10 +14,7 @@
 #include <random>
 #include <utility>
 
-namespace {
-
-// A draw in [0, bound), bound > 0.
-std::uint64_t uniformBelow(std::mt19937_64& generator, std::uint64_t bound) {
+std::uint64_t dailyDraw(std::mt19937_64& generator, std::uint64_t bound) {
     constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
     const std::uint64_t limit = kMax - (kMax % bound + 1) % bound; // draws above it are biased
     std::uint64_t draw;
@@ -27,17 +24,9 @@ std::uint64_t uniformBelow(std::mt19937_64& generator, std::uint64_t bound) {
     return draw % bound;
 }
 
-} // namespace
-
 std::uint64_t dailySeed(const QDate& date) {
     return std::uint64_t(date.year()) * 10000 + std::uint64_t(date.month()) * 100 +
            std::uint64_t(date.day());
-}
-
-void dailyShuffle(std::vector<QString>& words, std::uint64_t seed) {
-    std::mt19937_64 generator(seed);
-    for (std::size_t i = words.size(); i > 1; --i)
-        std::swap(words[i - 1], words[uniformBelow(generator, i)]);
 }
 
 std::vector<QString> dailyEntries(std::vector<QString> words, std::uint64_t seed) {

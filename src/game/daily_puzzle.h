@@ -11,6 +11,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <random>
+#include <utility>
 #include <vector>
 
 // The seed of a date: its year, month and day as the number YYYYMMDD.
@@ -21,8 +23,14 @@ std::uint64_t dailySeed(const QDate& date);
 // each made uniform by rejecting the draws above the largest multiple of the range. Each word
 // then gives two entries, as written and reversed with a trailing "*".
 std::vector<QString> dailyEntries(std::vector<QString> words, std::uint64_t seed);
-// The shuffle alone.
-void dailyShuffle(std::vector<QString>& words, std::uint64_t seed);
+// A draw of the shuffle in [0, bound), bound > 0.
+std::uint64_t dailyDraw(std::mt19937_64& generator, std::uint64_t bound);
+// The shuffle alone, of the words or of anything standing for them.
+template <typename T> void dailyShuffle(std::vector<T>& words, std::uint64_t seed) {
+    std::mt19937_64 generator(seed);
+    for (std::size_t i = words.size(); i > 1; --i)
+        std::swap(words[i - 1], words[dailyDraw(generator, i)]);
+}
 
 // The first Medium puzzle of the date's order of the words; nothing when the words hold none.
 std::optional<Puzzle> dailyPuzzle(const QDate& date, const std::vector<QString>& words);

@@ -322,8 +322,76 @@ bool isShippedList(const std::vector<QString>& words) {
 
 } // namespace
 
+// The words of the sample, sorted as texts: a text of four units is kept as a key of them, the
+// first highest, so that keys sort as the texts do; any other text aside. A list of millions is
+// then copied without a string a word.
+class SampleWords {
+public:
+    static constexpr std::uint32_t kKey = UINT32_MAX;
+    struct Word {
+        std::uint64_t key = 0;
+        std::uint32_t aside = kKey; // the place in the texts aside, or kKey
+    };
+
+    // Entry i of the list, unless it ends in "*": the list holds each word read both ways.
+    void read(const clsSimpleArray& list, int i) {
+        std::uint64_t units = 0;
+        const clsSimpleArray::Packed::Kind kind = list.packedAt(i, units);
+        if (kind == clsSimpleArray::Packed::Four && units >> 48 != u'*') {
+            m_words.push_back({swapUnits(units)});
+        } else if (kind == clsSimpleArray::Packed::Other) {
+            clsSimpleArray::TextBuffer buffer;
+            const QStringView text = list.text(i, buffer);
+            if (!text.endsWith(QLatin1Char('*'))) {
+                m_words.push_back({0, std::uint32_t(m_aside.size())});
+                m_aside.push_back(text.toString());
+            }
+        }
+    }
+    std::vector<Word>& words() { return m_words; }
+    const std::vector<Word>& words() const { return m_words; }
+    bool less(const Word& a, const Word& b) const {
+        if (a.aside == kKey && b.aside == kKey)
+            return a.key < b.key;
+        clsSimpleArray::TextBuffer x, y;
+        return textOf(a, x) < textOf(b, y);
+    }
+    QString text(const Word& word) const {
+        clsSimpleArray::TextBuffer buffer;
+        return textOf(word, buffer).toString();
+    }
+    // The word as written and reversed with a trailing "*", as dailyEntries makes them.
+    void appendEntries(const Word& word, clsSimpleArray::Packed& entries) const {
+        const auto surrogate = [&](int k) { return (word.key >> (16 * k) & 0xF800) == 0xD800; };
+        if (word.aside == kKey && !(surrogate(0) || surrogate(1) || surrogate(2) || surrogate(3))) {
+            entries.appendFour(swapUnits(word.key), false);
+            entries.appendFour(word.key, true); // the key holds the units last first
+            return;
+        }
+        const QString text = this->text(word);
+        entries.append(text);
+        entries.append(reversedText(text) + QLatin1Char('*'));
+    }
+
+private:
+    // Four units, the first lowest, to the first highest, and back.
+    static std::uint64_t swapUnits(std::uint64_t units) {
+        return (units & 0xFFFF) << 48 | (units >> 16 & 0xFFFF) << 32 |
+               (units >> 32 & 0xFFFF) << 16 | units >> 48;
+    }
+    QStringView textOf(const Word& word, clsSimpleArray::TextBuffer& buffer) const {
+        if (word.aside != kKey)
+            return m_aside[word.aside];
+        for (int k = 0; k < 4; ++k)
+            buffer[std::size_t(k)] = char16_t(word.key >> (48 - 16 * k) & 0xFFFF);
+        return QStringView(buffer.data(), 4);
+    }
+    std::vector<Word> m_words;
+    std::vector<QString> m_aside;
+};
+
 // The sampling of a list's cut points, which can be stopped and taken up again where it stopped.
-// Its copy of a big list takes seconds, so it is made in steps as well.
+// Its copy of a big list takes a while, so it is made in steps as well.
 class GradeSampling {
 public:
     explicit GradeSampling(const clsSimpleArray& words) : m_words(words) {}
@@ -354,7 +422,12 @@ public:
             if (!puzzle) {
                 if (m_reloaded)
                     break; // a list that makes no puzzle at all
-                m_list.AssignItems(dailyEntries(m_plain, ++m_seed));
+                std::vector<SampleWords::Word> order = m_plain.words();
+                dailyShuffle(order, ++m_seed);
+                clsSimpleArray::Packed entries;
+                for (const SampleWords::Word& word : order)
+                    m_plain.appendEntries(word, entries);
+                m_list.AssignItems(std::move(entries));
                 m_reloaded = true;
                 continue;
             }
@@ -376,50 +449,52 @@ private:
         if (m_copied)
             return true;
         const std::size_t count = std::size_t(m_words.ListCount());
+        if (m_read == 0)
+            m_plain.words().reserve(count / 2);
         for (; m_read < count; ++m_read) {
-            QString entry = m_words.itemText(int(m_read));
-            if (!entry.endsWith(QLatin1Char('*')))
-                m_plain.push_back(std::move(entry)); // the list holds each word read both ways
+            m_plain.read(m_words, int(m_read));
             if (stepStops(pump))
                 return false;
         }
         // Sorted in blocks, then runs merged in pairs, with the window's events between.
+        std::vector<SampleWords::Word>& plain = m_plain.words();
+        const auto less = [this](const SampleWords::Word& a, const SampleWords::Word& b) {
+            return m_plain.less(a, b);
+        };
         constexpr std::size_t kBlock = std::size_t(1) << 14;
-        const auto at = [this](std::size_t i) {
-            return m_plain.begin() + std::ptrdiff_t(std::min(i, m_plain.size()));
+        const auto at = [&plain](std::size_t i) {
+            return plain.begin() + std::ptrdiff_t(std::min(i, plain.size()));
         };
         if (m_sortedWidth == 0) {
-            for (; m_sortAt < m_plain.size(); m_sortAt += kBlock) {
-                std::sort(at(m_sortAt), at(m_sortAt + kBlock));
+            for (; m_sortAt < plain.size(); m_sortAt += kBlock) {
+                std::sort(at(m_sortAt), at(m_sortAt + kBlock), less);
                 if (stops(pump))
                     return false;
             }
             m_sortedWidth = kBlock;
             m_sortAt = 0;
         }
-        for (; m_sortedWidth < m_plain.size(); m_sortedWidth *= 2, m_sortAt = 0) {
-            for (; m_sortAt + m_sortedWidth < m_plain.size(); m_sortAt += 2 * m_sortedWidth) {
+        for (; m_sortedWidth < plain.size(); m_sortedWidth *= 2, m_sortAt = 0) {
+            for (; m_sortAt + m_sortedWidth < plain.size(); m_sortAt += 2 * m_sortedWidth) {
                 std::inplace_merge(at(m_sortAt), at(m_sortAt + m_sortedWidth),
-                                   at(m_sortAt + 2 * m_sortedWidth));
+                                   at(m_sortAt + 2 * m_sortedWidth), less);
                 if (stops(pump))
                     return false;
             }
         }
         if (m_order.empty()) {
-            m_shipped = isShippedList(m_plain);
+            m_shipped = plain.size() == kShippedWordCount && isShippedList(texts());
             if (m_shipped) {
                 m_copied = true;
                 return true;
             }
-            m_order = m_plain;
+            m_order = plain;
             dailyShuffle(m_order, m_seed);
             m_packed.units.reserve(2 * m_order.size());
             m_packed.kinds.reserve(2 * m_order.size());
         }
         for (; m_packedWords < m_order.size(); ++m_packedWords) {
-            const QString& word = m_order[m_packedWords];
-            m_packed.append(word);
-            m_packed.append(reversedText(word) + QLatin1Char('*'));
+            m_plain.appendEntries(m_order[m_packedWords], m_packed);
             if (stepStops(pump))
                 return false;
         }
@@ -427,6 +502,12 @@ private:
         m_order = {};
         m_copied = true;
         return true;
+    }
+    std::vector<QString> texts() const {
+        std::vector<QString> texts;
+        for (const SampleWords::Word& word : m_plain.words())
+            texts.push_back(m_plain.text(word));
+        return texts;
     }
     static bool stops(EventPump& pump) {
         pump.now();
@@ -441,11 +522,11 @@ private:
     std::size_t m_read = 0;
     std::size_t m_sortedWidth = 0; // runs of this many are sorted
     std::size_t m_sortAt = 0;      // where the next block is sorted, or the next pair merged
-    std::vector<QString> m_order;
+    std::vector<SampleWords::Word> m_order;
     std::size_t m_packedWords = 0;
     clsSimpleArray::Packed m_packed;
     bool m_copied = false;
-    std::vector<QString> m_plain;
+    SampleWords m_plain;
     bool m_shipped = false;
     std::uint64_t m_seed = 1;
     clsSimpleArray m_list;

@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: 2026 The Quintrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The sampling of a list's cut points against the plain way of taking them: the list's words
+// that do not end in "*" sorted as strings, laid out as the daily puzzle lays them out, and the
+// scores of the first kGradeSample puzzles made from that, reloaded in the next order whenever
+// it makes no more.
+#include "dictionary/dictionary_loader.h"
+#include "dictionary/simple_array.h"
+#include "game/daily_puzzle.h"
+#include "game/difficulty.h"
+#include "game/puzzle_search.h"
+#include "test_files.h"
+#include "word_lists.h"
+
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+GradeCuts plainCuts(const clsSimpleArray& list) {
+    std::vector<QString> words;
+    for (const QString& entry : list.Items())
+        if (!entry.endsWith(QLatin1Char('*')))
+            words.push_back(entry);
+    std::sort(words.begin(), words.end());
+    std::uint64_t seed = 1;
+    clsSimpleArray sample;
+    sample.AssignItems(dailyEntries(words, seed));
+    PuzzleSearch search;
+    std::vector<int> scores;
+    bool reloaded = false;
+    while (scores.size() < std::size_t(kGradeSample)) {
+        const std::optional<Puzzle> puzzle = search.create(sample);
+        if (!puzzle) {
+            if (reloaded)
+                break;
+            sample.AssignItems(dailyEntries(words, ++seed));
+            reloaded = true;
+            continue;
+        }
+        reloaded = false;
+        scores.push_back(difficultyScore(countBoards(*puzzle)));
+    }
+    if (scores.empty())
+        return kShippedGradeCuts;
+    std::sort(scores.begin(), scores.end());
+    return {scores[scores.size() / 3], scores[2 * scores.size() / 3]};
+}
+
+std::vector<QString> shippedWords() {
+    std::optional<std::vector<QString>> words =
+        readDictionaryFile(dataFile(QStringLiteral("english1.txt")));
+    if (!words)
+        qFatal("cannot read english1.txt");
+    return std::move(*words);
+}
+
+// Each text replaced by what the letter gives where the text has `from`.
+std::vector<QString> replaced(std::vector<QString> words, QChar from, const QString& to) {
+    for (QString& word : words)
+        word.replace(from, to);
+    return words;
+}
+
+} // namespace
+
+class TestGradeSampling : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Texts whose order or reading backwards a copy of packed entries could get wrong: letters
+    // above the Latin range and outside the basic plane (a surrogate pair in four units, and in
+    // five), lower case, texts of other lengths, a four-unit text ending in "*", repeats.
+    void sameCutsAsThePlainWay_data() {
+        QTest::addColumn<std::vector<QString>>("words");
+        const std::vector<QString> like = wordsLike(shippedWords(), 3000, 5);
+        const std::vector<QString> odd{"ABC*", "ABCDEF", "AB",   "abcd", "ĀBCD",
+                                       "ÿABC", "𝔸BC",    "𝔸BCD", "DCB𝔸", "E𝔸𝔸E",
+                                       "EASE", "EASE",   "SEAS", "ÿÿÿÿ", "\uFFFFAB"};
+        std::vector<QString> mixed = like;
+        mixed.insert(mixed.end(), odd.begin(), odd.end());
+        QTest::newRow("like the shipped list, and odd texts") << mixed;
+        // A sixth of the words with a letter outside the basic plane, so that puzzles cross them.
+        std::vector<QString> wide = like;
+        for (std::size_t i = 0; i < wide.size(); i += 6)
+            wide[i].replace(QLatin1Char('E'), QStringLiteral("𝔼"));
+        QTest::newRow("letters outside the basic plane") << wide;
+        QTest::newRow("Latin letters above U+00FF")
+            << replaced(like, QLatin1Char('A'), QStringLiteral("Ā"));
+    }
+    void sameCutsAsThePlainWay() {
+        QFETCH(std::vector<QString>, words);
+        for (const std::uint64_t seed : {1, 2}) {
+            std::vector<QString> entries;
+            for (const QString& word : words) {
+                entries.push_back(word);
+                entries.push_back(reversedText(word) + QLatin1Char('*'));
+            }
+            // A load's order: the sample must not depend on it.
+            dailyShuffle(entries, seed);
+            clsSimpleArray list;
+            list.AssignItems(entries);
+            const GradeCuts plain = plainCuts(list);
+            QCOMPARE(sampleGradeCuts(list), plain);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGradeSampling)
+#include "test_grade_sampling.moc"
