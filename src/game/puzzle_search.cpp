@@ -164,6 +164,98 @@ private:
     Table<std::pair<std::uint64_t, std::uint64_t>> m_wide;
 };
 
+constexpr std::uint32_t kNoShape = UINT32_MAX;
+
+// Whether four units packed, the first lowest, hold no half of a surrogate pair: they are then
+// the entry's first four letters.
+bool plainUnits(std::uint64_t units) {
+    for (int k = 0; k < 4; ++k, units >>= 16)
+        if ((units & 0xF800) == 0xD800)
+            return false;
+    return true;
+}
+
+ShapeNumbers::Letters lettersOfUnits(std::uint64_t units) {
+    return {char32_t(units & 0xFFFF), char32_t(units >> 16 & 0xFFFF),
+            char32_t(units >> 32 & 0xFFFF), char32_t(units >> 48)};
+}
+
+// A table of every shape the letters of the list's packed entries can make, where there are few
+// enough of them (nearly every list): a shape is then numbered from its letters' numbers alone,
+// in a table of a few megabytes, where a hash table of as many shapes misses the cache at
+// nearly every entry of a list of millions.
+class ShapeCells {
+public:
+    // A shape of four units: its number, the first entry of its text without a star and with
+    // one, and the entries of the shape: all that an entry of four units touches, in one place.
+    struct Cell {
+        std::uint32_t shape = kNoShape;
+        std::array<std::uint32_t, 2> first{kNoShape, kNoShape};
+        std::uint32_t count = 0;
+    };
+
+    // Numbers the letters; false when stopped.
+    bool prepare(const clsSimpleArray& items, EventPump& pump) {
+        std::vector<std::uint64_t> seen(std::size_t(1) << 10);
+        const std::size_t n = std::size_t(items.ListCount());
+        for (std::size_t i = 0; i < n; ++i) {
+            if ((i & 0x3FFF) == 0) {
+                pump.now();
+                if (pump.stopped())
+                    return false;
+            }
+            std::uint64_t units = 0;
+            if (items.packedAt(int(i), units) == clsSimpleArray::Packed::Other)
+                continue;
+            for (int k = 0; k < 4; ++k, units >>= 16)
+                seen[units >> 6 & 0x3FF] |= std::uint64_t(1) << (units & 63);
+        }
+        m_numbers.assign(std::size_t(1) << 16, kNoNumber);
+        std::size_t letters = 0;
+        for (std::size_t u = 0; u < m_numbers.size(); ++u) {
+            // Half a surrogate pair is no letter: such entries take the slow way.
+            if ((seen[u >> 6] >> (u & 63) & 1) && (u & 0xF800) != 0xD800)
+                m_numbers[u] = std::uint8_t(std::min<std::size_t>(letters++, kNoNumber));
+        }
+        if (letters > kMaxLetters) {
+            m_numbers.clear();
+            return true;
+        }
+        m_base = letters;
+        m_cells.assign(letters * letters * letters * letters, Cell());
+        return true;
+    }
+    const std::vector<Cell>& cells() const { return m_cells; }
+    // The cell of four units packed, the first lowest, or of four letters; null when the table
+    // holds no such shape.
+    Cell* ofUnits(std::uint64_t units) {
+        if (m_cells.empty())
+            return nullptr;
+        std::size_t cell = 0;
+        for (int k = 3; k >= 0; --k) {
+            const std::uint8_t number = m_numbers[units >> (16 * k) & 0xFFFF];
+            if (number == kNoNumber)
+                return nullptr;
+            cell = cell * m_base + number;
+        }
+        return &m_cells[cell];
+    }
+    Cell* ofLetters(const ShapeNumbers::Letters& l) {
+        if ((l[0] | l[1] | l[2] | l[3]) > 0xFFFF)
+            return nullptr;
+        return ofUnits(std::uint64_t(l[0]) | std::uint64_t(l[1]) << 16 | std::uint64_t(l[2]) << 32 |
+                       std::uint64_t(l[3]) << 48);
+    }
+
+private:
+    // 45 letters make a table of 4.1 million cells, 16 MB.
+    static constexpr std::size_t kMaxLetters = 45;
+    static constexpr std::uint8_t kNoNumber = 0xFF;
+    std::vector<std::uint8_t> m_numbers; // by unit
+    std::size_t m_base = 0;
+    std::vector<Cell> m_cells;
+};
+
 } // namespace
 
 void PuzzleSearch::Engine::KeyNumbers::clear() {
@@ -254,7 +346,7 @@ void PuzzleSearch::Engine::Postings::prepare(const std::vector<std::uint64_t>& k
     m_runEnds.clear();
 }
 
-bool PuzzleSearch::Engine::Postings::findRuns(const std::vector<std::uint32_t>& shapeOf,
+bool PuzzleSearch::Engine::Postings::findRuns(const Array<std::uint32_t>& shapeOf,
                                               const std::vector<char32_t>& runLetters,
                                               EventPump& pump) {
     m_runEnds.resize(m_ids.size());
@@ -292,20 +384,24 @@ struct EntryShape {
 
 constexpr std::uint64_t kLongerText = ~std::uint64_t(0);
 
-EntryShape readEntryShape(const clsSimpleArray& items, int i) {
-    // Nearly every entry is four units, or four and a star, with no surrogate among them.
-    std::uint64_t units = 0;
-    const clsSimpleArray::Packed::Kind kind = items.packedAt(i, units);
-    const auto surrogate = [units](int k) { return (units >> (16 * k) & 0xF800) == 0xD800; };
-    if (kind != clsSimpleArray::Packed::Other &&
-        !(surrogate(0) || surrogate(1) || surrogate(2) || surrogate(3))) {
-        return {{char32_t(units & 0xFFFF), char32_t(units >> 16 & 0xFFFF),
-                 char32_t(units >> 32 & 0xFFFF), char32_t(units >> 48)},
-                4,
-                kind == clsSimpleArray::Packed::Four ? std::uint64_t(4) << 32
-                                                     : std::uint64_t(5) << 32 | (u'*' + 1u)};
+// An array of n copies of value, filled in steps with the window's events between them: the
+// arrays of a list of millions take a tenth of a second each to fill. False when stopped.
+template <typename Array>
+bool fillInSteps(Array& array, std::size_t n, typename Array::value_type value, EventPump& pump) {
+    constexpr std::size_t kStep = std::size_t(1) << 20;
+    array.resize(n);
+    for (std::size_t at = 0; at < n; at += kStep) {
+        std::fill(array.begin() + std::ptrdiff_t(at),
+                  array.begin() + std::ptrdiff_t(std::min(n, at + kStep)), value);
+        pump.now();
+        if (pump.stopped())
+            return false;
     }
-    // An entry with surrogates: its letters may take two units each.
+    return true;
+}
+
+// For an entry that is not four plain units, with a star or without (readShapes reads those).
+EntryShape readEntryShape(const clsSimpleArray& items, int i) {
     clsSimpleArray::TextBuffer buffer;
     const QStringView item = items.text(i, buffer);
     const QChar* data = item.data();
@@ -327,14 +423,13 @@ EntryShape readEntryShape(const clsSimpleArray& items, int i) {
 // texts is left partly ungrouped, which costs only the memory of failures.
 class TextGroups {
 public:
-    void addShape() { m_shapes.emplace_back(); }
-
     // Entry i joins the group of its text: the group's first entry id.
-    std::uint32_t join(const clsSimpleArray& items, std::uint32_t shape, int i, std::uint64_t tail,
-                       bool fits) {
+    std::uint32_t join(const clsSimpleArray& items, std::uint32_t shape, int i,
+                       std::uint64_t tail) {
         constexpr std::size_t kMaxTextsAShape = 16;
+        if (shape >= m_shapes.size())
+            m_shapes.resize(shape + 1);
         ShapeTexts& own = m_shapes[shape];
-        own.live += fits;
         const auto same = [&](int id, std::uint64_t otherTail) {
             clsSimpleArray::TextBuffer a, b;
             return otherTail == tail &&
@@ -362,14 +457,6 @@ public:
         return std::uint32_t(group);
     }
 
-    // Per shape, the entries that fit.
-    std::vector<std::uint32_t> liveCounts() const {
-        std::vector<std::uint32_t> live(m_shapes.size());
-        for (std::size_t shape = 0; shape < m_shapes.size(); ++shape)
-            live[shape] = m_shapes[shape].live;
-        return live;
-    }
-
 private:
     struct Text {
         int id;
@@ -382,7 +469,6 @@ private:
         std::uint64_t tails[2];
         int ids[2];
         std::uint32_t more = kNoLink;
-        std::uint32_t live = 0; // entries that fit
         std::uint8_t count = 0;
     };
     std::vector<ShapeTexts> m_shapes;
@@ -395,12 +481,32 @@ private:
 // The texts stay in the list; only the letters of each distinct shape are kept.
 bool PuzzleSearch::Engine::readShapes(const clsSimpleArray& items, EventPump& pump) {
     const std::size_t n = std::size_t(items.ListCount());
+    ShapeCells cells;
+    if (!cells.prepare(items, pump))
+        return false;
     m_shapeOf.resize(n);
     m_fits.resize(n);
     m_group.resize(n);
     m_shapeLetters.clear();
+    m_shapeLive.clear();
+    // Texts of four units, with a star or without, are grouped by their shape: the first entry
+    // of each is kept in the shape's cell, or for shapes without one, here. Only other texts
+    // need comparing.
     ShapeNumbers shapes;
+    std::vector<std::array<std::uint32_t, 2>> firstOfFour;
     TextGroups groups;
+    const auto shapeOf = [&](const Letters& letters, ShapeCells::Cell* cell) {
+        const std::uint32_t next = std::uint32_t(m_shapeLetters.size());
+        const std::uint32_t shape =
+            cell ? (cell->shape == kNoShape ? cell->shape = next : cell->shape)
+                 : shapes.insert(letters, next).first;
+        if (shape == next) {
+            m_shapeLetters.push_back(letters);
+            m_shapeLive.push_back(0);
+            firstOfFour.push_back({kNoShape, kNoShape});
+        }
+        return shape;
+    };
     for (std::size_t i = 0; i < n; ++i) {
         if ((i & 0x3FF) == 0) {
             m_buildShare = int(i * 500 / n);
@@ -408,18 +514,33 @@ bool PuzzleSearch::Engine::readShapes(const clsSimpleArray& items, EventPump& pu
             if (pump.stopped())
                 return false;
         }
-        const EntryShape entry = readEntryShape(items, int(i));
-        const auto [shape, added] =
-            shapes.insert(entry.letters, std::uint32_t(m_shapeLetters.size()));
-        if (added) {
-            m_shapeLetters.push_back(entry.letters);
-            groups.addShape();
+        std::uint64_t units = 0;
+        const clsSimpleArray::Packed::Kind kind = items.packedAt(int(i), units);
+        if (kind != clsSimpleArray::Packed::Other) {
+            ShapeCells::Cell* const cell = cells.ofUnits(units);
+            if (cell || plainUnits(units)) {
+                const std::uint32_t shape = shapeOf(lettersOfUnits(units), cell);
+                const bool starred = kind == clsSimpleArray::Packed::FourStar;
+                std::uint32_t& first = cell ? cell->first[starred] : firstOfFour[shape][starred];
+                if (first == kNoShape)
+                    first = std::uint32_t(i);
+                m_shapeOf[i] = shape;
+                m_fits[i] = 1;
+                m_group[i] = first;
+                ++(cell ? cell->count : m_shapeLive[shape]);
+                continue;
+            }
         }
+        const EntryShape entry = readEntryShape(items, int(i));
+        const std::uint32_t shape = shapeOf(entry.letters, cells.ofLetters(entry.letters));
         m_shapeOf[i] = shape;
         m_fits[i] = entry.count == 4;
-        m_group[i] = groups.join(items, shape, int(i), entry.tail, m_fits[i]);
+        m_group[i] = groups.join(items, shape, int(i), entry.tail);
+        m_shapeLive[shape] += m_fits[i];
     }
-    m_shapeLive = groups.liveCounts();
+    for (const ShapeCells::Cell& cell : cells.cells())
+        if (cell.shape != kNoShape)
+            m_shapeLive[cell.shape] += cell.count;
     return true;
 }
 
@@ -437,7 +558,8 @@ bool PuzzleSearch::Engine::syncIndex(const clsSimpleArray& words, EventPump& pum
     const std::size_t n = std::size_t(words.ListCount());
     if (!readShapes(words, pump))
         return false;
-    m_alive.assign(n, 1);
+    if (!fillInSteps(m_alive, n, 1, pump))
+        return false;
     m_removed.clear();
     const std::size_t shapes = m_shapeLetters.size();
     std::array<std::vector<std::uint64_t>, 4> keys;
@@ -475,12 +597,8 @@ bool PuzzleSearch::Engine::syncIndex(const clsSimpleArray& words, EventPump& pum
         !m_byFirstTwo.findRuns(m_shapeOf, thirds, pump))
         return false;
     m_fourthWordTables = false;
-    m_taken.assign(n, 0);
-    pump.now();
     m_attempt = 0;
-    forgetFailures();
-    pump.now();
-    if (pump.stopped())
+    if (!fillInSteps(m_taken, n, 0, pump) || !forgetFailures(pump))
         return false;
     m_indexed = &words;
     m_revision = words.Revision();
@@ -577,10 +695,10 @@ std::array<std::uint64_t, 4> PuzzleSearch::Engine::keysOf(const Letters& l) {
     return {l[1], key2(l[0], l[1]), key3(l[0], l[1], l[3]), key2(l[0], l[3])};
 }
 
-void PuzzleSearch::Engine::forgetFailures() {
-    m_failed.assign(m_shapeOf.size(), 0);
-    m_firstLink.assign(m_shapeOf.size(), kNoLink);
+bool PuzzleSearch::Engine::forgetFailures(EventPump& pump) {
     m_links.clear();
+    return fillInSteps(m_failed, m_shapeOf.size(), 0, pump) &&
+           fillInSteps(m_firstLink, m_shapeOf.size(), kNoLink, pump);
 }
 
 void PuzzleSearch::Engine::remove(int id) {
@@ -933,10 +1051,13 @@ bool PuzzleSearch::Engine::mayFindAFourthWord(int rootId) {
     return possible;
 }
 
-void PuzzleSearch::Engine::rememberFailure(int rootId, std::uint8_t failures) {
+void PuzzleSearch::Engine::rememberFailure(int rootId, std::uint8_t failures, EventPump& pump) {
     // Links of removed entries are not reused: few entries leave before the next build.
-    if (m_links.size() + m_returned.size() > kMaxDependents)
-        forgetFailures();
+    if (m_links.size() + m_returned.size() > kMaxDependents && !forgetFailures(pump)) {
+        m_links.clear(); // a stopped call proves nothing, and the next build fills them again
+        m_indexed = nullptr;
+        return;
+    }
     const std::uint32_t group = m_group[std::size_t(rootId)];
     m_failed[group] |= failures;
     for (const int id : m_returned) {
@@ -1002,10 +1123,10 @@ PuzzleSearch::Engine::create(clsSimpleArray& words, const std::function<void()>&
                     return std::nullopt; // the attempt was cut short, so it proved nothing
                 // A refused root still makes its puzzles for another caller.
                 if (outcome == Outcome::Failed)
-                    rememberFailure(rootId,
-                                    accept ? kFirstStarFails | kEveryStarFails : kFirstStarFails);
+                    rememberFailure(
+                        rootId, accept ? kFirstStarFails | kEveryStarFails : kFirstStarFails, pump);
                 else if (!m_firstStarMade)
-                    rememberFailure(rootId, kFirstStarFails);
+                    rememberFailure(rootId, kFirstStarFails, pump);
             }
         }
         ++position;

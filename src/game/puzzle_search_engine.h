@@ -58,6 +58,8 @@ class PuzzleSearch::Engine {
     };
 
 public:
+    template <typename T> using Array = std::vector<T, Uninitialised<T>>;
+
     // Numbers for 64-bit keys (any but ~0) in one open-addressed table: the index is built for
     // every entry of lists of millions, where a node per key would cost more than the search.
     class KeyNumbers {
@@ -105,8 +107,8 @@ private:
             m_ids[m_cursors[m_postingOfShape[shape]]++] = id;
         }
         // False when the pump's caller stopped it.
-        bool findRuns(const std::vector<std::uint32_t>& shapeOf,
-                      const std::vector<char32_t>& runLetters, EventPump& pump);
+        bool findRuns(const Array<std::uint32_t>& shapeOf, const std::vector<char32_t>& runLetters,
+                      EventPump& pump);
         Posting* find(std::uint64_t key); // null when none fit
         std::vector<Posting>& all() { return m_postings; }
         // The posting the entries of a shape that fits are in.
@@ -160,17 +162,18 @@ private:
     void buildLetterSets();
     bool meet(LetterSet a, char32_t rowA, LetterSet b, char32_t rowB) const;
     bool mayFindAFourthWord(int rootId);
-    void rememberFailure(int rootId, std::uint8_t failures);
-    void forgetFailures();
+    void rememberFailure(int rootId, std::uint8_t failures, EventPump& pump);
+    // False when the pump's caller stopped it.
+    bool forgetFailures(EventPump& pump);
 
     const clsSimpleArray* m_indexed = nullptr;
     int m_buildShare = 0; // of a build under way, in thousandths
     std::uint64_t m_revision = 0;
     // Per entry id: the list position when the index was built. Removed entries stay, dead.
-    std::vector<std::uint32_t> m_shapeOf; // the entry's shape: its first four characters
-    std::vector<std::uint8_t> m_fits;     // alive and at least four characters long
-    std::vector<std::uint8_t> m_alive;    // still in the list
-    std::vector<int> m_removed;           // ids removed since the build, ascending
+    Array<std::uint32_t> m_shapeOf; // the entry's shape: its first four characters
+    Array<std::uint8_t> m_fits;     // alive and at least four characters long
+    Array<std::uint8_t> m_alive;    // still in the list
+    std::vector<int> m_removed;     // ids removed since the build, ascending
     // Per shape.
     std::vector<Letters> m_shapeLetters;
     std::vector<std::uint32_t> m_shapeLive; // entries of the shape that fit
@@ -179,7 +182,7 @@ private:
     Postings m_byFirstTwoLast;              // L L ? L   the fourth and fifth words
     Postings m_byEnds;                      // L ? ? L   the decoys
     bool m_decoyIndex = false;              // m_byEnds is built
-    std::vector<std::uint32_t> m_taken;     // taken when it holds the current attempt number
+    Array<std::uint32_t> m_taken;           // taken when it holds the current attempt number
     std::uint32_t m_attempt = 0;
 
     // Letter triples of every entry, sorted, for telling whether a root may find a fourth word:
@@ -201,10 +204,10 @@ private:
     std::unordered_map<std::uint64_t, std::uint32_t> m_fourthWordChecks;
     std::uint32_t m_call = 0;
 
-    std::vector<std::uint32_t> m_group; // entry id -> the first entry id of the same text
-    std::vector<int> m_returned;        // entries the current attempt was given
+    Array<std::uint32_t> m_group; // entry id -> the first entry id of the same text
+    std::vector<int> m_returned;  // entries the current attempt was given
     // By group: how roots of that text are known to fail, as kFirstStarFails and kEveryStarFails.
-    std::vector<std::uint8_t> m_failed;
+    Array<std::uint8_t> m_failed;
     // The fifth word and decoys the star under test took, and the decoys' postings: a refused
     // star gives them back, so that the root's further stars may use them.
     std::vector<int> m_starEntries;
@@ -215,6 +218,6 @@ private:
         std::uint32_t group;
         std::uint32_t next;
     };
-    std::vector<std::uint32_t> m_firstLink;
+    Array<std::uint32_t> m_firstLink;
     std::vector<Link> m_links;
 };
