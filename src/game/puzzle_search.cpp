@@ -317,7 +317,8 @@ const std::uint32_t* PuzzleSearch::Engine::KeyNumbers::find(std::uint64_t key) c
 
 // A counting sort by posting whose counts are known from the shapes.
 void PuzzleSearch::Engine::Postings::prepare(const std::vector<std::uint64_t>& keys,
-                                             const std::vector<std::uint32_t>& counts) {
+                                             const std::vector<std::uint32_t>& counts,
+                                             bool withRuns) {
     m_slots.clear();
     m_postings.clear();
     m_postingOfShape.assign(keys.size(), kNoPosting);
@@ -343,27 +344,20 @@ void PuzzleSearch::Engine::Postings::prepare(const std::vector<std::uint64_t>& k
     m_ids.resize(begin);
     for (std::size_t p = 0; p < m_postings.size(); ++p)
         m_postings[p].ids = m_ids.data() + m_cursors[p];
-    m_runEnds.clear();
+    m_runs.clear();
+    m_runSkips.clear();
+    if (withRuns) {
+        m_runs.resize(m_postings.size());
+        for (std::size_t p = 0; p < m_postings.size(); ++p)
+            m_runs[p].start = m_cursors[p];
+        m_runSkips.resize(m_ids.size());
+    }
 }
 
-bool PuzzleSearch::Engine::Postings::findRuns(const Array<std::uint32_t>& shapeOf,
-                                              const std::vector<char32_t>& runLetters,
-                                              EventPump& pump) {
-    m_runEnds.resize(m_ids.size());
-    for (const Posting& posting : m_postings) {
-        std::uint32_t* ends = m_runEnds.data() + (posting.ids - m_ids.data());
-        char32_t next = 0;
-        for (std::uint32_t k = posting.size; k-- > 0;) {
-            const char32_t letter = runLetters[shapeOf[std::size_t(posting.ids[k])]];
-            ends[k] = k + 1 < posting.size && letter == next ? ends[k + 1] : k + 1;
-            next = letter;
-            pump.step();
-        }
-        pump.now();
-        if (pump.stopped())
-            return false;
-    }
-    return true;
+void PuzzleSearch::Engine::Postings::finishRuns() {
+    for (std::size_t p = 0; p < m_runs.size(); ++p)
+        endRun(m_runs[p], m_cursors[p]);
+    m_runs = {};
 }
 
 PuzzleSearch::Engine::Posting* PuzzleSearch::Engine::Postings::find(std::uint64_t key) {
@@ -562,23 +556,34 @@ bool PuzzleSearch::Engine::syncIndex(const clsSimpleArray& words, EventPump& pum
         return false;
     m_removed.clear();
     const std::size_t shapes = m_shapeLetters.size();
-    std::array<std::vector<std::uint64_t>, 4> keys;
+    std::array<std::vector<std::uint64_t>, 3> keys;
     for (auto& k : keys)
         k.resize(shapes);
-    std::vector<char32_t> firsts(shapes), thirds(shapes);
     for (std::size_t s = 0; s < shapes; ++s) {
         const std::array<std::uint64_t, 4> k = keysOf(m_shapeLetters[s]);
-        for (std::size_t index = 0; index < 4; ++index)
+        for (std::size_t index = 0; index < 3; ++index)
             keys[index][s] = m_shapeLive[s] ? k[index] : kNoKey;
-        firsts[s] = m_shapeLetters[s][0];
-        thirds[s] = m_shapeLetters[s][2];
     }
     // The decoys' index waits for the first star found: a list that makes none never needs it.
     m_byEnds = Postings();
     m_decoyIndex = false;
-    const std::array<Postings*, 3> indexes{&m_bySecond, &m_byFirstTwo, &m_byFirstTwoLast};
-    for (std::size_t index = 0; index < 3; ++index)
-        indexes[index]->prepare(keys[index], m_shapeLive);
+    // Second words are passed over by their first letter, third words by their third.
+    m_bySecond.prepare(keys[0], m_shapeLive, true);
+    m_byFirstTwo.prepare(keys[1], m_shapeLive, true);
+    m_byFirstTwoLast.prepare(keys[2], m_shapeLive);
+    // What placing an entry needs of its shape, in one place: a list of millions has hundreds of
+    // thousands of shapes, and each look-up of one misses the cache.
+    struct Placing {
+        std::array<std::uint32_t, 3> postings;
+        std::array<char32_t, 2> runLetters;
+    };
+    std::vector<Placing> placing(shapes);
+    for (std::uint32_t s = 0; s < shapes; ++s) {
+        if (m_shapeLive[s])
+            placing[s] = {
+                {m_bySecond.postingOf(s), m_byFirstTwo.postingOf(s), m_byFirstTwoLast.postingOf(s)},
+                {m_shapeLetters[s][0], m_shapeLetters[s][2]}};
+    }
     for (std::size_t id = 0; id < n; ++id) {
         if ((id & 0x3FF) == 0) {
             m_buildShare = int(500 + id * 400 / n);
@@ -588,14 +593,13 @@ bool PuzzleSearch::Engine::syncIndex(const clsSimpleArray& words, EventPump& pum
         }
         if (!m_fits[id])
             continue;
-        const std::uint32_t shape = m_shapeOf[id];
-        for (Postings* postings : indexes)
-            postings->place(shape, int(id));
+        const Placing& p = placing[m_shapeOf[id]];
+        m_bySecond.placeIn(p.postings[0], int(id), p.runLetters[0]);
+        m_byFirstTwo.placeIn(p.postings[1], int(id), p.runLetters[1]);
+        m_byFirstTwoLast.placeIn(p.postings[2], int(id));
     }
-    // Second words are passed over by their first letter, third words by their third.
-    if (!m_bySecond.findRuns(m_shapeOf, firsts, pump) ||
-        !m_byFirstTwo.findRuns(m_shapeOf, thirds, pump))
-        return false;
+    m_bySecond.finishRuns();
+    m_byFirstTwo.finishRuns();
     m_fourthWordTables = false;
     m_attempt = 0;
     if (!fillInSteps(m_taken, n, 0, pump) || !forgetFailures(pump))

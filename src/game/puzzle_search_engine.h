@@ -9,6 +9,7 @@
 #include "game/puzzle.h"
 #include "game/puzzle_search.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -97,34 +98,53 @@ private:
     // shape (first four characters) share a posting, so keys are worked out once a shape.
     class Postings {
     public:
-        // Built in three steps. prepare: keys gives each shape's key, kNoKey for a shape no
-        // entry of which fits, and counts the entries of each shape that fit. place: then each
-        // such entry, ids ascending. findRuns, when wanted: runLetters gives each shape's letter
-        // whose runs (consecutive ids in a posting sharing it) can be passed over.
+        // Built in steps. prepare: keys gives each shape's key, kNoKey for a shape no entry of
+        // which fits, and counts the entries of each shape that fit. place: then each such
+        // entry, ids ascending, by its shape or by postingOf(shape); with runs, with the letter
+        // whose runs (consecutive ids in a posting sharing it) can be passed over, and
+        // finishRuns after the last.
         void prepare(const std::vector<std::uint64_t>& keys,
-                     const std::vector<std::uint32_t>& counts);
-        void place(std::uint32_t shape, int id) {
-            m_ids[m_cursors[m_postingOfShape[shape]]++] = id;
+                     const std::vector<std::uint32_t>& counts, bool withRuns = false);
+        std::uint32_t postingOf(std::uint32_t shape) const { return m_postingOfShape[shape]; }
+        void place(std::uint32_t shape, int id) { placeIn(postingOf(shape), id); }
+        void placeIn(std::uint32_t posting, int id) { m_ids[m_cursors[posting]++] = id; }
+        void placeIn(std::uint32_t posting, int id, char32_t runLetter) {
+            std::uint32_t& at = m_cursors[posting];
+            Run& run = m_runs[posting];
+            if (at != run.start && runLetter != run.letter) {
+                endRun(run, at);
+                run.start = at;
+            }
+            run.letter = runLetter;
+            m_ids[at++] = id;
         }
-        // False when the pump's caller stopped it.
-        bool findRuns(const Array<std::uint32_t>& shapeOf, const std::vector<char32_t>& runLetters,
-                      EventPump& pump);
+        void finishRuns();
         Posting* find(std::uint64_t key); // null when none fit
         std::vector<Posting>& all() { return m_postings; }
         // The posting the entries of a shape that fits are in.
         Posting& ofShape(std::uint32_t shape) { return m_postings[m_postingOfShape[shape]]; }
-        // The place in posting just after the run of runLetter that place k is in.
+        // A place in posting after place k within the run of runLetter that k is in, or just
+        // after it: a run of tens of thousands is passed over in steps of as many.
         std::uint32_t runEnd(const Posting& posting, std::uint32_t k) const {
-            return m_runEnds[std::size_t(posting.ids - m_ids.data()) + k];
+            return k + m_runSkips[std::size_t(posting.ids - m_ids.data()) + k];
         }
 
     private:
+        struct Run {
+            std::uint32_t start = 0; // in m_ids
+            char32_t letter = 0;
+        };
+        void endRun(const Run& run, std::uint32_t end) {
+            for (std::uint32_t k = run.start; k < end; ++k)
+                m_runSkips[k] = std::uint16_t(std::min<std::uint32_t>(end - k, UINT16_MAX));
+        }
         KeyNumbers m_slots;
         std::vector<Posting> m_postings;
-        std::vector<int, Uninitialised<int>> m_ids;
+        Array<int> m_ids;
         std::vector<std::uint32_t> m_postingOfShape;
         std::vector<std::uint32_t> m_cursors; // where place puts the next id of each posting
-        std::vector<std::uint32_t, Uninitialised<std::uint32_t>> m_runEnds; // parallel to m_ids
+        std::vector<Run> m_runs;              // per posting, while the entries are placed
+        Array<std::uint16_t> m_runSkips;      // parallel to m_ids: places to the run's end
     };
     enum LetterSet { FirstsBySecond, ThirdsBySecond, LastsBySecond, SecondsByFirst, LastsByFirst };
 
