@@ -25,11 +25,29 @@ std::uint64_t dailySeed(const QDate& date);
 std::vector<QString> dailyEntries(std::vector<QString> words, std::uint64_t seed);
 // A draw of the shuffle in [0, bound), bound > 0.
 std::uint64_t dailyDraw(std::mt19937_64& generator, std::uint64_t bound);
+// The shuffle in steps, for lists of millions: the same order as dailyShuffle gives.
+class DailyShuffle {
+public:
+    explicit DailyShuffle(std::uint64_t seed) : m_generator(seed) {}
+    // Up to steps more swaps of the words, the same ones at every call; true when done.
+    template <typename T> bool run(std::vector<T>& words, std::size_t steps) {
+        if (!m_started) {
+            m_left = words.size();
+            m_started = true;
+        }
+        for (; m_left > 1 && steps > 0; --m_left, --steps)
+            std::swap(words[m_left - 1], words[dailyDraw(m_generator, m_left)]);
+        return m_left <= 1;
+    }
+
+private:
+    std::mt19937_64 m_generator;
+    std::size_t m_left = 0; // words not yet placed
+    bool m_started = false;
+};
 // The shuffle alone, of the words or of anything standing for them.
 template <typename T> void dailyShuffle(std::vector<T>& words, std::uint64_t seed) {
-    std::mt19937_64 generator(seed);
-    for (std::size_t i = words.size(); i > 1; --i)
-        std::swap(words[i - 1], words[dailyDraw(generator, i)]);
+    DailyShuffle(seed).run(words, words.size());
 }
 
 // The first Medium puzzle of the date's order of the words; nothing when the words hold none.

@@ -422,13 +422,13 @@ public:
             if (!puzzle) {
                 if (m_reloaded)
                     break; // a list that makes no puzzle at all
-                std::vector<SampleWords::Word> order = m_plain.words();
-                dailyShuffle(order, ++m_seed);
-                clsSimpleArray::Packed entries;
-                for (const SampleWords::Word& word : order)
-                    m_plain.appendEntries(word, entries);
-                m_list.AssignItems(std::move(entries));
+                // The words in the next order: copied afresh, which a list that runs dry
+                // before the sample is full is small enough for.
+                m_copy = Copy();
+                ++m_seed;
                 m_reloaded = true;
+                if (!copy(pump))
+                    return std::nullopt;
                 continue;
             }
             m_reloaded = false;
@@ -443,70 +443,79 @@ public:
 
 private:
     // The words once each, sorted: the list comes in a fresh order at every load and the sample
-    // must not. Then, unless they are the shipped list's, in the first sample order and read both
-    // ways into the sample's list. False when stopped, to go on from there.
+    // must not. Then, unless they are the shipped list's, in the sample order and read both ways
+    // into the sample's list. False when stopped, to go on from there.
     bool copy(EventPump& pump) {
-        if (m_copied)
+        Copy& c = m_copy;
+        if (c.done)
             return true;
         const std::size_t count = std::size_t(m_words.ListCount());
-        if (m_read == 0)
-            m_plain.words().reserve(count / 2);
-        for (; m_read < count; ++m_read) {
-            m_plain.read(m_words, int(m_read));
+        if (c.read == 0)
+            c.plain.words().reserve(count / 2);
+        for (; c.read < count; ++c.read) {
+            c.plain.read(m_words, int(c.read));
             if (stepStops(pump))
                 return false;
         }
         // Sorted in blocks, then runs merged in pairs, with the window's events between.
-        std::vector<SampleWords::Word>& plain = m_plain.words();
-        const auto less = [this](const SampleWords::Word& a, const SampleWords::Word& b) {
-            return m_plain.less(a, b);
+        std::vector<SampleWords::Word>& plain = c.plain.words();
+        const auto less = [&c](const SampleWords::Word& a, const SampleWords::Word& b) {
+            return c.plain.less(a, b);
         };
         constexpr std::size_t kBlock = std::size_t(1) << 14;
         const auto at = [&plain](std::size_t i) {
             return plain.begin() + std::ptrdiff_t(std::min(i, plain.size()));
         };
-        if (m_sortedWidth == 0) {
-            for (; m_sortAt < plain.size(); m_sortAt += kBlock) {
-                std::sort(at(m_sortAt), at(m_sortAt + kBlock), less);
+        if (c.sortedWidth == 0) {
+            for (; c.sortAt < plain.size(); c.sortAt += kBlock) {
+                std::sort(at(c.sortAt), at(c.sortAt + kBlock), less);
                 if (stops(pump))
                     return false;
             }
-            m_sortedWidth = kBlock;
-            m_sortAt = 0;
+            c.sortedWidth = kBlock;
+            c.sortAt = 0;
         }
-        for (; m_sortedWidth < plain.size(); m_sortedWidth *= 2, m_sortAt = 0) {
-            for (; m_sortAt + m_sortedWidth < plain.size(); m_sortAt += 2 * m_sortedWidth) {
-                std::inplace_merge(at(m_sortAt), at(m_sortAt + m_sortedWidth),
-                                   at(m_sortAt + 2 * m_sortedWidth), less);
+        for (; c.sortedWidth < plain.size(); c.sortedWidth *= 2, c.sortAt = 0) {
+            for (; c.sortAt + c.sortedWidth < plain.size(); c.sortAt += 2 * c.sortedWidth) {
+                std::inplace_merge(at(c.sortAt), at(c.sortAt + c.sortedWidth),
+                                   at(c.sortAt + 2 * c.sortedWidth), less);
                 if (stops(pump))
                     return false;
             }
         }
-        if (m_order.empty()) {
-            m_shipped = plain.size() == kShippedWordCount && isShippedList(texts());
+        if (!c.shuffle) {
+            if (m_seed == 1)
+                m_shipped = plain.size() == kShippedWordCount && isShippedList(texts());
             if (m_shipped) {
-                m_copied = true;
+                c.done = true;
                 return true;
             }
-            m_order = plain;
-            dailyShuffle(m_order, m_seed);
-            m_packed.units.reserve(2 * m_order.size());
-            m_packed.kinds.reserve(2 * m_order.size());
+            // The sorted words are not kept: a reload copies them again.
+            c.shuffle.emplace(m_seed);
         }
-        for (; m_packedWords < m_order.size(); ++m_packedWords) {
-            m_plain.appendEntries(m_order[m_packedWords], m_packed);
+        constexpr std::size_t kSwaps = std::size_t(1) << 16;
+        while (!c.shuffle->run(plain, kSwaps)) {
+            if (stops(pump))
+                return false;
+        }
+        if (c.packed.size() == 0) {
+            c.packed.units.reserve(2 * plain.size());
+            c.packed.kinds.reserve(2 * plain.size());
+        }
+        for (; c.packedWords < plain.size(); ++c.packedWords) {
+            c.plain.appendEntries(plain[c.packedWords], c.packed);
             if (stepStops(pump))
                 return false;
         }
-        m_list.AssignItems(std::move(m_packed));
-        m_order = {};
-        m_copied = true;
+        m_list.AssignItems(std::move(c.packed));
+        m_copy = Copy();
+        m_copy.done = true;
         return true;
     }
     std::vector<QString> texts() const {
         std::vector<QString> texts;
-        for (const SampleWords::Word& word : m_plain.words())
-            texts.push_back(m_plain.text(word));
+        for (const SampleWords::Word& word : m_copy.plain.words())
+            texts.push_back(m_copy.plain.text(word));
         return texts;
     }
     static bool stops(EventPump& pump) {
@@ -519,14 +528,18 @@ private:
     }
 
     const clsSimpleArray& m_words;
-    std::size_t m_read = 0;
-    std::size_t m_sortedWidth = 0; // runs of this many are sorted
-    std::size_t m_sortAt = 0;      // where the next block is sorted, or the next pair merged
-    std::vector<SampleWords::Word> m_order;
-    std::size_t m_packedWords = 0;
-    clsSimpleArray::Packed m_packed;
-    bool m_copied = false;
-    SampleWords m_plain;
+    // The copy under way, in steps.
+    struct Copy {
+        SampleWords plain;
+        std::size_t read = 0;
+        std::size_t sortedWidth = 0; // runs of this many are sorted
+        std::size_t sortAt = 0;      // where the next block is sorted, or the next pair merged
+        std::optional<DailyShuffle> shuffle;
+        std::size_t packedWords = 0;
+        clsSimpleArray::Packed packed;
+        bool done = false;
+    };
+    Copy m_copy;
     bool m_shipped = false;
     std::uint64_t m_seed = 1;
     clsSimpleArray m_list;

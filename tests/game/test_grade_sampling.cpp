@@ -106,6 +106,30 @@ private slots:
             QCOMPARE(sampleGradeCuts(list), plain);
         }
     }
+
+    // A sampling stopped over and over, in the copy, the searches and the reloads of the
+    // sample's list alike, and taken up again each time, ends where one never stopped ends.
+    void stoppedOftenEndsTheSame() {
+        std::vector<QString> entries;
+        for (const QString& word : wordsLike(shippedWords(), 3000, 9)) {
+            entries.push_back(word);
+            entries.push_back(reversedText(word) + QLatin1Char('*'));
+        }
+        clsSimpleArray list;
+        list.AssignItems(entries);
+        const GradeCuts plain = plainCuts(list); // before the puzzle takes its root
+        GradedSearch search;
+        int stops = 0;
+        std::optional<Puzzle> puzzle;
+        while (!puzzle) {
+            // Stopped at the first time it asks, some milliseconds of work into each request.
+            puzzle = search.create(list, Grade::Any, {}, [](qint64, qint64) { return false; });
+            stops += !puzzle;
+            QVERIFY(stops < 10000);
+        }
+        QVERIFY(stops > 5);
+        QCOMPARE(search.cuts(list), plain);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestGradeSampling)
