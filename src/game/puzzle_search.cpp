@@ -13,8 +13,10 @@
 
 namespace {
 
-// Past this many remembered links the memory is worth more than the time they save.
+// Past this many remembered links, or entries with links, the memory is worth more than the time
+// they save.
 constexpr std::size_t kMaxDependents = std::size_t(1) << 24;
+constexpr std::size_t kMaxLinkedEntries = std::size_t(1) << 20;
 
 constexpr std::uint32_t kNoFourthWord = UINT32_MAX;
 constexpr std::uint64_t kEmptyKey = ~std::uint64_t(0);
@@ -480,14 +482,15 @@ bool PuzzleSearch::Engine::readShapes(const clsSimpleArray& items, EventPump& pu
         return false;
     m_shapeOf.resize(n);
     m_fits.resize(n);
-    m_group.resize(n);
     m_shapeLetters.clear();
     m_shapeLive.clear();
+    m_otherGroups.clear();
     // Texts of four units, with a star or without, are grouped by their shape: the first entry
     // of each is kept in the shape's cell, or for shapes without one, here. Only other texts
     // need comparing.
     ShapeNumbers shapes;
-    std::vector<std::array<std::uint32_t, 2>> firstOfFour;
+    std::vector<std::array<std::uint32_t, 2>>& firstOfFour = m_firstOfFour;
+    firstOfFour.clear();
     TextGroups groups;
     const auto shapeOf = [&](const Letters& letters, ShapeCells::Cell* cell) {
         const std::uint32_t next = std::uint32_t(m_shapeLetters.size());
@@ -519,8 +522,7 @@ bool PuzzleSearch::Engine::readShapes(const clsSimpleArray& items, EventPump& pu
                 if (first == kNoShape)
                     first = std::uint32_t(i);
                 m_shapeOf[i] = shape;
-                m_fits[i] = 1;
-                m_group[i] = first;
+                m_fits[i] = starred ? kFitsStarred : kFitsFour;
                 ++(cell ? cell->count : m_shapeLive[shape]);
                 continue;
             }
@@ -528,14 +530,31 @@ bool PuzzleSearch::Engine::readShapes(const clsSimpleArray& items, EventPump& pu
         const EntryShape entry = readEntryShape(items, int(i));
         const std::uint32_t shape = shapeOf(entry.letters, cells.ofLetters(entry.letters));
         m_shapeOf[i] = shape;
-        m_fits[i] = entry.count == 4;
-        m_group[i] = groups.join(items, shape, int(i), entry.tail);
-        m_shapeLive[shape] += m_fits[i];
+        const bool fits = entry.count == 4;
+        m_fits[i] = fits ? kFitsOther : kFitsNot;
+        m_shapeLive[shape] += fits;
+        if (fits) {
+            const std::uint32_t group = groups.join(items, shape, int(i), entry.tail);
+            if (group != i)
+                m_otherGroups.emplace(std::uint32_t(i), group);
+        }
     }
-    for (const ShapeCells::Cell& cell : cells.cells())
-        if (cell.shape != kNoShape)
+    for (const ShapeCells::Cell& cell : cells.cells()) {
+        if (cell.shape != kNoShape) {
             m_shapeLive[cell.shape] += cell.count;
+            firstOfFour[cell.shape] = cell.first;
+        }
+    }
     return true;
+}
+
+std::uint32_t PuzzleSearch::Engine::groupOf(int id) const {
+    const std::uint8_t fits = m_fits[std::size_t(id)];
+    if (fits == kFitsOther) {
+        const auto group = m_otherGroups.find(std::uint32_t(id));
+        return group == m_otherGroups.end() ? std::uint32_t(id) : group->second;
+    }
+    return m_firstOfFour[m_shapeOf[std::size_t(id)]][fits == kFitsStarred];
 }
 
 QString PuzzleSearch::Engine::textOf(int id) const {
@@ -701,8 +720,8 @@ std::array<std::uint64_t, 4> PuzzleSearch::Engine::keysOf(const Letters& l) {
 
 bool PuzzleSearch::Engine::forgetFailures(EventPump& pump) {
     m_links.clear();
-    return fillInSteps(m_failed, m_shapeOf.size(), 0, pump) &&
-           fillInSteps(m_firstLink, m_shapeOf.size(), kNoLink, pump);
+    m_firstLink.clear();
+    return fillInSteps(m_failed, m_shapeOf.size(), 0, pump);
 }
 
 void PuzzleSearch::Engine::remove(int id) {
@@ -717,14 +736,15 @@ void PuzzleSearch::Engine::remove(int id) {
     }
     m_fits[std::size_t(id)] = 0;
     m_removed.insert(std::upper_bound(m_removed.begin(), m_removed.end(), id), id);
-    for (std::uint32_t link = m_firstLink[std::size_t(id)]; link != kNoLink;
-         link = m_links[link].next)
-        m_failed[m_links[link].group] = 0;
-    m_firstLink[std::size_t(id)] = kNoLink;
+    if (const auto first = m_firstLink.find(std::uint32_t(id)); first != m_firstLink.end()) {
+        for (std::uint32_t link = first->second; link != kNoLink; link = m_links[link].next)
+            m_failed[m_links[link].group] = 0;
+        m_firstLink.erase(first);
+    }
 }
 
 void PuzzleSearch::Engine::beginAttempt() {
-    if (m_attempt == UINT32_MAX) {
+    if (m_attempt == UINT16_MAX) {
         std::fill(m_taken.begin(), m_taken.end(), 0);
         for (Postings* postings : {&m_bySecond, &m_byFirstTwo, &m_byFirstTwoLast, &m_byEnds})
             for (Posting& posting : postings->all())
@@ -757,7 +777,7 @@ bool PuzzleSearch::Engine::ranDry(const Posting* posting, std::uint32_t attempt)
 }
 
 void PuzzleSearch::Engine::taken(int id) {
-    m_taken[std::size_t(id)] = m_attempt;
+    m_taken[std::size_t(id)] = std::uint16_t(m_attempt);
     m_returned.push_back(id);
 }
 
@@ -1057,16 +1077,20 @@ bool PuzzleSearch::Engine::mayFindAFourthWord(int rootId) {
 
 void PuzzleSearch::Engine::rememberFailure(int rootId, std::uint8_t failures, EventPump& pump) {
     // Links of removed entries are not reused: few entries leave before the next build.
-    if (m_links.size() + m_returned.size() > kMaxDependents && !forgetFailures(pump)) {
-        m_links.clear(); // a stopped call proves nothing, and the next build fills them again
+    if ((m_links.size() + m_returned.size() > kMaxDependents ||
+         m_firstLink.size() + m_returned.size() > kMaxLinkedEntries) &&
+        !forgetFailures(pump)) {
+        // Failures half forgotten would outlive the entries they depend on: the index is built
+        // afresh at the next call, which this stopped one lets through.
         m_indexed = nullptr;
         return;
     }
-    const std::uint32_t group = m_group[std::size_t(rootId)];
+    const std::uint32_t group = groupOf(rootId);
     m_failed[group] |= failures;
     for (const int id : m_returned) {
-        m_links.push_back({group, m_firstLink[std::size_t(id)]});
-        m_firstLink[std::size_t(id)] = std::uint32_t(m_links.size() - 1);
+        std::uint32_t& first = m_firstLink.try_emplace(std::uint32_t(id), kNoLink).first->second;
+        m_links.push_back({group, first});
+        first = std::uint32_t(m_links.size() - 1);
     }
 }
 
@@ -1102,10 +1126,10 @@ PuzzleSearch::Engine::create(clsSimpleArray& words, const std::function<void()>&
         if (!m_alive[id])
             continue;
         const int rootId = int(id);
-        if (m_fits[id] && !(m_failed[m_group[id]] & skipped)) {
+        if (m_fits[id] && !(m_failed[groupOf(rootId)] & skipped)) {
             if (attempts >= kAttemptsBeforeChecks && !mayFindAFourthWord(rootId)) {
                 // For good: entries only leave.
-                m_failed[m_group[id]] = kFirstStarFails | kEveryStarFails;
+                m_failed[groupOf(rootId)] = kFirstStarFails | kEveryStarFails;
                 pump.step(); // a quick one: the clock is not read for each
                 if (pump.stopped())
                     return std::nullopt;

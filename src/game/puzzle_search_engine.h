@@ -153,6 +153,7 @@ private:
     bool readShapes(const clsSimpleArray& items, EventPump& pump);
     const Letters& lettersOf(int id) const { return m_shapeLetters[m_shapeOf[std::size_t(id)]]; }
     QString textOf(int id) const;
+    std::uint32_t groupOf(int id) const;                                // of an entry that fits
     static std::array<std::uint64_t, 4> keysOf(const Letters& letters); // in the four indexes
     void remove(int id);
     bool isTaken(int id);
@@ -191,9 +192,17 @@ private:
     std::uint64_t m_revision = 0;
     // Per entry id: the list position when the index was built. Removed entries stay, dead.
     Array<std::uint32_t> m_shapeOf; // the entry's shape: its first four characters
-    Array<std::uint8_t> m_fits;     // alive and at least four characters long
-    Array<std::uint8_t> m_alive;    // still in the list
-    std::vector<int> m_removed;     // ids removed since the build, ascending
+    // Alive and at least four characters long (not kFitsNot), and how the entry's text is
+    // grouped with others of the same text.
+    enum Fits : std::uint8_t {
+        kFitsNot,
+        kFitsFour,    // four units: by its shape
+        kFitsStarred, // four units and a star: by its shape
+        kFitsOther,   // by m_otherGroups
+    };
+    Array<std::uint8_t> m_fits;
+    Array<std::uint8_t> m_alive; // still in the list
+    std::vector<int> m_removed;  // ids removed since the build, ascending
     // Per shape.
     std::vector<Letters> m_shapeLetters;
     std::vector<std::uint32_t> m_shapeLive; // entries of the shape that fit
@@ -202,7 +211,7 @@ private:
     Postings m_byFirstTwoLast;              // L L ? L   the fourth and fifth words
     Postings m_byEnds;                      // L ? ? L   the decoys
     bool m_decoyIndex = false;              // m_byEnds is built
-    Array<std::uint32_t> m_taken;           // taken when it holds the current attempt number
+    Array<std::uint16_t> m_taken;           // taken when it holds the current attempt number
     std::uint32_t m_attempt = 0;
 
     // Letter triples of every entry, sorted, for telling whether a root may find a fourth word:
@@ -224,8 +233,11 @@ private:
     std::unordered_map<std::uint64_t, std::uint32_t> m_fourthWordChecks;
     std::uint32_t m_call = 0;
 
-    Array<std::uint32_t> m_group; // entry id -> the first entry id of the same text
-    std::vector<int> m_returned;  // entries the current attempt was given
+    // Groups of entries of one text, each by its first entry id: texts of four units, with a
+    // star or without, by their shape's first entry of each; any other by this, when not its own.
+    std::vector<std::array<std::uint32_t, 2>> m_firstOfFour;
+    std::unordered_map<std::uint32_t, std::uint32_t> m_otherGroups;
+    std::vector<int> m_returned; // entries the current attempt was given
     // By group: how roots of that text are known to fail, as kFirstStarFails and kEveryStarFails.
     Array<std::uint8_t> m_failed;
     // The fifth word and decoys the star under test took, and the decoys' postings: a refused
@@ -238,6 +250,6 @@ private:
         std::uint32_t group;
         std::uint32_t next;
     };
-    Array<std::uint32_t> m_firstLink;
+    std::unordered_map<std::uint32_t, std::uint32_t> m_firstLink; // of the entries that have any
     std::vector<Link> m_links;
 };
