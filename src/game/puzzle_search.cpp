@@ -219,12 +219,14 @@ public:
             if ((seen[u >> 6] >> (u & 63) & 1) && (u & 0xF800) != 0xD800)
                 m_numbers[u] = std::uint8_t(std::min<std::size_t>(letters++, kNoNumber));
         }
-        if (letters > kMaxLetters) {
+        // A short list is numbered as quickly by hashing, without filling a table first.
+        const std::size_t cells = letters * letters * letters * letters;
+        if (letters > kMaxLetters || cells > 2 * n) {
             m_numbers.clear();
             return true;
         }
         m_base = letters;
-        m_cells.assign(letters * letters * letters * letters, Cell());
+        m_cells.assign(cells, Cell());
         return true;
     }
     const std::vector<Cell>& cells() const { return m_cells; }

@@ -35,7 +35,7 @@ class EventPump;
 //  - a second word whose third-word index ran dry in this attempt fails at once, and so does
 //    every further second word of its first letter; a third word whose fourth-word index ran dry
 //    fails at once, and so does every further third word of its third letter. Runs of such
-//    entries (a word repeated many times) are passed over in one step and count as taken;
+//    entries (a word repeated many times) are passed over in a few steps and count as taken;
 //  - once a call has made many attempts, a root whose letters cannot give a fourth word with
 //    any second and third word of the whole list, taken or not, fails without one. Entries
 //    only leave, so that stays true; the answer is kept per second, third and fourth letter.

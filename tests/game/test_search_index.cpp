@@ -68,7 +68,8 @@ private slots:
         QTest::addColumn<QStringList>("letters");
         QTest::addColumn<int>("words");
         QTest::addColumn<int>("lists");
-        QTest::newRow("few letters") << lettersOf(QStringLiteral("ABCDE")) << 120 << 40;
+        // Lists long enough beside their letters for a table of every shape.
+        QTest::newRow("few letters") << lettersOf(QStringLiteral("ABCD")) << 120 << 40;
         QTest::newRow("few letters, some outside the basic plane")
             << lettersOf(QStringLiteral("ABC𝔸𝔹")) << 120 << 40;
         // Only a surrogate's halves in some entries of four units: three letters, no shape.
