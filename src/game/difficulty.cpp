@@ -19,6 +19,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -553,13 +554,39 @@ GradeCuts sampleGradeCuts(const clsSimpleArray& words, const std::function<void(
     return GradeSampling(words).run(pumpEvents, progress).value_or(kShippedGradeCuts);
 }
 
+namespace {
+
+// The score of a puzzle, remembered: a graded search meets the stars it passed over again at each
+// later search, as long as their roots stay, and on a list where the grade is rare they are
+// thousands by the tenth puzzle. The score is the puzzle's alone, so this is exact.
+int rememberedScore(const Puzzle& puzzle) {
+    constexpr std::size_t kMaxRemembered = std::size_t(1) << 18;
+    thread_local std::unordered_map<QString, int> scores;
+    QString key;
+    for (const QString& word : puzzle.words)
+        key += QChar(char16_t(word.size())) + word;
+    for (const QString& letter : puzzle.letters)
+        key += QChar(char16_t(letter.size())) + letter;
+    for (const int flag : puzzle.decoyFlags)
+        key += QChar(char16_t(flag));
+    if (scores.size() >= kMaxRemembered)
+        scores.clear();
+    const auto [score, added] = scores.try_emplace(std::move(key), 0);
+    if (added)
+        score->second = difficultyScore(countBoards(puzzle));
+    return score->second;
+}
+
+} // namespace
+
 std::optional<Puzzle> createGraded(PuzzleSearch& search, clsSimpleArray& words, Grade grade,
                                    const GradeCuts& cuts, const std::function<void()>& pumpEvents,
                                    const std::function<bool(qint64, qint64)>& progress) {
     if (grade == Grade::Any)
         return search.create(words, pumpEvents, progress);
-    return search.create(words, pumpEvents, progress,
-                         [&](const Puzzle& puzzle) { return gradeOf(puzzle, cuts) == grade; });
+    return search.create(words, pumpEvents, progress, [&](const Puzzle& puzzle) {
+        return gradeOfScore(rememberedScore(puzzle), cuts) == grade;
+    });
 }
 
 GradedSearch::GradedSearch() = default;

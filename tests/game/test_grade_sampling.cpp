@@ -66,6 +66,8 @@ std::vector<QString> replaced(std::vector<QString> words, QChar from, const QStr
 
 } // namespace
 
+Q_DECLARE_METATYPE(Grade)
+
 class TestGradeSampling : public QObject {
     Q_OBJECT
 
@@ -104,6 +106,35 @@ private slots:
             list.AssignItems(entries);
             const GradeCuts plain = plainCuts(list);
             QCOMPARE(sampleGradeCuts(list), plain);
+        }
+    }
+
+    // A graded search makes what the plain search makes when each puzzle is graded afresh, call
+    // after call, although it meets the stars it passed over again and again.
+    void gradedSearchGradesAsCountingDoes_data() {
+        QTest::addColumn<Grade>("grade");
+        QTest::newRow("Easy") << Grade::Easy;
+        QTest::newRow("Hard") << Grade::Hard;
+    }
+    void gradedSearchGradesAsCountingDoes() {
+        QFETCH(Grade, grade);
+        std::vector<QString> entries;
+        for (const QString& word : wordsLike(shippedWords(), 4000, 3)) {
+            entries.push_back(word);
+            entries.push_back(reversedText(word) + QLatin1Char('*'));
+        }
+        clsSimpleArray graded, plain;
+        graded.AssignItems(entries);
+        plain.AssignItems(entries);
+        PuzzleSearch gradedSearch, plainSearch;
+        const GradeCuts cuts{300, 700};
+        for (int call = 0; call < 40; ++call) {
+            const std::optional<Puzzle> expected =
+                plainSearch.create(plain, {}, {}, [&](const Puzzle& puzzle) {
+                    return gradeOfScore(difficultyScore(countBoards(puzzle)), cuts) == grade;
+                });
+            QCOMPARE(formatPuzzleLine(createGraded(gradedSearch, graded, grade, cuts)),
+                     formatPuzzleLine(expected));
         }
     }
 
