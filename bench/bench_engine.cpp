@@ -395,6 +395,21 @@ void BM_PuzzlesAfterLoad(benchmark::State& state) {
     state.counters["hard_median_ms"] = hard[hard.size() / 2];
 }
 
+// The first new puzzle of a grade after a load, as the window asks for it: the list's cut points
+// are sampled first (a copy of the list, its own index and a thousand puzzles), then the
+// search's index is built.
+void BM_FirstGradedPuzzle(benchmark::State& state) {
+    const QString path = linesFile(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        clsSimpleArray list;
+        LoadDictionaryFile(path, list);
+        GradedSearch search;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(search.create(list, Grade::Easy));
+    }
+}
+
 BENCHMARK(BM_ReadAndSplit)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadLines)->Arg(1000000)->Arg(10000000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReloadLines)->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -403,6 +418,7 @@ BENCHMARK(BM_PuzzlesAfterLoad)
     ->Arg(10000000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstGradedPuzzle)->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
