@@ -81,6 +81,8 @@ private:
     void buildFrames();
     void buildCommands();
     void buildEditor();
+    // Each box button's key letter, Alt and a letter of its own in whatever language.
+    void markKeyLetters();
     // Of the window's tab order only the lists, the contrast bar and the picker take the focus.
     void setFocusOrder();
     void connectParts();

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quintrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "controls/mnemonics.h"
 #include "controls/ui/app_setup.h"
 #include "controls/ui/box_control.h"
 #include "controls/ui/help_window.h"
@@ -57,7 +58,7 @@ Seen look(MsgForm* form) {
     }
     for (int i = 0; i < kMessageButtonCount; ++i) {
         if (form->cmd(i)->isVisible()) {
-            seen.captions << form->cmd(i)->Caption();
+            seen.captions << withoutMnemonic(form->cmd(i)->Caption());
             seen.buttons << form->cmd(i)->geometry();
         }
     }

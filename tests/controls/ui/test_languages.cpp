@@ -4,6 +4,7 @@
 // The program's windows in every language it speaks: each key letter once in a menu or window,
 // no text wider than its room, the keys of a message box and the help page in that language.
 #include "controls/message_type.h"
+#include "controls/mnemonics.h"
 #include "controls/ui/box_control.h"
 #include "controls/ui/help_window.h"
 #include "controls/ui/msg_form.h"
@@ -37,29 +38,11 @@ namespace {
 
 const QStringList kLanguages{"en", "de", "fr", "es", "he"};
 
-// The letter after a single '&', lower-cased; none without one ("&&" is a plain '&').
-QString mnemonicOf(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text.at(i) != u'&')
-            continue;
-        if (text.at(i + 1) != u'&')
-            return text.at(i + 1).toLower();
-        ++i;
-    }
-    return {};
-}
-
-QString withoutMnemonic(QString text) {
-    return text.replace(QLatin1String("&&"), QLatin1String("\x01"))
-        .remove(u'&')
-        .replace(u'\x01', u'&');
-}
-
 // Every key letter in texts once; else the texts that share one.
 QString repeatedMnemonics(const QStringList& texts) {
-    QMap<QString, QStringList> byLetter;
+    QMap<QChar, QStringList> byLetter;
     for (const QString& text : texts)
-        if (const QString letter = mnemonicOf(text); !letter.isEmpty())
+        if (const QChar letter = mnemonicOf(text); !letter.isNull())
             byLetter[letter] << text;
     QStringList clashes;
     for (auto it = byLetter.cbegin(); it != byLetter.cend(); ++it)
@@ -182,7 +165,7 @@ private slots:
               std::pair{"help", windowTexts(&help)},
               std::pair{"statistics", windowTexts(&statistics)}}) {
             for (const QString& text : texts)
-                QVERIFY2(!mnemonicOf(text).isEmpty() || !text.contains(u'&'), qPrintable(text));
+                QVERIFY2(!mnemonicOf(text).isNull() || !text.contains(u'&'), qPrintable(text));
             const QString clashes = repeatedMnemonics(texts);
             QVERIFY2(clashes.isEmpty(), qPrintable(QString::fromLatin1(name) + ": " + clashes));
         }
@@ -232,7 +215,7 @@ private slots:
                     const BoxControl* button = form->cmd(i);
                     if (button->isHidden())
                         continue;
-                    const QString caption = button->Caption();
+                    const QString caption = withoutMnemonic(button->Caption());
                     checkFits(language, QStringLiteral("box button"), caption,
                               linesWidth(QFontMetrics(button->Font()), caption),
                               button->contentsRect().width());
@@ -278,7 +261,7 @@ private slots:
         settings.SchName = QStringLiteral("xp.col");
         Form6 form(options.dir.path() + u'/', settings);
         for (const BoxControl* button : form.findChildren<BoxControl*>()) {
-            const QString caption = button->Caption();
+            const QString caption = withoutMnemonic(button->Caption());
             if (!caption.isEmpty())
                 checkFits(language, QStringLiteral("options button"), caption,
                           linesWidth(QFontMetrics(button->Font()), caption),
