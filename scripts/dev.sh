@@ -62,7 +62,8 @@ play)
     exec "$build/quintrel"
     ;;
 test)
-    install_missing "${packages[@]}" "${check_packages[@]}"
+    # The word list sources too: a test makes the shipped lists again and compares.
+    install_missing "${packages[@]}" "${check_packages[@]}" "${wordlist_packages[@]}"
     configure_and_build
     # The JUnit file keeps every test's whole output, so the skipped cases can be listed after.
     status=0

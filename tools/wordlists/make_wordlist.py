@@ -26,13 +26,18 @@ U+1E9E, so that a word keeps its four letters. The list is sorted by code point,
 CR LF line, in UTF-8 without a byte-order mark.
 
     make_wordlist.py LANGUAGE [WORD-LIST [DATA-FOLDER]]
+    make_wordlist.py --check LANGUAGE...
 
-WORD-LIST, when given, takes the place of the first source.
+WORD-LIST, when given, takes the place of the first source. --check makes the lists in a
+temporary folder and fails when one differs from the shipped one; it exits 77 (skipped) when a
+source is not installed, and fails then too when CI is "true".
 """
 
 import gzip
+import os
 import subprocess
 import sys
+import tempfile
 import unicodedata
 from pathlib import Path
 
@@ -118,15 +123,11 @@ def candidates_of(words, nouns_capitalised):
     return found
 
 
-def main(argv):
-    if len(argv) < 2 or argv[1] not in LANGUAGES:
-        sys.exit(f"usage: {argv[0]} {'|'.join(LANGUAGES)} [WORD-LIST [DATA-FOLDER]]")
-    language = argv[1]
+def make(language, data, word_list=None):
     nouns_capitalised, sources, needed = LANGUAGES[language]
-    if len(argv) > 2:
+    if word_list:
         package, _, notice = sources[0]
-        sources = [source(package, lambda: plain_list(argv[2]), notice)] + sources[1:]
-    data = Path(argv[3] if len(argv) > 3 else HERE.parent.parent / "data")
+        sources = [source(package, lambda: plain_list(word_list), notice)] + sources[1:]
 
     votes = {}
     for _, read, _ in sources:
@@ -159,6 +160,37 @@ def main(argv):
     (data / f"{language}1-COPYING").write_text(intro + "\n" + "\n".join(notices),
                                                encoding="utf-8")
     print(f"{len(words)} words written to {out}", file=sys.stderr)
+
+
+def check(languages):
+    # The shipped lists are what this script makes: no hand edit, and the same output every time.
+    data = HERE.parent.parent / "data"
+    differing = []
+    with tempfile.TemporaryDirectory() as made:
+        for language in languages:
+            try:
+                make(language, Path(made))
+            except FileNotFoundError as missing:
+                print(f"a source of {language} is not installed ({missing}); "
+                      f"'bash scripts/dev.sh wordlists' installs them", file=sys.stderr)
+                return 1 if os.environ.get("CI") == "true" else 77
+            for name in (f"{language}1.txt", f"{language}1-COPYING"):
+                if (Path(made) / name).read_bytes() != (data / name).read_bytes():
+                    differing.append(name)
+    if differing:
+        print(f"not what make_wordlist.py makes: {' '.join(differing)}", file=sys.stderr)
+        return 1
+    return 0
+
+
+def main(argv):
+    if len(argv) > 2 and argv[1] == "--check" and set(argv[2:]) <= set(LANGUAGES):
+        sys.exit(check(argv[2:]))
+    if len(argv) < 2 or argv[1] not in LANGUAGES:
+        sys.exit(f"usage: {argv[0]} {'|'.join(LANGUAGES)} [WORD-LIST [DATA-FOLDER]]\n"
+                 f"       {argv[0]} --check LANGUAGE...")
+    data = Path(argv[3] if len(argv) > 3 else HERE.parent.parent / "data")
+    make(argv[1], data, argv[2] if len(argv) > 2 else None)
 
 
 if __name__ == "__main__":
