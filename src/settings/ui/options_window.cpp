@@ -140,6 +140,7 @@ Form6::Form6(const Folders& folders, StoredSettings& settings, QWidget* parent)
     buildCommands();
     buildEditor();
     markKeyLetters();
+    mirrorForRightToLeft();
     setFocusOrder();
     connectParts();
     showContrast();
@@ -214,6 +215,19 @@ void Form6::markKeyLetters() {
     const QStringList marked = withMnemonics(captions);
     for (qsizetype i = 0; i < buttons.size(); ++i)
         buttons.at(i)->SetCaption(marked.at(i));
+}
+
+void Form6::mirrorForRightToLeft() {
+    if (layoutDirection() != Qt::RightToLeft)
+        return;
+    // The parts stand where they do by their design positions, which no layout mirrors: each
+    // goes over to the other side of the window or frame it sits in. The picker keeps its own
+    // inside, as colour controls do.
+    for (QWidget* parent : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_frame1),
+                            static_cast<QWidget*>(m_frame2)}) {
+        for (QWidget* part : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            part->move(parent->width() - part->x() - part->width(), part->y());
+    }
 }
 
 void Form6::setFocusOrder() {

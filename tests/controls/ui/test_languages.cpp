@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QListView>
@@ -384,7 +385,8 @@ private slots:
         QVERIFY2(inked > 40, qPrintable(QStringLiteral("%1: %2").arg(caption).arg(inked)));
     }
 
-    // A box in a right-to-left language has its picture and its first button on the right.
+    // A box in a right-to-left language has its picture and its first button on the right, the
+    // options window its scheme list.
     void aBoxReadsInTheLanguagesDirection_data() { languages(); }
     void aBoxReadsInTheLanguagesDirection() {
         QFETCH(QString, language);
@@ -400,6 +402,21 @@ private slots:
         });
         MsgboxA(QStringLiteral("All Done!"), QStringLiteral("vbquestion+vbyesno"));
         QVERIFY(modal.answered());
+
+        // The options window: the scheme list and its Apply and Exit on the right, the editor
+        // on the left, each part within the window or frame that holds it.
+        ProgramFolder options;
+        StoredSettings settings;
+        settings.SchName = QStringLiteral("xp.col");
+        Form6 form(options.dir.path() + u'/', settings);
+        QCOMPARE(form.Frame1()->x() > form.ShowSch()->x(), fromTheRight);
+        QCOMPARE(form.Command1()->x() > form.Frame2()->x(), fromTheRight);
+        QCOMPARE(form.AddSch()->x() < form.DelSch()->x(), fromTheRight);
+        for (const QWidget* part : form.findChildren<QWidget*>()) {
+            const QWidget* holder = part->parentWidget();
+            if (holder == &form || holder == form.Frame1() || holder == form.Frame2())
+                QVERIFY2(holder->rect().contains(part->geometry()), qPrintable(part->objectName()));
+        }
 
         Form4 help;
         help.show();
