@@ -35,19 +35,6 @@ void addToolkitOptions(QCommandLineParser& parser) {
     add(flags, QString());
 }
 
-} // namespace
-
-void setUpApplication() {
-    QApplication::setApplicationName(QStringLiteral("Quintrel"));
-    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                            .arg(QUINTREL_VERSION_MAJOR)
-                                            .arg(QUINTREL_VERSION_MINOR)
-                                            .arg(QUINTREL_VERSION_PATCH));
-    errorlog::setShowHook(showErrorBox);
-}
-
-namespace {
-
 // The parser's own texts, which Qt's translations lack in some of the game's languages (Hebrew
 // has none of them): the game's translation has them too, and Qt's, where it has them, come
 // first.
@@ -106,10 +93,20 @@ struct GameOptions {
     const GameOptions options(parser);
     // The parser prints with the program's name as it was called, and ends the process.
     parser.process(*printer);
-    std::exit(EXIT_FAILURE); // what the first reading found, this one finds too
+    // The first reading found something to print, and so does this one: never reached.
+    std::exit(EXIT_FAILURE);
 }
 
 } // namespace
+
+void setUpApplication() {
+    QApplication::setApplicationName(QStringLiteral("Quintrel"));
+    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                            .arg(QUINTREL_VERSION_MAJOR)
+                                            .arg(QUINTREL_VERSION_MINOR)
+                                            .arg(QUINTREL_VERSION_PATCH));
+    errorlog::setShowHook(showErrorBox);
+}
 
 CommandLine readCommandLine(int argc, char* argv[]) {
     QStringList arguments;
