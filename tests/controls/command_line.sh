@@ -72,6 +72,7 @@ speak="LANGUAGE=de" expect 0 \
     --help --language=fr
 expect 0 "  --language <CODE>  להשתמש בשפה ש-CODE מציין במקום בשפת המערכת." "" -language he --help
 expect 1 "" "Quintrel: אפשרות לא מוכרת 'bogus'." --language he --bogus
+expect 0 "שימוש: $game [אפשרויות]" "" --help-all --language he
 speak="LANG=es_ES.UTF-8" expect 1 "" "Quintrel: Falta valor tras «--puzzle»." --puzzle
 speak="LANGUAGE=de" expect 0 "Quintrel $version" "" --language he --version
 # Qt's application object takes these out of the arguments; the game never sees them.
