@@ -252,7 +252,7 @@ public:
     }
 
 private:
-    // 45 letters make a table of 4.1 million cells, 16 MB.
+    // 45 letters make a table of 4.1 million cells, 66 MB, for a list of twice as many entries.
     static constexpr std::size_t kMaxLetters = 45;
     static constexpr std::uint8_t kNoNumber = 0xFF;
     std::vector<std::uint8_t> m_numbers; // by unit
