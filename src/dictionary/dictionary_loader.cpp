@@ -4,6 +4,7 @@
 #include "dictionary/dictionary_loader.h"
 
 #include "dictionary/event_pump.h"
+#include "dictionary/parallel_work.h"
 #include "dictionary/word_text.h"
 #include "platform/code_points.h"
 #include "platform/files.h"
@@ -18,9 +19,12 @@
 #include <array>
 #include <bit>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -50,8 +54,11 @@ const char* lineEnd(const char* at, const char* end) {
 }
 
 // Splits the device into lines at CR LF, LF or CR, handing each line of at most kMaxLineBytes
-// bytes to onLine; longer lines are passed as overlong without their bytes.
-template <typename OnLine> bool forEachLine(QIODevice& device, OnLine onLine, EventPump& pump) {
+// bytes to onLine; longer lines are passed as overlong without their bytes. onBlock is called
+// before each block is split.
+template <typename OnLine>
+bool forEachLine(QIODevice& device, OnLine onLine, EventPump& pump,
+                 const std::function<void()>& onBlock) {
     // The start of a line that runs on past the end of a block, and the length of all of it.
     std::array<char, kMaxLineBytes> carried;
     qsizetype carriedLength = 0;
@@ -76,6 +83,8 @@ template <typename OnLine> bool forEachLine(QIODevice& device, OnLine onLine, Ev
         pump.now();
         if (pump.stopped())
             return false;
+        if (onBlock)
+            onBlock();
         const char* at = block.constData();
         const char* const end = at + block.size();
         if (afterCr && *at == '\n')
@@ -235,14 +244,14 @@ QByteArray head(QIODevice& device) {
 // never copied to a larger place while they are read, and for their entries after them: memory
 // that is reserved but never written costs nothing. Up to a limit, beyond which a list grows as
 // it goes.
-void reserveWords(const QIODevice& device, clsSimpleArray::Packed& words) {
+std::size_t mostWords(const QIODevice& device) {
     constexpr qint64 kMostReserved = qint64(1) << 25;
-    if (device.isSequential())
-        return;
+    return device.isSequential() ? 0 : std::size_t(std::min(device.size() / 5 + 1, kMostReserved));
+}
+void reserveWords(const QIODevice& device, clsSimpleArray::Packed& words) {
     // Twice as many as lines "WORD\n" could be, since the entries take over this room.
-    const qint64 most = 2 * std::min(device.size() / 5 + 1, kMostReserved);
-    words.units.reserve(std::size_t(most));
-    words.kinds.reserve(std::size_t(most));
+    words.units.reserve(2 * mostWords(device));
+    words.kinds.reserve(2 * mostWords(device));
 }
 
 // A file of UTF-16 or UTF-32, decoded as it is read and split into lines after that.
@@ -291,12 +300,14 @@ bool readWideWords(QIODevice& device, QStringConverter::Encoding encoding,
 
 } // namespace
 
-bool readDictionaryWords(QIODevice& device, clsSimpleArray::Packed& words,
-                         const std::function<void()>& pumpEvents, std::function<bool()> keepGoing,
-                         bool* singleByteLines, const WordReading& reading) {
+namespace {
+
+// The words of the device, packed; onBlock is called now and then as they come.
+bool readWords(QIODevice& device, clsSimpleArray::Packed& words, EventPump& pump,
+               bool* singleByteLines, const WordReading& reading,
+               const std::function<void()>& onBlock) {
     if (!device.isOpen() || !device.isReadable())
         return false;
-    EventPump pump(pumpEvents, std::move(keepGoing));
     reserveWords(device, words);
     LineWords lines(reading);
     if (const auto wide = wideEncoding(head(device)))
@@ -341,10 +352,19 @@ bool readDictionaryWords(QIODevice& device, clsSimpleArray::Packed& words,
         if (view.size() >= 4)
             appendLine(words, lines, lineText(view, utf8));
     };
-    const bool read = forEachLine(device, onLine, pump);
+    const bool read = forEachLine(device, onLine, pump, onBlock);
     if (singleByteLines)
         *singleByteLines = singleByte;
     return read;
+}
+
+} // namespace
+
+bool readDictionaryWords(QIODevice& device, clsSimpleArray::Packed& words,
+                         const std::function<void()>& pumpEvents, std::function<bool()> keepGoing,
+                         bool* singleByteLines, const WordReading& reading) {
+    EventPump pump(pumpEvents, std::move(keepGoing));
+    return readWords(device, words, pump, singleByteLines, reading, {});
 }
 
 bool readDictionaryWords(QIODevice& device, std::vector<QString>& words,
@@ -405,8 +425,8 @@ bool hasSurrogate(std::uint64_t units) {
 // The keys are drawn one a word in file order, as the list box's load drew them.
 constexpr std::uint32_t kKeyCount = 99998;
 
-// Words between two turns of the event pump in the loops over all words.
-constexpr std::size_t kWordsAStep = 4096;
+// Words between two looks at whether the work is to stop, in the loops over all words.
+constexpr std::size_t kWordsAStep = 1 << 16;
 
 // The keys' high bits split the words into buckets of a few thousand, so that the words of one
 // bucket, and the entries made of them, stay in the cache while their order is worked out.
@@ -419,6 +439,113 @@ struct Buckets {
     std::size_t of(std::uint32_t key) const { return key >> lowBits; }
     std::uint64_t low(std::uint32_t key) const { return key & ((1u << lowBits) - 1); }
     int lowBits = 0;
+};
+
+template <typename T> using Room = std::vector<T, UnwrittenRoom<T>>;
+
+// Draws the words' keys on a thread of its own while the file is still being read, a little
+// ahead of the words read so far, and counts the words of each key. The keys are those one
+// generator gives in turn, however far the read has got when each is drawn.
+class KeyDrawer {
+public:
+    // Room for the keys of about that many words is reserved up front.
+    KeyDrawer(std::uint64_t seed, std::size_t expected) : m_seed(seed) {
+        m_keys.reserve(expected);
+        m_thread = std::thread([this] { draw(); });
+    }
+    ~KeyDrawer() { stop(); }
+    KeyDrawer(const KeyDrawer&) = delete;
+    KeyDrawer& operator=(const KeyDrawer&) = delete;
+
+    // That many words are read: their keys may be drawn.
+    void wordsRead(std::size_t words) {
+        const std::lock_guard lock(m_mutex);
+        m_wanted = words;
+        m_more.notify_one();
+    }
+    // The read is over with that many words: waits, pumping, for their keys. False when the pump
+    // was stopped meanwhile.
+    bool finish(std::size_t words, EventPump& pump) {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_wanted = words;
+            m_last = true;
+            m_more.notify_one();
+        }
+        std::unique_lock lock(m_mutex);
+        while (!m_done.wait_for(lock, std::chrono::milliseconds(2), [&] { return m_finished; })) {
+            lock.unlock();
+            pump.now();
+            if (pump.stopped()) {
+                stop();
+                return false;
+            }
+            lock.lock();
+        }
+        lock.unlock();
+        m_thread.join();
+        return true;
+    }
+    // After finish: the key of each word, and how many words drew each key.
+    Room<std::uint32_t>& keys() { return m_keys; }
+    const std::vector<std::uint32_t>& perKey() const { return m_perKey; }
+
+private:
+    void stop() {
+        if (!m_thread.joinable())
+            return;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stop = true;
+            m_more.notify_one();
+        }
+        m_thread.join();
+    }
+    void draw() {
+        // Far enough ahead that the drawing is rarely waited for, near enough that a file of few
+        // words costs no time in keys it never needed.
+        constexpr std::size_t kAhead = 1 << 14;
+        std::mt19937_64 generator(m_seed);
+        std::uniform_int_distribution<std::uint32_t> keys(1, kKeyCount);
+        m_perKey.assign(kKeyCount + 1, 0);
+        std::size_t drawn = 0;
+        while (true) {
+            std::size_t target = 0;
+            bool last = false;
+            {
+                std::unique_lock lock(m_mutex);
+                m_more.wait(lock, [&] { return m_stop || m_last || m_wanted > drawn; });
+                if (m_stop)
+                    return;
+                last = m_last;
+                target = last ? m_wanted : m_wanted + kAhead;
+            }
+            if (target > drawn) {
+                m_keys.resize(target);
+                for (; drawn < target; ++drawn)
+                    ++m_perKey[m_keys[drawn] = keys(generator)];
+            }
+            if (last) {
+                // Keys drawn ahead for words that never came go again.
+                for (std::size_t i = target; i < drawn; ++i)
+                    --m_perKey[m_keys[i]];
+                m_keys.resize(target);
+                const std::lock_guard lock(m_mutex);
+                m_finished = true;
+                m_done.notify_one();
+                return;
+            }
+        }
+    }
+
+    std::uint64_t m_seed;
+    Room<std::uint32_t> m_keys;          // written by the thread until it has finished
+    std::vector<std::uint32_t> m_perKey; // the same
+    std::mutex m_mutex;
+    std::condition_variable m_more, m_done;
+    std::size_t m_wanted = 0; // this and the flags under the mutex
+    bool m_last = false, m_stop = false, m_finished = false;
+    std::thread m_thread;
 };
 
 // A word with its units and its key beside it, so that the steps after the first read them in
@@ -435,67 +562,47 @@ struct KeyedWord {
     bool other() const { return tagged & kOther; }
 };
 
-// Writes the entries in turn into room reserved for all of them, which is taken from the system
-// a bucket at a time as the entries come: not all at once in a pause of the window.
+// Writes the entries of one worker's buckets in turn into their place in room sized for all
+// entries. A text that is not packed is kept aside with its place, to be numbered among the
+// others once every worker is done.
 class EntryWriter {
 public:
-    // In the words' own room, which they no longer need, when it is large enough: it has been
-    // taken from the system already.
-    EntryWriter(Packed& entries, Packed& words, std::size_t count) : m_entries(entries) {
-        entries = Packed();
-        entries.units = std::move(words.units);
-        entries.kinds = std::move(words.kinds);
-        entries.units.clear();
-        entries.kinds.clear();
-        entries.units.reserve(count);
-        entries.kinds.reserve(count);
-    }
-    // Room for that many more entries of four units.
-    void expect(std::size_t more) {
-        m_entries.units.resize(m_next + more);
-        m_entries.kinds.resize(m_next + more);
-    }
-    // The units as written, or reversed with a star after them, in expected room.
+    EntryWriter(Packed& entries, std::size_t at) : m_entries(entries), m_next(at) {}
+    // The units as written, or reversed with a star after them.
     void four(std::uint64_t units, bool starred) {
         m_entries.units[m_next] = starred ? reverseFour(units) : units;
         m_entries.kinds[m_next++] = starred ? Packed::FourStar : Packed::Four;
     }
-    // Gives back room far beyond the entries, as a file of few words leaves: a small copy.
-    void finish() {
-        if (m_entries.units.capacity() / 2 > m_entries.units.size()) {
-            m_entries.units.shrink_to_fit();
-            m_entries.kinds.shrink_to_fit();
-        }
-    }
     void text(const QString& text) {
-        m_entries.units.resize(m_next);
-        m_entries.kinds.resize(m_next);
-        m_entries.append(text);
-        ++m_next;
+        const bool starred = text.size() == 5 && text[4] == QLatin1Char('*');
+        if (text.size() == 4 || starred) {
+            std::uint64_t units = 0;
+            for (int u = 3; u >= 0; --u)
+                units = units << 16 | text[u].unicode();
+            m_entries.units[m_next] = units;
+            m_entries.kinds[m_next++] = starred ? Packed::FourStar : Packed::Four;
+            return;
+        }
+        m_others.emplace_back(m_next, text);
+        m_entries.units[m_next] = 0;
+        m_entries.kinds[m_next++] = Packed::Other;
+    }
+    // Moves to the place of a bucket's first entry.
+    void at(std::size_t place) { m_next = place; }
+    // The texts kept aside, added to the entries' others in the order they were written.
+    void addOthers() {
+        for (auto& [place, text] : m_others) {
+            m_entries.units[place] = m_entries.others.size();
+            m_entries.others.push_back(std::move(text));
+        }
+        m_others.clear();
     }
 
 private:
     Packed& m_entries;
-    std::size_t m_next = 0;
+    std::size_t m_next;
+    std::vector<std::pair<std::size_t, QString>> m_others;
 };
-
-// Each word's key, with bucketStart[b + 1] counting the words of bucket b.
-std::vector<std::uint32_t> drawKeys(std::size_t count, std::uint64_t seed, const Buckets& buckets,
-                                    std::vector<std::uint32_t>& bucketStart, EventPump& pump) {
-    std::mt19937_64 generator(seed);
-    std::uniform_int_distribution<std::uint32_t> keys(1, kKeyCount);
-    std::vector<std::uint32_t> keyOf(count);
-    bucketStart.assign(buckets.count() + 1, 0);
-    for (std::size_t i = 0; i < count; ++i) {
-        keyOf[i] = keys(generator);
-        ++bucketStart[buckets.of(keyOf[i]) + 1];
-        if (i % kWordsAStep == 0)
-            pump.now();
-    }
-    for (std::size_t b = 1; b < bucketStart.size(); ++b)
-        bucketStart[b] += bucketStart[b - 1];
-    return keyOf;
-}
 
 // The folded units the plain words use, numbered in order when there are at most 256 of them,
 // so that a word's four make one number, in base of how many there are, that sorts as the four
@@ -510,6 +617,11 @@ public:
     void add(std::uint64_t folded) {
         for (int u = 0; u < 4; ++u, folded >>= 16)
             m_seen[folded >> 6 & 0x3FF] |= std::uint64_t(1) << (folded & 63);
+    }
+    // The units another worker saw.
+    void add(const FoldedRanks& other) {
+        for (std::size_t i = 0; i < m_seen.size(); ++i)
+            m_seen[i] |= other.m_seen[i];
     }
     // False when there are too many to number in a byte.
     bool finish() {
@@ -551,75 +663,117 @@ void addAsciiUnits(std::uint64_t units, std::array<std::uint64_t, 2>& set) {
         set[units >> 6 & 1] |= std::uint64_t(1) << (units & 63);
 }
 
+// Whether any of four ASCII units is a capital, and whether any is a small letter: bit 7 of each
+// unit plus 63, and of each unit plus 37, differ exactly for A to Z; plus 31 and plus 5, for a
+// to z.
+bool hasCapital(std::uint64_t units) {
+    constexpr std::uint64_t kBit7 = 0x0080008000800080u;
+    return ((units + 0x003F003F003F003Fu) ^ (units + 0x0025002500250025u)) & kBit7;
+}
+bool hasSmall(std::uint64_t units) {
+    constexpr std::uint64_t kBit7 = 0x0080008000800080u;
+    return ((units + 0x001F001F001F001Fu) ^ (units + 0x0005000500050005u)) & kBit7;
+}
+
 // The words by bucket, in a few blocks of buckets, so that a block's memory goes as soon as the
 // entries of its words are written: a list of tens of millions then never holds all of both.
+// Each worker fills and then writes out the buckets of whole blocks of its own.
 class BucketedWords {
 public:
-    explicit BucketedWords(const std::vector<std::uint32_t>& bucketStart)
-        : m_begin(bucketStart.size() - 1), m_blockOf(m_begin.size()) {
-        constexpr std::size_t kBlocks = 8;
-        const std::size_t buckets = m_begin.size();
-        for (std::size_t k = 0; k < kBlocks; ++k) {
-            const std::size_t first = buckets * k / kBlocks, last = buckets * (k + 1) / kBlocks;
-            // Every place is written before it is read: not cleared first.
-            m_blocks.emplace_back(new KeyedWord[bucketStart[last] - bucketStart[first]]);
-            m_lastBucket.push_back(last);
-            for (std::size_t b = first; b < last; ++b) {
-                m_begin[b] = m_blocks.back().get() + (bucketStart[b] - bucketStart[first]);
-                m_blockOf[b] = k;
-            }
-        }
+    static constexpr std::size_t kBlocks = 16;
+    BucketedWords(const std::vector<std::uint32_t>& bucketStart, int workers)
+        : m_bucketStart(bucketStart), m_blocks(kBlocks), m_workers(std::size_t(workers)) {}
+    // The first bucket of block k, and past the last.
+    std::size_t firstBucket(std::size_t k) const { return buckets() * k / kBlocks; }
+    // The first block of a worker, and past its last.
+    std::size_t firstBlock(std::size_t worker) const { return kBlocks * worker / m_workers; }
+    std::size_t buckets() const { return m_bucketStart.size() - 1; }
+    // Room for block k's words, taken by the worker that fills it; every place is written
+    // before it is read, so not cleared first.
+    KeyedWord* make(std::size_t k) {
+        const std::size_t words = m_bucketStart[firstBucket(k + 1)] - m_bucketStart[firstBucket(k)];
+        m_blocks[k].resize(words);
+        return m_blocks[k].data();
     }
-    KeyedWord* begin(std::size_t bucket) const { return m_begin[bucket]; }
-    // The bucket's entries are written: the memory of its block goes after its last bucket.
-    void done(std::size_t bucket) {
-        const std::size_t k = m_blockOf[bucket];
-        if (bucket + 1 == m_lastBucket[k])
-            m_blocks[k].reset();
+    KeyedWord* begin(std::size_t k, std::size_t bucket) {
+        return m_blocks[k].data() + (m_bucketStart[bucket] - m_bucketStart[firstBucket(k)]);
     }
+    // Block k's entries are written: its memory goes.
+    void done(std::size_t k) { Room<KeyedWord>().swap(m_blocks[k]); }
 
 private:
-    std::vector<std::unique_ptr<KeyedWord[]>> m_blocks;
-    std::vector<std::size_t> m_lastBucket; // past the last bucket of each block
-    std::vector<KeyedWord*> m_begin;
-    std::vector<std::size_t> m_blockOf;
+    const std::vector<std::uint32_t>& m_bucketStart;
+    std::vector<Room<KeyedWord>> m_blocks;
+    std::size_t m_workers;
 };
 
-// The words into their buckets, in file order within one, with whether each bucket's words are
-// all plain.
-void bucketWords(const Packed& words, const std::vector<std::uint32_t>& keyOf,
-                 const Buckets& buckets, BucketedWords& byBucket, FoldedRanks& ranks,
-                 std::vector<std::uint8_t>& plainBucket, EventPump& pump) {
-    std::vector<KeyedWord*> next(buckets.count());
-    for (std::size_t b = 0; b < next.size(); ++b)
-        next[b] = byBucket.begin(b);
-    plainBucket.assign(buckets.count(), 1);
-    std::array<std::uint64_t, 2> ascii{}; // folded units below 128, most of all, kept apart
-    for (std::uint32_t i = 0; i < words.size(); ++i) {
-        const std::uint64_t units = words.units[i];
-        const std::size_t bucket = buckets.of(keyOf[i]);
-        const bool plain = words.kinds[i] != Packed::Other && !hasSurrogate(units);
-        if (!plain)
-            plainBucket[bucket] = 0;
-        else if ((units & kNotAscii) == 0)
-            addAsciiUnits(foldedFour(units), ascii);
-        else
-            ranks.add(foldedFour(units));
-        const std::uint32_t tag = (plain ? 0 : KeyedWord::kNotPlain) |
-                                  (words.kinds[i] == Packed::Other ? KeyedWord::kOther : 0);
-        *next[bucket]++ = {std::uint32_t(units), std::uint32_t(units >> 32), keyOf[i] | tag};
-        if (i % kWordsAStep == 0)
-            pump.now();
+// What the words of one worker's buckets showed while they were bucketed.
+struct BucketedSeen {
+    FoldedRanks ranks;
+    bool capitals = false, small = false; // among the words of four ASCII units
+    bool asciiFours = true;               // every word was of four ASCII units
+};
+
+// One worker's share of the bucketing: the words of its blocks' buckets into their buckets, in
+// file order within one, with whether each bucket's words are all plain.
+void bucketWords(const Packed& words, const Room<std::uint32_t>& keyOf, const Buckets& buckets,
+                 BucketedWords& byBucket, std::size_t worker, BucketedSeen& seen,
+                 std::vector<std::uint8_t>& plainBucket, const ParallelWork& work) {
+    const std::size_t firstBlock = byBucket.firstBlock(worker),
+                      lastBlock = byBucket.firstBlock(worker + 1);
+    const std::size_t first = byBucket.firstBucket(firstBlock),
+                      last = byBucket.firstBucket(lastBlock);
+    if (first == last)
+        return;
+    std::vector<KeyedWord*> next(last - first);
+    for (std::size_t k = firstBlock; k < lastBlock; ++k) {
+        byBucket.make(k);
+        for (std::size_t b = byBucket.firstBucket(k); b < byBucket.firstBucket(k + 1); ++b)
+            next[b - first] = byBucket.begin(k, b);
     }
-    ranks.addAscii(ascii);
+    std::array<std::uint64_t, 2> ascii{}; // folded units below 128, most of all, kept apart
+    bool capitals = false, small = false, asciiFours = true;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i % kWordsAStep == 0 && work.stopping())
+            return;
+        const std::size_t bucket = buckets.of(keyOf[i]);
+        if (bucket < first || bucket >= last)
+            continue;
+        const std::uint64_t units = words.units[i];
+        const bool other = words.kinds[i] == Packed::Other;
+        bool plain = !other;
+        if (other) {
+            plainBucket[bucket] = 0;
+            asciiFours = false;
+        } else if ((units & kNotAscii) == 0) {
+            addAsciiUnits(foldedFour(units), ascii);
+            capitals = capitals || hasCapital(units);
+            small = small || hasSmall(units);
+        } else if (hasSurrogate(units)) {
+            plain = false;
+            plainBucket[bucket] = 0;
+            asciiFours = false;
+        } else {
+            seen.ranks.add(foldedFour(units));
+            asciiFours = false;
+        }
+        const std::uint32_t tag =
+            (plain ? 0 : KeyedWord::kNotPlain) | (other ? KeyedWord::kOther : 0);
+        *next[bucket - first]++ = {std::uint32_t(units), std::uint32_t(units >> 32),
+                                   keyOf[i] | tag};
+    }
+    seen.ranks.addAscii(ascii);
+    seen.capitals = capitals;
+    seen.small = small;
+    seen.asciiFours = asciiFours;
 }
 
 // The entries of a bucket of plain words, in order, by a radix sort of one number an entry: the
 // key's low bits, the folded ranks and the star, then the word's place in the bucket, which
 // keeps equal texts in file order. False, with nothing written, when that takes over 64 bits.
 bool writeBucketByRadix(const KeyedWord* words, std::size_t size, const Buckets& buckets,
-                        const FoldedRanks& ranks, std::vector<std::uint64_t>& sorted,
-                        std::vector<std::uint64_t>& scratch, EntryWriter& out) {
+                        const FoldedRanks& ranks, Room<std::uint64_t>& sorted,
+                        Room<std::uint64_t>& scratch, EntryWriter& out) {
     const int placeBits = std::max(1, int(std::bit_width(size)));
     const int foldBits = ranks.bits() + 1, bits = buckets.lowBits + foldBits;
     if (placeBits + bits > 64)
@@ -658,7 +812,6 @@ bool writeBucketByRadix(const KeyedWord* words, std::size_t size, const Buckets&
         sorted.swap(scratch);
     }
     const std::uint64_t placeMask = (std::uint64_t(1) << placeBits) - 1;
-    out.expect(sorted.size());
     for (const std::uint64_t value : sorted)
         out.four(words[value & placeMask].units(), value >> placeBits & 1);
     return true;
@@ -684,7 +837,6 @@ void writePlainRun(const KeyedWord* run, std::size_t size, EntryWriter& out) {
         sorted.append({folded, j | kStar});
     }
     std::sort(sorted.begin(), sorted.end());
-    out.expect(std::size_t(sorted.size()));
     for (const Sorted& s : sorted)
         out.four(run[s.tie & ~kStar].units(), s.tie & kStar);
 }
@@ -733,46 +885,99 @@ void writeBucketByRuns(KeyedWord* begin, KeyedWord* end, const Packed& words, En
     }
 }
 
+// The entries of the words, from the keys the drawer draws for them (see shuffledEntries), on
+// a few threads. When mixedCase is given it is set as mixesCases would set it.
+bool orderEntries(Packed words, KeyDrawer& drawer, Packed& entries, EventPump& pump,
+                  bool* mixedCase) {
+    // Every entry's text started with its key as five digits, so ordering by text was ordering
+    // by key first; then by text with case ignored, equal texts in file order.
+    const std::size_t count = words.size();
+    if (!drawer.finish(count, pump))
+        return false;
+    const Buckets buckets(count);
+    std::vector<std::uint32_t> bucketStart(buckets.count() + 1, 0);
+    for (std::uint32_t key = 1; key <= kKeyCount; ++key)
+        bucketStart[buckets.of(key) + 1] += drawer.perKey()[key];
+    for (std::size_t b = 1; b < bucketStart.size(); ++b)
+        bucketStart[b] += bucketStart[b - 1];
+
+    ParallelWork work;
+    const int workers = ParallelWork::workersFor(count);
+    BucketedWords byBucket(bucketStart, workers);
+    std::vector<std::uint8_t> plainBucket(buckets.count(), 1);
+    std::vector<BucketedSeen> seen(static_cast<std::size_t>(workers));
+    const bool bucketed = work.run(
+        workers,
+        [&](int w) {
+            bucketWords(words, drawer.keys(), buckets, byBucket, std::size_t(w),
+                        seen[std::size_t(w)], plainBucket, work);
+        },
+        pump);
+    if (!bucketed)
+        return false;
+    Room<std::uint32_t>().swap(drawer.keys());
+    FoldedRanks ranks;
+    bool capitals = false, small = false, asciiFours = true;
+    for (const BucketedSeen& s : seen) {
+        ranks.add(s.ranks);
+        capitals = capitals || s.capitals;
+        small = small || s.small;
+        asciiFours = asciiFours && s.asciiFours;
+    }
+    if (mixedCase)
+        *mixedCase = asciiFours ? capitals && small : mixesCases(words);
+    const bool fewLetters = ranks.finish();
+
+    // Only the texts of words that are not four units are read from here on: the words' units
+    // and kinds are the entries' room, which every worker fills in its own part.
+    entries = Packed();
+    entries.units = std::move(words.units);
+    entries.kinds = std::move(words.kinds);
+    entries.units.resize(2 * count);
+    entries.kinds.resize(2 * count);
+    std::vector<EntryWriter> writers(std::size_t(workers), EntryWriter(entries, 0));
+    const bool written = work.run(
+        workers,
+        [&](int w) {
+            Room<std::uint64_t> sorted, scratch;
+            EntryWriter& out = writers[std::size_t(w)];
+            for (std::size_t k = byBucket.firstBlock(std::size_t(w));
+                 k < byBucket.firstBlock(std::size_t(w) + 1); ++k) {
+                for (std::size_t b = byBucket.firstBucket(k); b < byBucket.firstBucket(k + 1);
+                     ++b) {
+                    if (work.stopping())
+                        return;
+                    KeyedWord* const begin = byBucket.begin(k, b);
+                    const std::size_t size = bucketStart[b + 1] - bucketStart[b];
+                    out.at(2 * std::size_t(bucketStart[b]));
+                    if (!fewLetters || !plainBucket[b] ||
+                        !writeBucketByRadix(begin, size, buckets, ranks, sorted, scratch, out))
+                        writeBucketByRuns(begin, begin + size, words, out);
+                }
+                byBucket.done(k);
+            }
+        },
+        pump);
+    if (!written)
+        return false;
+    for (EntryWriter& out : writers)
+        out.addOthers();
+    // Gives back room far beyond the entries, as a file of few words leaves: a small copy.
+    if (entries.units.capacity() / 2 > entries.units.size()) {
+        entries.units.shrink_to_fit();
+        entries.kinds.shrink_to_fit();
+    }
+    return true;
+}
+
 } // namespace
 
 bool shuffledEntries(clsSimpleArray::Packed words, std::uint64_t seed,
                      clsSimpleArray::Packed& entries, const std::function<void()>& pumpEvents,
                      std::function<bool()> keepGoing) {
-    // Every entry's text started with its key as five digits, so ordering by text was ordering
-    // by key first; then by text with case ignored, equal texts in file order.
     EventPump pump(pumpEvents, std::move(keepGoing));
-    const std::size_t count = words.size();
-    const Buckets buckets(count);
-    std::vector<std::uint32_t> bucketStart;
-    std::vector<std::uint32_t> keyOf = drawKeys(count, seed, buckets, bucketStart, pump);
-    if (pump.stopped())
-        return false;
-    FoldedRanks ranks;
-    std::vector<std::uint8_t> plainBucket;
-    BucketedWords byBucket(bucketStart);
-    bucketWords(words, keyOf, buckets, byBucket, ranks, plainBucket, pump);
-    // Only the texts of words that are not four units are read from here on: the words' units
-    // and kinds are the entries' room.
-    std::vector<std::uint32_t>().swap(keyOf);
-    if (pump.stopped())
-        return false;
-    const bool fewLetters = ranks.finish();
-
-    EntryWriter out(entries, words, 2 * count);
-    std::vector<std::uint64_t> sorted, scratch;
-    for (std::size_t b = 0; b < buckets.count(); ++b) {
-        KeyedWord* const begin = byBucket.begin(b);
-        const std::size_t size = bucketStart[b + 1] - bucketStart[b];
-        if (!fewLetters || !plainBucket[b] ||
-            !writeBucketByRadix(begin, size, buckets, ranks, sorted, scratch, out))
-            writeBucketByRuns(begin, begin + size, words, out);
-        byBucket.done(b);
-        pump.now();
-        if (pump.stopped())
-            return false;
-    }
-    out.finish();
-    return true;
+    KeyDrawer drawer(seed, words.size());
+    return orderEntries(std::move(words), drawer, entries, pump, nullptr);
 }
 
 std::vector<QString> shuffledEntries(std::vector<QString> words, std::uint64_t seed,
@@ -828,10 +1033,14 @@ DictionaryLoadResult LoadDictionaryFile(const QString& path, clsSimpleArray& lis
             return !cancelled;
         };
     }
+    // The keys are drawn beside the read, as its words come.
+    KeyDrawer drawer(options.seed ? *options.seed : freshSeed(), mostWords(file));
     clsSimpleArray::Packed words;
     bool singleByte = false;
     const WordReading reading = wordReadingFor(path, options.letters);
-    if (!readDictionaryWords(file, words, options.pumpEvents, keepGoing, &singleByte, reading)) {
+    EventPump readPump(options.pumpEvents, keepGoing);
+    const auto wordsRead = [&] { drawer.wordsRead(words.size()); };
+    if (!readWords(file, words, readPump, &singleByte, reading, wordsRead)) {
         result.cancelled = cancelled;
         result.error = cancelled
                            ? QCoreApplication::translate("Dictionary", "The load was cancelled.")
@@ -849,11 +1058,11 @@ DictionaryLoadResult LoadDictionaryFile(const QString& path, clsSimpleArray& lis
         };
     }
     const bool empty = words.size() == 0;
-    result.mixedCase = options.letters.letterCase == LetterCase::AsWritten && mixesCases(words);
+    const bool askCase = options.letters.letterCase == LetterCase::AsWritten;
     clsSimpleArray::Packed entries;
-    const bool shuffled =
-        shuffledEntries(std::move(words), options.seed ? *options.seed : freshSeed(), entries,
-                        options.pumpEvents, keepSorting);
+    EventPump sortPump(options.pumpEvents, keepSorting);
+    const bool shuffled = orderEntries(std::move(words), drawer, entries, sortPump,
+                                       askCase ? &result.mixedCase : nullptr);
     if (!shuffled || cancelled) {
         result.cancelled = true;
         result.error = QCoreApplication::translate("Dictionary", "The load was cancelled.");
