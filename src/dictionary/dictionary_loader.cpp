@@ -12,11 +12,13 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <chrono>
 #include <condition_variable>
@@ -57,7 +59,7 @@ const char* lineEnd(const char* at, const char* end) {
 // bytes to onLine; longer lines are passed as overlong without their bytes. onBlock is called
 // before each block is split.
 template <typename OnLine>
-bool forEachLine(QIODevice& device, OnLine onLine, EventPump& pump,
+bool forEachLine(QIODevice& device, OnLine& onLine, EventPump& pump,
                  const std::function<void()>& onBlock) {
     // The start of a line that runs on past the end of a block, and the length of all of it.
     std::array<char, kMaxLineBytes> carried;
@@ -196,12 +198,46 @@ std::uint64_t packFour(const char16_t* units) {
 
 constexpr QByteArrayView kMark("\xEF\xBB\xBF");
 
+// Words written into a run of the words' room that the read has sized already, for a part of a
+// file split on several threads; the texts that are not packed are kept aside, numbered from 0.
+struct RoomWriter {
+    std::uint64_t* units;
+    std::uint8_t* kinds;
+    std::size_t next, end;
+    std::vector<QString> others;
+    bool full = false; // a word did not fit
+    void appendFour(std::uint64_t fourUnits, bool) {
+        if (next == end) {
+            full = true;
+            return;
+        }
+        units[next] = fourUnits;
+        kinds[next++] = clsSimpleArray::Packed::Four;
+    }
+    void appendOther(QString text) {
+        if (next == end) {
+            full = true;
+            return;
+        }
+        units[next] = others.size();
+        kinds[next++] = clsSimpleArray::Packed::Other;
+        others.push_back(std::move(text));
+    }
+};
+
+void appendOther(clsSimpleArray::Packed& words, QString text) {
+    words.units.push_back(words.others.size());
+    words.kinds.push_back(clsSimpleArray::Packed::Other);
+    words.others.push_back(std::move(text));
+}
+void appendOther(RoomWriter& words, QString text) {
+    words.appendOther(std::move(text));
+}
+
 // A word: four units packed, any other text aside (a star at its end is its own).
-void appendWord(clsSimpleArray::Packed& words, QStringView word) {
+template <typename Words> void appendWord(Words& words, QStringView word) {
     if (word.size() != 4) {
-        words.units.push_back(words.others.size());
-        words.kinds.push_back(clsSimpleArray::Packed::Other);
-        words.others.push_back(word.toString());
+        appendOther(words, word.toString());
         return;
     }
     const char16_t units[4] = {word[0].unicode(), word[1].unicode(), word[2].unicode(),
@@ -209,10 +245,63 @@ void appendWord(clsSimpleArray::Packed& words, QStringView word) {
     words.appendFour(packFour(units), false);
 }
 
-void appendLine(clsSimpleArray::Packed& words, LineWords& lines, const QString& line) {
+template <typename Words> void appendLine(Words& words, LineWords& lines, const QString& line) {
     if (const std::optional<QString> word = lines.word(line))
         appendWord(words, *word);
 }
+
+// What each line of a file of bytes gives: its word, if any, appended to words. Each line is
+// read as UTF-8 when it is UTF-8, so that one line from another system does not change how all
+// the others read.
+template <typename Words> class LineReader {
+public:
+    // first: the lines begin with the file's first, which may start with a byte-order mark.
+    LineReader(Words& words, LineWords& lines, bool first)
+        : m_words(words), m_lines(lines), m_first(first) {}
+    void operator()(QByteArrayView view, bool overlong) {
+        if (m_first && view.startsWith(kMark))
+            view = view.sliced(3);
+        m_first = false;
+        if (overlong)
+            return;
+        if (!m_lines.asWritten()) {
+            if (const std::optional<QString> word = m_lines.word(view, m_singleByte))
+                appendWord(m_words, *word);
+            return;
+        }
+        // Four plain ASCII bytes, nearly every word of most lists, are four letters in either
+        // encoding and go into the store as they are.
+        if (view.size() == 4) {
+            std::uint32_t four;
+            std::memcpy(&four, view.data(), 4);
+            if ((four & 0x80808080u) == 0) {
+                const char16_t units[4] = {char16_t(view[0]), char16_t(view[1]), char16_t(view[2]),
+                                           char16_t(view[3])};
+                m_words.appendFour(packFour(units), false);
+                return;
+            }
+        }
+        // Plain ASCII of another length has as many letters as bytes, and fewer than four bytes
+        // never make four letters: only what may be a word is decoded.
+        const bool ascii = std::all_of(view.begin(), view.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0x80) == 0;
+        });
+        if (ascii)
+            return;
+        const bool utf8 = isValidUtf8(view.data(), std::size_t(view.size()));
+        m_singleByte = m_singleByte || !utf8;
+        if (view.size() >= 4)
+            appendLine(m_words, m_lines, lineText(view, utf8));
+    }
+    // Whether any line was read as Windows-1252.
+    bool singleByte() const { return m_singleByte; }
+
+private:
+    Words& m_words;
+    LineWords& m_lines;
+    bool m_first;
+    bool m_singleByte = false;
+};
 
 // The encoding a byte-order mark names, for the marks of UTF-16 and UTF-32; UTF-8 lines are read
 // one by one, mark or not.
@@ -313,49 +402,158 @@ bool readWords(QIODevice& device, clsSimpleArray::Packed& words, EventPump& pump
     if (const auto wide = wideEncoding(head(device)))
         return readWideWords(device, *wide, words, lines, pump);
 
-    // Each line is read as UTF-8 when it is UTF-8, so that one line from another system does
-    // not change how all the others read.
-    bool singleByte = false;
-    bool first = true;
-    auto onLine = [&](QByteArrayView view, bool overlong) {
-        if (first && view.startsWith(kMark))
-            view = view.sliced(3);
-        first = false;
-        if (overlong)
-            return;
-        if (!lines.asWritten()) {
-            if (const std::optional<QString> word = lines.word(view, singleByte))
-                appendWord(words, *word);
-            return;
-        }
-        // Four plain ASCII bytes, nearly every word of most lists, are four letters in either
-        // encoding and go into the store as they are.
-        if (view.size() == 4) {
-            std::uint32_t four;
-            std::memcpy(&four, view.data(), 4);
-            if ((four & 0x80808080u) == 0) {
-                const char16_t units[4] = {char16_t(view[0]), char16_t(view[1]), char16_t(view[2]),
-                                           char16_t(view[3])};
-                words.appendFour(packFour(units), false);
-                return;
-            }
-        }
-        // Plain ASCII of another length has as many letters as bytes, and fewer than four bytes
-        // never make four letters: only what may be a word is decoded.
-        const bool ascii = std::all_of(view.begin(), view.end(), [](char c) {
-            return (static_cast<unsigned char>(c) & 0x80) == 0;
-        });
-        if (ascii)
-            return;
-        const bool utf8 = isValidUtf8(view.data(), std::size_t(view.size()));
-        singleByte = singleByte || !utf8;
-        if (view.size() >= 4)
-            appendLine(words, lines, lineText(view, utf8));
-    };
+    LineReader<clsSimpleArray::Packed> onLine(words, lines, true);
     const bool read = forEachLine(device, onLine, pump, onBlock);
     if (singleByteLines)
-        *singleByteLines = singleByte;
+        *singleByteLines = onLine.singleByte();
     return read;
+}
+
+// The first line that starts at or after at, or the end.
+const char* lineStart(const char* begin, const char* at, const char* end) {
+    for (; at > begin && at < end; ++at) {
+        if (at[-1] == '\n' || (at[-1] == '\r' && *at != '\n'))
+            break;
+    }
+    return at;
+}
+
+// The words of a whole file, in file order, split into lines on a few threads, each a run of
+// whole lines. The file's bytes are held in words' own room above the room the words can take,
+// so that no other memory is taken; words have room for twice as many words as the file could
+// hold. wordsSoFar is told, from those threads, how many words have been found. False when the
+// work was stopped, or (never for a file as read) a part had more words than it had room for.
+bool splitWords(QByteArrayView text, clsSimpleArray::Packed& words, std::size_t room,
+                const WordReading& reading, bool& singleByte,
+                const std::function<void(std::size_t)>& wordsSoFar, EventPump& pump) {
+    ParallelWork work;
+    const int parts = ParallelWork::workersFor(std::size_t(text.size()) / 8);
+    const char* const begin = text.begin();
+    const char* const end = text.end();
+    const auto partStart = [&](int p) {
+        return lineStart(begin, begin + text.size() * qsizetype(p) / qsizetype(parts), end);
+    };
+    // A word's line takes five bytes at least with its line end, and the last line may have
+    // none: a part's words fit in room of a fifth of the bytes before it, and one more for
+    // each part before.
+    const auto firstSlot = [&](int p) {
+        return std::size_t(partStart(p) - begin) / 5 + std::size_t(p);
+    };
+    std::vector<RoomWriter> out;
+    for (int p = 0; p < parts; ++p)
+        out.push_back({words.units.data(),
+                       words.kinds.data(),
+                       firstSlot(p),
+                       std::min(room, firstSlot(p + 1)),
+                       {}});
+    std::vector<std::uint8_t> singleBytes(std::size_t(parts), 0);
+    std::atomic<std::size_t> found = 0;
+    const bool split = work.run(
+        parts,
+        [&](int part) {
+            // Written on here and handed back at the end: workers that write to neighbours in
+            // one array slow each other down.
+            RoomWriter writer = out[std::size_t(part)];
+            const char* at = partStart(part);
+            const char* const last = partStart(part + 1);
+            LineWords lines(reading);
+            LineReader<RoomWriter> onLine(writer, lines, part == 0);
+            std::size_t told = writer.next;
+            for (const char* block = at; at < last;) {
+                const char* const stop = lineEnd(at, last);
+                if (stop - at > kMaxLineBytes)
+                    onLine(QByteArrayView(), true);
+                else
+                    onLine(QByteArrayView(at, stop - at), false);
+                at = stop + 1;
+                if (stop < end && *stop == '\r' && at < end && *at == '\n')
+                    ++at;
+                if (at - block >= kBlockSize) {
+                    block = at;
+                    wordsSoFar(found += writer.next - told);
+                    told = writer.next;
+                    if (work.stopping()) {
+                        out[std::size_t(part)] = std::move(writer);
+                        return;
+                    }
+                }
+            }
+            wordsSoFar(found += writer.next - told);
+            singleBytes[std::size_t(part)] = onLine.singleByte();
+            out[std::size_t(part)] = std::move(writer);
+        },
+        pump);
+    if (!split || std::any_of(out.begin(), out.end(), [](const RoomWriter& w) { return w.full; }))
+        return false;
+    singleByte = std::find(singleBytes.begin(), singleBytes.end(), 1) != singleBytes.end();
+    // The parts' words closed up, in order: each moves down or stays.
+    std::size_t count = 0;
+    for (int p = 0; p < parts; ++p) {
+        RoomWriter& part = out[std::size_t(p)];
+        const std::size_t first = firstSlot(p), size = part.next - first;
+        for (std::size_t i = first; i < part.next; ++i) {
+            if (part.kinds[i] == clsSimpleArray::Packed::Other)
+                part.units[i] += words.others.size();
+        }
+        std::memmove(words.units.data() + count, words.units.data() + first, size * 8);
+        std::memmove(words.kinds.data() + count, words.kinds.data() + first, size);
+        count += size;
+        std::move(part.others.begin(), part.others.end(), std::back_inserter(words.others));
+    }
+    words.units.resize(count);
+    words.kinds.resize(count);
+    return true;
+}
+
+// Files up to this size are read whole and split on a few threads.
+constexpr qint64 kMostSplitBytes = qint64(1) << 26;
+
+// Reads a file as readWords does, a file that is large enough, of at most kMostSplitBytes and
+// read as written, whole and split on a few threads (see splitWords). wordsSoFar is told, now
+// and then and maybe from those threads, how many words have been read.
+bool readFileWords(QFile& file, clsSimpleArray::Packed& words, EventPump& pump,
+                   bool* singleByteLines, const WordReading& reading,
+                   const std::function<void(std::size_t)>& wordsSoFar) {
+    const qint64 size = file.size();
+    const int parts = ParallelWork::workersFor(std::size_t(size) / 8);
+    const auto readAsLines = [&] {
+        return readWords(file, words, pump, singleByteLines, reading,
+                         [&] { wordsSoFar(words.size()); });
+    };
+    if (file.isSequential() || size > kMostSplitBytes || parts < 2 ||
+        !LineWords(reading).asWritten() || wideEncoding(head(file)))
+        return readAsLines();
+    // The words' room is all taken up front (see splitWords), twice as many as the file could
+    // hold, since the entries take it over; the file's bytes go into its upper half, which only
+    // the entries will need.
+    const std::size_t room = mostWords(file) + std::size_t(parts);
+    words.units.resize(2 * room);
+    words.kinds.resize(2 * room);
+    char* const text = reinterpret_cast<char*>(words.units.data() + room + std::size_t(parts));
+    qint64 got = 0;
+    while (got < size) {
+        const qint64 read = file.read(text + got, std::min(size - got, kBlockSize * 16));
+        if (read <= 0)
+            break;
+        got += read;
+        pump.now();
+        if (pump.stopped())
+            return false;
+    }
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    bool singleByte = false;
+    if (!splitWords(QByteArrayView(text, got), words, room, reading, singleByte, wordsSoFar,
+                    pump)) {
+        if (pump.stopped())
+            return false;
+        // Never for a file as it was read: it changed meanwhile.
+        words = clsSimpleArray::Packed();
+        return file.seek(0) && readAsLines();
+    }
+    if (singleByteLines)
+        *singleByteLines = singleByte;
+    return true;
 }
 
 } // namespace
@@ -460,7 +658,7 @@ public:
     // That many words are read: their keys may be drawn.
     void wordsRead(std::size_t words) {
         const std::lock_guard lock(m_mutex);
-        m_wanted = words;
+        m_wanted = std::max(m_wanted, words);
         m_more.notify_one();
     }
     // The read is over with that many words: waits, pumping, for their keys. False when the pump
@@ -567,11 +765,13 @@ struct KeyedWord {
 // others once every worker is done.
 class EntryWriter {
 public:
-    EntryWriter(Packed& entries, std::size_t at) : m_entries(entries), m_next(at) {}
+    // The entries are sized for all of them already.
+    explicit EntryWriter(Packed& entries)
+        : m_entries(&entries), m_units(entries.units.data()), m_kinds(entries.kinds.data()) {}
     // The units as written, or reversed with a star after them.
     void four(std::uint64_t units, bool starred) {
-        m_entries.units[m_next] = starred ? reverseFour(units) : units;
-        m_entries.kinds[m_next++] = starred ? Packed::FourStar : Packed::Four;
+        m_units[m_next] = starred ? reverseFour(units) : units;
+        m_kinds[m_next++] = starred ? Packed::FourStar : Packed::Four;
     }
     void text(const QString& text) {
         const bool starred = text.size() == 5 && text[4] == QLatin1Char('*');
@@ -579,28 +779,30 @@ public:
             std::uint64_t units = 0;
             for (int u = 3; u >= 0; --u)
                 units = units << 16 | text[u].unicode();
-            m_entries.units[m_next] = units;
-            m_entries.kinds[m_next++] = starred ? Packed::FourStar : Packed::Four;
+            m_units[m_next] = units;
+            m_kinds[m_next++] = starred ? Packed::FourStar : Packed::Four;
             return;
         }
         m_others.emplace_back(m_next, text);
-        m_entries.units[m_next] = 0;
-        m_entries.kinds[m_next++] = Packed::Other;
+        m_units[m_next] = 0;
+        m_kinds[m_next++] = Packed::Other;
     }
     // Moves to the place of a bucket's first entry.
     void at(std::size_t place) { m_next = place; }
     // The texts kept aside, added to the entries' others in the order they were written.
     void addOthers() {
         for (auto& [place, text] : m_others) {
-            m_entries.units[place] = m_entries.others.size();
-            m_entries.others.push_back(std::move(text));
+            m_entries->units[place] = m_entries->others.size();
+            m_entries->others.push_back(std::move(text));
         }
         m_others.clear();
     }
 
 private:
-    Packed& m_entries;
-    std::size_t m_next;
+    Packed* m_entries;
+    std::uint64_t* m_units;
+    std::uint8_t* m_kinds;
+    std::size_t m_next = 0;
     std::vector<std::pair<std::size_t, QString>> m_others;
 };
 
@@ -677,26 +879,30 @@ bool hasSmall(std::uint64_t units) {
 
 // The words by bucket, in a few blocks of buckets, so that a block's memory goes as soon as the
 // entries of its words are written: a list of tens of millions then never holds all of both.
-// Each worker fills and then writes out the buckets of whole blocks of its own.
+// Each worker writes out the buckets of whole blocks of its own.
 class BucketedWords {
 public:
     static constexpr std::size_t kBlocks = 16;
+    // Room for every block; every place is written before it is read, so not cleared first.
     BucketedWords(const std::vector<std::uint32_t>& bucketStart, int workers)
-        : m_bucketStart(bucketStart), m_blocks(kBlocks), m_workers(std::size_t(workers)) {}
+        : m_bucketStart(bucketStart), m_blocks(kBlocks), m_blockOf(buckets()),
+          m_workers(std::size_t(workers)) {
+        for (std::size_t k = 0; k < kBlocks; ++k) {
+            m_blocks[k].resize(bucketStart[firstBucket(k + 1)] - bucketStart[firstBucket(k)]);
+            std::fill(m_blockOf.begin() + std::ptrdiff_t(firstBucket(k)),
+                      m_blockOf.begin() + std::ptrdiff_t(firstBucket(k + 1)), k);
+        }
+    }
     // The first bucket of block k, and past the last.
     std::size_t firstBucket(std::size_t k) const { return buckets() * k / kBlocks; }
     // The first block of a worker, and past its last.
     std::size_t firstBlock(std::size_t worker) const { return kBlocks * worker / m_workers; }
     std::size_t buckets() const { return m_bucketStart.size() - 1; }
-    // Room for block k's words, taken by the worker that fills it; every place is written
-    // before it is read, so not cleared first.
-    KeyedWord* make(std::size_t k) {
-        const std::size_t words = m_bucketStart[firstBucket(k + 1)] - m_bucketStart[firstBucket(k)];
-        m_blocks[k].resize(words);
-        return m_blocks[k].data();
-    }
-    KeyedWord* begin(std::size_t k, std::size_t bucket) {
-        return m_blocks[k].data() + (m_bucketStart[bucket] - m_bucketStart[firstBucket(k)]);
+    // The place of a bucket's words, from the given one on.
+    KeyedWord* at(std::size_t bucket, std::size_t from = 0) {
+        const std::size_t block = m_blockOf[bucket];
+        return m_blocks[block].data() +
+               (m_bucketStart[bucket] + from - m_bucketStart[firstBucket(block)]);
     }
     // Block k's entries are written: its memory goes.
     void done(std::size_t k) { Room<KeyedWord>().swap(m_blocks[k]); }
@@ -704,46 +910,50 @@ public:
 private:
     const std::vector<std::uint32_t>& m_bucketStart;
     std::vector<Room<KeyedWord>> m_blocks;
+    std::vector<std::size_t> m_blockOf; // by bucket
     std::size_t m_workers;
 };
 
-// What the words of one worker's buckets showed while they were bucketed.
+// What the words of one worker's share showed while they were bucketed.
 struct BucketedSeen {
     FoldedRanks ranks;
     bool capitals = false, small = false; // among the words of four ASCII units
     bool asciiFours = true;               // every word was of four ASCII units
+    std::vector<std::uint8_t> notPlain;   // by bucket: a word of the share is not plain
 };
 
-// One worker's share of the bucketing: the words of its blocks' buckets into their buckets, in
-// file order within one, with whether each bucket's words are all plain.
+// The words of a worker's share of the list, a run of them in file order.
+struct WordShare {
+    WordShare(std::size_t words, std::size_t worker, std::size_t workers)
+        : first(words * worker / workers), last(words * (worker + 1) / workers) {}
+    std::size_t first, last;
+};
+
+// How many words of the share fall in each bucket.
+std::vector<std::uint32_t> countBuckets(const Room<std::uint32_t>& keyOf, const Buckets& buckets,
+                                        WordShare share) {
+    std::vector<std::uint32_t> counts(buckets.count(), 0);
+    for (std::size_t i = share.first; i < share.last; ++i)
+        ++counts[buckets.of(keyOf[i])];
+    return counts;
+}
+
+// One worker's share of the bucketing: its words into their buckets from the places given
+// (after those of the shares before it, so in file order within a bucket).
 void bucketWords(const Packed& words, const Room<std::uint32_t>& keyOf, const Buckets& buckets,
-                 BucketedWords& byBucket, std::size_t worker, BucketedSeen& seen,
-                 std::vector<std::uint8_t>& plainBucket, const ParallelWork& work) {
-    const std::size_t firstBlock = byBucket.firstBlock(worker),
-                      lastBlock = byBucket.firstBlock(worker + 1);
-    const std::size_t first = byBucket.firstBucket(firstBlock),
-                      last = byBucket.firstBucket(lastBlock);
-    if (first == last)
-        return;
-    std::vector<KeyedWord*> next(last - first);
-    for (std::size_t k = firstBlock; k < lastBlock; ++k) {
-        byBucket.make(k);
-        for (std::size_t b = byBucket.firstBucket(k); b < byBucket.firstBucket(k + 1); ++b)
-            next[b - first] = byBucket.begin(k, b);
-    }
+                 WordShare share, std::vector<KeyedWord*> next, BucketedSeen& seen,
+                 const ParallelWork& work) {
+    seen.notPlain.assign(buckets.count(), 0);
     std::array<std::uint64_t, 2> ascii{}; // folded units below 128, most of all, kept apart
     bool capitals = false, small = false, asciiFours = true;
-    for (std::size_t i = 0; i < words.size(); ++i) {
+    for (std::size_t i = share.first; i < share.last; ++i) {
         if (i % kWordsAStep == 0 && work.stopping())
             return;
         const std::size_t bucket = buckets.of(keyOf[i]);
-        if (bucket < first || bucket >= last)
-            continue;
         const std::uint64_t units = words.units[i];
         const bool other = words.kinds[i] == Packed::Other;
         bool plain = !other;
         if (other) {
-            plainBucket[bucket] = 0;
             asciiFours = false;
         } else if ((units & kNotAscii) == 0) {
             addAsciiUnits(foldedFour(units), ascii);
@@ -751,16 +961,16 @@ void bucketWords(const Packed& words, const Room<std::uint32_t>& keyOf, const Bu
             small = small || hasSmall(units);
         } else if (hasSurrogate(units)) {
             plain = false;
-            plainBucket[bucket] = 0;
             asciiFours = false;
         } else {
             seen.ranks.add(foldedFour(units));
             asciiFours = false;
         }
+        if (!plain)
+            seen.notPlain[bucket] = 1;
         const std::uint32_t tag =
             (plain ? 0 : KeyedWord::kNotPlain) | (other ? KeyedWord::kOther : 0);
-        *next[bucket - first]++ = {std::uint32_t(units), std::uint32_t(units >> 32),
-                                   keyOf[i] | tag};
+        *next[bucket]++ = {std::uint32_t(units), std::uint32_t(units >> 32), keyOf[i] | tag};
     }
     seen.ranks.addAscii(ascii);
     seen.capitals = capitals;
@@ -903,14 +1113,31 @@ bool orderEntries(Packed words, KeyDrawer& drawer, Packed& entries, EventPump& p
 
     ParallelWork work;
     const int workers = ParallelWork::workersFor(count);
+    const auto share = [&](int w) {
+        return WordShare(count, std::size_t(w), std::size_t(workers));
+    };
+    std::vector<std::vector<std::uint32_t>> counts(static_cast<std::size_t>(workers));
+    const bool counted = work.run(
+        workers,
+        [&](int w) { counts[std::size_t(w)] = countBuckets(drawer.keys(), buckets, share(w)); },
+        pump);
+    if (!counted)
+        return false;
     BucketedWords byBucket(bucketStart, workers);
-    std::vector<std::uint8_t> plainBucket(buckets.count(), 1);
+    std::vector<std::vector<KeyedWord*>> next(static_cast<std::size_t>(workers));
+    for (std::size_t b = 0; b < buckets.count(); ++b) {
+        std::size_t from = 0;
+        for (std::size_t w = 0; w < next.size(); ++w) {
+            next[w].push_back(byBucket.at(b, from));
+            from += counts[w][b];
+        }
+    }
     std::vector<BucketedSeen> seen(static_cast<std::size_t>(workers));
     const bool bucketed = work.run(
         workers,
         [&](int w) {
-            bucketWords(words, drawer.keys(), buckets, byBucket, std::size_t(w),
-                        seen[std::size_t(w)], plainBucket, work);
+            bucketWords(words, drawer.keys(), buckets, share(w), std::move(next[std::size_t(w)]),
+                        seen[std::size_t(w)], work);
         },
         pump);
     if (!bucketed)
@@ -918,11 +1145,14 @@ bool orderEntries(Packed words, KeyDrawer& drawer, Packed& entries, EventPump& p
     Room<std::uint32_t>().swap(drawer.keys());
     FoldedRanks ranks;
     bool capitals = false, small = false, asciiFours = true;
+    std::vector<std::uint8_t> plainBucket(buckets.count(), 1);
     for (const BucketedSeen& s : seen) {
         ranks.add(s.ranks);
         capitals = capitals || s.capitals;
         small = small || s.small;
         asciiFours = asciiFours && s.asciiFours;
+        for (std::size_t b = 0; b < plainBucket.size(); ++b)
+            plainBucket[b] = plainBucket[b] && !s.notPlain[b];
     }
     if (mixedCase)
         *mixedCase = asciiFours ? capitals && small : mixesCases(words);
@@ -935,19 +1165,21 @@ bool orderEntries(Packed words, KeyDrawer& drawer, Packed& entries, EventPump& p
     entries.kinds = std::move(words.kinds);
     entries.units.resize(2 * count);
     entries.kinds.resize(2 * count);
-    std::vector<EntryWriter> writers(std::size_t(workers), EntryWriter(entries, 0));
+    std::vector<EntryWriter> writers(static_cast<std::size_t>(workers), EntryWriter(entries));
     const bool written = work.run(
         workers,
         [&](int w) {
             Room<std::uint64_t> sorted, scratch;
-            EntryWriter& out = writers[std::size_t(w)];
+            // Handed back at the end (see splitWords).
+            EntryWriter out(entries);
+            const auto handBack = qScopeGuard([&] { writers[std::size_t(w)] = std::move(out); });
             for (std::size_t k = byBucket.firstBlock(std::size_t(w));
                  k < byBucket.firstBlock(std::size_t(w) + 1); ++k) {
                 for (std::size_t b = byBucket.firstBucket(k); b < byBucket.firstBucket(k + 1);
                      ++b) {
                     if (work.stopping())
                         return;
-                    KeyedWord* const begin = byBucket.begin(k, b);
+                    KeyedWord* const begin = byBucket.at(b);
                     const std::size_t size = bucketStart[b + 1] - bucketStart[b];
                     out.at(2 * std::size_t(bucketStart[b]));
                     if (!fewLetters || !plainBucket[b] ||
@@ -1039,8 +1271,8 @@ DictionaryLoadResult LoadDictionaryFile(const QString& path, clsSimpleArray& lis
     bool singleByte = false;
     const WordReading reading = wordReadingFor(path, options.letters);
     EventPump readPump(options.pumpEvents, keepGoing);
-    const auto wordsRead = [&] { drawer.wordsRead(words.size()); };
-    if (!readWords(file, words, readPump, &singleByte, reading, wordsRead)) {
+    const auto wordsRead = [&](std::size_t count) { drawer.wordsRead(count); };
+    if (!readFileWords(file, words, readPump, &singleByte, reading, wordsRead)) {
         result.cancelled = cancelled;
         result.error = cancelled
                            ? QCoreApplication::translate("Dictionary", "The load was cancelled.")
