@@ -859,24 +859,6 @@ private:
     int m_bits = 0;
 };
 
-// Adds the four units of a word of plain ASCII to a set of them.
-void addAsciiUnits(std::uint64_t units, std::array<std::uint64_t, 2>& set) {
-    for (int u = 0; u < 4; ++u, units >>= 16)
-        set[units >> 6 & 1] |= std::uint64_t(1) << (units & 63);
-}
-
-// Whether any of four ASCII units is a capital, and whether any is a small letter: bit 7 of each
-// unit plus 63, and of each unit plus 37, differ exactly for A to Z; plus 31 and plus 5, for a
-// to z.
-bool hasCapital(std::uint64_t units) {
-    constexpr std::uint64_t kBit7 = 0x0080008000800080u;
-    return ((units + 0x003F003F003F003Fu) ^ (units + 0x0025002500250025u)) & kBit7;
-}
-bool hasSmall(std::uint64_t units) {
-    constexpr std::uint64_t kBit7 = 0x0080008000800080u;
-    return ((units + 0x001F001F001F001Fu) ^ (units + 0x0005000500050005u)) & kBit7;
-}
-
 // The words by bucket, in a few blocks of buckets, so that a block's memory goes as soon as the
 // entries of its words are written: a list of tens of millions then never holds all of both.
 // Each worker writes out the buckets of whole blocks of its own.
@@ -944,8 +926,9 @@ void bucketWords(const Packed& words, const Room<std::uint32_t>& keyOf, const Bu
                  WordShare share, std::vector<KeyedWord*> next, BucketedSeen& seen,
                  const ParallelWork& work) {
     seen.notPlain.assign(buckets.count(), 0);
-    std::array<std::uint64_t, 2> ascii{}; // folded units below 128, most of all, kept apart
-    bool capitals = false, small = false, asciiFours = true;
+    // The units below 128, most of all, kept apart as they are written: folded afterwards.
+    std::array<std::uint8_t, 128> ascii{};
+    bool asciiFours = true;
     for (std::size_t i = share.first; i < share.last; ++i) {
         if (i % kWordsAStep == 0 && work.stopping())
             return;
@@ -956,9 +939,10 @@ void bucketWords(const Packed& words, const Room<std::uint32_t>& keyOf, const Bu
         if (other) {
             asciiFours = false;
         } else if ((units & kNotAscii) == 0) {
-            addAsciiUnits(foldedFour(units), ascii);
-            capitals = capitals || hasCapital(units);
-            small = small || hasSmall(units);
+            ascii[units & 0x7F] = 1;
+            ascii[units >> 16 & 0x7F] = 1;
+            ascii[units >> 32 & 0x7F] = 1;
+            ascii[units >> 48] = 1;
         } else if (hasSurrogate(units)) {
             plain = false;
             asciiFours = false;
@@ -972,9 +956,18 @@ void bucketWords(const Packed& words, const Room<std::uint32_t>& keyOf, const Bu
             (plain ? 0 : KeyedWord::kNotPlain) | (other ? KeyedWord::kOther : 0);
         *next[bucket]++ = {std::uint32_t(units), std::uint32_t(units >> 32), keyOf[i] | tag};
     }
-    seen.ranks.addAscii(ascii);
-    seen.capitals = capitals;
-    seen.small = small;
+    std::array<std::uint64_t, 2> folded{};
+    for (std::uint64_t unit = 0; unit < ascii.size(); ++unit) {
+        const std::uint64_t small = unit >= 'A' && unit <= 'Z' ? unit | 0x20 : unit;
+        if (ascii[unit])
+            folded[small >> 6] |= std::uint64_t(1) << (small & 63);
+    }
+    seen.ranks.addAscii(folded);
+    const auto any = [&](char from, char to) {
+        return std::any_of(ascii.begin() + from, ascii.begin() + to + 1, [](auto u) { return u; });
+    };
+    seen.capitals = any('A', 'Z');
+    seen.small = any('a', 'z');
     seen.asciiFours = asciiFours;
 }
 
