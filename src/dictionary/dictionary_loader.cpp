@@ -647,7 +647,8 @@ template <typename T> using Room = std::vector<T, UnwrittenRoom<T>>;
 class KeyDrawer {
 public:
     // Room for the keys of about that many words is reserved up front.
-    KeyDrawer(std::uint64_t seed, std::size_t expected) : m_seed(seed) {
+    KeyDrawer(std::uint64_t seed, std::size_t expected)
+        : m_seed(seed), m_first(std::min(expected / 2, std::size_t(1) << 18)) {
         m_keys.reserve(expected);
         m_thread = std::thread([this] { draw(); });
     }
@@ -712,11 +713,14 @@ private:
             bool last = false;
             {
                 std::unique_lock lock(m_mutex);
-                m_more.wait(lock, [&] { return m_stop || m_last || m_wanted > drawn; });
+                // The first keys are drawn while the file is still being read into memory, before
+                // any word is known.
+                const auto ahead = [&] { return std::max(m_wanted + kAhead, m_first); };
+                m_more.wait(lock, [&] { return m_stop || m_last || ahead() > drawn; });
                 if (m_stop)
                     return;
                 last = m_last;
-                target = last ? m_wanted : m_wanted + kAhead;
+                target = last ? m_wanted : ahead();
             }
             if (target > drawn) {
                 m_keys.resize(target);
@@ -737,6 +741,7 @@ private:
     }
 
     std::uint64_t m_seed;
+    std::size_t m_first;                 // keys drawn before any word is read
     Room<std::uint32_t> m_keys;          // written by the thread until it has finished
     std::vector<std::uint32_t> m_perKey; // the same
     std::mutex m_mutex;
