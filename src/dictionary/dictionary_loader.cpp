@@ -696,6 +696,7 @@ private:
         {
             const std::lock_guard lock(m_mutex);
             m_stop = true;
+            m_stopping = true;
             m_more.notify_one();
         }
         m_thread.join();
@@ -724,8 +725,15 @@ private:
             }
             if (target > drawn) {
                 m_keys.resize(target);
-                for (; drawn < target; ++drawn)
-                    ++m_perKey[m_keys[drawn] = keys(generator)];
+                // A list of millions of words draws its last keys in one go: a stop is looked
+                // for now and then.
+                while (drawn < target) {
+                    if (m_stopping.load(std::memory_order_relaxed))
+                        return;
+                    const std::size_t end = std::min(target, drawn + kWordsAStep);
+                    for (; drawn < end; ++drawn)
+                        ++m_perKey[m_keys[drawn] = keys(generator)];
+                }
             }
             if (last) {
                 // Keys drawn ahead for words that never came go again.
@@ -748,6 +756,7 @@ private:
     std::condition_variable m_more, m_done;
     std::size_t m_wanted = 0; // this and the flags under the mutex
     bool m_last = false, m_stop = false, m_finished = false;
+    std::atomic<bool> m_stopping = false; // m_stop, for the drawing to look at without the lock
     std::thread m_thread;
 };
 

@@ -540,7 +540,7 @@ private slots:
         const QList<QByteArray> odd{"\xC3\xA9t\xC3\xA9s", // UTF-8
                                     "\xE9t\xE9s",         // not UTF-8
                                     "\xF0\x9F\x98\x80"
-                                    "ab",               // beyond the basic plane
+                                    "ab",                // beyond the basic plane
                                     QByteArray(70, 'x'), // too long to be read
                                     "",
                                     "abc",
@@ -577,6 +577,38 @@ private slots:
         const std::vector<QString> entries = shuffledEntries(lineByLine, 5);
         QVERIFY(
             std::equal(entries.begin(), entries.end(), list.Items().begin(), list.Items().end()));
+    }
+
+    // Cancel at any turn of the pump, while the file is read, split on threads, keyed, bucketed
+    // or ordered: the load stops and the list keeps what it held; left to go on, it loads.
+    void cancelAtAnyTurnLeavesTheList() {
+        std::mt19937 rng(8);
+        QByteArray file;
+        constexpr int kLines = 4000000;
+        for (int line = 0; line < kLines; ++line) {
+            for (int c = 0; c < 4; ++c)
+                file += char('a' + rng() % 26);
+            file += '\n';
+        }
+        const QString path = writeFile(QStringLiteral("cancel.txt"), file);
+        for (int stopAt = 1;; ++stopAt) {
+            QVERIFY(stopAt < 1000);
+            clsSimpleArray list;
+            list.AddItem(QStringLiteral("KEEP"));
+            int turns = 0;
+            DictionaryLoadOptions options;
+            options.pumpEvents = [] { QThread::msleep(5); };
+            options.progress = [&](qint64, qint64) { return ++turns < stopAt; };
+            const DictionaryLoadResult result = LoadDictionaryFile(path, list, options);
+            if (result.ok) {
+                QVERIFY2(stopAt > 1, "the load never turned the pump");
+                QCOMPARE(list.ListCount(), 2 * kLines);
+                break;
+            }
+            QVERIFY(result.cancelled);
+            QCOMPARE(list.ListCount(), 1);
+            QCOMPARE(list.List(0), QStringLiteral("KEEP"));
+        }
     }
 };
 
