@@ -27,8 +27,11 @@ packages=(cmake g++ make pkg-config python3 qt6-base-dev qt6-base-private-dev qt
 # list other than the shipped one, for the grades.
 check_packages=(poppler-utils cups printer-driver-cups-pdf desktop-file-utils appstream groff-base reuse
                 clang libclang-rt-14-dev llvm-14 wspanish)
-# The word lists the tools in tools/ cut the shipped lists from; the build never needs them.
-wordlist_packages=(wamerican wngerman wfrench wspanish python3)
+# The word lists the tools in tools/ cut the shipped lists from; the build never needs them. Spanish
+# also takes the forms of the spelling dictionaries ispanish and hunspell-es, which ispell and
+# unmunch (hunspell-tools) expand.
+wordlist_packages=(wamerican wngerman wfrench wspanish ispell ispanish hunspell-es hunspell-tools
+                   python3)
 # CPack's Debian generator finds the shared-library dependencies with dpkg-shlibdeps and file.
 package_packages=(dpkg-dev file lintian)
 
@@ -59,7 +62,8 @@ play)
     exec "$build/quintrel"
     ;;
 test)
-    install_missing "${packages[@]}" "${check_packages[@]}"
+    # The word list sources too: a test makes the shipped lists again and compares.
+    install_missing "${packages[@]}" "${check_packages[@]}" "${wordlist_packages[@]}"
     configure_and_build
     # The JUnit file keeps every test's whole output, so the skipped cases can be listed after.
     status=0

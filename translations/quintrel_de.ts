@@ -198,6 +198,21 @@ Wortlisten behalten die Bedingungen ihrer eigenen Autoren.<byte value="xd" />
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Start with the puzzle this code holds.</source>
+        <translation>Mit dem Rätsel beginnen, das dieser Code enthält.</translation>
+    </message>
+    <message>
+        <source>Speak the language CODE names, not the system's.</source>
+        <translation>Die Sprache verwenden, die CODE nennt, statt der des Systems.</translation>
+    </message>
+    <message>
+        <source>A word puzzle on the five lines of a star.</source>
+        <translation>Ein Worträtsel auf den fünf Linien eines Sterns.</translation>
+    </message>
+</context>
+<context>
     <name>ContrastPanel</name>
     <message>
         <source>Contrast of the scheme's text</source>
@@ -288,6 +303,44 @@ Wortlisten behalten die Bedingungen ihrer eigenen Autoren.<byte value="xd" />
     <message>
         <source>Any</source>
         <translation>Beliebig</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorLog</name>
+    <message>
+        <source>The selected index number exceeds the number of elements dimensioned in the array!</source>
+        <translation>Die gewählte Indexnummer übersteigt die Anzahl der Elemente, für die das Feld bemessen ist!</translation>
+    </message>
+    <message>
+        <source>Error occured: </source>
+        <translation>Fehler aufgetreten: </translation>
+    </message>
+    <message>
+        <source>Description: </source>
+        <translation>Beschreibung: </translation>
+    </message>
+    <message>
+        <source>Module: </source>
+        <translation>Modul: </translation>
+    </message>
+    <message>
+        <source>Function: </source>
+        <translation>Funktion: </translation>
+    </message>
+    <message>
+        <source>%1 - ERROR</source>
+        <translation>%1 - FEHLER</translation>
+    </message>
+</context>
+<context>
+    <name>FNDialog</name>
+    <message>
+        <source>Word lists (no extension)</source>
+        <translation>Wortlisten (ohne Dateiendung)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -1025,6 +1078,49 @@ und die Datei wird, wie sie war, daneben als %2 aufbewahrt.</translation>
     <message>
         <source>Please type a puzzle code.</source>
         <translation>Bitte einen Rätselcode eingeben.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[Optionen]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt Versionsinformation an.</translation>
+    </message>
+    <message>
+        <source>Unknown option '%1'.</source>
+        <translation>Unbekannte Option '%1'.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after '%1'.</source>
+        <translation>Nach '%1' fehlt der Wert.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after '%1'.</source>
+        <translation>Unerwarteter Wert nach '%1'.</translation>
     </message>
 </context>
 <context>

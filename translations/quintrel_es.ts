@@ -198,6 +198,21 @@ Las listas de palabras conservan las condiciones de sus autores.<byte value="xd"
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Start with the puzzle this code holds.</source>
+        <translation>Empezar con el puzle que contiene este código.</translation>
+    </message>
+    <message>
+        <source>Speak the language CODE names, not the system's.</source>
+        <translation>Usar el idioma que indica CODE y no el del sistema.</translation>
+    </message>
+    <message>
+        <source>A word puzzle on the five lines of a star.</source>
+        <translation>Un puzle de palabras en las cinco líneas de una estrella.</translation>
+    </message>
+</context>
+<context>
     <name>ContrastPanel</name>
     <message>
         <source>Contrast of the scheme's text</source>
@@ -288,6 +303,44 @@ Las listas de palabras conservan las condiciones de sus autores.<byte value="xd"
     <message>
         <source>Any</source>
         <translation>Cualquiera</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorLog</name>
+    <message>
+        <source>The selected index number exceeds the number of elements dimensioned in the array!</source>
+        <translation>¡El número de índice elegido supera el número de elementos dimensionados en la matriz!</translation>
+    </message>
+    <message>
+        <source>Error occured: </source>
+        <translation>Se produjo un error: </translation>
+    </message>
+    <message>
+        <source>Description: </source>
+        <translation>Descripción: </translation>
+    </message>
+    <message>
+        <source>Module: </source>
+        <translation>Módulo: </translation>
+    </message>
+    <message>
+        <source>Function: </source>
+        <translation>Función: </translation>
+    </message>
+    <message>
+        <source>%1 - ERROR</source>
+        <translation>%1 - ERROR</translation>
+    </message>
+</context>
+<context>
+    <name>FNDialog</name>
+    <message>
+        <source>Word lists (no extension)</source>
+        <translation>Listas de palabras (sin extensión)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -1025,6 +1078,49 @@ y el archivo tal como estaba se guarda al lado como %2.</translation>
     <message>
         <source>Please type a puzzle code.</source>
         <translation>Escribe un código de puzle.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opciones]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda sobre las opciones de la línea de comandos.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Muestra la ayuda, incluidas las opciones propias de Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Muestra la información de versión.</translation>
+    </message>
+    <message>
+        <source>Unknown option '%1'.</source>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opciones desconocidas: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after '%1'.</source>
+        <translation>Falta valor tras «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after '%1'.</source>
+        <translation>Valor inesperado tras «%1».</translation>
     </message>
 </context>
 <context>

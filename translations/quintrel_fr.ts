@@ -198,6 +198,21 @@ Les listes de mots gardent les conditions de leurs auteurs.<byte value="xd" />
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Start with the puzzle this code holds.</source>
+        <translation>Commencer par la grille que contient ce code.</translation>
+    </message>
+    <message>
+        <source>Speak the language CODE names, not the system's.</source>
+        <translation>Utiliser la langue désignée par CODE plutôt que celle du système.</translation>
+    </message>
+    <message>
+        <source>A word puzzle on the five lines of a star.</source>
+        <translation>Un jeu de mots sur les cinq lignes d’une étoile.</translation>
+    </message>
+</context>
+<context>
     <name>ContrastPanel</name>
     <message>
         <source>Contrast of the scheme's text</source>
@@ -288,6 +303,44 @@ Les listes de mots gardent les conditions de leurs auteurs.<byte value="xd" />
     <message>
         <source>Any</source>
         <translation>Toutes</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorLog</name>
+    <message>
+        <source>The selected index number exceeds the number of elements dimensioned in the array!</source>
+        <translation>Le numéro d’index choisi dépasse le nombre d’éléments prévus dans le tableau !</translation>
+    </message>
+    <message>
+        <source>Error occured: </source>
+        <translation>Une erreur s’est produite : </translation>
+    </message>
+    <message>
+        <source>Description: </source>
+        <translation>Description : </translation>
+    </message>
+    <message>
+        <source>Module: </source>
+        <translation>Module : </translation>
+    </message>
+    <message>
+        <source>Function: </source>
+        <translation>Fonction : </translation>
+    </message>
+    <message>
+        <source>%1 - ERROR</source>
+        <translation>%1 - ERREUR</translation>
+    </message>
+</context>
+<context>
+    <name>FNDialog</name>
+    <message>
+        <source>Word lists (no extension)</source>
+        <translation>Listes de mots (sans extension)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -1025,6 +1078,49 @@ et le fichier tel qu’il était est gardé à côté sous le nom %2.</translati
     <message>
         <source>Please type a puzzle code.</source>
         <translation>Veuillez saisir un code de grille.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Utilisation : %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Afficher l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Afficher l’aide, options propres à Qt comprises.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Afficher les informations de version.</translation>
+    </message>
+    <message>
+        <source>Unknown option '%1'.</source>
+        <translation>Option inconnue "%1".</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Options inconnues : %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after '%1'.</source>
+        <translation>Valeur manquante après "%1".</translation>
+    </message>
+    <message>
+        <source>Unexpected value after '%1'.</source>
+        <translation>Valeur inattendue après "%1".</translation>
     </message>
 </context>
 <context>

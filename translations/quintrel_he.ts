@@ -198,6 +198,21 @@ Word lists keep the terms of their own authors.<byte value="xd" />
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Start with the puzzle this code holds.</source>
+        <translation>להתחיל בחידה שהקוד הזה מכיל.</translation>
+    </message>
+    <message>
+        <source>Speak the language CODE names, not the system's.</source>
+        <translation>להשתמש בשפה ש-CODE מציין במקום בשפת המערכת.</translation>
+    </message>
+    <message>
+        <source>A word puzzle on the five lines of a star.</source>
+        <translation>חידת מילים על חמשת הקווים של כוכב.</translation>
+    </message>
+</context>
+<context>
     <name>ContrastPanel</name>
     <message>
         <source>Contrast of the scheme's text</source>
@@ -288,6 +303,44 @@ Word lists keep the terms of their own authors.<byte value="xd" />
     <message>
         <source>Any</source>
         <translation>כלשהי</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorLog</name>
+    <message>
+        <source>The selected index number exceeds the number of elements dimensioned in the array!</source>
+        <translation>מספר האינדקס שנבחר חורג ממספר האיברים שהוקצו במערך!</translation>
+    </message>
+    <message>
+        <source>Error occured: </source>
+        <translation>אירעה שגיאה: </translation>
+    </message>
+    <message>
+        <source>Description: </source>
+        <translation>תיאור: </translation>
+    </message>
+    <message>
+        <source>Module: </source>
+        <translation>מודול: </translation>
+    </message>
+    <message>
+        <source>Function: </source>
+        <translation>פונקציה: </translation>
+    </message>
+    <message>
+        <source>%1 - ERROR</source>
+        <translation>%1 - שגיאה</translation>
+    </message>
+</context>
+<context>
+    <name>FNDialog</name>
+    <message>
+        <source>Word lists (no extension)</source>
+        <translation>רשימות מילים (ללא סיומת)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>כל הקבצים (*)</translation>
     </message>
 </context>
 <context>
@@ -1025,6 +1078,49 @@ and the file as it was is kept beside it as %2.</source>
     <message>
         <source>Please type a puzzle code.</source>
         <translation>נא להקליד קוד חידה.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>שימוש: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[אפשרויות]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>אפשרויות:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>מציג עזרה על אפשרויות שורת הפקודה.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>מציג עזרה, כולל האפשרויות הייחודיות ל-Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>מציג את פרטי הגרסה.</translation>
+    </message>
+    <message>
+        <source>Unknown option '%1'.</source>
+        <translation>אפשרות לא מוכרת '%1'.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>אפשרויות לא מוכרות: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after '%1'.</source>
+        <translation>חסר ערך אחרי '%1'.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after '%1'.</source>
+        <translation>ערך לא צפוי אחרי '%1'.</translation>
     </message>
 </context>
 <context>

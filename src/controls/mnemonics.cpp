@@ -18,6 +18,17 @@ QChar mnemonicOf(const QString& text) {
     return {};
 }
 
+QString withoutMnemonic(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i; // the marker goes; of "&&" one ampersand stays
+        shown += text[i];
+    }
+    return shown;
+}
+
 QStringList withMnemonics(const QStringList& texts) {
     QSet<QChar> used;
     for (const QString& text : texts) {

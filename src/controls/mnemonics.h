@@ -15,3 +15,6 @@ QStringList withMnemonics(const QStringList& texts);
 // The letter a text's marker stands before, lower-cased; a null QChar without one ("&&" is an
 // ampersand, not a marker).
 QChar mnemonicOf(const QString& text);
+
+// text as it is shown: without its marker, and "&&" as one ampersand.
+QString withoutMnemonic(const QString& text);

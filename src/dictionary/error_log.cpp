@@ -26,6 +26,13 @@ QString quoted(const QString& s) {
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
 
+// The descriptions the word list reports, named here so that the box can show them in the
+// player's language; the log keeps them as reported.
+[[maybe_unused]] constexpr const char* kDescriptions[] = {
+    QT_TRANSLATE_NOOP("ErrorLog", "The selected index number exceeds the number of elements "
+                                  "dimensioned in the array!"),
+};
+
 } // namespace
 
 void setShowHook(ShowHook hook) {
@@ -54,16 +61,20 @@ QString versionText() {
 
 QString formatMessage(const QString& number, const QString& description, const QString& module,
                       const QString& function) {
-    QString text = QStringLiteral("Error occured: ");
+    QString text = QCoreApplication::translate("ErrorLog", "Error occured: ");
     if (!number.isEmpty())
         text += number;
     text += QLatin1Char('\n');
-    if (!description.isEmpty())
-        text += QStringLiteral("Description: ") + description + QLatin1Char('\n');
+    if (!description.isEmpty()) {
+        const QByteArray source = description.toUtf8();
+        text += QCoreApplication::translate("ErrorLog", "Description: ") +
+                QCoreApplication::translate("ErrorLog", source.constData()) + QLatin1Char('\n');
+    }
+    // The module and the function are the code's names, the same in every language.
     if (!module.isEmpty())
-        text += QStringLiteral("Module: ") + module + QLatin1Char('\n');
+        text += QCoreApplication::translate("ErrorLog", "Module: ") + module + QLatin1Char('\n');
     if (!function.isEmpty())
-        text += QStringLiteral("Function: ") + function;
+        text += QCoreApplication::translate("ErrorLog", "Function: ") + function;
     return text;
 }
 
@@ -85,7 +96,7 @@ QString formatLogLine(const QString& number, const QString& description, const Q
 void report(bool show, const QString& number, const QString& description, const QString& module,
             const QString& function) {
     if (show && showHook())
-        showHook()(programTitle() + QStringLiteral(" - ERROR"),
+        showHook()(QCoreApplication::translate("ErrorLog", "%1 - ERROR").arg(programTitle()),
                    formatMessage(number, description, module, function));
     // An installed copy keeps the log in a per-user folder that the first report creates.
     QDir().mkpath(logFolder());

@@ -21,8 +21,10 @@ QString logFolder();
 QString programTitle();
 QString versionText(); // "Quintrel v1.0.0"
 
+// What the box shows, in the player's language.
 QString formatMessage(const QString& number, const QString& description, const QString& module,
                       const QString& function);
+// The line of ErrorLog.txt: in English and the same format whatever the language.
 QString formatLogLine(const QString& number, const QString& description, const QString& module,
                       const QString& function);
 

@@ -58,7 +58,9 @@ bool installTranslations(const QLocale& locale) {
     const QLocale spoken = own ? QLocale(ownTranslator()->language()) : QLocale(QLocale::English);
     install(qtTranslator(), spoken, QStringLiteral("qtbase"),
             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    QGuiApplication::setLayoutDirection(spoken.textDirection());
+    // Only a GUI application has a layout; what merely prints (the command line's help) has none.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setLayoutDirection(spoken.textDirection());
     return own;
 }
 

@@ -17,8 +17,8 @@ QLocale languageLocale(const QString& code);
 // with it Qt's (the file, print and progress windows' texts); where the program has no
 // translation for the locale, it and Qt's windows speak English. The ones installed by an
 // earlier call go. The application's layout direction follows: right to left for Hebrew, left
-// to right for English. Needs a QGuiApplication. Returns whether the program's own translation
-// was found.
+// to right for English. Needs an application object, and a QGuiApplication for the layout
+// direction. Returns whether the program's own translation was found.
 bool installTranslations(const QLocale& locale);
 
 // The name of the language the program speaks, in that language: "Deutsch", "English".

@@ -19,11 +19,14 @@ fail() {
 }
 
 # expect STATUS OUT ERR ARGS...: the exit status, a line standard output must hold and a line
-# standard error must hold ("" for nothing at all).
+# standard error must hold ("" for nothing at all). The game runs in English unless speak names
+# the language settings to run it with.
 expect() {
     local status=$1 out=$2 err=$3
     shift 3
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" \
+    # shellcheck disable=SC2086 # speak is a list of settings
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
+        -u LANG XDG_RUNTIME_DIR="$work" ${speak:-LANG=C.UTF-8} \
         timeout 20 "$game" "$@" >"$work/out" 2>"$work/err"
     local got=$?
     [ "$got" -eq "$status" ] || fail "$*: exit status $got, not $status; $(head -c 400 "$work/err")"
@@ -59,6 +62,19 @@ expect 0 "Quintrel $version" "" --language de --version
 expect 0 "Quintrel $version" "" --language=xx -v
 expect 1 "" "Quintrel: Unknown option 'bogus'." --help --bogus
 expect 1 "" "Quintrel: Unexpected value after '--version'." --version=2
+# The help and the mistakes in the system's language, or in the one --language names.
+speak="LANGUAGE=de LANG=de_DE.UTF-8" expect 0 \
+    "  --puzzle <CODE>    Mit dem Rätsel beginnen, das dieser Code enthält." "" --help
+speak="LANGUAGE=de LANG=de_DE.UTF-8" expect 0 "Aufruf: $game [Optionen]" "" -h
+expect 0 "  --puzzle <CODE>    Commencer par la grille que contient ce code." "" --language fr -h
+speak="LANGUAGE=de" expect 0 \
+    "  -h, --help         Afficher l’aide sur les options de la ligne de commande." "" \
+    --help --language=fr
+expect 0 "  --language <CODE>  להשתמש בשפה ש-CODE מציין במקום בשפת המערכת." "" -language he --help
+expect 1 "" "Quintrel: אפשרות לא מוכרת 'bogus'." --language he --bogus
+expect 0 "שימוש: $game [אפשרויות]" "" --help-all --language he
+speak="LANG=es_ES.UTF-8" expect 1 "" "Quintrel: Falta valor tras «--puzzle»." --puzzle
+speak="LANGUAGE=de" expect 0 "Quintrel $version" "" --language he --version
 # Qt's application object takes these out of the arguments; the game never sees them.
 expect 0 "Quintrel $version" "" -platform offscreen -style fusion -reverse --version
 expect 0 "Quintrel $version" "" --platform xcb -display :1 -name quintrel -v

@@ -26,7 +26,8 @@ private slots:
             << QStringList{"... 1 2", "Hint"} << QStringList{"... &1 2", "&Hint"};
         QTest::newRow("other scripts") << QStringList{"Datei", "Darstellung", "קובץ", "קבוצה"}
                                        << QStringList{"&Datei", "D&arstellung", "&קובץ", "ק&בוצה"};
-        QTest::newRow("empty texts stay empty") << QStringList{"", "Exit"} << QStringList{"", "&Exit"};
+        QTest::newRow("empty texts stay empty")
+            << QStringList{"", "Exit"} << QStringList{"", "&Exit"};
     }
     void marked() {
         QFETCH(QStringList, texts);
@@ -37,16 +38,40 @@ private slots:
     void letterOfAMarker_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("letter");
-        QTest::newRow("none") << "Exit" << "";
-        QTest::newRow("marked") << "E&xit" << "x";
-        QTest::newRow("lower-cased") << "&Exit" << "e";
-        QTest::newRow("an ampersand is no marker") << "Salt && &Pepper" << "p";
+        QTest::newRow("none") << "Exit"
+                              << "";
+        QTest::newRow("marked") << "E&xit"
+                                << "x";
+        QTest::newRow("lower-cased") << "&Exit"
+                                     << "e";
+        QTest::newRow("an ampersand is no marker") << "Salt && &Pepper"
+                                                   << "p";
     }
     void letterOfAMarker() {
         QFETCH(QString, text);
         QFETCH(QString, letter);
         const QChar found = mnemonicOf(text);
         QCOMPARE(found.isNull() ? QString() : QString(found), letter);
+    }
+
+    void shownWithoutTheMarker_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("none") << "Exit"
+                              << "Exit";
+        QTest::newRow("marked") << "E&xit"
+                                << "Exit";
+        QTest::newRow("an ampersand and a marker") << "Salt && &Pepper"
+                                                   << "Salt & Pepper";
+        QTest::newRow("an ampersand at the end") << "Salt &"
+                                                 << "Salt &";
+        QTest::newRow("another script") << "&כן"
+                                        << "כן";
+    }
+    void shownWithoutTheMarker() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(withoutMnemonic(text), shown);
     }
 };
 

@@ -5,6 +5,7 @@
 // player would, and keeps what they said.
 #pragma once
 
+#include "controls/mnemonics.h"
 #include "controls/ui/box_control.h"
 #include "controls/ui/msg_form.h"
 
@@ -155,7 +156,8 @@ private:
     bool m_extra = false;
 };
 
-// The visible button of window whose text (QAbstractButton) or Caption property is caption.
+// The visible button of window whose text (QAbstractButton) or Caption property is caption, its
+// key letter's marker aside.
 inline QWidget* findButton(QWidget* window, const QString& caption) {
     for (QWidget* child : window->findChildren<QWidget*>()) {
         if (!child->isVisible())
@@ -163,7 +165,7 @@ inline QWidget* findButton(QWidget* window, const QString& caption) {
         if (auto* button = qobject_cast<QAbstractButton*>(child)) {
             if (button->text().remove(QLatin1Char('&')) == caption)
                 return button;
-        } else if (child->property("Caption").toString() == caption) {
+        } else if (withoutMnemonic(child->property("Caption").toString()) == caption) {
             return child;
         }
     }
@@ -190,7 +192,8 @@ inline QList<ModalAct> boxAnswers(const QStringList& answers) {
         acts << [caption](QWidget* window) {
             auto* box = static_cast<MsgForm*>(window);
             for (int i = 0; i < 3; ++i) {
-                if (box->cmd(i)->isVisible() && box->cmd(i)->Caption() == caption) {
+                if (box->cmd(i)->isVisible() &&
+                    withoutMnemonic(box->cmd(i)->Caption()) == caption) {
                     QTest::mouseClick(box->cmd(i), Qt::LeftButton);
                     return;
                 }

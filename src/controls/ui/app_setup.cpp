@@ -4,11 +4,14 @@
 #include "controls/ui/app_setup.h"
 
 #include "dictionary/error_log.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QMessageBox>
 
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -32,6 +35,68 @@ void addToolkitOptions(QCommandLineParser& parser) {
     add(flags, QString());
 }
 
+// The parser's own texts, which Qt's translations lack in some of the game's languages (Hebrew
+// has none of them): the game's translation has them too, and Qt's, where it has them, come
+// first.
+[[maybe_unused]] constexpr const char* kParserTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays version information."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+};
+
+// The game's own options, described in the language installed now.
+struct GameOptions {
+    QCommandLineOption puzzle{
+        QStringLiteral("puzzle"),
+        QCoreApplication::translate("CommandLine", "Start with the puzzle this code holds."),
+        QStringLiteral("CODE")};
+    QCommandLineOption language{
+        QStringLiteral("language"),
+        QCoreApplication::translate("CommandLine",
+                                    "Speak the language CODE names, not the system's."),
+        QStringLiteral("CODE")};
+
+    explicit GameOptions(QCommandLineParser& parser) {
+        parser.setApplicationDescription(QCoreApplication::translate(
+            "CommandLine", "A word puzzle on the five lines of a star."));
+        parser.addHelpOption();
+        parser.addVersionOption();
+        parser.addOption(puzzle);
+        parser.addOption(language);
+        addToolkitOptions(parser);
+    }
+};
+
+// Prints the help, the version or the mistake in the language the command line asks for, or
+// the system's, and ends the process. The translations need an application object; the
+// toolkit's options are listed only by a GUI one, which on the minimal platform needs no
+// display (the last -platform given is the one taken).
+[[noreturn]] void printAndExit(int argc, char* argv[], const QString& language, bool toolkitToo) {
+    std::vector<char*> arguments(argv, argv + argc);
+    char platformOption[] = "-platform", minimal[] = "minimal";
+    if (toolkitToo)
+        arguments.insert(arguments.end(), {platformOption, minimal});
+    arguments.push_back(nullptr);
+    int count = int(arguments.size()) - 1;
+    const std::unique_ptr<QCoreApplication> printer =
+        toolkitToo ? std::make_unique<QGuiApplication>(count, arguments.data())
+                   : std::make_unique<QCoreApplication>(count, arguments.data());
+    installTranslations(languageLocale(language));
+    QCommandLineParser parser;
+    const GameOptions options(parser);
+    // The parser prints with the program's name as it was called, and ends the process.
+    parser.process(*printer);
+    // The first reading found something to print, and so does this one: never reached.
+    std::exit(EXIT_FAILURE);
+}
+
 } // namespace
 
 void setUpApplication() {
@@ -44,42 +109,18 @@ void setUpApplication() {
 }
 
 CommandLine readCommandLine(int argc, char* argv[]) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A word puzzle on the five lines of a star."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption puzzle(QStringLiteral("puzzle"),
-                                    QStringLiteral("Start with the puzzle this code holds."),
-                                    QStringLiteral("CODE"));
-    parser.addOption(puzzle);
-    const QCommandLineOption language(
-        QStringLiteral("language"),
-        QStringLiteral("Speak the language CODE names, not the system's."), QStringLiteral("CODE"));
-    parser.addOption(language);
-    addToolkitOptions(parser);
-
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    const GameOptions options(parser);
     const bool parsed = parser.parse(arguments);
-    // The parser prints with an application object, which gives it the program's name as it was
-    // called; printing ends the process.
-    if (parsed && parser.isSet(QStringLiteral("help-all"))) {
-        // The toolkit's options as only a GUI application object lists them. On the minimal
-        // platform that object needs no display; the last -platform given is the one taken.
-        std::vector<char*> withPlatform(argv, argv + argc);
-        char platformOption[] = "-platform", minimal[] = "minimal";
-        withPlatform.insert(withPlatform.end(), {platformOption, minimal, nullptr});
-        int count = argc + 2;
-        const QGuiApplication printer(count, withPlatform.data());
-        parser.process(printer);
-    }
+    // What ends in print is read once more, once the language it names is installed.
+    const QString language = parser.value(options.language);
     if (!parsed || parser.isSet(QStringLiteral("help")) ||
-        parser.isSet(QStringLiteral("version"))) {
-        const QCoreApplication printer(argc, argv);
-        parser.process(printer);
-    }
-    return {parser.value(puzzle), parser.value(language)};
+        parser.isSet(QStringLiteral("help-all")) || parser.isSet(QStringLiteral("version")))
+        printAndExit(argc, argv, language, parsed && parser.isSet(QStringLiteral("help-all")));
+    return {parser.value(options.puzzle), language};
 }
 
 void showErrorBox(const QString& title, const QString& message) {

@@ -18,9 +18,10 @@ struct CommandLine {
 
 // Reads the command line, before the application object exists: that object needs a display,
 // and what only prints needs none. The help, the version or a mistyped option is printed as
-// Qt's command-line parser prints it, and ends the process; otherwise the game starts with what
-// this returns. The toolkit's own options (-platform, -style, -display, ...) are known here, so
-// that they are not taken for mistyped ones, and left to the application object.
+// Qt's command-line parser prints it, in the language --language names or else the system's,
+// and ends the process; otherwise the game starts with what this returns. The toolkit's own options
+// (-platform, -style, -display, ...) are known here, so that they are not taken for mistyped ones,
+// and left to the application object.
 CommandLine readCommandLine(int argc, char* argv[]);
 
 // The error box the word list's logger shows: critical icon, title, text and an OK button, over

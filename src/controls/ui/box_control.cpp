@@ -3,12 +3,14 @@
 
 #include "controls/ui/box_control.h"
 
+#include "controls/mnemonics.h"
 #include "platform/twips.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcutEvent>
 #include <QSvgRenderer>
 
 #include <cmath>
@@ -51,6 +53,10 @@ BoxControl::BoxControl(QWidget* parent) : QFrame(parent), m_font(font()) {
 
 void BoxControl::SetCaption(const QString& caption) {
     m_caption = caption;
+    if (m_keyLetter)
+        releaseShortcut(m_keyLetter);
+    const QKeySequence keyLetter = QKeySequence::mnemonic(caption);
+    m_keyLetter = keyLetter.isEmpty() ? 0 : grabShortcut(keyLetter);
     update();
 }
 
@@ -104,6 +110,17 @@ QPointF BoxControl::pictureOrigin(QSizeF area, QSizeF picturePixels) {
             (area.height() - halfHiMetric(picturePixels.height())) / 2 - kPictureShift};
 }
 
+// The key letter presses and lets go at once, as it clicks a push button.
+bool BoxControl::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut && m_keyLetter &&
+        static_cast<QShortcutEvent*>(event)->shortcutId() == m_keyLetter) {
+        keyDown(Qt::AltModifier);
+        keyUp(Qt::AltModifier);
+        return true;
+    }
+    return QFrame::event(event);
+}
+
 void BoxControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     drawFrame(&painter);
@@ -141,7 +158,7 @@ void BoxControl::DrawBox(QPainter& painter) {
     if (!m_caption.isEmpty()) {
         const QFontMetricsF metrics(m_font, this);
         double textWidth = 0;
-        for (const QString& line : m_caption.split(QLatin1Char('\n')))
+        for (const QString& line : withoutMnemonic(m_caption).split(QLatin1Char('\n')))
             textWidth = std::max(textWidth, metrics.horizontalAdvance(line));
         const QPointF origin = captionOrigin(outerW, area.height(), textWidth * kTwipsPerPixel,
                                              metrics.height() * kTwipsPerPixel);
@@ -150,7 +167,8 @@ void BoxControl::DrawBox(QPainter& painter) {
         // The origin is already where the text starts; a right-to-left caption would otherwise
         // be set against the far end of the rectangle.
         painter.drawText(QRectF(origin / kTwipsPerPixel, QSizeF(1e5, 1e5)),
-                         Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextDontClip,
+                         Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextDontClip |
+                             Qt::TextShowMnemonic,
                          m_caption);
     }
 

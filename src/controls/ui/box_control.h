@@ -21,6 +21,8 @@ class BoxControl : public QFrame {
 public:
     explicit BoxControl(QWidget* parent = nullptr);
 
+    // A "&" before a letter of the caption makes that the button's key letter: drawn underlined,
+    // and Alt with it presses the button while its window is active ("&&" is an ampersand).
     QString Caption() const { return m_caption; }
     void SetCaption(const QString& caption);
     ColourValue ForeColor() const { return m_foreColor; }
@@ -66,6 +68,7 @@ signals:
     void Click(int Button, int Shift, float x, float y);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -87,6 +90,7 @@ private:
     QFont m_font;
     QPixmap m_picture;
     bool m_keyHeld = false;
+    int m_keyLetter = 0; // the shortcut id of Alt and the key letter, 0 while there is none
 };
 
 // An SVG picture rendered at its own size for a screen of the given pixel ratio.

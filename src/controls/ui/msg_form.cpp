@@ -3,6 +3,7 @@
 
 #include "controls/ui/msg_form.h"
 
+#include "controls/mnemonics.h"
 #include "controls/ui/box_control.h"
 #include "controls/ui/on_screen.h"
 #include "display/board_colours.h"
@@ -232,9 +233,14 @@ int MsgForm::MsgboxA(const QString& s, const QString& typ, ColourValue BGCol, Co
     m_lastButton = -1;
     for (int icon : type.icons)
         m_icons[std::size_t(icon)]->show();
+    QStringList captions;
+    for (const MessageButton& button : type.buttons)
+        captions << button.caption;
+    // Alt and a key letter of its own press each button, in whatever language the captions are.
+    const QStringList marked = withMnemonics(captions);
     for (const MessageButton& button : type.buttons) {
         ++m_lastButton;
-        m_cmd[std::size_t(m_lastButton)]->SetCaption(button.caption);
+        m_cmd[std::size_t(m_lastButton)]->SetCaption(marked.at(m_lastButton));
         m_cmdAnswer[std::size_t(m_lastButton)] = button.answer;
     }
 
@@ -358,7 +364,8 @@ BoxControl* MsgForm::buttonForLetter(const QKeyEvent* event) const {
         (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return nullptr;
     for (BoxControl* button : m_cmd) {
-        if (button->isVisible() && button->Caption().startsWith(text.at(0), Qt::CaseInsensitive))
+        if (button->isVisible() &&
+            withoutMnemonic(button->Caption()).startsWith(text.at(0), Qt::CaseInsensitive))
             return button;
     }
     return nullptr;

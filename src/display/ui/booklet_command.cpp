@@ -168,10 +168,7 @@ PrintOutcome mnubooklet(QWidget* owner, const BookletHost& host) {
     if (dialog.exec() != QDialog::Accepted)
         return PrintOutcome::Declined;
     const BookletRequest request = dialog.request();
-    if (!request.toPrinter && QFileInfo::exists(request.pdfPath) &&
-        MsgboxA(QCoreApplication::translate("Messages", "%1 already exists.\r\nReplace it?")
-                    .arg(QDir::toNativeSeparators(request.pdfPath)),
-                QStringLiteral("vbquestion+vbyesno")) != kAnswerYes)
+    if (!request.toPrinter && !mayReplace(request.pdfPath))
         return PrintOutcome::Abandoned;
 
     const QPageLayout page = request.toPrinter

@@ -54,8 +54,9 @@ struct CupsLibrary {
     X(cupsLastErrorString)                                                                         \
     X(ippFindAttribute)                                                                            \
     X(ippGetInteger)                                                                               \
-    X(ippGetString) X(ippDelete) X(cupsGetNamedDest) X(cupsAddOption) X(cupsFreeDests)             \
-        X(cupsPrintFile2) X(cupsFreeOptions) X(cupsGetDests2)
+    X(ippGetString)                                                                                \
+    X(ippDelete) X(cupsGetNamedDest) X(cupsAddOption) X(cupsFreeDests) X(cupsPrintFile2)           \
+        X(cupsFreeOptions) X(cupsGetDests2)
 #define QUINTREL_CUPS_POINTER(name) decltype(&::name) name = nullptr;
     QUINTREL_CUPS_FUNCTIONS(QUINTREL_CUPS_POINTER)
 #undef QUINTREL_CUPS_POINTER
@@ -299,14 +300,8 @@ PrintOutcome saveWithoutPrinter(QWidget* owner, const PuzzleSheet& sheet, const 
     const QString path = askPdfPath(owner);
     if (path.isEmpty())
         return PrintOutcome::Abandoned;
-    const QString shown = QDir::toNativeSeparators(path);
-    if (QFileInfo::exists(path)) {
-        const int replace = MsgboxA(
-            QCoreApplication::translate("Messages", "%1 already exists.\r\nReplace it?").arg(shown),
-            QStringLiteral("vbquestion+vbyesno"));
-        if (replace != kAnswerYes)
-            return PrintOutcome::Abandoned;
-    }
+    if (!mayReplace(path))
+        return PrintOutcome::Abandoned;
 
     QString why;
     const bool saved = SavePuzzlePdf(path, sheet, &why);
@@ -317,6 +312,13 @@ PrintOutcome saveWithoutPrinter(QWidget* owner, const PuzzleSheet& sheet, const 
 }
 
 } // namespace
+
+bool mayReplace(const QString& path) {
+    return !QFileInfo::exists(path) ||
+           MsgboxA(QCoreApplication::translate("Messages", "%1 already exists.\r\nReplace it?")
+                       .arg(QDir::toNativeSeparators(path)),
+                   QStringLiteral("vbquestion+vbyesno")) == kAnswerYes;
+}
 
 PrintOutcome tellSaved(bool saved, const QString& path, const QString& why) {
     const QString shown = QDir::toNativeSeparators(path);

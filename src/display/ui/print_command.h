@@ -47,6 +47,9 @@ QPrinterInfo printTarget();
 PrintOutcome queuePdf(QWidget* owner, const QString& printer, const QString& pdf,
                       const QString& jobTitle);
 
+// True when no file is at path, or the player says it may be replaced.
+bool mayReplace(const QString& path);
+
 // Tells the player where a PDF file was saved (SavedAsPdf), or why it could not be (Failed).
 PrintOutcome tellSaved(bool saved, const QString& path, const QString& why);
 

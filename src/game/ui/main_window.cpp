@@ -476,11 +476,10 @@ void Form1::chooseDictionary() {
     gf1.title = tr("Select a Dictionary file");
     gf1.FileTypes = QStringLiteral("*.txt;*.dic");
     gf1.FileTypesName = tr("Dictionary File");
-    gf1.MoreFilters = {QLatin1String(kWordListsFilter), QLatin1String(kAllFilesFilter)};
+    gf1.MoreFilters = {FNDialog::Filter::WordLists, FNDialog::Filter::AllFiles};
     gf1.DefaultDir = dictionaryDialogFolder(m_folders.shippedFolder);
     if (gf1.DefaultDir != m_folders.shippedFolder)
-        gf1.SelectedFilter =
-            QLatin1String(kWordListsFilter); // the system's lists have no extension
+        gf1.SelectedFilter = FNDialog::Filter::WordLists; // the system's lists have no extension
     const QString chosen = gf1.GetFileName(QStringLiteral("OPEN"));
     QDir::setCurrent(folder);
     if (chosen.isEmpty())

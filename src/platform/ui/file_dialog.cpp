@@ -3,6 +3,7 @@
 
 #include "platform/ui/file_dialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -11,14 +12,14 @@
 namespace {
 
 // A filter no name pattern can say: files whose names have no dot past their first character.
-// The dialog gives the file model the words of the filter's text as patterns, so while this
+// The dialog gives the file model the words of the filter's name as patterns, so while this
 // filter is chosen the model shows every file and this proxy picks them.
 class NoExtensionFilter : public QSortFilterProxyModel {
 public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
 
-    void choose(const QString& filter) {
-        m_on = filter == QLatin1String(kWordListsFilter);
+    void setOn(bool on) {
+        m_on = on;
         if (m_on) {
             if (auto* files = qobject_cast<QFileSystemModel*>(sourceModel()))
                 files->setNameFilters({QStringLiteral("*")});
@@ -49,6 +50,16 @@ QString FNDialog::filter() const {
     return FileTypesName + QStringLiteral(" (") + patterns + QLatin1Char(')');
 }
 
+QString FNDialog::filterName(Filter filter) {
+    switch (filter) {
+    case Filter::WordLists:
+        return QCoreApplication::translate("FNDialog", "Word lists (no extension)");
+    case Filter::AllFiles:
+        break;
+    }
+    return QCoreApplication::translate("FNDialog", "All files (*)");
+}
+
 QString FNDialog::GetFileName(const QString& s) const {
     const QString before = QDir::currentPath();
     QString folder = DefaultDir;
@@ -59,18 +70,28 @@ QString FNDialog::GetFileName(const QString& s) const {
     QFileDialog dialog(m_owner, title, folder, filter());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (!MoreFilters.isEmpty()) {
-        dialog.setNameFilters(QStringList{filter()} + MoreFilters);
+        // The filters by their place in the list: the names are the player's language's.
+        QStringList names{filter()};
+        for (const Filter more : MoreFilters)
+            names << filterName(more);
+        dialog.setNameFilters(names);
+        const qsizetype wordLists = MoreFilters.indexOf(Filter::WordLists) + 1;
         NoExtensionFilter* proxy = nullptr;
-        if (MoreFilters.contains(QLatin1String(kWordListsFilter))) {
+        if (wordLists > 0) {
             proxy = new NoExtensionFilter(&dialog);
             dialog.setProxyModel(proxy);
             QObject::connect(&dialog, &QFileDialog::filterSelected, proxy,
-                             &NoExtensionFilter::choose);
+                             [proxy, names, wordLists](const QString& name) {
+                                 proxy->setOn(names.indexOf(name) == wordLists);
+                             });
         }
-        if (!SelectedFilter.isEmpty()) {
-            dialog.selectNameFilter(SelectedFilter);
-            if (proxy)
-                proxy->choose(SelectedFilter);
+        if (SelectedFilter) {
+            const qsizetype selected = MoreFilters.indexOf(*SelectedFilter) + 1;
+            if (selected > 0) {
+                dialog.selectNameFilter(names.at(selected));
+                if (proxy)
+                    proxy->setOn(selected == wordLists);
+            }
         }
     }
     if (s.toUpper() == QLatin1String("SAVE")) {

@@ -5,25 +5,30 @@
 // more when asked.
 #pragma once
 
+#include <QList>
 #include <QString>
-#include <QStringList>
+
+#include <optional>
 
 class QWidget;
 
-// The filter of files without an extension, as the system's word lists are named.
-inline constexpr char kWordListsFilter[] = "Word lists (no extension)";
-inline constexpr char kAllFilesFilter[] = "All files (*)";
-
 class FNDialog {
 public:
+    // The filters that can follow the first. Each is known by what it picks, not by its name,
+    // which is shown in the player's language.
+    enum class Filter {
+        WordLists, // files without an extension, as the system's word lists are named
+        AllFiles,
+    };
+
     explicit FNDialog(QWidget* owner) : m_owner(owner) {}
 
     QString title = QStringLiteral("0"); // what a title never set shows
     QString FileTypes;                   // "*.txt;*.dic"
     QString FileTypesName;               // "Dictionary File"
     QString DefaultDir;
-    QStringList MoreFilters; // offered after the first: kWordListsFilter, kAllFilesFilter, ...
-    QString SelectedFilter;  // the one chosen at the start; the first when empty
+    QList<Filter> MoreFilters;            // offered after the first, in this order
+    std::optional<Filter> SelectedFilter; // the one chosen at the start; the first when none
 
     // The chosen file's full path, or empty when the dialog was closed without a choice. Only
     // the exact word "SAVE" (in any case) asks for a file to save; anything else opens. The
@@ -32,6 +37,8 @@ public:
 
     // "Dictionary File (*.txt *.dic)"
     QString filter() const;
+    // The name the dialog shows for a filter, in the player's language: "All files (*)".
+    static QString filterName(Filter filter);
 
 private:
     QWidget* m_owner;

@@ -3,6 +3,7 @@
 
 #include "settings/ui/options_window.h"
 
+#include "controls/mnemonics.h"
 #include "controls/ui/box_control.h"
 #include "controls/ui/on_screen.h"
 #include "display/board_colours.h"
@@ -138,6 +139,8 @@ Form6::Form6(const Folders& folders, StoredSettings& settings, QWidget* parent)
     buildFrames();
     buildCommands();
     buildEditor();
+    markKeyLetters();
+    mirrorForRightToLeft();
     setFocusOrder();
     connectParts();
     showContrast();
@@ -198,6 +201,33 @@ void Form6::buildEditor() {
 
     m_contrast = new ContrastPanel(this);
     m_contrast->setGeometry(px(kContrastLines));
+}
+
+void Form6::markKeyLetters() {
+    // The shortest captions choose first: they have the fewest letters to choose from.
+    QList<BoxControl*> buttons{m_command1, m_command2, m_showSch, m_repSch, m_delSch, m_addSch};
+    std::stable_sort(buttons.begin(), buttons.end(), [](const BoxControl* a, const BoxControl* b) {
+        return a->Caption().size() < b->Caption().size();
+    });
+    QStringList captions;
+    for (const BoxControl* button : buttons)
+        captions << button->Caption();
+    const QStringList marked = withMnemonics(captions);
+    for (qsizetype i = 0; i < buttons.size(); ++i)
+        buttons.at(i)->SetCaption(marked.at(i));
+}
+
+void Form6::mirrorForRightToLeft() {
+    if (layoutDirection() != Qt::RightToLeft)
+        return;
+    // The parts stand where they do by their design positions, which no layout mirrors: each
+    // goes over to the other side of the window or frame it sits in. The picker keeps its own
+    // inside, as colour controls do.
+    for (QWidget* parent : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_frame1),
+                            static_cast<QWidget*>(m_frame2)}) {
+        for (QWidget* part : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            part->move(parent->width() - part->x() - part->width(), part->y());
+    }
 }
 
 void Form6::setFocusOrder() {

@@ -81,6 +81,10 @@ private:
     void buildFrames();
     void buildCommands();
     void buildEditor();
+    // Each box button's key letter, Alt and a letter of its own in whatever language.
+    void markKeyLetters();
+    // A right-to-left language reads the window from the right.
+    void mirrorForRightToLeft();
     // Of the window's tab order only the lists, the contrast bar and the picker take the focus.
     void setFocusOrder();
     void connectParts();

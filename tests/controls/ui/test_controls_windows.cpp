@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quintrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "controls/mnemonics.h"
 #include "controls/ui/app_setup.h"
 #include "controls/ui/box_control.h"
 #include "controls/ui/help_window.h"
@@ -57,7 +58,7 @@ Seen look(MsgForm* form) {
     }
     for (int i = 0; i < kMessageButtonCount; ++i) {
         if (form->cmd(i)->isVisible()) {
-            seen.captions << form->cmd(i)->Caption();
+            seen.captions << withoutMnemonic(form->cmd(i)->Caption());
             seen.buttons << form->cmd(i)->geometry();
         }
     }
@@ -131,6 +132,7 @@ private slots:
     void disabledRaisesNothing();
     void spaceOnAFocusedButton();
     void facePainting();
+    void keyLetterIsUnderlined();
     void focusMark_data();
     void focusMark();
     void captionOrigin_data();
@@ -344,6 +346,53 @@ void TestControlsWindows::facePainting() {
     QCOMPARE(picture.pixelColor(11, 11), QColor(Qt::green));
     QCOMPARE(picture.pixelColor(17, 17), QColor(Qt::green));
     QCOMPARE(picture.pixelColor(18, 10), toQColor(kRed));
+}
+
+// A key letter is drawn underlined, its marker not at all: the caption is as wide as without the
+// marker (give or take the rounding of an underlined text's glyphs, where an ampersand would be
+// five pixels more), and a solid line lies under its first letter alone.
+void TestControlsWindows::keyLetterIsUnderlined() {
+    BoxControl box;
+    box.resize(75, 23);
+    box.SetBackColor(kRed);
+    box.SetForeColor(RGB(255, 255, 0));
+    box.show();
+    const QColor ink(255, 255, 0);
+    struct Drawn {
+        int left = 1000, right = -1;
+        int longestLine = 0; // the longest run of solid ink in one row below the middle
+    };
+    const auto draw = [&](const QString& caption) {
+        box.SetCaption(caption);
+        const QImage face = box.grab().toImage();
+        Drawn drawn;
+        for (int y = 3; y < face.height() - 3; ++y) {
+            int run = 0;
+            for (int x = 3; x < face.width() - 3; ++x) {
+                const QColor c = face.pixelColor(x, y);
+                if (c != toQColor(kRed)) {
+                    drawn.left = std::min(drawn.left, x);
+                    drawn.right = std::max(drawn.right, x);
+                }
+                run = c == ink ? run + 1 : 0;
+                if (y > face.height() / 2)
+                    drawn.longestLine = std::max(drawn.longestLine, run);
+            }
+        }
+        return drawn;
+    };
+    const Drawn plain = draw(QStringLiteral("Yes"));
+    const Drawn marked = draw(QStringLiteral("&Yes"));
+    const int letterWidth = QFontMetrics(box.Font()).horizontalAdvance(u'Y');
+    QVERIFY2(std::abs((marked.right - marked.left) - (plain.right - plain.left)) <= 2,
+             qPrintable(QStringLiteral("%1..%2, plain %3..%4")
+                            .arg(marked.left)
+                            .arg(marked.right)
+                            .arg(plain.left)
+                            .arg(plain.right)));
+    QVERIFY2(marked.longestLine >= letterWidth - 2 && marked.longestLine <= letterWidth + 1,
+             qPrintable(QString::number(marked.longestLine)));
+    QVERIFY2(plain.longestLine < letterWidth - 2, qPrintable(QString::number(plain.longestLine)));
 }
 
 void TestControlsWindows::focusMark_data() {
@@ -611,11 +660,16 @@ void TestControlsWindows::keyboardAnswers_data() {
     QTest::newRow("return on Ok Cancel, Cancel focused")
         << "vbokcancel" << QStringList{"Tab", "Return"} << 1;
     QTest::newRow("space on the normal Ok") << "vbnormal" << QStringList{"Space"} << 0;
+    QTest::newRow("alt+n answers No") << yesNo << QStringList{"Alt+N"} << 7;
+    QTest::newRow("alt+c on Ok Cancel") << "vbokcancel" << QStringList{"Alt+C"} << 2;
+    QTest::newRow("alt+i on Abort Retry Ignore")
+        << "vbabortretryignore" << QStringList{"Alt+I"} << 5;
+    QTest::newRow("alt with a letter no button has") << yesNo << QStringList{"Alt+X"} << -1;
 }
 
 // Keys go where the player's keys go, to the widget with the focus: each box opens with the focus
-// on its first button, Tab and Shift+Tab move it, Space and the first letters press buttons.
-// Enter and Escape do what they always did.
+// on its first button, Tab and Shift+Tab move it, Space, the first letters and Alt with a key
+// letter press buttons. Enter and Escape do what they always did.
 void TestControlsWindows::keyboardAnswers() {
     QFETCH(QString, typ);
     QFETCH(QStringList, keys);

@@ -4,9 +4,12 @@
 // The program's windows in every language it speaks: each key letter once in a menu or window,
 // no text wider than its room, the keys of a message box and the help page in that language.
 #include "controls/message_type.h"
+#include "controls/mnemonics.h"
 #include "controls/ui/box_control.h"
 #include "controls/ui/help_window.h"
 #include "controls/ui/msg_form.h"
+#include "dictionary/error_log.h"
+#include "dictionary/simple_array.h"
 #include "display/ui/booklet_command.h"
 #include "game/difficulty.h"
 #include "game/game_clock.h"
@@ -22,12 +25,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QListView>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -37,29 +45,11 @@ namespace {
 
 const QStringList kLanguages{"en", "de", "fr", "es", "he"};
 
-// The letter after a single '&', lower-cased; none without one ("&&" is a plain '&').
-QString mnemonicOf(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text.at(i) != u'&')
-            continue;
-        if (text.at(i + 1) != u'&')
-            return text.at(i + 1).toLower();
-        ++i;
-    }
-    return {};
-}
-
-QString withoutMnemonic(QString text) {
-    return text.replace(QLatin1String("&&"), QLatin1String("\x01"))
-        .remove(u'&')
-        .replace(u'\x01', u'&');
-}
-
 // Every key letter in texts once; else the texts that share one.
 QString repeatedMnemonics(const QStringList& texts) {
-    QMap<QString, QStringList> byLetter;
+    QMap<QChar, QStringList> byLetter;
     for (const QString& text : texts)
-        if (const QString letter = mnemonicOf(text); !letter.isEmpty())
+        if (const QChar letter = mnemonicOf(text); !letter.isNull())
             byLetter[letter] << text;
     QStringList clashes;
     for (auto it = byLetter.cbegin(); it != byLetter.cend(); ++it)
@@ -142,6 +132,30 @@ void checkButtons(const QString& language, const QWidget* window) {
 const QStringList kBoxTypes{"vbokcancel", "vbabortretryignore", "vbretrycancel", "vbyesno",
                             "vbyesnocancel"};
 
+// The captions of the buttons a box of type typ shows.
+QStringList boxCaptions(const QString& typ) {
+    QStringList captions;
+    ModalScript modal([&](QWidget* window) {
+        auto* form = qobject_cast<MsgForm*>(window);
+        for (int i = 0; i < kMessageButtonCount; ++i) {
+            if (!form->cmd(i)->isHidden())
+                captions << form->cmd(i)->Caption();
+        }
+        form->hide();
+    });
+    MsgboxA(QStringLiteral("Exit?"), typ);
+    return captions;
+}
+
+// Alt and the key letter of caption, as the player presses them on window's focused widget (or
+// on window); the letter's key is the letter itself, in any script.
+void pressKeyLetter(QWidget* window, const QString& caption) {
+    const QChar letter = mnemonicOf(caption).toUpper();
+    QWidget* focus = QApplication::focusWidget();
+    QTest::sendKeyEvent(QTest::Click, focus && focus->window() == window ? focus : window,
+                        Qt::Key(letter.unicode()), QString(mnemonicOf(caption)), Qt::AltModifier);
+}
+
 } // namespace
 
 class TestLanguages : public QObject {
@@ -172,6 +186,30 @@ private slots:
             const QString clashes = repeatedMnemonics(firsts);
             QVERIFY2(clashes.isEmpty(), qPrintable(typ + QStringLiteral(": ") + clashes));
         }
+        // A box's buttons as it shows them, each with a key letter of its own.
+        for (const QString& typ : kBoxTypes) {
+            const QStringList captions = boxCaptions(typ);
+            for (const QString& caption : captions)
+                QVERIFY2(!mnemonicOf(caption).isNull(), qPrintable(typ + u' ' + caption));
+            const QString clashes = repeatedMnemonics(captions);
+            QVERIFY2(clashes.isEmpty(), qPrintable(typ + QStringLiteral(": ") + clashes));
+        }
+        // The options window's box buttons beside its other texts.
+        {
+            ProgramFolder options;
+            StoredSettings settings;
+            settings.SchName = QStringLiteral("xp.col");
+            Form6 form(options.dir.path() + u'/', settings);
+            QStringList texts = windowTexts(&form);
+            for (const BoxControl* button : form.findChildren<BoxControl*>()) {
+                QVERIFY2(!mnemonicOf(button->Caption()).isNull(), qPrintable(button->Caption()));
+                texts << button->Caption();
+            }
+            QCOMPARE(texts.size(), 6);
+            const QString clashes = repeatedMnemonics(texts);
+            QVERIFY2(clashes.isEmpty(), qPrintable(QStringLiteral("options: ") + clashes));
+        }
+
         BookletDialog booklet(Grade::Any, QStringLiteral("Office"));
         BookletDialog noPrinter(Grade::Any, QString());
         Form4 help;
@@ -182,7 +220,7 @@ private slots:
               std::pair{"help", windowTexts(&help)},
               std::pair{"statistics", windowTexts(&statistics)}}) {
             for (const QString& text : texts)
-                QVERIFY2(!mnemonicOf(text).isEmpty() || !text.contains(u'&'), qPrintable(text));
+                QVERIFY2(!mnemonicOf(text).isNull() || !text.contains(u'&'), qPrintable(text));
             const QString clashes = repeatedMnemonics(texts);
             QVERIFY2(clashes.isEmpty(), qPrintable(QString::fromLatin1(name) + ": " + clashes));
         }
@@ -232,7 +270,7 @@ private slots:
                     const BoxControl* button = form->cmd(i);
                     if (button->isHidden())
                         continue;
-                    const QString caption = button->Caption();
+                    const QString caption = withoutMnemonic(button->Caption());
                     checkFits(language, QStringLiteral("box button"), caption,
                               linesWidth(QFontMetrics(button->Font()), caption),
                               button->contentsRect().width());
@@ -278,7 +316,7 @@ private slots:
         settings.SchName = QStringLiteral("xp.col");
         Form6 form(options.dir.path() + u'/', settings);
         for (const BoxControl* button : form.findChildren<BoxControl*>()) {
-            const QString caption = button->Caption();
+            const QString caption = withoutMnemonic(button->Caption());
             if (!caption.isEmpty())
                 checkFits(language, QStringLiteral("options button"), caption,
                           linesWidth(QFontMetrics(button->Font()), caption),
@@ -347,7 +385,8 @@ private slots:
         QVERIFY2(inked > 40, qPrintable(QStringLiteral("%1: %2").arg(caption).arg(inked)));
     }
 
-    // A box in a right-to-left language has its picture and its first button on the right.
+    // A box in a right-to-left language has its picture and its first button on the right, the
+    // options window its scheme list.
     void aBoxReadsInTheLanguagesDirection_data() { languages(); }
     void aBoxReadsInTheLanguagesDirection() {
         QFETCH(QString, language);
@@ -364,6 +403,21 @@ private slots:
         MsgboxA(QStringLiteral("All Done!"), QStringLiteral("vbquestion+vbyesno"));
         QVERIFY(modal.answered());
 
+        // The options window: the scheme list and its Apply and Exit on the right, the editor
+        // on the left, each part within the window or frame that holds it.
+        ProgramFolder options;
+        StoredSettings settings;
+        settings.SchName = QStringLiteral("xp.col");
+        Form6 form(options.dir.path() + u'/', settings);
+        QCOMPARE(form.Frame1()->x() > form.ShowSch()->x(), fromTheRight);
+        QCOMPARE(form.Command1()->x() > form.Frame2()->x(), fromTheRight);
+        QCOMPARE(form.AddSch()->x() < form.DelSch()->x(), fromTheRight);
+        for (const QWidget* part : form.findChildren<QWidget*>()) {
+            const QWidget* holder = part->parentWidget();
+            if (holder == &form || holder == form.Frame1() || holder == form.Frame2())
+                QVERIFY2(holder->rect().contains(part->geometry()), qPrintable(part->objectName()));
+        }
+
         Form4 help;
         help.show();
         QVERIFY(QTest::qWaitForWindowExposed(&help));
@@ -371,6 +425,161 @@ private slots:
         QCOMPARE(buttons.size(), 3); // Back, Forward, Exit
         QCOMPARE(buttons.at(0)->x() > buttons.at(2)->x(), fromTheRight);
         QVERIFY(buttons.at(0)->geometry().right() < help.width());
+    }
+
+    // Alt and a button's key letter press that button, in a box and in the options window.
+    void keyLettersPressTheBoxButtons_data() { languages(); }
+    void keyLettersPressTheBoxButtons() {
+        // A window of the program has the keys when a box opens, as the main window has.
+        QWidget owner;
+        owner.show();
+        owner.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&owner));
+        for (const QString& typ : kBoxTypes) {
+            const QList<MessageButton> buttons = parseMessageType(typ).buttons;
+            for (const MessageButton& button : buttons) {
+                QTRY_VERIFY(owner.isActiveWindow()); // as the last box left it
+                QString caption;
+                ModalScript modal([&](QWidget* window) {
+                    QTRY_VERIFY(window->isActiveWindow());
+                    auto* form = qobject_cast<MsgForm*>(window);
+                    for (int i = 0; i < buttons.size(); ++i) {
+                        if (withoutMnemonic(form->cmd(i)->Caption()) == button.caption)
+                            caption = form->cmd(i)->Caption();
+                    }
+                    pressKeyLetter(window, caption);
+                });
+                QCOMPARE(MsgboxA(QStringLiteral("Exit?"), typ), button.answer);
+                QVERIFY2(modal.answered(), qPrintable(typ + u' ' + caption));
+            }
+        }
+
+        ProgramFolder options;
+        StoredSettings settings;
+        settings.SchName = QStringLiteral("xp.col");
+        Form6 form(options.dir.path() + u'/', settings);
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const QList<BoxControl*> buttons = form.findChildren<BoxControl*>();
+        QList<QSharedPointer<QSignalSpy>> clicks;
+        for (BoxControl* button : buttons) {
+            // Only the press is looked at here: what each button does is another test's.
+            QObject::disconnect(button, nullptr, &form, nullptr);
+            clicks << QSharedPointer<QSignalSpy>::create(button, &BoxControl::Click);
+        }
+        for (qsizetype i = 0; i < buttons.size(); ++i) {
+            pressKeyLetter(&form, buttons.at(i)->Caption());
+            for (qsizetype j = 0; j < buttons.size(); ++j)
+                QVERIFY2(clicks.at(j)->size() == (j <= i ? 1 : 0),
+                         qPrintable(buttons.at(i)->Caption() + QStringLiteral(" pressed ") +
+                                    buttons.at(j)->Caption()));
+        }
+    }
+
+    // The word list's error box speaks the player's language; its line in the log stays as it
+    // always was, in English.
+    void theErrorBoxSpeaksTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        const QString function = QStringLiteral("clsSimpleArray\nFunction: Get List");
+        QTest::newRow("en") << "en"
+                            << "Quintrel - ERROR"
+                            << "Error occured: 0\nDescription: The selected index number exceeds "
+                               "the number of elements dimensioned in the array!\nModule: "
+                               "clsSimpleArray\nFunction: Get List";
+        QTest::newRow("de") << "de"
+                            << "Quintrel - FEHLER"
+                            << "Fehler aufgetreten: 0\nBeschreibung: Die gewählte Indexnummer "
+                               "übersteigt die Anzahl der Elemente, für die das Feld bemessen "
+                               "ist!\nModul: clsSimpleArray\nFunktion: Get List";
+        QTest::newRow("fr") << "fr"
+                            << "Quintrel - ERREUR"
+                            << "Une erreur s’est produite : 0\nDescription : Le numéro d’index "
+                               "choisi dépasse le nombre d’éléments prévus dans le tableau "
+                               "!\nModule : clsSimpleArray\nFonction : Get List";
+        QTest::newRow("es") << "es"
+                            << "Quintrel - ERROR"
+                            << "Se produjo un error: 0\nDescripción: ¡El número de índice elegido "
+                               "supera el número de elementos dimensionados en la "
+                               "matriz!\nMódulo: clsSimpleArray\nFunción: Get List";
+        QTest::newRow("he") << "he"
+                            << "Quintrel - שגיאה"
+                            << "אירעה שגיאה: 0\nתיאור: מספר האינדקס שנבחר חורג ממספר האיברים "
+                               "שהוקצו במערך!\nמודול: clsSimpleArray\nפונקציה: Get List";
+    }
+    void theErrorBoxSpeaksTheLanguage() {
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QTemporaryDir folder;
+        errorlog::setLogFolder(folder.path());
+        QStringList shown;
+        errorlog::setShowHook(
+            [&](const QString& boxTitle, const QString& message) { shown << boxTitle << message; });
+        clsSimpleArray list;
+        QCOMPARE(list.List(5), QString());
+        errorlog::setShowHook({});
+        errorlog::setLogFolder(QString());
+        QCOMPARE(shown, (QStringList{title, text}));
+        const QStringList fields =
+            QString::fromUtf8(readBytes(folder.filePath("ErrorLog.txt"))).trimmed().split(u',');
+        QCOMPARE(fields.mid(1, 5),
+                 (QStringList{"\"0\"",
+                              "\"The selected index number exceeds the number of elements "
+                              "dimensioned in the array!\"",
+                              "\"clsSimpleArray\"", "\"Get List\"", "\"Quintrel v1.0.0\""}));
+    }
+
+    // The dictionary dialog names its filters in the player's language, and the word lists'
+    // filter still shows the files without an extension.
+    void theDictionaryDialogSpeaksTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("filters");
+        QTest::newRow("en") << "en"
+                            << QStringList{"Dictionary File (*.txt *.dic)",
+                                           "Word lists (no extension)", "All files (*)"};
+        QTest::newRow("de") << "de"
+                            << QStringList{"Wörterbuchdatei (*.txt *.dic)",
+                                           "Wortlisten (ohne Dateiendung)", "Alle Dateien (*)"};
+        QTest::newRow("fr") << "fr"
+                            << QStringList{"Fichier dictionnaire (*.txt *.dic)",
+                                           "Listes de mots (sans extension)",
+                                           "Tous les fichiers (*)"};
+        QTest::newRow("es") << "es"
+                            << QStringList{"Archivo de diccionario (*.txt *.dic)",
+                                           "Listas de palabras (sin extensión)",
+                                           "Todos los archivos (*)"};
+        QTest::newRow("he") << "he"
+                            << QStringList{"קובץ מילון (*.txt *.dic)", "רשימות מילים (ללא סיומת)",
+                                           "כל הקבצים (*)"};
+    }
+    void theDictionaryDialogSpeaksTheLanguage() {
+        QFETCH(QStringList, filters);
+        ProgramFolder fixture;
+        QTemporaryDir lists;
+        for (const char* name : {"ngerman", "notes.txt", "archive.tar.gz"})
+            writeBytes(lists.filePath(QString::fromLatin1(name)), "WORD\n");
+        Form1 window(fixture.dir.path());
+        QTRY_VERIFY_WITH_TIMEOUT(window.startupDone(), 10000);
+        QStringList offered, shown;
+        ModalScript modal([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            QVERIFY(dialog);
+            offered = dialog->nameFilters();
+            dialog->setDirectory(lists.path());
+            auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            QVERIFY(combo);
+            QTest::keyClick(combo, Qt::Key_Down); // to the word lists
+            const auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+            QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 1);
+            shown << view->model()->index(0, 0, view->rootIndex()).data().toString();
+            dialog->reject();
+        });
+        QTest::mouseClick(window.cmddict(), Qt::LeftButton);
+        QVERIFY(modal.answered());
+        QCOMPARE(offered, filters);
+        QCOMPARE(shown, QStringList{"ngerman"});
     }
 
     // Return answers a box whose first button is Ok, whatever the button is called.

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The message box and the main window's box buttons answered with the X server's own keys, the
-// path a keyboard-only player's keys take.
+// path a keyboard-only player's keys take: Tab, Space, Return, a button's first letter, and Alt
+// with its key letter.
 #include "controls/ui/box_control.h"
 #include "controls/ui/msg_form.h"
 #include "game/ui/board_widgets.h"
 #include "game/ui/main_window.h"
+#include "platform/translations.h"
 
 #include "game_window.h"
 #include "program_folder.h"
@@ -98,22 +100,35 @@ private slots:
         QTest::addColumn<QString>("typ");
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("language");
         const QString yesNo = QStringLiteral("vbQuestion + vbYesNo");
-        QTest::newRow("n") << yesNo << QStringList{"n"} << 7;
-        QTest::newRow("y") << yesNo << QStringList{"y"} << 6;
-        QTest::newRow("shift+tab round to No") << yesNo << QStringList{"Shift_L+Tab", "space"} << 7;
-        QTest::newRow("tab round to Yes") << yesNo << QStringList{"Tab", "Tab", "space"} << 6;
-        QTest::newRow("c on Ok Cancel") << "vbokcancel" << QStringList{"c"} << 2;
-        QTest::newRow("return on Ok") << "vbok+vbinformation" << QStringList{"Return"} << 1;
+        QTest::newRow("n") << yesNo << QStringList{"n"} << 7 << "en";
+        QTest::newRow("y") << yesNo << QStringList{"y"} << 6 << "en";
+        QTest::newRow("shift+tab round to No")
+            << yesNo << QStringList{"Shift_L+Tab", "space"} << 7 << "en";
+        QTest::newRow("tab round to Yes")
+            << yesNo << QStringList{"Tab", "Tab", "space"} << 6 << "en";
+        QTest::newRow("c on Ok Cancel") << "vbokcancel" << QStringList{"c"} << 2 << "en";
+        QTest::newRow("return on Ok") << "vbok+vbinformation" << QStringList{"Return"} << 1 << "en";
+        QTest::newRow("alt+n") << yesNo << QStringList{"Alt_L+n"} << 7 << "en";
+        QTest::newRow("alt+i on Abort Retry Ignore")
+            << "vbabortretryignore" << QStringList{"Alt_L+i"} << 5 << "en";
+        // OK and Abbrechen: A is the key letter of Abbrechen.
+        QTest::newRow("alt+a on OK Abbrechen")
+            << "vbokcancel" << QStringList{"Alt_L+a"} << 2 << "de";
     }
     void answeredByKeys() {
         QFETCH(QString, typ);
         QFETCH(QStringList, keys);
         QFETCH(int, answer);
+        QFETCH(QString, language);
+        installTranslations(languageLocale(language));
         Owner owner;
         RealInput input;
         addKeys(input, keys);
-        QCOMPARE(askByKeys(typ, input), answer);
+        const int answered = askByKeys(typ, input);
+        installTranslations(QLocale(QLocale::English));
+        QCOMPARE(answered, answer);
     }
 
     // Ctrl+Q asks "Exit?"; N answers it and the game goes on.

@@ -83,7 +83,7 @@ private slots:
         FNDialog gf1(nullptr);
         gf1.FileTypes = QStringLiteral("*.txt;*.dic");
         gf1.FileTypesName = QStringLiteral("Dictionary File");
-        gf1.MoreFilters = {QLatin1String(kWordListsFilter), QLatin1String(kAllFilesFilter)};
+        gf1.MoreFilters = {FNDialog::Filter::WordLists, FNDialog::Filter::AllFiles};
         gf1.DefaultDir = dir.path();
         QStringList filters;
         ModalScript answer([&](QWidget* w) {
@@ -144,12 +144,12 @@ private slots:
         FNDialog gf1(nullptr);
         gf1.FileTypes = QStringLiteral("*.txt;*.dic");
         gf1.FileTypesName = QStringLiteral("Dictionary File");
-        gf1.MoreFilters = {QLatin1String(kWordListsFilter), QLatin1String(kAllFilesFilter)};
-        gf1.SelectedFilter = QLatin1String(kWordListsFilter);
+        gf1.MoreFilters = {FNDialog::Filter::WordLists, FNDialog::Filter::AllFiles};
+        gf1.SelectedFilter = FNDialog::Filter::WordLists;
         gf1.DefaultDir = dir.path();
         ModalScript answer([&](QWidget* w) {
             auto* dialog = qobject_cast<QFileDialog*>(w);
-            QCOMPARE(dialog->selectedNameFilter(), QLatin1String(kWordListsFilter));
+            QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Word lists (no extension)"));
             const auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
             QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 1);
             QCOMPARE(list->model()->index(0, 0, list->rootIndex()).data().toString(),
