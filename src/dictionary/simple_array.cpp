@@ -112,8 +112,9 @@ bool clsSimpleArray::ItemsView::operator==(const ItemsView& other) const {
 void clsSimpleArray::reportBadIndex(const char* function) const {
     errorlog::report(
         true, QStringLiteral("0"),
-        QStringLiteral(
-            "The selected index number exceeds the number of elements dimensioned in the array!"),
+        // Marked for translation: the box shows it in the player's language, the log as written.
+        QStringLiteral(QT_TRANSLATE_NOOP("ErrorLog", "The selected index number exceeds the number "
+                                                     "of elements dimensioned in the array!")),
         QStringLiteral("clsSimpleArray"), QString::fromLatin1(function));
 }
 
