@@ -6,6 +6,11 @@
 //   bench_dictionary_load make SHAPE MEGABYTES FILE   writes a file of that size
 //   bench_dictionary_load load FILE                   prints "lines words milliseconds after-KB",
 //                                                     after-KB the resident memory the load added
+//   bench_dictionary_load ratio FILE [ROUNDS]         times reading and splitting the file into
+//                                                     lines, and loading it, in turn, and prints
+//                                                     the medians and the load's multiple of the
+//                                                     read: both measured in one run, under one
+//                                                     load of the machine
 // Shapes: "definitions", each word of the shipped dictionary followed by a line of 10 KB, over
 // and over, the hostile-input file of the window tests; "mixed", lines of 1 to 15 letters as in
 // a large word list, one in fifteen of four letters; "words", only four-letter words; "none",
@@ -18,9 +23,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -28,7 +36,8 @@ int usage() {
     std::fprintf(stderr, "usage: bench_dictionary_load make definitions|mixed|words|none|lines "
                          "MEGABYTES "
                          "FILE\n"
-                         "       bench_dictionary_load load FILE\n");
+                         "       bench_dictionary_load load FILE\n"
+                         "       bench_dictionary_load ratio FILE [ROUNDS]\n");
     return 2;
 }
 
@@ -128,6 +137,63 @@ qint64 lineCount(const QString& path) {
     return lines;
 }
 
+// The floor of any load: the file read in blocks and its lines of four bytes counted.
+std::size_t readAndSplit(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    std::size_t words = 0;
+    QByteArray block(1 << 16, Qt::Uninitialized);
+    while (true) {
+        const qint64 got = file.read(block.data(), block.size());
+        if (got <= 0)
+            break;
+        const char* at = block.constData();
+        const char* const end = at + got;
+        while (at < end) {
+            const char* stop = static_cast<const char*>(std::memchr(at, '\n', end - at));
+            if (!stop)
+                break;
+            words += stop - at - (stop > at && stop[-1] == '\r') == 4;
+            at = stop + 1;
+        }
+    }
+    return words;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+int ratio(const QString& path, int rounds) {
+    std::vector<double> reads, loads;
+    std::size_t lines = 0;
+    int words = 0;
+    QElapsedTimer clock;
+    for (int round = 0; round < rounds; ++round) {
+        clock.start();
+        lines = readAndSplit(path);
+        reads.push_back(double(clock.nsecsElapsed()) / 1e6);
+        clsSimpleArray list;
+        clock.restart();
+        const DictionaryLoadResult result = LoadDictionaryFile(path, list);
+        loads.push_back(double(clock.nsecsElapsed()) / 1e6);
+        if (!result.ok) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(result.error));
+            return 1;
+        }
+        words = result.wordCount;
+    }
+    const double read = median(reads), loaded = median(loads);
+    std::printf("lines of four bytes %zu, words %d\n"
+                "read and split  %8.2f ms (median of %d)\n"
+                "load            %8.2f ms (median of %d)\n"
+                "load / read     %8.2f\n",
+                lines, words, read, rounds, loaded, rounds, loaded / read);
+    return 0;
+}
+
 int load(const QString& path) {
     const qint64 lines = lineCount(path);
     clsSimpleArray list;
@@ -153,5 +219,7 @@ int main(int argc, char** argv) {
         return make(args[1].toLatin1(), args[2].toLongLong(), args[3]);
     if (args.size() == 2 && args[0] == QLatin1String("load"))
         return load(args[1]);
+    if ((args.size() == 2 || args.size() == 3) && args[0] == QLatin1String("ratio"))
+        return ratio(args[1], args.size() == 3 ? std::max(1, args[2].toInt()) : 15);
     return usage();
 }

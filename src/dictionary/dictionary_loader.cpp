@@ -4,6 +4,7 @@
 #include "dictionary/dictionary_loader.h"
 
 #include "dictionary/event_pump.h"
+#include "dictionary/parallel_work.h"
 #include "dictionary/word_text.h"
 #include "platform/code_points.h"
 #include "platform/files.h"
@@ -11,16 +12,21 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -50,8 +56,11 @@ const char* lineEnd(const char* at, const char* end) {
 }
 
 // Splits the device into lines at CR LF, LF or CR, handing each line of at most kMaxLineBytes
-// bytes to onLine; longer lines are passed as overlong without their bytes.
-template <typename OnLine> bool forEachLine(QIODevice& device, OnLine onLine, EventPump& pump) {
+// bytes to onLine; longer lines are passed as overlong without their bytes. onBlock is called
+// before each block is split.
+template <typename OnLine>
+bool forEachLine(QIODevice& device, OnLine& onLine, EventPump& pump,
+                 const std::function<void()>& onBlock) {
     // The start of a line that runs on past the end of a block, and the length of all of it.
     std::array<char, kMaxLineBytes> carried;
     qsizetype carriedLength = 0;
@@ -76,6 +85,8 @@ template <typename OnLine> bool forEachLine(QIODevice& device, OnLine onLine, Ev
         pump.now();
         if (pump.stopped())
             return false;
+        if (onBlock)
+            onBlock();
         const char* at = block.constData();
         const char* const end = at + block.size();
         if (afterCr && *at == '\n')
@@ -187,12 +198,46 @@ std::uint64_t packFour(const char16_t* units) {
 
 constexpr QByteArrayView kMark("\xEF\xBB\xBF");
 
+// Words written into a run of the words' room that the read has sized already, for a part of a
+// file split on several threads; the texts that are not packed are kept aside, numbered from 0.
+struct RoomWriter {
+    std::uint64_t* units;
+    std::uint8_t* kinds;
+    std::size_t next, end;
+    std::vector<QString> others;
+    bool full = false; // a word did not fit
+    void appendFour(std::uint64_t fourUnits, bool) {
+        if (next == end) {
+            full = true;
+            return;
+        }
+        units[next] = fourUnits;
+        kinds[next++] = clsSimpleArray::Packed::Four;
+    }
+    void appendOther(QString text) {
+        if (next == end) {
+            full = true;
+            return;
+        }
+        units[next] = others.size();
+        kinds[next++] = clsSimpleArray::Packed::Other;
+        others.push_back(std::move(text));
+    }
+};
+
+void appendOther(clsSimpleArray::Packed& words, QString text) {
+    words.units.push_back(words.others.size());
+    words.kinds.push_back(clsSimpleArray::Packed::Other);
+    words.others.push_back(std::move(text));
+}
+void appendOther(RoomWriter& words, QString text) {
+    words.appendOther(std::move(text));
+}
+
 // A word: four units packed, any other text aside (a star at its end is its own).
-void appendWord(clsSimpleArray::Packed& words, QStringView word) {
+template <typename Words> void appendWord(Words& words, QStringView word) {
     if (word.size() != 4) {
-        words.units.push_back(words.others.size());
-        words.kinds.push_back(clsSimpleArray::Packed::Other);
-        words.others.push_back(word.toString());
+        appendOther(words, word.toString());
         return;
     }
     const char16_t units[4] = {word[0].unicode(), word[1].unicode(), word[2].unicode(),
@@ -200,10 +245,63 @@ void appendWord(clsSimpleArray::Packed& words, QStringView word) {
     words.appendFour(packFour(units), false);
 }
 
-void appendLine(clsSimpleArray::Packed& words, LineWords& lines, const QString& line) {
+template <typename Words> void appendLine(Words& words, LineWords& lines, const QString& line) {
     if (const std::optional<QString> word = lines.word(line))
         appendWord(words, *word);
 }
+
+// What each line of a file of bytes gives: its word, if any, appended to words. Each line is
+// read as UTF-8 when it is UTF-8, so that one line from another system does not change how all
+// the others read.
+template <typename Words> class LineReader {
+public:
+    // first: the lines begin with the file's first, which may start with a byte-order mark.
+    LineReader(Words& words, LineWords& lines, bool first)
+        : m_words(words), m_lines(lines), m_first(first) {}
+    void operator()(QByteArrayView view, bool overlong) {
+        if (m_first && view.startsWith(kMark))
+            view = view.sliced(3);
+        m_first = false;
+        if (overlong)
+            return;
+        if (!m_lines.asWritten()) {
+            if (const std::optional<QString> word = m_lines.word(view, m_singleByte))
+                appendWord(m_words, *word);
+            return;
+        }
+        // Four plain ASCII bytes, nearly every word of most lists, are four letters in either
+        // encoding and go into the store as they are.
+        if (view.size() == 4) {
+            std::uint32_t four;
+            std::memcpy(&four, view.data(), 4);
+            if ((four & 0x80808080u) == 0) {
+                const char16_t units[4] = {char16_t(view[0]), char16_t(view[1]), char16_t(view[2]),
+                                           char16_t(view[3])};
+                m_words.appendFour(packFour(units), false);
+                return;
+            }
+        }
+        // Plain ASCII of another length has as many letters as bytes, and fewer than four bytes
+        // never make four letters: only what may be a word is decoded.
+        const bool ascii = std::all_of(view.begin(), view.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0x80) == 0;
+        });
+        if (ascii)
+            return;
+        const bool utf8 = isValidUtf8(view.data(), std::size_t(view.size()));
+        m_singleByte = m_singleByte || !utf8;
+        if (view.size() >= 4)
+            appendLine(m_words, m_lines, lineText(view, utf8));
+    }
+    // Whether any line was read as Windows-1252.
+    bool singleByte() const { return m_singleByte; }
+
+private:
+    Words& m_words;
+    LineWords& m_lines;
+    bool m_first;
+    bool m_singleByte = false;
+};
 
 // The encoding a byte-order mark names, for the marks of UTF-16 and UTF-32; UTF-8 lines are read
 // one by one, mark or not.
@@ -235,14 +333,14 @@ QByteArray head(QIODevice& device) {
 // never copied to a larger place while they are read, and for their entries after them: memory
 // that is reserved but never written costs nothing. Up to a limit, beyond which a list grows as
 // it goes.
-void reserveWords(const QIODevice& device, clsSimpleArray::Packed& words) {
+std::size_t mostWords(const QIODevice& device) {
     constexpr qint64 kMostReserved = qint64(1) << 25;
-    if (device.isSequential())
-        return;
+    return device.isSequential() ? 0 : std::size_t(std::min(device.size() / 5 + 1, kMostReserved));
+}
+void reserveWords(const QIODevice& device, clsSimpleArray::Packed& words) {
     // Twice as many as lines "WORD\n" could be, since the entries take over this room.
-    const qint64 most = 2 * std::min(device.size() / 5 + 1, kMostReserved);
-    words.units.reserve(std::size_t(most));
-    words.kinds.reserve(std::size_t(most));
+    words.units.reserve(2 * mostWords(device));
+    words.kinds.reserve(2 * mostWords(device));
 }
 
 // A file of UTF-16 or UTF-32, decoded as it is read and split into lines after that.
@@ -291,60 +389,180 @@ bool readWideWords(QIODevice& device, QStringConverter::Encoding encoding,
 
 } // namespace
 
-bool readDictionaryWords(QIODevice& device, clsSimpleArray::Packed& words,
-                         const std::function<void()>& pumpEvents, std::function<bool()> keepGoing,
-                         bool* singleByteLines, const WordReading& reading) {
+namespace {
+
+// The words of the device, packed; onBlock is called now and then as they come.
+bool readWords(QIODevice& device, clsSimpleArray::Packed& words, EventPump& pump,
+               bool* singleByteLines, const WordReading& reading,
+               const std::function<void()>& onBlock) {
     if (!device.isOpen() || !device.isReadable())
         return false;
-    EventPump pump(pumpEvents, std::move(keepGoing));
     reserveWords(device, words);
     LineWords lines(reading);
     if (const auto wide = wideEncoding(head(device)))
         return readWideWords(device, *wide, words, lines, pump);
 
-    // Each line is read as UTF-8 when it is UTF-8, so that one line from another system does
-    // not change how all the others read.
-    bool singleByte = false;
-    bool first = true;
-    auto onLine = [&](QByteArrayView view, bool overlong) {
-        if (first && view.startsWith(kMark))
-            view = view.sliced(3);
-        first = false;
-        if (overlong)
-            return;
-        if (!lines.asWritten()) {
-            if (const std::optional<QString> word = lines.word(view, singleByte))
-                appendWord(words, *word);
-            return;
-        }
-        // Four plain ASCII bytes, nearly every word of most lists, are four letters in either
-        // encoding and go into the store as they are.
-        if (view.size() == 4) {
-            std::uint32_t four;
-            std::memcpy(&four, view.data(), 4);
-            if ((four & 0x80808080u) == 0) {
-                const char16_t units[4] = {char16_t(view[0]), char16_t(view[1]), char16_t(view[2]),
-                                           char16_t(view[3])};
-                words.appendFour(packFour(units), false);
-                return;
-            }
-        }
-        // Plain ASCII of another length has as many letters as bytes, and fewer than four bytes
-        // never make four letters: only what may be a word is decoded.
-        const bool ascii = std::all_of(view.begin(), view.end(), [](char c) {
-            return (static_cast<unsigned char>(c) & 0x80) == 0;
-        });
-        if (ascii)
-            return;
-        const bool utf8 = isValidUtf8(view.data(), std::size_t(view.size()));
-        singleByte = singleByte || !utf8;
-        if (view.size() >= 4)
-            appendLine(words, lines, lineText(view, utf8));
+    LineReader<clsSimpleArray::Packed> onLine(words, lines, true);
+    const bool read = forEachLine(device, onLine, pump, onBlock);
+    if (singleByteLines)
+        *singleByteLines = onLine.singleByte();
+    return read;
+}
+
+// The first line that starts at or after at, or the end.
+const char* lineStart(const char* begin, const char* at, const char* end) {
+    for (; at > begin && at < end; ++at) {
+        if (at[-1] == '\n' || (at[-1] == '\r' && *at != '\n'))
+            break;
+    }
+    return at;
+}
+
+// The words of a whole file, in file order, split into lines on a few threads, each a run of
+// whole lines. The file's bytes are held in words' own room above the room the words can take,
+// so that no other memory is taken; words have room for twice as many words as the file could
+// hold. wordsSoFar is told, from those threads, how many words have been found. False when the
+// work was stopped, or (never for a file as read) a part had more words than it had room for.
+bool splitWords(QByteArrayView text, clsSimpleArray::Packed& words, std::size_t room,
+                const WordReading& reading, bool& singleByte,
+                const std::function<void(std::size_t)>& wordsSoFar, EventPump& pump) {
+    ParallelWork work;
+    const int parts = ParallelWork::workersFor(std::size_t(text.size()) / 8);
+    const char* const begin = text.begin();
+    const char* const end = text.end();
+    const auto partStart = [&](int p) {
+        return lineStart(begin, begin + text.size() * qsizetype(p) / qsizetype(parts), end);
     };
-    const bool read = forEachLine(device, onLine, pump);
+    // A word's line takes five bytes at least with its line end, and the last line may have
+    // none: a part's words fit in room of a fifth of the bytes before it, and one more for
+    // each part before.
+    const auto firstSlot = [&](int p) {
+        return std::size_t(partStart(p) - begin) / 5 + std::size_t(p);
+    };
+    std::vector<RoomWriter> out;
+    for (int p = 0; p < parts; ++p)
+        out.push_back({words.units.data(),
+                       words.kinds.data(),
+                       firstSlot(p),
+                       std::min(room, firstSlot(p + 1)),
+                       {}});
+    std::vector<std::uint8_t> singleBytes(std::size_t(parts), 0);
+    std::atomic<std::size_t> found = 0;
+    const bool split = work.run(
+        parts,
+        [&](int part) {
+            // Written on here and handed back at the end: workers that write to neighbours in
+            // one array slow each other down.
+            RoomWriter writer = out[std::size_t(part)];
+            const char* at = partStart(part);
+            const char* const last = partStart(part + 1);
+            LineWords lines(reading);
+            LineReader<RoomWriter> onLine(writer, lines, part == 0);
+            std::size_t told = writer.next;
+            for (const char* block = at; at < last;) {
+                const char* const stop = lineEnd(at, last);
+                if (stop - at > kMaxLineBytes)
+                    onLine(QByteArrayView(), true);
+                else
+                    onLine(QByteArrayView(at, stop - at), false);
+                at = stop + 1;
+                if (stop < end && *stop == '\r' && at < end && *at == '\n')
+                    ++at;
+                if (at - block >= kBlockSize) {
+                    block = at;
+                    wordsSoFar(found += writer.next - told);
+                    told = writer.next;
+                    if (work.stopping()) {
+                        out[std::size_t(part)] = std::move(writer);
+                        return;
+                    }
+                }
+            }
+            wordsSoFar(found += writer.next - told);
+            singleBytes[std::size_t(part)] = onLine.singleByte();
+            out[std::size_t(part)] = std::move(writer);
+        },
+        pump);
+    if (!split || std::any_of(out.begin(), out.end(), [](const RoomWriter& w) { return w.full; }))
+        return false;
+    singleByte = std::find(singleBytes.begin(), singleBytes.end(), 1) != singleBytes.end();
+    // The parts' words closed up, in order: each moves down or stays.
+    std::size_t count = 0;
+    for (int p = 0; p < parts; ++p) {
+        RoomWriter& part = out[std::size_t(p)];
+        const std::size_t first = firstSlot(p), size = part.next - first;
+        for (std::size_t i = first; i < part.next; ++i) {
+            if (part.kinds[i] == clsSimpleArray::Packed::Other)
+                part.units[i] += words.others.size();
+        }
+        std::memmove(words.units.data() + count, words.units.data() + first, size * 8);
+        std::memmove(words.kinds.data() + count, words.kinds.data() + first, size);
+        count += size;
+        std::move(part.others.begin(), part.others.end(), std::back_inserter(words.others));
+    }
+    words.units.resize(count);
+    words.kinds.resize(count);
+    return true;
+}
+
+// Files up to this size are read whole and split on a few threads.
+constexpr qint64 kMostSplitBytes = qint64(1) << 26;
+
+// Reads a file as readWords does, a file that is large enough, of at most kMostSplitBytes and
+// read as written, whole and split on a few threads (see splitWords). wordsSoFar is told, now
+// and then and maybe from those threads, how many words have been read.
+bool readFileWords(QFile& file, clsSimpleArray::Packed& words, EventPump& pump,
+                   bool* singleByteLines, const WordReading& reading,
+                   const std::function<void(std::size_t)>& wordsSoFar) {
+    const qint64 size = file.size();
+    const int parts = ParallelWork::workersFor(std::size_t(size) / 8);
+    const auto readAsLines = [&] {
+        return readWords(file, words, pump, singleByteLines, reading,
+                         [&] { wordsSoFar(words.size()); });
+    };
+    if (file.isSequential() || size > kMostSplitBytes || parts < 2 ||
+        !LineWords(reading).asWritten() || wideEncoding(head(file)))
+        return readAsLines();
+    // The words' room is all taken up front (see splitWords), twice as many as the file could
+    // hold, since the entries take it over; the file's bytes go into its upper half, which only
+    // the entries will need.
+    const std::size_t room = mostWords(file) + std::size_t(parts);
+    words.units.resize(2 * room);
+    words.kinds.resize(2 * room);
+    char* const text = reinterpret_cast<char*>(words.units.data() + room + std::size_t(parts));
+    qint64 got = 0;
+    while (got < size) {
+        const qint64 read = file.read(text + got, std::min(size - got, kBlockSize * 16));
+        if (read <= 0)
+            break;
+        got += read;
+        pump.now();
+        if (pump.stopped())
+            return false;
+    }
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    bool singleByte = false;
+    if (!splitWords(QByteArrayView(text, got), words, room, reading, singleByte, wordsSoFar,
+                    pump)) {
+        if (pump.stopped())
+            return false;
+        // Never for a file as it was read: it changed meanwhile.
+        words = clsSimpleArray::Packed();
+        return file.seek(0) && readAsLines();
+    }
     if (singleByteLines)
         *singleByteLines = singleByte;
-    return read;
+    return true;
+}
+
+} // namespace
+
+bool readDictionaryWords(QIODevice& device, clsSimpleArray::Packed& words,
+                         const std::function<void()>& pumpEvents, std::function<bool()> keepGoing,
+                         bool* singleByteLines, const WordReading& reading) {
+    EventPump pump(pumpEvents, std::move(keepGoing));
+    return readWords(device, words, pump, singleByteLines, reading, {});
 }
 
 bool readDictionaryWords(QIODevice& device, std::vector<QString>& words,
@@ -405,8 +623,8 @@ bool hasSurrogate(std::uint64_t units) {
 // The keys are drawn one a word in file order, as the list box's load drew them.
 constexpr std::uint32_t kKeyCount = 99998;
 
-// Words between two turns of the event pump in the loops over all words.
-constexpr std::size_t kWordsAStep = 4096;
+// Words between two looks at whether the work is to stop, in the loops over all words.
+constexpr std::size_t kWordsAStep = 1 << 16;
 
 // The keys' high bits split the words into buckets of a few thousand, so that the words of one
 // bucket, and the entries made of them, stay in the cache while their order is worked out.
@@ -419,6 +637,127 @@ struct Buckets {
     std::size_t of(std::uint32_t key) const { return key >> lowBits; }
     std::uint64_t low(std::uint32_t key) const { return key & ((1u << lowBits) - 1); }
     int lowBits = 0;
+};
+
+template <typename T> using Room = std::vector<T, UnwrittenRoom<T>>;
+
+// Draws the words' keys on a thread of its own while the file is still being read, a little
+// ahead of the words read so far, and counts the words of each key. The keys are those one
+// generator gives in turn, however far the read has got when each is drawn.
+class KeyDrawer {
+public:
+    // Room for the keys of about that many words is reserved up front.
+    KeyDrawer(std::uint64_t seed, std::size_t expected)
+        : m_seed(seed), m_first(std::min(expected / 2, std::size_t(1) << 18)) {
+        m_keys.reserve(expected);
+        m_thread = std::thread([this] { draw(); });
+    }
+    ~KeyDrawer() { stop(); }
+    KeyDrawer(const KeyDrawer&) = delete;
+    KeyDrawer& operator=(const KeyDrawer&) = delete;
+
+    // That many words are read: their keys may be drawn.
+    void wordsRead(std::size_t words) {
+        const std::lock_guard lock(m_mutex);
+        m_wanted = std::max(m_wanted, words);
+        m_more.notify_one();
+    }
+    // The read is over with that many words: waits, pumping, for their keys. False when the pump
+    // was stopped meanwhile.
+    bool finish(std::size_t words, EventPump& pump) {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_wanted = words;
+            m_last = true;
+            m_more.notify_one();
+        }
+        std::unique_lock lock(m_mutex);
+        while (!m_done.wait_for(lock, std::chrono::milliseconds(2), [&] { return m_finished; })) {
+            lock.unlock();
+            pump.now();
+            if (pump.stopped()) {
+                stop();
+                return false;
+            }
+            lock.lock();
+        }
+        lock.unlock();
+        m_thread.join();
+        return true;
+    }
+    // After finish: the key of each word, and how many words drew each key.
+    Room<std::uint32_t>& keys() { return m_keys; }
+    const std::vector<std::uint32_t>& perKey() const { return m_perKey; }
+
+private:
+    void stop() {
+        if (!m_thread.joinable())
+            return;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stop = true;
+            m_stopping = true;
+            m_more.notify_one();
+        }
+        m_thread.join();
+    }
+    void draw() {
+        // Far enough ahead that the drawing is rarely waited for, near enough that a file of few
+        // words costs no time in keys it never needed.
+        constexpr std::size_t kAhead = 1 << 14;
+        std::mt19937_64 generator(m_seed);
+        std::uniform_int_distribution<std::uint32_t> keys(1, kKeyCount);
+        m_perKey.assign(kKeyCount + 1, 0);
+        std::size_t drawn = 0;
+        while (true) {
+            std::size_t target = 0;
+            bool last = false;
+            {
+                std::unique_lock lock(m_mutex);
+                // The first keys are drawn while the file is still being read into memory, before
+                // any word is known.
+                const auto ahead = [&] { return std::max(m_wanted + kAhead, m_first); };
+                m_more.wait(lock, [&] { return m_stop || m_last || ahead() > drawn; });
+                if (m_stop)
+                    return;
+                last = m_last;
+                target = last ? m_wanted : ahead();
+            }
+            if (target > drawn) {
+                m_keys.resize(target);
+                // A list of millions of words draws its last keys in one go: a stop is looked
+                // for now and then.
+                while (drawn < target) {
+                    if (m_stopping.load(std::memory_order_relaxed))
+                        return;
+                    const std::size_t end = std::min(target, drawn + kWordsAStep);
+                    for (; drawn < end; ++drawn)
+                        ++m_perKey[m_keys[drawn] = keys(generator)];
+                }
+            }
+            if (last) {
+                // Keys drawn ahead for words that never came go again.
+                for (std::size_t i = target; i < drawn; ++i)
+                    --m_perKey[m_keys[i]];
+                m_keys.resize(target);
+                const std::lock_guard lock(m_mutex);
+                m_finished = true;
+                m_done.notify_one();
+                return;
+            }
+        }
+    }
+
+    std::uint64_t m_seed;
+    std::size_t m_first;                 // keys drawn before any word is read
+    Room<std::uint32_t> m_keys;          // written by the thread until it has finished
+    std::vector<std::uint32_t> m_perKey; // the same
+    std::mutex m_mutex;
+    std::condition_variable m_more, m_done;
+    std::size_t m_wanted = 0; // this and the flags under the mutex
+    bool m_last = false, m_stop = false, m_finished = false;
+    std::atomic<bool> m_stopping = false; // m_stop, for the drawing to look at without the lock
+    std::thread m_thread;
 };
 
 // A word with its units and its key beside it, so that the steps after the first read them in
@@ -435,67 +774,51 @@ struct KeyedWord {
     bool other() const { return tagged & kOther; }
 };
 
-// Writes the entries in turn into room reserved for all of them, which is taken from the system
-// a bucket at a time as the entries come: not all at once in a pause of the window.
+// Writes the entries of one worker's buckets in turn into their place in room sized for all
+// entries. A text that is not packed is kept aside with its place, to be numbered among the
+// others once every worker is done.
 class EntryWriter {
 public:
-    // In the words' own room, which they no longer need, when it is large enough: it has been
-    // taken from the system already.
-    EntryWriter(Packed& entries, Packed& words, std::size_t count) : m_entries(entries) {
-        entries = Packed();
-        entries.units = std::move(words.units);
-        entries.kinds = std::move(words.kinds);
-        entries.units.clear();
-        entries.kinds.clear();
-        entries.units.reserve(count);
-        entries.kinds.reserve(count);
-    }
-    // Room for that many more entries of four units.
-    void expect(std::size_t more) {
-        m_entries.units.resize(m_next + more);
-        m_entries.kinds.resize(m_next + more);
-    }
-    // The units as written, or reversed with a star after them, in expected room.
+    // The entries are sized for all of them already.
+    explicit EntryWriter(Packed& entries)
+        : m_entries(&entries), m_units(entries.units.data()), m_kinds(entries.kinds.data()) {}
+    // The units as written, or reversed with a star after them.
     void four(std::uint64_t units, bool starred) {
-        m_entries.units[m_next] = starred ? reverseFour(units) : units;
-        m_entries.kinds[m_next++] = starred ? Packed::FourStar : Packed::Four;
-    }
-    // Gives back room far beyond the entries, as a file of few words leaves: a small copy.
-    void finish() {
-        if (m_entries.units.capacity() / 2 > m_entries.units.size()) {
-            m_entries.units.shrink_to_fit();
-            m_entries.kinds.shrink_to_fit();
-        }
+        m_units[m_next] = starred ? reverseFour(units) : units;
+        m_kinds[m_next++] = starred ? Packed::FourStar : Packed::Four;
     }
     void text(const QString& text) {
-        m_entries.units.resize(m_next);
-        m_entries.kinds.resize(m_next);
-        m_entries.append(text);
-        ++m_next;
+        const bool starred = text.size() == 5 && text[4] == QLatin1Char('*');
+        if (text.size() == 4 || starred) {
+            std::uint64_t units = 0;
+            for (int u = 3; u >= 0; --u)
+                units = units << 16 | text[u].unicode();
+            m_units[m_next] = units;
+            m_kinds[m_next++] = starred ? Packed::FourStar : Packed::Four;
+            return;
+        }
+        m_others.emplace_back(m_next, text);
+        m_units[m_next] = 0;
+        m_kinds[m_next++] = Packed::Other;
+    }
+    // Moves to the place of a bucket's first entry.
+    void at(std::size_t place) { m_next = place; }
+    // The texts kept aside, added to the entries' others in the order they were written.
+    void addOthers() {
+        for (auto& [place, text] : m_others) {
+            m_entries->units[place] = m_entries->others.size();
+            m_entries->others.push_back(std::move(text));
+        }
+        m_others.clear();
     }
 
 private:
-    Packed& m_entries;
+    Packed* m_entries;
+    std::uint64_t* m_units;
+    std::uint8_t* m_kinds;
     std::size_t m_next = 0;
+    std::vector<std::pair<std::size_t, QString>> m_others;
 };
-
-// Each word's key, with bucketStart[b + 1] counting the words of bucket b.
-std::vector<std::uint32_t> drawKeys(std::size_t count, std::uint64_t seed, const Buckets& buckets,
-                                    std::vector<std::uint32_t>& bucketStart, EventPump& pump) {
-    std::mt19937_64 generator(seed);
-    std::uniform_int_distribution<std::uint32_t> keys(1, kKeyCount);
-    std::vector<std::uint32_t> keyOf(count);
-    bucketStart.assign(buckets.count() + 1, 0);
-    for (std::size_t i = 0; i < count; ++i) {
-        keyOf[i] = keys(generator);
-        ++bucketStart[buckets.of(keyOf[i]) + 1];
-        if (i % kWordsAStep == 0)
-            pump.now();
-    }
-    for (std::size_t b = 1; b < bucketStart.size(); ++b)
-        bucketStart[b] += bucketStart[b - 1];
-    return keyOf;
-}
 
 // The folded units the plain words use, numbered in order when there are at most 256 of them,
 // so that a word's four make one number, in base of how many there are, that sorts as the four
@@ -510,6 +833,11 @@ public:
     void add(std::uint64_t folded) {
         for (int u = 0; u < 4; ++u, folded >>= 16)
             m_seen[folded >> 6 & 0x3FF] |= std::uint64_t(1) << (folded & 63);
+    }
+    // The units another worker saw.
+    void add(const FoldedRanks& other) {
+        for (std::size_t i = 0; i < m_seen.size(); ++i)
+            m_seen[i] |= other.m_seen[i];
     }
     // False when there are too many to number in a byte.
     bool finish() {
@@ -545,81 +873,124 @@ private:
     int m_bits = 0;
 };
 
-// Adds the four units of a word of plain ASCII to a set of them.
-void addAsciiUnits(std::uint64_t units, std::array<std::uint64_t, 2>& set) {
-    for (int u = 0; u < 4; ++u, units >>= 16)
-        set[units >> 6 & 1] |= std::uint64_t(1) << (units & 63);
-}
-
 // The words by bucket, in a few blocks of buckets, so that a block's memory goes as soon as the
 // entries of its words are written: a list of tens of millions then never holds all of both.
+// Each worker writes out the buckets of whole blocks of its own.
 class BucketedWords {
 public:
-    explicit BucketedWords(const std::vector<std::uint32_t>& bucketStart)
-        : m_begin(bucketStart.size() - 1), m_blockOf(m_begin.size()) {
-        constexpr std::size_t kBlocks = 8;
-        const std::size_t buckets = m_begin.size();
+    static constexpr std::size_t kBlocks = 16;
+    // Room for every block; every place is written before it is read, so not cleared first.
+    BucketedWords(const std::vector<std::uint32_t>& bucketStart, int workers)
+        : m_bucketStart(bucketStart), m_blocks(kBlocks), m_blockOf(buckets()),
+          m_workers(std::size_t(workers)) {
         for (std::size_t k = 0; k < kBlocks; ++k) {
-            const std::size_t first = buckets * k / kBlocks, last = buckets * (k + 1) / kBlocks;
-            // Every place is written before it is read: not cleared first.
-            m_blocks.emplace_back(new KeyedWord[bucketStart[last] - bucketStart[first]]);
-            m_lastBucket.push_back(last);
-            for (std::size_t b = first; b < last; ++b) {
-                m_begin[b] = m_blocks.back().get() + (bucketStart[b] - bucketStart[first]);
-                m_blockOf[b] = k;
-            }
+            m_blocks[k].resize(bucketStart[firstBucket(k + 1)] - bucketStart[firstBucket(k)]);
+            std::fill(m_blockOf.begin() + std::ptrdiff_t(firstBucket(k)),
+                      m_blockOf.begin() + std::ptrdiff_t(firstBucket(k + 1)), k);
         }
     }
-    KeyedWord* begin(std::size_t bucket) const { return m_begin[bucket]; }
-    // The bucket's entries are written: the memory of its block goes after its last bucket.
-    void done(std::size_t bucket) {
-        const std::size_t k = m_blockOf[bucket];
-        if (bucket + 1 == m_lastBucket[k])
-            m_blocks[k].reset();
+    // The first bucket of block k, and past the last.
+    std::size_t firstBucket(std::size_t k) const { return buckets() * k / kBlocks; }
+    // The first block of a worker, and past its last.
+    std::size_t firstBlock(std::size_t worker) const { return kBlocks * worker / m_workers; }
+    std::size_t buckets() const { return m_bucketStart.size() - 1; }
+    // The place of a bucket's words, from the given one on.
+    KeyedWord* at(std::size_t bucket, std::size_t from = 0) {
+        const std::size_t block = m_blockOf[bucket];
+        return m_blocks[block].data() +
+               (m_bucketStart[bucket] + from - m_bucketStart[firstBucket(block)]);
     }
+    // Block k's entries are written: its memory goes.
+    void done(std::size_t k) { Room<KeyedWord>().swap(m_blocks[k]); }
 
 private:
-    std::vector<std::unique_ptr<KeyedWord[]>> m_blocks;
-    std::vector<std::size_t> m_lastBucket; // past the last bucket of each block
-    std::vector<KeyedWord*> m_begin;
-    std::vector<std::size_t> m_blockOf;
+    const std::vector<std::uint32_t>& m_bucketStart;
+    std::vector<Room<KeyedWord>> m_blocks;
+    std::vector<std::size_t> m_blockOf; // by bucket
+    std::size_t m_workers;
 };
 
-// The words into their buckets, in file order within one, with whether each bucket's words are
-// all plain.
-void bucketWords(const Packed& words, const std::vector<std::uint32_t>& keyOf,
-                 const Buckets& buckets, BucketedWords& byBucket, FoldedRanks& ranks,
-                 std::vector<std::uint8_t>& plainBucket, EventPump& pump) {
-    std::vector<KeyedWord*> next(buckets.count());
-    for (std::size_t b = 0; b < next.size(); ++b)
-        next[b] = byBucket.begin(b);
-    plainBucket.assign(buckets.count(), 1);
-    std::array<std::uint64_t, 2> ascii{}; // folded units below 128, most of all, kept apart
-    for (std::uint32_t i = 0; i < words.size(); ++i) {
-        const std::uint64_t units = words.units[i];
+// What the words of one worker's share showed while they were bucketed.
+struct BucketedSeen {
+    FoldedRanks ranks;
+    bool capitals = false, small = false; // among the words of four ASCII units
+    bool asciiFours = true;               // every word was of four ASCII units
+    std::vector<std::uint8_t> notPlain;   // by bucket: a word of the share is not plain
+};
+
+// The words of a worker's share of the list, a run of them in file order.
+struct WordShare {
+    WordShare(std::size_t words, std::size_t worker, std::size_t workers)
+        : first(words * worker / workers), last(words * (worker + 1) / workers) {}
+    std::size_t first, last;
+};
+
+// How many words of the share fall in each bucket.
+std::vector<std::uint32_t> countBuckets(const Room<std::uint32_t>& keyOf, const Buckets& buckets,
+                                        WordShare share) {
+    std::vector<std::uint32_t> counts(buckets.count(), 0);
+    for (std::size_t i = share.first; i < share.last; ++i)
+        ++counts[buckets.of(keyOf[i])];
+    return counts;
+}
+
+// One worker's share of the bucketing: its words into their buckets from the places given
+// (after those of the shares before it, so in file order within a bucket).
+void bucketWords(const Packed& words, const Room<std::uint32_t>& keyOf, const Buckets& buckets,
+                 WordShare share, std::vector<KeyedWord*> next, BucketedSeen& seen,
+                 const ParallelWork& work) {
+    seen.notPlain.assign(buckets.count(), 0);
+    // The units below 128, most of all, kept apart as they are written: folded afterwards.
+    std::array<std::uint8_t, 128> ascii{};
+    bool asciiFours = true;
+    for (std::size_t i = share.first; i < share.last; ++i) {
+        if (i % kWordsAStep == 0 && work.stopping())
+            return;
         const std::size_t bucket = buckets.of(keyOf[i]);
-        const bool plain = words.kinds[i] != Packed::Other && !hasSurrogate(units);
+        const std::uint64_t units = words.units[i];
+        const bool other = words.kinds[i] == Packed::Other;
+        bool plain = !other;
+        if (other) {
+            asciiFours = false;
+        } else if ((units & kNotAscii) == 0) {
+            ascii[units & 0x7F] = 1;
+            ascii[units >> 16 & 0x7F] = 1;
+            ascii[units >> 32 & 0x7F] = 1;
+            ascii[units >> 48] = 1;
+        } else if (hasSurrogate(units)) {
+            plain = false;
+            asciiFours = false;
+        } else {
+            seen.ranks.add(foldedFour(units));
+            asciiFours = false;
+        }
         if (!plain)
-            plainBucket[bucket] = 0;
-        else if ((units & kNotAscii) == 0)
-            addAsciiUnits(foldedFour(units), ascii);
-        else
-            ranks.add(foldedFour(units));
-        const std::uint32_t tag = (plain ? 0 : KeyedWord::kNotPlain) |
-                                  (words.kinds[i] == Packed::Other ? KeyedWord::kOther : 0);
+            seen.notPlain[bucket] = 1;
+        const std::uint32_t tag =
+            (plain ? 0 : KeyedWord::kNotPlain) | (other ? KeyedWord::kOther : 0);
         *next[bucket]++ = {std::uint32_t(units), std::uint32_t(units >> 32), keyOf[i] | tag};
-        if (i % kWordsAStep == 0)
-            pump.now();
     }
-    ranks.addAscii(ascii);
+    std::array<std::uint64_t, 2> folded{};
+    for (std::uint64_t unit = 0; unit < ascii.size(); ++unit) {
+        const std::uint64_t small = unit >= 'A' && unit <= 'Z' ? unit | 0x20 : unit;
+        if (ascii[unit])
+            folded[small >> 6] |= std::uint64_t(1) << (small & 63);
+    }
+    seen.ranks.addAscii(folded);
+    const auto any = [&](char from, char to) {
+        return std::any_of(ascii.begin() + from, ascii.begin() + to + 1, [](auto u) { return u; });
+    };
+    seen.capitals = any('A', 'Z');
+    seen.small = any('a', 'z');
+    seen.asciiFours = asciiFours;
 }
 
 // The entries of a bucket of plain words, in order, by a radix sort of one number an entry: the
 // key's low bits, the folded ranks and the star, then the word's place in the bucket, which
 // keeps equal texts in file order. False, with nothing written, when that takes over 64 bits.
 bool writeBucketByRadix(const KeyedWord* words, std::size_t size, const Buckets& buckets,
-                        const FoldedRanks& ranks, std::vector<std::uint64_t>& sorted,
-                        std::vector<std::uint64_t>& scratch, EntryWriter& out) {
+                        const FoldedRanks& ranks, Room<std::uint64_t>& sorted,
+                        Room<std::uint64_t>& scratch, EntryWriter& out) {
     const int placeBits = std::max(1, int(std::bit_width(size)));
     const int foldBits = ranks.bits() + 1, bits = buckets.lowBits + foldBits;
     if (placeBits + bits > 64)
@@ -658,7 +1029,6 @@ bool writeBucketByRadix(const KeyedWord* words, std::size_t size, const Buckets&
         sorted.swap(scratch);
     }
     const std::uint64_t placeMask = (std::uint64_t(1) << placeBits) - 1;
-    out.expect(sorted.size());
     for (const std::uint64_t value : sorted)
         out.four(words[value & placeMask].units(), value >> placeBits & 1);
     return true;
@@ -684,7 +1054,6 @@ void writePlainRun(const KeyedWord* run, std::size_t size, EntryWriter& out) {
         sorted.append({folded, j | kStar});
     }
     std::sort(sorted.begin(), sorted.end());
-    out.expect(std::size_t(sorted.size()));
     for (const Sorted& s : sorted)
         out.four(run[s.tie & ~kStar].units(), s.tie & kStar);
 }
@@ -733,46 +1102,121 @@ void writeBucketByRuns(KeyedWord* begin, KeyedWord* end, const Packed& words, En
     }
 }
 
+// The entries of the words, from the keys the drawer draws for them (see shuffledEntries), on
+// a few threads. When mixedCase is given it is set as mixesCases would set it.
+bool orderEntries(Packed words, KeyDrawer& drawer, Packed& entries, EventPump& pump,
+                  bool* mixedCase) {
+    // Every entry's text started with its key as five digits, so ordering by text was ordering
+    // by key first; then by text with case ignored, equal texts in file order.
+    const std::size_t count = words.size();
+    if (!drawer.finish(count, pump))
+        return false;
+    const Buckets buckets(count);
+    std::vector<std::uint32_t> bucketStart(buckets.count() + 1, 0);
+    for (std::uint32_t key = 1; key <= kKeyCount; ++key)
+        bucketStart[buckets.of(key) + 1] += drawer.perKey()[key];
+    for (std::size_t b = 1; b < bucketStart.size(); ++b)
+        bucketStart[b] += bucketStart[b - 1];
+
+    ParallelWork work;
+    const int workers = ParallelWork::workersFor(count);
+    const auto share = [&](int w) {
+        return WordShare(count, std::size_t(w), std::size_t(workers));
+    };
+    std::vector<std::vector<std::uint32_t>> counts(static_cast<std::size_t>(workers));
+    const bool counted = work.run(
+        workers,
+        [&](int w) { counts[std::size_t(w)] = countBuckets(drawer.keys(), buckets, share(w)); },
+        pump);
+    if (!counted)
+        return false;
+    BucketedWords byBucket(bucketStart, workers);
+    std::vector<std::vector<KeyedWord*>> next(static_cast<std::size_t>(workers));
+    for (std::size_t b = 0; b < buckets.count(); ++b) {
+        std::size_t from = 0;
+        for (std::size_t w = 0; w < next.size(); ++w) {
+            next[w].push_back(byBucket.at(b, from));
+            from += counts[w][b];
+        }
+    }
+    std::vector<BucketedSeen> seen(static_cast<std::size_t>(workers));
+    const bool bucketed = work.run(
+        workers,
+        [&](int w) {
+            bucketWords(words, drawer.keys(), buckets, share(w), std::move(next[std::size_t(w)]),
+                        seen[std::size_t(w)], work);
+        },
+        pump);
+    if (!bucketed)
+        return false;
+    Room<std::uint32_t>().swap(drawer.keys());
+    FoldedRanks ranks;
+    bool capitals = false, small = false, asciiFours = true;
+    std::vector<std::uint8_t> plainBucket(buckets.count(), 1);
+    for (const BucketedSeen& s : seen) {
+        ranks.add(s.ranks);
+        capitals = capitals || s.capitals;
+        small = small || s.small;
+        asciiFours = asciiFours && s.asciiFours;
+        for (std::size_t b = 0; b < plainBucket.size(); ++b)
+            plainBucket[b] = plainBucket[b] && !s.notPlain[b];
+    }
+    if (mixedCase)
+        *mixedCase = asciiFours ? capitals && small : mixesCases(words);
+    const bool fewLetters = ranks.finish();
+
+    // Only the texts of words that are not four units are read from here on: the words' units
+    // and kinds are the entries' room, which every worker fills in its own part.
+    entries = Packed();
+    entries.units = std::move(words.units);
+    entries.kinds = std::move(words.kinds);
+    entries.units.resize(2 * count);
+    entries.kinds.resize(2 * count);
+    std::vector<EntryWriter> writers(static_cast<std::size_t>(workers), EntryWriter(entries));
+    const bool written = work.run(
+        workers,
+        [&](int w) {
+            Room<std::uint64_t> sorted, scratch;
+            // Handed back at the end (see splitWords).
+            EntryWriter out(entries);
+            const auto handBack = qScopeGuard([&] { writers[std::size_t(w)] = std::move(out); });
+            for (std::size_t k = byBucket.firstBlock(std::size_t(w));
+                 k < byBucket.firstBlock(std::size_t(w) + 1); ++k) {
+                for (std::size_t b = byBucket.firstBucket(k); b < byBucket.firstBucket(k + 1);
+                     ++b) {
+                    if (work.stopping())
+                        return;
+                    KeyedWord* const begin = byBucket.at(b);
+                    const std::size_t size = bucketStart[b + 1] - bucketStart[b];
+                    out.at(2 * std::size_t(bucketStart[b]));
+                    if (!fewLetters || !plainBucket[b] ||
+                        !writeBucketByRadix(begin, size, buckets, ranks, sorted, scratch, out))
+                        writeBucketByRuns(begin, begin + size, words, out);
+                }
+                byBucket.done(k);
+            }
+        },
+        pump);
+    if (!written)
+        return false;
+    for (EntryWriter& out : writers)
+        out.addOthers();
+    // Gives back room far beyond the entries, as a file of few words leaves: a small copy.
+    if (entries.units.capacity() / 2 > entries.units.size()) {
+        entries.units.shrink_to_fit();
+        entries.kinds.shrink_to_fit();
+    }
+    return true;
+}
+
 } // namespace
 
 bool shuffledEntries(clsSimpleArray::Packed words, std::uint64_t seed,
                      clsSimpleArray::Packed& entries, const std::function<void()>& pumpEvents,
                      std::function<bool()> keepGoing) {
-    // Every entry's text started with its key as five digits, so ordering by text was ordering
-    // by key first; then by text with case ignored, equal texts in file order.
     EventPump pump(pumpEvents, std::move(keepGoing));
-    const std::size_t count = words.size();
-    const Buckets buckets(count);
-    std::vector<std::uint32_t> bucketStart;
-    std::vector<std::uint32_t> keyOf = drawKeys(count, seed, buckets, bucketStart, pump);
-    if (pump.stopped())
-        return false;
-    FoldedRanks ranks;
-    std::vector<std::uint8_t> plainBucket;
-    BucketedWords byBucket(bucketStart);
-    bucketWords(words, keyOf, buckets, byBucket, ranks, plainBucket, pump);
-    // Only the texts of words that are not four units are read from here on: the words' units
-    // and kinds are the entries' room.
-    std::vector<std::uint32_t>().swap(keyOf);
-    if (pump.stopped())
-        return false;
-    const bool fewLetters = ranks.finish();
-
-    EntryWriter out(entries, words, 2 * count);
-    std::vector<std::uint64_t> sorted, scratch;
-    for (std::size_t b = 0; b < buckets.count(); ++b) {
-        KeyedWord* const begin = byBucket.begin(b);
-        const std::size_t size = bucketStart[b + 1] - bucketStart[b];
-        if (!fewLetters || !plainBucket[b] ||
-            !writeBucketByRadix(begin, size, buckets, ranks, sorted, scratch, out))
-            writeBucketByRuns(begin, begin + size, words, out);
-        byBucket.done(b);
-        pump.now();
-        if (pump.stopped())
-            return false;
-    }
-    out.finish();
-    return true;
+    KeyDrawer drawer(seed, words.size());
+    return orderEntries(std::move(words), drawer, entries, pump, nullptr);
 }
 
 std::vector<QString> shuffledEntries(std::vector<QString> words, std::uint64_t seed,
@@ -828,10 +1272,14 @@ DictionaryLoadResult LoadDictionaryFile(const QString& path, clsSimpleArray& lis
             return !cancelled;
         };
     }
+    // The keys are drawn beside the read, as its words come.
+    KeyDrawer drawer(options.seed ? *options.seed : freshSeed(), mostWords(file));
     clsSimpleArray::Packed words;
     bool singleByte = false;
     const WordReading reading = wordReadingFor(path, options.letters);
-    if (!readDictionaryWords(file, words, options.pumpEvents, keepGoing, &singleByte, reading)) {
+    EventPump readPump(options.pumpEvents, keepGoing);
+    const auto wordsRead = [&](std::size_t count) { drawer.wordsRead(count); };
+    if (!readFileWords(file, words, readPump, &singleByte, reading, wordsRead)) {
         result.cancelled = cancelled;
         result.error = cancelled
                            ? QCoreApplication::translate("Dictionary", "The load was cancelled.")
@@ -849,11 +1297,11 @@ DictionaryLoadResult LoadDictionaryFile(const QString& path, clsSimpleArray& lis
         };
     }
     const bool empty = words.size() == 0;
-    result.mixedCase = options.letters.letterCase == LetterCase::AsWritten && mixesCases(words);
+    const bool askCase = options.letters.letterCase == LetterCase::AsWritten;
     clsSimpleArray::Packed entries;
-    const bool shuffled =
-        shuffledEntries(std::move(words), options.seed ? *options.seed : freshSeed(), entries,
-                        options.pumpEvents, keepSorting);
+    EventPump sortPump(options.pumpEvents, keepSorting);
+    const bool shuffled = orderEntries(std::move(words), drawer, entries, sortPump,
+                                       askCase ? &result.mixedCase : nullptr);
     if (!shuffled || cancelled) {
         result.cancelled = true;
         result.error = QCoreApplication::translate("Dictionary", "The load was cancelled.");

@@ -75,7 +75,9 @@ bool isValidUtf8(const char* data, std::size_t size);
 // The word list's entries for the given words: each word forwards and reversed with a
 // trailing "*", both under one random key, ordered by key and then by text with case ignored.
 // Time and memory linear in the number of words. keepGoing, asked after each pump, can stop
-// the work: the result is then empty.
+// the work: the result is then empty. The keys are drawn, and a large list ordered, on a few
+// threads of their own; pumpEvents and keepGoing are called on the calling thread only, which
+// waits for them meanwhile.
 std::vector<QString> shuffledEntries(std::vector<QString> words, std::uint64_t seed,
                                      const std::function<void()>& pumpEvents = {},
                                      std::function<bool()> keepGoing = {});
@@ -98,7 +100,9 @@ std::optional<std::vector<QString>> readDictionaryFile(const QString& path,
                                                        const LetterRule& letters = {});
 
 // Reads the file at path into list. Only a regular file (after following links) of at most
-// kMaxDictionaryBytes is read. On failure the list keeps what it held.
+// kMaxDictionaryBytes is read. On failure the list keeps what it held. The keys are drawn on a
+// thread of their own while the file is read, and the entries ordered as shuffledEntries
+// orders them; the options' functions are called on the calling thread only.
 DictionaryLoadResult LoadDictionaryFile(const QString& path, clsSimpleArray& list,
                                         const DictionaryLoadOptions& options = {});
 

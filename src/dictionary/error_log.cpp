@@ -26,13 +26,6 @@ QString quoted(const QString& s) {
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
 
-// The descriptions the word list reports, named here so that the box can show them in the
-// player's language; the log keeps them as reported.
-[[maybe_unused]] constexpr const char* kDescriptions[] = {
-    QT_TRANSLATE_NOOP("ErrorLog", "The selected index number exceeds the number of elements "
-                                  "dimensioned in the array!"),
-};
-
 } // namespace
 
 void setShowHook(ShowHook hook) {

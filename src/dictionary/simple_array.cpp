@@ -11,6 +11,11 @@
 
 #include <bit>
 #include <cstring>
+#include <new>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -30,7 +35,33 @@ std::uint64_t packUnits(const QChar* units) {
     return packed;
 }
 
+// Room from this size on is mapped on its own.
+constexpr std::size_t kMappedRoom = std::size_t(1) << 18;
+
 } // namespace
+
+void* allocateRoom(std::size_t bytes) {
+#ifdef __linux__
+    if (bytes >= kMappedRoom) {
+        void* const room =
+            ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (room == MAP_FAILED)
+            throw std::bad_alloc();
+        return room;
+    }
+#endif
+    return ::operator new(bytes);
+}
+
+void freeRoom(void* room, std::size_t bytes) noexcept {
+#ifdef __linux__
+    if (bytes >= kMappedRoom) {
+        ::munmap(room, bytes);
+        return;
+    }
+#endif
+    ::operator delete(room, bytes);
+}
 
 void clsSimpleArray::Packed::append(QStringView text) {
     const bool starred = text.size() == 5 && text[4] == QLatin1Char('*');
@@ -81,8 +112,9 @@ bool clsSimpleArray::ItemsView::operator==(const ItemsView& other) const {
 void clsSimpleArray::reportBadIndex(const char* function) const {
     errorlog::report(
         true, QStringLiteral("0"),
-        QStringLiteral(
-            "The selected index number exceeds the number of elements dimensioned in the array!"),
+        // Marked for translation: the box shows it in the player's language, the log as written.
+        QStringLiteral(QT_TRANSLATE_NOOP("ErrorLog", "The selected index number exceeds the number "
+                                                     "of elements dimensioned in the array!")),
         QStringLiteral("clsSimpleArray"), QString::fromLatin1(function));
 }
 

@@ -10,7 +10,35 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
+
+// Large room straight from the system and back to it when freed, whichever thread frees it and
+// however the heap's thresholds stand, so that a large list's memory goes when it is dropped.
+void* allocateRoom(std::size_t bytes);
+void freeRoom(void* room, std::size_t bytes) noexcept;
+
+// An allocator whose vectors leave the slots a resize adds unwritten, so that the loader can
+// size a large vector at once and fill its parts on several threads: nothing writes the memory
+// twice, and its pages are first touched by the thread that fills them. Only for slots that are
+// written before they are read.
+template <typename T> struct UnwrittenRoom : std::allocator<T> {
+    template <typename U> struct rebind { using other = UnwrittenRoom<U>; };
+    UnwrittenRoom() = default;
+    template <typename U> UnwrittenRoom(const UnwrittenRoom<U>&) noexcept {}
+    T* allocate(std::size_t n) {
+        if (n > std::size_t(-1) / sizeof(T))
+            throw std::bad_array_new_length();
+        return static_cast<T*>(allocateRoom(n * sizeof(T)));
+    }
+    void deallocate(T* room, std::size_t n) noexcept { freeRoom(room, n * sizeof(T)); }
+    template <typename U> void construct(U* at) noexcept { ::new (static_cast<void*>(at)) U; }
+    template <typename U, typename... Args> void construct(U* at, Args&&... args) {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+};
 
 // The texts are packed: an entry of four UTF-16 units, or of four and a final "*" (every entry
 // of a loaded dictionary), is one 64-bit slot and a byte, with no string of its own; other texts
@@ -22,9 +50,11 @@ public:
     // The packed form, as the dictionary loader builds it without a string per entry.
     struct Packed {
         enum Kind : std::uint8_t { Four, FourStar, Other };
-        std::vector<std::uint64_t> units; // Four, FourStar: the units, the first lowest;
-                                          // Other: the place in others
-        std::vector<std::uint8_t> kinds;
+        // A resize leaves the new slots of both unwritten (see UnwrittenRoom).
+        std::vector<std::uint64_t, UnwrittenRoom<std::uint64_t>>
+            units; // Four, FourStar: the
+                   // units, the first lowest; Other: the place in others
+        std::vector<std::uint8_t, UnwrittenRoom<std::uint8_t>> kinds;
         std::vector<QString> others;
         std::size_t size() const { return kinds.size(); }
         // Appends one entry: the four units, with "*" after them when starred.

@@ -524,6 +524,92 @@ private slots:
         QCOMPARE(QStringList(list.Items().begin(), list.Items().end()), expected);
         QCOMPARE(list.ListCount(), int(2 * words.size()));
     }
+
+    // A file of a few megabytes is read whole and split into lines on several threads, each a
+    // run of lines: it must give what reading it line after line gives, however its lines and
+    // their ends fall at the places where it is split.
+    void largeFileSplitOnThreadsReadsAsLineAfterLine_data() {
+        QTest::addColumn<QByteArray>("lineEnds");
+        QTest::newRow("CR LF") << QByteArray("\r\n");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("CR") << QByteArray("\r");
+        QTest::newRow("mixed") << QByteArray();
+    }
+    void largeFileSplitOnThreadsReadsAsLineAfterLine() {
+        QFETCH(QByteArray, lineEnds);
+        const QList<QByteArray> odd{"\xC3\xA9t\xC3\xA9s", // UTF-8
+                                    "\xE9t\xE9s",         // not UTF-8
+                                    "\xF0\x9F\x98\x80"
+                                    "ab",                // beyond the basic plane
+                                    QByteArray(70, 'x'), // too long to be read
+                                    "",
+                                    "abc",
+                                    "abcde",
+                                    " abc"};
+        const QList<QByteArray> ends =
+            lineEnds.isEmpty() ? QList<QByteArray>{"\r\n", "\n", "\r"} : QList{lineEnds};
+        std::mt19937 rng(unsigned(lineEnds.size()) + 1);
+        QByteArray file("\xEF\xBB\xBFWORD");
+        while (file.size() < (3 << 20)) {
+            file += ends[qsizetype(rng() % ends.size())];
+            if (rng() % 50 == 0) {
+                file += odd[qsizetype(rng() % odd.size())];
+                if (file.endsWith("ab")) // words not of four units, which differ
+                    file += "AbCdEfwxyZ"[rng() % 10];
+            } else {
+                for (int c = 0; c < 4; ++c)
+                    file += "AbCdEfwxyZ"[rng() % 10];
+            }
+        }
+        const QString path = writeFile(QStringLiteral("large.txt"), file);
+
+        QBuffer buffer(&file);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        std::vector<QString> lineByLine;
+        QVERIFY(readDictionaryWords(buffer, lineByLine));
+        clsSimpleArray list;
+        DictionaryLoadOptions options;
+        options.seed = 5;
+        const DictionaryLoadResult result = LoadDictionaryFile(path, list, options);
+        QVERIFY(result.ok);
+        QCOMPARE(result.wordCount, int(lineByLine.size()));
+        QVERIFY2(result.notes.contains(QLatin1String("not UTF-8")), qPrintable(result.notes));
+        const std::vector<QString> entries = shuffledEntries(lineByLine, 5);
+        QVERIFY(
+            std::equal(entries.begin(), entries.end(), list.Items().begin(), list.Items().end()));
+    }
+
+    // Cancel at any turn of the pump, while the file is read, split on threads, keyed, bucketed
+    // or ordered: the load stops and the list keeps what it held; left to go on, it loads.
+    void cancelAtAnyTurnLeavesTheList() {
+        std::mt19937 rng(8);
+        QByteArray file;
+        constexpr int kLines = 4000000;
+        for (int line = 0; line < kLines; ++line) {
+            for (int c = 0; c < 4; ++c)
+                file += char('a' + rng() % 26);
+            file += '\n';
+        }
+        const QString path = writeFile(QStringLiteral("cancel.txt"), file);
+        for (int stopAt = 1;; ++stopAt) {
+            QVERIFY(stopAt < 1000);
+            clsSimpleArray list;
+            list.AddItem(QStringLiteral("KEEP"));
+            int turns = 0;
+            DictionaryLoadOptions options;
+            options.pumpEvents = [] { QThread::msleep(5); };
+            options.progress = [&](qint64, qint64) { return ++turns < stopAt; };
+            const DictionaryLoadResult result = LoadDictionaryFile(path, list, options);
+            if (result.ok) {
+                QVERIFY2(stopAt > 1, "the load never turned the pump");
+                QCOMPARE(list.ListCount(), 2 * kLines);
+                break;
+            }
+            QVERIFY(result.cancelled);
+            QCOMPARE(list.ListCount(), 1);
+            QCOMPARE(list.List(0), QStringLiteral("KEEP"));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDictionaryLoader)
