@@ -367,10 +367,15 @@ void BM_ReloadLines(benchmark::State& state) {
 // Hard ones, on the loaded list.
 void BM_PuzzlesAfterLoad(benchmark::State& state) {
     const QString path = linesFile(int(state.range(0)));
-    std::vector<double> first, later, hard;
+    std::vector<double> first, later, hard, hardSampled;
     for (auto _ : state) {
         clsSimpleArray list;
         LoadDictionaryFile(path, list);
+        // The game grades a list other than the shipped one by its own cut points; the shipped
+        // list's make Hard rare on random words, the worst case for a graded search.
+        state.PauseTiming();
+        const GradeCuts ownCuts = sampleGradeCuts(list);
+        state.ResumeTiming();
         PuzzleSearch search;
         QElapsedTimer clock;
         clock.start();
@@ -386,6 +391,11 @@ void BM_PuzzlesAfterLoad(benchmark::State& state) {
             benchmark::DoNotOptimize(createGraded(search, list, Grade::Hard, kShippedGradeCuts));
             hard.push_back(msSince(clock));
         }
+        for (int i = 0; i < 9; ++i) {
+            clock.restart();
+            benchmark::DoNotOptimize(createGraded(search, list, Grade::Hard, ownCuts));
+            hardSampled.push_back(msSince(clock));
+        }
     }
     std::sort(first.begin(), first.end());
     std::sort(later.begin(), later.end());
@@ -393,6 +403,8 @@ void BM_PuzzlesAfterLoad(benchmark::State& state) {
     state.counters["first_ms"] = first[first.size() / 2];
     state.counters["later_median_ms"] = later[later.size() / 2];
     state.counters["hard_median_ms"] = hard[hard.size() / 2];
+    std::sort(hardSampled.begin(), hardSampled.end());
+    state.counters["hard_own_cuts_median_ms"] = hardSampled[hardSampled.size() / 2];
 }
 
 // The first new puzzle of a grade after a load, as the window asks for it: the list's cut points
