@@ -60,7 +60,7 @@ void freeRoom(void* room, std::size_t bytes) noexcept {
         return;
     }
 #endif
-    ::operator delete(room, bytes);
+    ::operator delete(room);
 }
 
 void clsSimpleArray::Packed::append(QStringView text) {
