@@ -4,7 +4,8 @@
 // How the window answers during its long work on a large word list (offscreen).
 //   bench_work_latency LINES [CANCEL_MS ...]
 // Writes a list of LINES random four-letter words, then in one window: the longest pause of the
-// events during a load, a reload, the first new puzzle and a reload after it; for each CANCEL_MS,
+// events during a load, a reload, the first new puzzle, a reload after it and a new puzzle a second
+// after that reload; for each CANCEL_MS,
 // the time Cancel takes to be answered when pressed that long into a load, and into an index build;
 // and how long the window takes to be destroyed with the list loaded. Beside each of the first
 // four, the peak resident memory of the process during it (at least what it held when it began).
@@ -130,6 +131,15 @@ int main(int argc, char** argv) {
     gaps.reset();
     window->LoadDictionary(list);
     std::printf("reload after it   %8.1f ms, longest pause %6.1f ms, peak %7.1f MB\n",
+                msSince(clock), gaps.longest(), peakMbSinceLast());
+    // A player looks at the list's name for a moment before asking for a puzzle.
+    clock.restart();
+    while (clock.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    clock.restart();
+    gaps.reset();
+    window->action("mnucreate")->trigger();
+    std::printf("puzzle 1 s after  %8.1f ms, longest pause %6.1f ms, peak %7.1f MB\n",
                 msSince(clock), gaps.longest(), peakMbSinceLast());
 
     for (int a = 2; a < argc; ++a) {

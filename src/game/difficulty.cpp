@@ -17,8 +17,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
+#include <chrono>
 #include <cstdint>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -589,6 +592,86 @@ std::optional<Puzzle> createGraded(PuzzleSearch& search, clsSimpleArray& words, 
     });
 }
 
+// The work done ahead on a thread of its own: on its own objects, reading the list only.
+struct GradedSearch::Ahead {
+    const clsSimpleArray* words = nullptr;
+    std::uint64_t revision = 0;
+    std::atomic<bool> stop = false;
+    std::atomic<bool> done = false;
+    std::atomic<qint64> sampled = 0;
+    std::unique_ptr<GradeSampling> sampling; // still there when stopped part way
+    std::optional<GradeCuts> cuts;
+    PuzzleSearch search;
+    bool indexed = false;
+    std::thread worker;
+
+    ~Ahead() {
+        stop = true;
+        if (worker.joinable())
+            worker.join();
+    }
+    void run() {
+        sampling = std::make_unique<GradeSampling>(*words);
+        cuts = sampling->run({}, [this](qint64 scores, qint64) {
+            sampled.store(scores, std::memory_order_relaxed);
+            return !stop.load(std::memory_order_relaxed);
+        });
+        if (cuts) {
+            sampling.reset(); // its copy of the list freed here, off the window's thread
+            indexed =
+                search.prepare(*words, [this] { return !stop.load(std::memory_order_relaxed); });
+        }
+        done.store(true, std::memory_order_release);
+    }
+};
+
+void GradedSearch::prepareAhead(const clsSimpleArray& words) {
+    m_ahead.reset();
+    if (words.ListCount() == 0 || (m_sampled == &words && m_revision == words.Revision()))
+        return;
+    auto ahead = std::make_unique<Ahead>();
+    ahead->words = &words;
+    ahead->revision = words.Revision();
+    Ahead* a = ahead.get();
+    ahead->worker = std::thread([a] { a->run(); });
+    m_ahead = std::move(ahead);
+}
+
+bool GradedSearch::takeAhead(const clsSimpleArray& words, const std::function<void()>& pumpEvents,
+                             const std::function<bool(qint64, qint64)>& progress) {
+    if (!m_ahead)
+        return true;
+    if (m_ahead->words != &words || m_ahead->revision != words.Revision()) {
+        m_ahead.reset();
+        return true;
+    }
+    bool stopped = false;
+    while (!m_ahead->done.load(std::memory_order_acquire)) {
+        if (pumpEvents)
+            pumpEvents();
+        if (progress && !progress(m_ahead->sampled.load(std::memory_order_relaxed), kGradeSample)) {
+            stopped = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    const std::unique_ptr<Ahead> ahead = std::move(m_ahead);
+    ahead->stop = true;
+    ahead->worker.join();
+    if (ahead->cuts) {
+        m_cuts = *ahead->cuts;
+        m_sampled = &words;
+        m_revision = words.Revision();
+        if (ahead->indexed)
+            m_search = std::move(ahead->search);
+    } else if (ahead->sampling) {
+        m_sampling = std::move(ahead->sampling); // taken up here where the thread stopped
+        m_samplingOf = &words;
+        m_samplingRevision = words.Revision();
+    }
+    return !stopped;
+}
+
 GradedSearch::GradedSearch() = default;
 GradedSearch::~GradedSearch() = default;
 GradedSearch::GradedSearch(GradedSearch&&) noexcept = default;
@@ -596,6 +679,8 @@ GradedSearch& GradedSearch::operator=(GradedSearch&&) noexcept = default;
 
 bool GradedSearch::sample(const clsSimpleArray& words, const std::function<void()>& pumpEvents,
                           const std::function<bool(qint64, qint64)>& progress) {
+    if (!takeAhead(words, pumpEvents, progress))
+        return false;
     if (m_sampled == &words && m_revision == words.Revision())
         return true;
     if (!m_sampling || m_samplingOf != &words || m_samplingRevision != words.Revision()) {

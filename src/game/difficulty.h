@@ -122,7 +122,18 @@ public:
     const GradeCuts& cuts(const clsSimpleArray& words,
                           const std::function<void()>& pumpEvents = {});
 
+    // Samples the cut points of a freshly loaded list and builds the search's index on a thread
+    // of their own, so that the first new puzzle finds them made. Until the next create or cuts,
+    // or the end of this search, words must stay as it is (reading it is fine); those calls wait
+    // for the thread with the window's events running, and a progress that says no stops it,
+    // keeping the sampling done so far.
+    void prepareAhead(const clsSimpleArray& words);
+
 private:
+    struct Ahead;
+    // True once the thread's work is taken over, or there was none.
+    bool takeAhead(const clsSimpleArray& words, const std::function<void()>& pumpEvents,
+                   const std::function<bool(qint64, qint64)>& progress);
     // False, with nothing remembered, when progress stopped the sampling.
     bool sample(const clsSimpleArray& words, const std::function<void()>& pumpEvents,
                 const std::function<bool(qint64, qint64)>& progress);
@@ -133,4 +144,5 @@ private:
     std::unique_ptr<GradeSampling> m_sampling; // one stopped part way
     const clsSimpleArray* m_samplingOf = nullptr;
     std::uint64_t m_samplingRevision = 0;
+    std::unique_ptr<Ahead> m_ahead; // last: stopped first, while the rest is still whole
 };

@@ -1169,6 +1169,12 @@ PuzzleSearch::~PuzzleSearch() = default;
 PuzzleSearch::PuzzleSearch(PuzzleSearch&&) noexcept = default;
 PuzzleSearch& PuzzleSearch::operator=(PuzzleSearch&&) noexcept = default;
 
+bool PuzzleSearch::prepare(const clsSimpleArray& words, const std::function<bool()>& keepGoing) {
+    const std::function<void()> noEvents;
+    EventPump pump(noEvents, keepGoing);
+    return m_engine->prepare(words, pump);
+}
+
 std::optional<Puzzle>
 PuzzleSearch::create(clsSimpleArray& words, const std::function<void()>& pumpEvents,
                      const std::function<bool(qint64 done, qint64 total)>& progress,

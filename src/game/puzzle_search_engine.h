@@ -86,6 +86,9 @@ public:
            const std::function<bool(qint64 done, qint64 total)>& progress = {},
            const std::function<bool(const Puzzle&)>& accept = {});
 
+    // The index of words built now, as the next create would; false when the pump was stopped.
+    bool prepare(const clsSimpleArray& words, EventPump& pump) { return syncIndex(words, pump); }
+
 private:
     using Letters = std::array<char32_t, 4>; // the first four characters of an entry
     struct Posting {

@@ -64,6 +64,16 @@ std::vector<QString> replaced(std::vector<QString> words, QChar from, const QStr
     return words;
 }
 
+// Each word as written and read backwards with a trailing "*", as a load keeps them.
+std::vector<QString> entriesOf(const std::vector<QString>& words) {
+    std::vector<QString> entries;
+    for (const QString& word : words) {
+        entries.push_back(word);
+        entries.push_back(reversedText(word) + QLatin1Char('*'));
+    }
+    return entries;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Grade)
@@ -160,6 +170,67 @@ private slots:
         }
         QVERIFY(stops > 5);
         QCOMPARE(search.cuts(list), plain);
+    }
+    // Work done ahead on a thread of its own makes the same cut points and puzzles as work done
+    // when asked: a list like the shipped one, the shipped list itself (its own cut points), and
+    // one so small that the sample's list runs dry and is copied afresh on the thread.
+    void aheadMakesTheSame_data() {
+        QTest::addColumn<std::vector<QString>>("words");
+        QTest::newRow("like the shipped list") << wordsLike(shippedWords(), 3000, 4);
+        QTest::newRow("the shipped list") << shippedWords();
+        QTest::newRow("runs dry") << wordsLike(shippedWords(), 120, 6);
+    }
+    void aheadMakesTheSame() {
+        QFETCH(std::vector<QString>, words);
+        const std::vector<QString> entries = entriesOf(words);
+        clsSimpleArray ahead, asked;
+        ahead.AssignItems(entries);
+        asked.AssignItems(entries);
+        GradedSearch aheadSearch, askedSearch;
+        aheadSearch.prepareAhead(ahead);
+        const Grade grades[] = {Grade::Any, Grade::Hard, Grade::Easy, Grade::Medium};
+        for (int call = 0; call < 12; ++call) {
+            const Grade grade = grades[call % 4];
+            QCOMPARE(formatPuzzleLine(aheadSearch.create(ahead, grade)),
+                     formatPuzzleLine(askedSearch.create(asked, grade)));
+            QCOMPARE(aheadSearch.cuts(ahead), askedSearch.cuts(asked));
+        }
+    }
+
+    // The player stops the wait for the thread: nothing is taken from the list, and the next
+    // request goes on from the sampling the thread had done, to the same cut points.
+    void aheadStoppedGoesOnWhereItStopped() {
+        const std::vector<QString> entries = entriesOf(wordsLike(shippedWords(), 60000, 8));
+        clsSimpleArray ahead, asked;
+        ahead.AssignItems(entries);
+        asked.AssignItems(entries);
+        GradedSearch aheadSearch, askedSearch;
+        aheadSearch.prepareAhead(ahead);
+        QVERIFY(!aheadSearch.create(ahead, Grade::Any, {}, [](qint64, qint64) { return false; }));
+        QCOMPARE(ahead.ListCount(), asked.ListCount());
+        QCOMPARE(formatPuzzleLine(aheadSearch.create(ahead, Grade::Hard)),
+                 formatPuzzleLine(askedSearch.create(asked, Grade::Hard)));
+        QCOMPARE(aheadSearch.cuts(ahead), askedSearch.cuts(asked));
+    }
+
+    // A search replaced or ended while its thread works stops the thread before the list may
+    // change or go (the sanitizers' runs see any read after that).
+    void aheadEndsWithItsSearch() {
+        const std::vector<QString> entries = entriesOf(wordsLike(shippedWords(), 60000, 9));
+        auto list = std::make_unique<clsSimpleArray>();
+        list->AssignItems(entries);
+        GradedSearch search;
+        search.prepareAhead(*list);
+        search = GradedSearch(); // a reload's first step
+        list->AssignItems(entriesOf(shippedWords()));
+        clsSimpleArray fresh;
+        fresh.AssignItems(entriesOf(shippedWords()));
+        GradedSearch freshSearch;
+        QCOMPARE(formatPuzzleLine(search.create(*list, Grade::Any)),
+                 formatPuzzleLine(freshSearch.create(fresh, Grade::Any)));
+        search.prepareAhead(*list);
+        { GradedSearch moved = std::move(search); } // the thread ends here, before the list goes
+        list.reset();
     }
 };
 

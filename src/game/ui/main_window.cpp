@@ -364,6 +364,8 @@ bool Form1::LoadDictionary(const QString& path) {
     m_search = GradedSearch();
     const DictionaryLoadResult result = LoadDictionaryFile(path, m_wordList, options);
     endWork();
+    // Whatever the list now is, its cut points and index are made while the player looks.
+    m_search.prepareAhead(m_wordList);
     if (result.cancelled)
         return false; // the player stopped it: the list is as it was
     if (!result.ok) {
