@@ -28,10 +28,7 @@ QString dataFile(const char* name) {
 }
 
 std::vector<QString> shippedWords() {
-    std::optional<std::vector<QString>> words = readDictionaryFile(dataFile("english1.txt"));
-    if (!words)
-        qFatal("cannot read english1.txt");
-    return std::move(*words);
+    return wordsOfFile(dataFile("english1.txt"));
 }
 
 // The words of a dictionary: the shipped one (size 0), or that many generated ones like it.

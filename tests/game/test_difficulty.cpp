@@ -8,6 +8,7 @@
 #include "game/difficulty.h"
 #include "game/puzzle_search.h"
 #include "test_files.h"
+#include "word_lists.h"
 
 #include <QtTest>
 
@@ -27,11 +28,7 @@ Puzzle allA(const QStringList& decoys) {
 }
 
 std::vector<QString> shippedWords() {
-    std::optional<std::vector<QString>> words =
-        readDictionaryFile(dataFile(QStringLiteral("english1.txt")));
-    if (!words)
-        qFatal("cannot read english1.txt");
-    return std::move(*words);
+    return wordsOfFile(dataFile(QStringLiteral("english1.txt")));
 }
 
 clsSimpleArray shippedList(std::uint64_t seed) {

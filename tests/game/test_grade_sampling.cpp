@@ -50,11 +50,7 @@ GradeCuts plainCuts(const clsSimpleArray& list) {
 }
 
 std::vector<QString> shippedWords() {
-    std::optional<std::vector<QString>> words =
-        readDictionaryFile(dataFile(QStringLiteral("english1.txt")));
-    if (!words)
-        qFatal("cannot read english1.txt");
-    return std::move(*words);
+    return wordsOfFile(dataFile(QStringLiteral("english1.txt")));
 }
 
 // Each text replaced by what the letter gives where the text has `from`.

@@ -3,12 +3,21 @@
 
 #include "word_lists.h"
 
+#include "dictionary/dictionary_loader.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QSet>
 
 #include <array>
 #include <random>
+
+std::vector<QString> wordsOfFile(const QString& path) {
+    std::optional<std::vector<QString>> words = readDictionaryFile(path);
+    if (!words)
+        qFatal("cannot read %s", qPrintable(path));
+    return std::move(*words);
+}
 
 std::vector<QString> wordsLike(const std::vector<QString>& model, int count, std::uint64_t seed) {
     std::array<std::array<double, 26>, 4> weights{};

@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <vector>
 
+// The words of a word list file, as the loader reads them; stops the program when it cannot be
+// read, since a test or benchmark without its list has nothing to measure.
+std::vector<QString> wordsOfFile(const QString& path);
+
 // count different four-letter words whose letters follow, place by place, the letter frequencies
 // of the model words (upper-case A to Z; other characters of the model are ignored).
 std::vector<QString> wordsLike(const std::vector<QString>& model, int count, std::uint64_t seed);

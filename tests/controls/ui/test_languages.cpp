@@ -483,7 +483,6 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
-        const QString function = QStringLiteral("clsSimpleArray\nFunction: Get List");
         QTest::newRow("en") << "en"
                             << "Quintrel - ERROR"
                             << "Error occured: 0\nDescription: The selected index number exceeds "
