@@ -790,10 +790,7 @@ public:
     void text(const QString& text) {
         const bool starred = text.size() == 5 && text[4] == QLatin1Char('*');
         if (text.size() == 4 || starred) {
-            std::uint64_t units = 0;
-            for (int u = 3; u >= 0; --u)
-                units = units << 16 | text[u].unicode();
-            m_units[m_next] = units;
+            m_units[m_next] = packFour(reinterpret_cast<const char16_t*>(text.utf16()));
             m_kinds[m_next++] = starred ? Packed::FourStar : Packed::Four;
             return;
         }
