@@ -419,6 +419,36 @@ void BM_FirstGradedPuzzle(benchmark::State& state) {
     }
 }
 
+// The first new puzzle asked for at once after a load, as the window asks for it: the cut
+// points and the index made on their threads, the puzzle waiting for them.
+void BM_FirstPuzzleAtOnce(benchmark::State& state) {
+    const QString path = linesFile(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        clsSimpleArray list;
+        LoadDictionaryFile(path, list);
+        GradedSearch search;
+        state.ResumeTiming();
+        search.prepareAhead(list);
+        benchmark::DoNotOptimize(search.create(list, Grade::Any));
+    }
+}
+
+// The first new puzzle when the index was built ahead, as the window has it a moment after a
+// load: what is left of the first search once the index is there.
+void BM_FirstPuzzleAfterPrepare(benchmark::State& state) {
+    const QString path = linesFile(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        clsSimpleArray list;
+        LoadDictionaryFile(path, list);
+        PuzzleSearch search;
+        search.prepare(list, [] { return true; });
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(search.create(list));
+    }
+}
+
 BENCHMARK(BM_ReadAndSplit)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadLines)->Arg(1000000)->Arg(10000000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReloadLines)->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -428,6 +458,8 @@ BENCHMARK(BM_PuzzlesAfterLoad)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstGradedPuzzle)->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstPuzzleAtOnce)->Arg(1000000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstPuzzleAfterPrepare)->Arg(1000000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

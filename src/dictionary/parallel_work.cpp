@@ -10,12 +10,11 @@
 #include <thread>
 #include <vector>
 
-int ParallelWork::workersFor(std::size_t items) {
+int ParallelWork::workersFor(std::size_t items, std::size_t itemsAWorker) {
     // A few threads serve: more would only crowd a machine the player shares with other work.
     constexpr int kMostWorkers = 4;
-    constexpr std::size_t kItemsAWorker = std::size_t(1) << 16;
     const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-    return int(std::clamp<std::size_t>(items / kItemsAWorker, 1,
+    return int(std::clamp<std::size_t>(items / std::max<std::size_t>(itemsAWorker, 1), 1,
                                        std::size_t(std::min(kMostWorkers, cores))));
 }
 

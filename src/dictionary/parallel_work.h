@@ -14,9 +14,9 @@
 // turning the event pump, until every worker has returned.
 class ParallelWork {
 public:
-    // Threads used for a job of that many items: one (the calling thread, without pumping) for
-    // a job too small to be worth a thread.
-    static int workersFor(std::size_t items);
+    // Threads used for a job of that many items, each worth a thread from itemsAWorker on: one
+    // (the calling thread, without pumping) for a job too small to be worth a thread.
+    static int workersFor(std::size_t items, std::size_t itemsAWorker = std::size_t(1) << 16);
     // Runs job(worker) for worker 0 to workers - 1 and waits for all of them. False when the
     // pump was stopped meanwhile: stopping() then told the job to end early.
     bool run(int workers, const std::function<void(int worker)>& job, EventPump& pump);

@@ -5,10 +5,12 @@
 
 #include "dictionary/dictionary_loader.h"
 #include "dictionary/event_pump.h"
+#include "dictionary/parallel_work.h"
 
 #include "dictionary/simple_array.h"
 #include "game/daily_puzzle.h"
 #include "game/puzzle_search.h"
+#include "game/radix_sort.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -21,6 +23,7 @@
 #include <bit>
 #include <chrono>
 #include <cstdint>
+#include <random>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -338,18 +341,25 @@ public:
     };
 
     // Entry i of the list, unless it ends in "*": the list holds each word read both ways.
-    void read(const clsSimpleArray& list, int i) {
+    // fourAt tells what the entry gives, and a word of four units at once; readOther takes
+    // any other text.
+    enum class Entry { Four, Backwards, Other };
+    static Entry fourAt(const clsSimpleArray& list, int i, Word& word) {
         std::uint64_t units = 0;
         const clsSimpleArray::Packed::Kind kind = list.packedAt(i, units);
-        if (kind == clsSimpleArray::Packed::Four && units >> 48 != u'*') {
-            m_words.push_back({swapUnits(units)});
-        } else if (kind == clsSimpleArray::Packed::Other) {
-            clsSimpleArray::TextBuffer buffer;
-            const QStringView text = list.text(i, buffer);
-            if (!text.endsWith(QLatin1Char('*'))) {
-                m_words.push_back({0, std::uint32_t(m_aside.size())});
-                m_aside.push_back(text.toString());
-            }
+        if (kind == clsSimpleArray::Packed::Other)
+            return Entry::Other;
+        if (kind != clsSimpleArray::Packed::Four || units >> 48 == u'*')
+            return Entry::Backwards;
+        word = {swapUnits(units)};
+        return Entry::Four;
+    }
+    void readOther(const clsSimpleArray& list, int i) {
+        clsSimpleArray::TextBuffer buffer;
+        const QStringView text = list.text(i, buffer);
+        if (!text.endsWith(QLatin1Char('*'))) {
+            m_words.push_back({0, std::uint32_t(m_aside.size())});
+            m_aside.push_back(text.toString());
         }
     }
     std::vector<Word>& words() { return m_words; }
@@ -394,9 +404,44 @@ private:
     std::vector<QString> m_aside;
 };
 
+// The swaps of dailyShuffle for that many words, drawn on a thread of their own: the second of
+// each swap, the first being the words from the last down.
+class ShuffleDraws {
+public:
+    ShuffleDraws(std::uint64_t seed, std::size_t words) {
+        m_worker = std::thread([this, seed, words] {
+            std::mt19937_64 generator(seed);
+            m_draws.reserve(words);
+            for (std::size_t left = words; left > 1; --left) {
+                if ((left & 0xFFFF) == 0 && m_stop.load(std::memory_order_relaxed))
+                    return;
+                m_draws.push_back(std::uint32_t(dailyDraw(generator, left)));
+            }
+        });
+    }
+    ~ShuffleDraws() {
+        m_stop = true;
+        if (m_worker.joinable())
+            m_worker.join();
+    }
+    const std::vector<std::uint32_t>& take() {
+        if (m_worker.joinable())
+            m_worker.join();
+        return m_draws;
+    }
+
+private:
+    std::vector<std::uint32_t> m_draws;
+    std::atomic<bool> m_stop = false;
+    std::thread m_worker;
+};
+
 // The sampling of a list's cut points, which can be stopped and taken up again where it stopped.
 // Its copy of a big list takes a while, so it is made in steps as well.
 class GradeSampling {
+    static constexpr std::size_t kPuzzlesAWorker = 64;
+    static constexpr int kUnscored = -1; // scores are never below 0
+
 public:
     explicit GradeSampling(const clsSimpleArray& words) : m_words(words) {}
 
@@ -407,7 +452,7 @@ public:
         // window is given its events between them as well as within them.
         bool stopped = false;
         const auto keepGoing = [&] {
-            stopped = stopped || (progress && !progress(qint64(m_scores.size()), kGradeSample));
+            stopped = stopped || (progress && !progress(qint64(m_puzzles.size()), kGradeSample));
             return !stopped;
         };
         EventPump pump(pumpEvents, keepGoing);
@@ -416,7 +461,10 @@ public:
         if (m_shipped)
             return kShippedGradeCuts;
         const auto searchGoesOn = [&](qint64, qint64) { return keepGoing(); };
-        while (m_scores.size() < std::size_t(kGradeSample)) {
+        // The whole index at once: the sample needs all of it, and it is built faster so.
+        if (!m_search.prepare(m_list, keepGoing, pumpEvents))
+            return std::nullopt;
+        while (m_puzzles.size() < std::size_t(kGradeSample)) {
             pump.now();
             if (stopped)
                 return std::nullopt;
@@ -436,10 +484,27 @@ public:
                 continue;
             }
             m_reloaded = false;
-            m_scores.push_back(difficultyScore(countBoards(*puzzle)));
+            m_puzzles.push_back(*puzzle);
         }
-        if (m_scores.empty())
+        if (m_puzzles.empty())
             return kShippedGradeCuts;
+        // Each puzzle's score is its own, so they are counted on a few threads at once; those
+        // counted before a stop are kept.
+        m_scores.resize(m_puzzles.size(), kUnscored);
+        const int workers = ParallelWork::workersFor(m_puzzles.size(), kPuzzlesAWorker);
+        ParallelWork work;
+        const bool counted = work.run(
+            workers,
+            [&](int worker) {
+                for (std::size_t i = std::size_t(worker); i < m_puzzles.size() && !work.stopping();
+                     i += std::size_t(workers)) {
+                    if (m_scores[i] == kUnscored)
+                        m_scores[i] = difficultyScore(countBoards(m_puzzles[i]));
+                }
+            },
+            pump);
+        if (!counted)
+            return std::nullopt;
         std::vector<int> scores = m_scores;
         std::sort(scores.begin(), scores.end());
         return GradeCuts{scores[scores.size() / 3], scores[2 * scores.size() / 3]};
@@ -453,54 +518,56 @@ private:
         Copy& c = m_copy;
         if (c.done)
             return true;
-        const std::size_t count = std::size_t(m_words.ListCount());
-        if (c.read == 0)
-            c.plain.words().reserve(count / 2);
-        for (; c.read < count; ++c.read) {
-            c.plain.read(m_words, int(c.read));
-            if (stepStops(pump))
-                return false;
-        }
-        // Sorted in blocks, then runs merged in pairs, with the window's events between.
+        if (!c.wordsRead && !readWords(pump))
+            return false;
+        // Texts of four units sorted by their keys, a pass at a time with the window's events
+        // between, then the few others by their texts and merged in. A sort stopped part way
+        // starts afresh, from the order it left.
         std::vector<SampleWords::Word>& plain = c.plain.words();
-        const auto less = [&c](const SampleWords::Word& a, const SampleWords::Word& b) {
-            return c.plain.less(a, b);
-        };
-        constexpr std::size_t kBlock = std::size_t(1) << 14;
-        const auto at = [&plain](std::size_t i) {
-            return plain.begin() + std::ptrdiff_t(std::min(i, plain.size()));
-        };
-        if (c.sortedWidth == 0) {
-            for (; c.sortAt < plain.size(); c.sortAt += kBlock) {
-                std::sort(at(c.sortAt), at(c.sortAt + kBlock), less);
-                if (stops(pump))
-                    return false;
+        // The shuffle's draws depend on the number of words only: they are drawn meanwhile.
+        if (!c.draws && !c.sorted)
+            c.draws = std::make_unique<ShuffleDraws>(m_seed, plain.size());
+        if (!c.sorted) {
+            const auto aside = std::partition(plain.begin(), plain.end(), [](const auto& word) {
+                return word.aside == SampleWords::kKey;
+            });
+            const std::ptrdiff_t keyed = aside - plain.begin();
+            const auto less = [&c](const SampleWords::Word& a, const SampleWords::Word& b) {
+                return c.plain.less(a, b);
+            };
+            std::sort(plain.begin() + keyed, plain.end(), less);
+            std::vector<SampleWords::Word> others(plain.begin() + keyed, plain.end());
+            plain.resize(std::size_t(keyed));
+            const auto keyOf = [](const SampleWords::Word& word) { return word.key; };
+            RadixSort<SampleWords::Word, decltype(keyOf)> sort(plain, keyOf);
+            bool stopped = false;
+            while (!sort.step() && !(stopped = stops(pump))) {
             }
-            c.sortedWidth = kBlock;
-            c.sortAt = 0;
-        }
-        for (; c.sortedWidth < plain.size(); c.sortedWidth *= 2, c.sortAt = 0) {
-            for (; c.sortAt + c.sortedWidth < plain.size(); c.sortAt += 2 * c.sortedWidth) {
-                std::inplace_merge(at(c.sortAt), at(c.sortAt + c.sortedWidth),
-                                   at(c.sortAt + 2 * c.sortedWidth), less);
-                if (stops(pump))
-                    return false;
-            }
-        }
-        if (!c.shuffle) {
-            if (m_seed == 1)
-                m_shipped = plain.size() == kShippedWordCount && isShippedList(texts());
-            if (m_shipped) {
-                c.done = true;
-                return true;
-            }
-            // The sorted words are not kept: a reload copies them again.
-            c.shuffle.emplace(m_seed);
-        }
-        constexpr std::size_t kSwaps = std::size_t(1) << 16;
-        while (!c.shuffle->run(plain, kSwaps)) {
-            if (stops(pump))
+            plain.insert(plain.end(), others.begin(), others.end());
+            if (stopped)
                 return false;
+            std::inplace_merge(plain.begin(), plain.begin() + keyed, plain.end(), less);
+            c.sorted = true;
+        }
+        if (m_seed == 1 && !c.shipChecked) {
+            m_shipped = plain.size() == kShippedWordCount && isShippedList(texts());
+            c.shipChecked = true;
+        }
+        if (m_shipped) {
+            c.done = true;
+            return true;
+        }
+        // The sorted words are not kept: a reload copies them again.
+        if (!c.draws)
+            c.draws = std::make_unique<ShuffleDraws>(m_seed, plain.size());
+        const std::vector<std::uint32_t>& draws = c.draws->take();
+        constexpr std::size_t kSwaps = std::size_t(1) << 16;
+        for (; c.swapped < draws.size(); ++c.swapped) {
+            std::swap(plain[plain.size() - 1 - c.swapped], plain[draws[c.swapped]]);
+            if ((c.swapped + 1) % kSwaps == 0 && stops(pump)) {
+                ++c.swapped;
+                return false;
+            }
         }
         if (c.packed.size() == 0) {
             c.packed.units.reserve(2 * plain.size());
@@ -514,6 +581,69 @@ private:
         m_list.AssignItems(std::move(c.packed));
         m_copy = Copy();
         m_copy.done = true;
+        return true;
+    }
+    // The list's words into the copy, on a few threads: the words of four units of each
+    // worker's share are counted, then written in their places; the few other texts after.
+    bool readWords(EventPump& pump) {
+        const std::size_t count = std::size_t(m_words.ListCount());
+        const int workers = ParallelWork::workersFor(count);
+        const auto share = [&](int worker) {
+            return std::pair(count * std::size_t(worker) / std::size_t(workers),
+                             count * std::size_t(worker + 1) / std::size_t(workers));
+        };
+        std::vector<std::size_t> starts(std::size_t(workers) + 1, 0);
+        std::vector<std::vector<int>> others(static_cast<std::size_t>(workers));
+        std::vector<SampleWords::Word>& plain = m_copy.plain.words();
+        ParallelWork work;
+        // True when every worker went through its share, even if the pump stopped after.
+        const auto inTurn = [&](const std::function<void(int, std::size_t)>& take) {
+            std::atomic<int> finished = 0;
+            work.run(
+                workers,
+                [&](int worker) {
+                    const auto [begin, end] = share(worker);
+                    for (std::size_t i = begin; i < end; ++i) {
+                        if ((i & 0xFFFF) == 0 && work.stopping())
+                            return;
+                        take(worker, i);
+                    }
+                    ++finished;
+                },
+                pump);
+            return finished == workers;
+        };
+        const bool counted = inTurn([&](int worker, std::size_t i) {
+            SampleWords::Word word;
+            starts[std::size_t(worker) + 1] +=
+                SampleWords::fourAt(m_words, int(i), word) == SampleWords::Entry::Four;
+        });
+        if (!counted)
+            return false; // read afresh at the next run
+        for (std::size_t w = 1; w < starts.size(); ++w)
+            starts[w] += starts[w - 1];
+        plain.resize(starts.back());
+        const bool placed = inTurn([&](int worker, std::size_t i) {
+            SampleWords::Word word;
+            switch (SampleWords::fourAt(m_words, int(i), word)) {
+            case SampleWords::Entry::Four:
+                plain[starts[std::size_t(worker)]++] = word;
+                break;
+            case SampleWords::Entry::Other:
+                others[std::size_t(worker)].push_back(int(i));
+                break;
+            case SampleWords::Entry::Backwards:
+                break;
+            }
+        });
+        if (!placed) {
+            plain.clear();
+            return false;
+        }
+        for (const auto& ids : others)
+            for (const int i : ids)
+                m_copy.plain.readOther(m_words, i);
+        m_copy.wordsRead = true;
         return true;
     }
     std::vector<QString> texts() const {
@@ -536,9 +666,11 @@ private:
     struct Copy {
         SampleWords plain;
         std::size_t read = 0;
-        std::size_t sortedWidth = 0; // runs of this many are sorted
-        std::size_t sortAt = 0;      // where the next block is sorted, or the next pair merged
-        std::optional<DailyShuffle> shuffle;
+        bool wordsRead = false;
+        bool sorted = false;
+        bool shipChecked = false;
+        std::unique_ptr<ShuffleDraws> draws;
+        std::size_t swapped = 0; // of the draws
         std::size_t packedWords = 0;
         clsSimpleArray::Packed packed;
         bool done = false;
@@ -548,7 +680,8 @@ private:
     std::uint64_t m_seed = 1;
     clsSimpleArray m_list;
     PuzzleSearch m_search;
-    std::vector<int> m_scores;
+    std::vector<Puzzle> m_puzzles; // of the sample, in turn
+    std::vector<int> m_scores;     // theirs, or kUnscored
     bool m_reloaded = false;
 };
 
@@ -594,6 +727,7 @@ std::optional<Puzzle> createGraded(PuzzleSearch& search, clsSimpleArray& words, 
 
 // The work done ahead on a thread of its own: on its own objects, reading the list only.
 struct GradedSearch::Ahead {
+    static constexpr int kSideBySideEntries = 1 << 22;
     const clsSimpleArray* words = nullptr;
     std::uint64_t revision = 0;
     std::atomic<bool> stop = false;
@@ -611,16 +745,23 @@ struct GradedSearch::Ahead {
             worker.join();
     }
     void run() {
+        // The index reads the list only, as the sampling's copy does, so the two are made side by
+        // side; a list so long that both at once would hold too much memory has them in turn.
+        const auto goOn = [this] { return !stop.load(std::memory_order_relaxed); };
+        std::thread indexer;
+        if (words->ListCount() <= kSideBySideEntries)
+            indexer = std::thread([this, goOn] { indexed = search.prepare(*words, goOn); });
         sampling = std::make_unique<GradeSampling>(*words);
         cuts = sampling->run({}, [this](qint64 scores, qint64) {
             sampled.store(scores, std::memory_order_relaxed);
             return !stop.load(std::memory_order_relaxed);
         });
-        if (cuts) {
+        if (cuts)
             sampling.reset(); // its copy of the list freed here, off the window's thread
-            indexed =
-                search.prepare(*words, [this] { return !stop.load(std::memory_order_relaxed); });
-        }
+        if (indexer.joinable())
+            indexer.join();
+        else if (cuts)
+            indexed = search.prepare(*words, goOn);
         done.store(true, std::memory_order_release);
     }
 };
@@ -658,12 +799,12 @@ bool GradedSearch::takeAhead(const clsSimpleArray& words, const std::function<vo
     const std::unique_ptr<Ahead> ahead = std::move(m_ahead);
     ahead->stop = true;
     ahead->worker.join();
+    if (ahead->indexed)
+        m_search = std::move(ahead->search);
     if (ahead->cuts) {
         m_cuts = *ahead->cuts;
         m_sampled = &words;
         m_revision = words.Revision();
-        if (ahead->indexed)
-            m_search = std::move(ahead->search);
     } else if (ahead->sampling) {
         m_sampling = std::move(ahead->sampling); // taken up here where the thread stopped
         m_samplingOf = &words;

@@ -4,8 +4,10 @@
 #include "game/puzzle_search.h"
 
 #include "game/puzzle_search_engine.h"
+#include "game/radix_sort.h"
 
 #include "dictionary/event_pump.h"
+#include "dictionary/parallel_work.h"
 #include "platform/code_points.h"
 
 #include <algorithm>
@@ -36,38 +38,14 @@ constexpr std::uint8_t kEveryStarFails = 2;
 // of a long list can have thousands, and those of one root are much alike, so that on a list
 // where few puzzles are of the grade, a few a root find one soonest.
 constexpr int kStarsARoot = 4;
+// From this many entries on, the index is built on a few threads at once.
+constexpr std::size_t kThreadedBuildFrom = std::size_t(1) << 17;
 
 constexpr std::uint64_t key2(char32_t a, char32_t b) {
     return std::uint64_t(a) << 21 | b;
 }
 constexpr std::uint64_t key3(char32_t a, char32_t b, char32_t c) {
     return std::uint64_t(a) << 42 | std::uint64_t(b) << 21 | c;
-}
-
-// Sorts items by a 64-bit key, a byte at a time from the lowest, passing over the bytes that all
-// keys share: letter triples have few bytes that differ, so this takes a few linear passes where
-// a comparison sort would take many.
-template <typename T, typename Key> void radixSort(std::vector<T>& items, Key key) {
-    if (items.empty())
-        return;
-    std::array<std::array<std::uint32_t, 256>, 8> counts{};
-    for (const T& item : items) {
-        const std::uint64_t k = key(item);
-        for (std::size_t d = 0; d < 8; ++d)
-            ++counts[d][k >> (8 * d) & 0xFF];
-    }
-    std::vector<T> sorted(items.size());
-    for (std::size_t d = 0; d < 8; ++d) {
-        std::array<std::uint32_t, 256>& starts = counts[d];
-        if (starts[key(items.front()) >> (8 * d) & 0xFF] == items.size())
-            continue;
-        std::uint32_t start = 0;
-        for (std::uint32_t& count : starts)
-            start += std::exchange(count, start);
-        for (const T& item : items)
-            sorted[starts[key(item) >> (8 * d) & 0xFF]++] = item;
-        items.swap(sorted);
-    }
 }
 
 // The indexes one attempt looked up, in a small table: the letters of second and third words
@@ -229,20 +207,28 @@ public:
         m_cells.assign(cells, Cell());
         return true;
     }
+    static constexpr std::uint32_t kNoCell = UINT32_MAX;
     const std::vector<Cell>& cells() const { return m_cells; }
-    // The cell of four units packed, the first lowest, or of four letters; null when the table
-    // holds no such shape.
-    Cell* ofUnits(std::uint64_t units) {
+    bool used() const { return !m_cells.empty(); }
+    // The number of the cell of four units packed, the first lowest, or kNoCell when the table
+    // holds no such shape. Only reads the table.
+    std::uint32_t cellOf(std::uint64_t units) const {
         if (m_cells.empty())
-            return nullptr;
+            return kNoCell;
         std::size_t cell = 0;
         for (int k = 3; k >= 0; --k) {
             const std::uint8_t number = m_numbers[units >> (16 * k) & 0xFFFF];
             if (number == kNoNumber)
-                return nullptr;
+                return kNoCell;
             cell = cell * m_base + number;
         }
-        return &m_cells[cell];
+        return std::uint32_t(cell);
+    }
+    Cell& at(std::uint32_t cell) { return m_cells[cell]; }
+    // The cell of four units packed, or of four letters; null when the table holds no such shape.
+    Cell* ofUnits(std::uint64_t units) {
+        const std::uint32_t cell = cellOf(units);
+        return cell == kNoCell ? nullptr : &m_cells[cell];
     }
     Cell* ofLetters(const ShapeNumbers::Letters& l) {
         if ((l[0] | l[1] | l[2] | l[3]) > 0xFFFF)
@@ -506,26 +492,74 @@ bool PuzzleSearch::Engine::readShapes(const clsSimpleArray& items, EventPump& pu
         }
         return shape;
     };
+    // Entries of four units with a cell are numbered by it, a star telling the two texts apart.
+    const auto placeInCell = [&](std::size_t i, ShapeCells::Cell& cell, std::uint64_t units,
+                                 bool starred) {
+        const std::uint32_t shape =
+            cell.shape != kNoShape ? cell.shape : shapeOf(lettersOfUnits(units), &cell);
+        std::uint32_t& first = cell.first[starred];
+        if (first == kNoShape)
+            first = std::uint32_t(i);
+        m_shapeOf[i] = shape;
+        m_fits[i] = starred ? kFitsStarred : kFitsFour;
+        ++cell.count;
+    };
+    // A long list has its entries' cells looked up on a few threads first, kept in the arrays
+    // until their entries are read: only the numbering, in list order, needs one thread.
+    const bool looked = cells.used() && n >= kThreadedBuildFrom;
+    if (looked) {
+        ParallelWork work;
+        const int workers = ParallelWork::workersFor(n);
+        const bool done = work.run(
+            workers,
+            [&](int worker) {
+                const std::size_t begin = n * std::size_t(worker) / std::size_t(workers);
+                const std::size_t end = n * std::size_t(worker + 1) / std::size_t(workers);
+                for (std::size_t i = begin; i < end; ++i) {
+                    if ((i & 0xFFFF) == 0 && work.stopping())
+                        return;
+                    std::uint64_t units = 0;
+                    const clsSimpleArray::Packed::Kind kind = items.packedAt(int(i), units);
+                    m_shapeOf[i] = kind == clsSimpleArray::Packed::Other ? ShapeCells::kNoCell
+                                                                         : cells.cellOf(units);
+                    m_fits[i] = kind == clsSimpleArray::Packed::FourStar;
+                }
+            },
+            pump);
+        if (!done)
+            return false;
+    }
     for (std::size_t i = 0; i < n; ++i) {
         if ((i & 0x3FF) == 0) {
-            m_buildShare = int(i * 500 / n);
+            m_buildShare.store(int(i * 500 / n), std::memory_order_relaxed);
             pump.now();
             if (pump.stopped())
                 return false;
         }
+        if (looked && m_shapeOf[i] != ShapeCells::kNoCell) {
+            std::uint64_t units = 0;
+            ShapeCells::Cell& cell = cells.at(m_shapeOf[i]);
+            if (cell.shape == kNoShape)
+                items.packedAt(int(i), units);
+            placeInCell(i, cell, units, m_fits[i] != 0);
+            continue;
+        }
         std::uint64_t units = 0;
         const clsSimpleArray::Packed::Kind kind = items.packedAt(int(i), units);
         if (kind != clsSimpleArray::Packed::Other) {
-            ShapeCells::Cell* const cell = cells.ofUnits(units);
-            if (cell || plainUnits(units)) {
-                const std::uint32_t shape = shapeOf(lettersOfUnits(units), cell);
-                const bool starred = kind == clsSimpleArray::Packed::FourStar;
-                std::uint32_t& first = cell ? cell->first[starred] : firstOfFour[shape][starred];
+            const bool starred = kind == clsSimpleArray::Packed::FourStar;
+            if (ShapeCells::Cell* const cell = cells.ofUnits(units)) {
+                placeInCell(i, *cell, units, starred);
+                continue;
+            }
+            if (plainUnits(units)) {
+                const std::uint32_t shape = shapeOf(lettersOfUnits(units), nullptr);
+                std::uint32_t& first = firstOfFour[shape][starred];
                 if (first == kNoShape)
                     first = std::uint32_t(i);
                 m_shapeOf[i] = shape;
                 m_fits[i] = starred ? kFitsStarred : kFitsFour;
-                ++(cell ? cell->count : m_shapeLive[shape]);
+                ++m_shapeLive[shape];
                 continue;
             }
         }
@@ -569,7 +603,7 @@ bool PuzzleSearch::Engine::syncIndex(const clsSimpleArray& words, EventPump& pum
         return true;
     // Half built is not built: a build that is stopped starts again at the next call.
     m_indexed = nullptr;
-    m_buildShare = 0;
+    m_buildShare.store(0, std::memory_order_relaxed);
     const std::size_t n = std::size_t(words.ListCount());
     if (!readShapes(words, pump))
         return false;
@@ -588,10 +622,20 @@ bool PuzzleSearch::Engine::syncIndex(const clsSimpleArray& words, EventPump& pum
     // The decoys' index waits for the first star found: a list that makes none never needs it.
     m_byEnds = Postings();
     m_decoyIndex = false;
+    // The three postings are each their own: a long list has them built on three threads.
     // Second words are passed over by their first letter, third words by their third.
-    m_bySecond.prepare(keys[0], m_shapeLive, true);
-    m_byFirstTwo.prepare(keys[1], m_shapeLive, true);
-    m_byFirstTwoLast.prepare(keys[2], m_shapeLive);
+    std::array<Postings*, 3> postings{&m_bySecond, &m_byFirstTwo, &m_byFirstTwoLast};
+    const int workers = n >= kThreadedBuildFrom ? 3 : 1;
+    ParallelWork work;
+    const bool built = work.run(
+        workers,
+        [&](int worker) {
+            for (std::size_t index = std::size_t(worker); index < 3; index += std::size_t(workers))
+                postings[index]->prepare(keys[index], m_shapeLive, index < 2);
+        },
+        pump);
+    if (!built)
+        return false;
     // What placing an entry needs of its shape, in one place: a list of millions has hundreds of
     // thousands of shapes, and each look-up of one misses the cache.
     struct Placing {
@@ -605,20 +649,32 @@ bool PuzzleSearch::Engine::syncIndex(const clsSimpleArray& words, EventPump& pum
                 {m_bySecond.postingOf(s), m_byFirstTwo.postingOf(s), m_byFirstTwoLast.postingOf(s)},
                 {m_shapeLetters[s][0], m_shapeLetters[s][2]}};
     }
-    for (std::size_t id = 0; id < n; ++id) {
-        if ((id & 0x3FF) == 0) {
-            m_buildShare = int(500 + id * 400 / n);
-            pump.now();
-            if (pump.stopped())
-                return false;
-        }
-        if (!m_fits[id])
-            continue;
-        const Placing& p = placing[m_shapeOf[id]];
-        m_bySecond.placeIn(p.postings[0], int(id), p.runLetters[0]);
-        m_byFirstTwo.placeIn(p.postings[1], int(id), p.runLetters[1]);
-        m_byFirstTwoLast.placeIn(p.postings[2], int(id));
-    }
+    const bool placed = work.run(
+        workers,
+        [&](int worker) {
+            for (std::size_t index = std::size_t(worker); index < 3;
+                 index += std::size_t(workers)) {
+                Postings& to = *postings[index];
+                for (std::size_t id = 0; id < n; ++id) {
+                    if ((id & 0xFFFF) == 0) {
+                        if (work.stopping())
+                            return;
+                        if (index == 0)
+                            m_buildShare.store(int(500 + id * 400 / n), std::memory_order_relaxed);
+                    }
+                    if (!m_fits[id])
+                        continue;
+                    const Placing& p = placing[m_shapeOf[id]];
+                    if (index < 2)
+                        to.placeIn(p.postings[index], int(id), p.runLetters[index]);
+                    else
+                        to.placeIn(p.postings[index], int(id));
+                }
+            }
+        },
+        pump);
+    if (!placed)
+        return false;
     m_bySecond.finishRuns();
     m_byFirstTwo.finishRuns();
     m_fourthWordTables = false;
@@ -630,38 +686,83 @@ bool PuzzleSearch::Engine::syncIndex(const clsSimpleArray& words, EventPump& pum
     return true;
 }
 
+bool PuzzleSearch::Engine::prepare(const clsSimpleArray& words, EventPump& pump) {
+    if (!syncIndex(words, pump))
+        return false;
+    // The decoys' index and the tables of fourth words are each their own.
+    ParallelWork work;
+    const std::function<void()> noEvents;
+    const int workers = m_shapeOf.size() >= kThreadedBuildFrom ? 2 : 1;
+    bool decoys = true;
+    const bool built = work.run(
+        workers,
+        [&](int worker) {
+            for (int part = worker; part < 2; part += workers) {
+                if (part == 0 && !m_decoyIndex) {
+                    EventPump own(noEvents, [&work] { return !work.stopping(); });
+                    decoys = buildDecoyIndex(own);
+                } else if (part == 1 && !m_fourthWordTables) {
+                    buildFourthWordTables();
+                }
+            }
+        },
+        pump);
+    return built && decoys;
+}
+
 // Built only when a call has made many attempts: a list that makes puzzles rarely needs them.
 // Sorted and made distinct in one go: passes over contiguous keys cost less than a hash table of
-// as many keys, whose every insert misses the cache.
+// as many keys, whose every insert misses the cache. The four tables are each their own, so a
+// long list has them made on four threads.
 void PuzzleSearch::Engine::buildFourthWordTables() {
-    m_thirdLetters.clear();
-    m_secondLetters.clear();
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> fourths; // triple, entries in the list
-    for (std::size_t shape = 0; shape < m_shapeLetters.size(); ++shape) {
-        if (!m_shapeLive[shape])
-            continue;
-        const Letters& l = m_shapeLetters[shape];
-        m_thirdLetters.push_back(key3(l[1], l[0], l[2]));
-        m_secondLetters.push_back(key3(l[1], l[0], l[3]));
-        fourths.emplace_back(key3(l[0], l[1], l[3]), m_shapeLive[shape]);
-    }
-    for (std::vector<std::uint64_t>* keys : {&m_thirdLetters, &m_secondLetters}) {
-        radixSort(*keys, [](std::uint64_t key) { return key; });
-        keys->erase(std::unique(keys->begin(), keys->end()), keys->end());
-    }
-    radixSort(fourths, [](const auto& fourth) { return fourth.first; });
-    m_fourthLetters.clear();
-    m_fourthLive.clear();
-    for (const auto& [key, live] : fourths) {
-        if (!m_fourthLetters.empty() && m_fourthLetters.back() == key) {
-            m_fourthLive.back() += live;
-        } else {
-            m_fourthLetters.push_back(key);
-            m_fourthLive.push_back(live);
+    const auto sortedKeys = [this](std::vector<std::uint64_t>& keys, auto keyOf) {
+        keys.clear();
+        for (std::size_t shape = 0; shape < m_shapeLetters.size(); ++shape)
+            if (m_shapeLive[shape])
+                keys.push_back(keyOf(m_shapeLetters[shape]));
+        radixSort(keys, [](std::uint64_t key) { return key; });
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    };
+    const auto fourthWords = [this] {
+        std::vector<std::pair<std::uint64_t, std::uint32_t>> fourths; // triple, entries
+        for (std::size_t shape = 0; shape < m_shapeLetters.size(); ++shape) {
+            const Letters& l = m_shapeLetters[shape];
+            if (m_shapeLive[shape])
+                fourths.emplace_back(key3(l[0], l[1], l[3]), m_shapeLive[shape]);
         }
-    }
+        radixSort(fourths, [](const auto& fourth) { return fourth.first; });
+        m_fourthLetters.clear();
+        m_fourthLive.clear();
+        for (const auto& [key, live] : fourths) {
+            if (!m_fourthLetters.empty() && m_fourthLetters.back() == key) {
+                m_fourthLive.back() += live;
+            } else {
+                m_fourthLetters.push_back(key);
+                m_fourthLive.push_back(live);
+            }
+        }
+    };
+    const std::function<void()> noEvents;
+    EventPump waiting(noEvents);
+    const int workers = m_shapeLetters.size() >= kThreadedBuildFrom ? 4 : 1;
+    ParallelWork().run(
+        workers,
+        [&](int worker) {
+            for (int table = worker; table < 4; table += workers) {
+                if (table == 0)
+                    sortedKeys(m_thirdLetters,
+                               [](const Letters& l) { return key3(l[1], l[0], l[2]); });
+                else if (table == 1)
+                    sortedKeys(m_secondLetters,
+                               [](const Letters& l) { return key3(l[1], l[0], l[3]); });
+                else if (table == 2)
+                    fourthWords();
+                else
+                    buildLetterSets();
+            }
+        },
+        waiting);
     m_fourthWordChecks.clear();
-    buildLetterSets();
     m_fourthWordTables = true;
 }
 
@@ -669,11 +770,24 @@ void PuzzleSearch::Engine::buildLetterSets() {
     m_letterNumbers.clear();
     m_letterSets.clear();
     m_setWords = 0;
+    // Letters recur in nearly every shape: those of the basic plane are told apart in a table
+    // before the hash is asked.
+    constexpr std::uint32_t kUnnumbered = UINT32_MAX;
+    std::vector<std::uint32_t> plane(std::size_t(1) << 16, kUnnumbered);
+    const auto numberOf = [&](char32_t c) {
+        if (c < plane.size() && plane[c] != kUnnumbered)
+            return plane[c];
+        const std::uint32_t number =
+            m_letterNumbers.insert(c, std::uint32_t(m_letterNumbers.size())).first;
+        if (c < plane.size())
+            plane[c] = number;
+        return number;
+    };
     for (std::size_t shape = 0; shape < m_shapeLetters.size(); ++shape) {
         if (!m_shapeLive[shape])
             continue;
         for (const char32_t c : m_shapeLetters[shape]) {
-            m_letterNumbers.insert(c, std::uint32_t(m_letterNumbers.size()));
+            numberOf(c);
             if (m_letterNumbers.size() > kMaxNumberedLetters) {
                 m_letterNumbers.clear();
                 return;
@@ -688,8 +802,7 @@ void PuzzleSearch::Engine::buildLetterSets() {
             continue;
         std::array<std::uint32_t, 4> n{};
         for (int place = 0; place < 4; ++place)
-            n[std::size_t(place)] =
-                *m_letterNumbers.find(m_shapeLetters[shape][std::size_t(place)]);
+            n[std::size_t(place)] = numberOf(m_shapeLetters[shape][std::size_t(place)]);
         const auto add = [&](LetterSet set, std::uint32_t row, std::uint32_t letter) {
             m_letterSets[(set * letters + row) * m_setWords + letter / 64] |= std::uint64_t(1)
                                                                               << (letter % 64);
@@ -1108,7 +1221,8 @@ PuzzleSearch::Engine::create(clsSimpleArray& words, const std::function<void()>&
     if (progress) {
         keepGoing = [&] {
             const qint64 total = qint64(std::max<std::size_t>(1, m_shapeOf.size()));
-            return building ? progress(total * m_buildShare / 5000, total)
+            return building ? progress(total * m_buildShare.load(std::memory_order_relaxed) / 5000,
+                                       total)
                             : progress(total / 5 + qint64(id) * 4 / 5, total);
         };
     }
@@ -1169,9 +1283,9 @@ PuzzleSearch::~PuzzleSearch() = default;
 PuzzleSearch::PuzzleSearch(PuzzleSearch&&) noexcept = default;
 PuzzleSearch& PuzzleSearch::operator=(PuzzleSearch&&) noexcept = default;
 
-bool PuzzleSearch::prepare(const clsSimpleArray& words, const std::function<bool()>& keepGoing) {
-    const std::function<void()> noEvents;
-    EventPump pump(noEvents, keepGoing);
+bool PuzzleSearch::prepare(const clsSimpleArray& words, const std::function<bool()>& keepGoing,
+                           const std::function<void()>& pumpEvents) {
+    EventPump pump(pumpEvents, keepGoing);
     return m_engine->prepare(words, pump);
 }
 

@@ -36,11 +36,13 @@ public:
            const std::function<bool(qint64 done, qint64 total)>& progress = {},
            const std::function<bool(const Puzzle&)>& accept = {});
 
-    // Builds the index of words now, as the next create would, touching nothing else; keepGoing,
-    // asked every few milliseconds, stops it by saying no (the index is then built afresh at
-    // the next call). Needs no event loop: it may run on a thread of its own while nothing
-    // changes words.
-    bool prepare(const clsSimpleArray& words, const std::function<bool()>& keepGoing);
+    // Builds the index of words now, as the next create would, with the parts of it a search
+    // builds only once it needs them, touching nothing else; keepGoing, asked every few
+    // milliseconds, stops it by saying no (the index is then built afresh at the next call).
+    // Without pumpEvents it needs no event loop: it may run on a thread of its own while
+    // nothing changes words.
+    bool prepare(const clsSimpleArray& words, const std::function<bool()>& keepGoing,
+                 const std::function<void()>& pumpEvents = {});
 
     class Engine;
 

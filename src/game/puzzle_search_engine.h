@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -86,8 +87,9 @@ public:
            const std::function<bool(qint64 done, qint64 total)>& progress = {},
            const std::function<bool(const Puzzle&)>& accept = {});
 
-    // The index of words built now, as the next create would; false when the pump was stopped.
-    bool prepare(const clsSimpleArray& words, EventPump& pump) { return syncIndex(words, pump); }
+    // The index of words built now, as the next create would, with the parts a search builds
+    // only once it needs them; false when the pump was stopped.
+    bool prepare(const clsSimpleArray& words, EventPump& pump);
 
 private:
     using Letters = std::array<char32_t, 4>; // the first four characters of an entry
@@ -191,7 +193,7 @@ private:
     bool forgetFailures(EventPump& pump);
 
     const clsSimpleArray* m_indexed = nullptr;
-    int m_buildShare = 0; // of a build under way, in thousandths
+    std::atomic<int> m_buildShare = 0; // of a build under way, in thousandths
     std::uint64_t m_revision = 0;
     // Per entry id: the list position when the index was built. Removed entries stay, dead.
     Array<std::uint32_t> m_shapeOf; // the entry's shape: its first four characters

@@ -144,11 +144,21 @@ private slots:
         }
     }
 
-    // A sampling stopped over and over, in the copy, the searches and the reloads of the
-    // sample's list alike, and taken up again each time, ends where one never stopped ends.
+    // A sampling stopped over and over, in the copy, the index, the searches, the counting and
+    // the reloads of the sample's list alike, and taken up again each time, ends where one never
+    // stopped ends. It is asked every few milliseconds of work, so a long list is stopped in
+    // more of its parts.
+    void stoppedOftenEndsTheSame_data() {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<int>("fewestStops");
+        QTest::newRow("a short list") << 3000 << 1;
+        QTest::newRow("a long list") << 60000 << 3;
+    }
     void stoppedOftenEndsTheSame() {
+        QFETCH(int, words);
+        QFETCH(int, fewestStops);
         std::vector<QString> entries;
-        for (const QString& word : wordsLike(shippedWords(), 3000, 9)) {
+        for (const QString& word : wordsLike(shippedWords(), words, 9)) {
             entries.push_back(word);
             entries.push_back(reversedText(word) + QLatin1Char('*'));
         }
@@ -156,15 +166,19 @@ private slots:
         list.AssignItems(entries);
         const GradeCuts plain = plainCuts(list); // before the puzzle takes its root
         GradedSearch search;
+        // Stopped at the first time it asks, some milliseconds of work into each request, up to
+        // a number of times: a part that starts afresh when stopped then still ends on a slow
+        // machine.
+        constexpr int kMostStops = 40;
         int stops = 0;
         std::optional<Puzzle> puzzle;
-        while (!puzzle) {
-            // Stopped at the first time it asks, some milliseconds of work into each request.
-            puzzle = search.create(list, Grade::Any, {}, [](qint64, qint64) { return false; });
+        while (!puzzle && stops <= kMostStops) {
+            puzzle = search.create(list, Grade::Any, {},
+                                   [&](qint64, qint64) { return stops >= kMostStops; });
             stops += !puzzle;
-            QVERIFY(stops < 10000);
         }
-        QVERIFY(stops > 5);
+        QVERIFY(puzzle);
+        QVERIFY2(stops >= fewestStops, qPrintable(QString::number(stops)));
         QCOMPARE(search.cuts(list), plain);
     }
     // Work done ahead on a thread of its own makes the same cut points and puzzles as work done

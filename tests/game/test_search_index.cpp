@@ -68,26 +68,37 @@ private slots:
         QTest::addColumn<QStringList>("letters");
         QTest::addColumn<int>("words");
         QTest::addColumn<int>("lists");
+        QTest::addColumn<int>("calls");
+        QTest::addColumn<bool>("ahead"); // the index prepared before the first search
         // Lists long enough beside their letters for a table of every shape.
-        QTest::newRow("few letters") << lettersOf(QStringLiteral("ABCD")) << 120 << 40;
+        QTest::newRow("few letters")
+            << lettersOf(QStringLiteral("ABCD")) << 120 << 40 << 30 << false;
         QTest::newRow("few letters, some outside the basic plane")
-            << lettersOf(QStringLiteral("ABC𝔸𝔹")) << 120 << 40;
+            << lettersOf(QStringLiteral("ABC𝔸𝔹")) << 120 << 40 << 30 << false;
         // Only a surrogate's halves in some entries of four units: three letters, no shape.
         QTest::newRow("a letter outside the basic plane and two within")
-            << lettersOf(QStringLiteral("AB𝔸")) << 80 << 40;
+            << lettersOf(QStringLiteral("AB𝔸")) << 80 << 40 << 30 << false;
         // Sixty rare letters beside five common ones, so that puzzles are still made.
         QString many = QStringLiteral("ABCDE").repeated(30);
         for (char32_t c = 0x100; c < 0x100 + 60; ++c)
             many += QString::fromUcs4(&c, 1);
         QTest::newRow("more letters than a table of every shape takes")
-            << lettersOf(many) << 150 << 20;
+            << lettersOf(many) << 150 << 20 << 30 << false;
         QTest::newRow("many letters, some outside the basic plane")
-            << lettersOf(many + QStringLiteral("𝔸𝔹").repeated(10)) << 150 << 20;
+            << lettersOf(many + QStringLiteral("𝔸𝔹").repeated(10)) << 150 << 20 << 30 << false;
+        // Lists long enough for the index to be built on several threads, with a table of every
+        // shape, and with more shapes than one thread sorts.
+        QTest::newRow("a long list")
+            << lettersOf(QStringLiteral("ABCDEFGHIJKLM𝔸")) << 75000 << 1 << 3 << false;
+        QTest::newRow("a long list of many shapes")
+            << lettersOf(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUV")) << 160000 << 1 << 3 << true;
     }
     void agreesWithTheReference() {
         QFETCH(QStringList, letters);
         QFETCH(int, words);
         QFETCH(int, lists);
+        QFETCH(int, calls);
+        QFETCH(bool, ahead);
         std::mt19937_64 rng(std::hash<QString>()(letters.join(QString())));
         int successes = 0;
         for (int l = 0; l < lists; ++l) {
@@ -96,7 +107,9 @@ private slots:
             literal.AssignItems(std::vector<QString>(entries.begin(), entries.end()));
             indexed.AssignItems(std::vector<QString>(entries.begin(), entries.end()));
             PuzzleSearch search;
-            for (int call = 0; call < 30; ++call) {
+            if (ahead)
+                QVERIFY(search.prepare(indexed, [] { return true; }));
+            for (int call = 0; call < calls; ++call) {
                 const auto expected = CreatePuzzleLiteral(literal);
                 const auto actual = search.create(indexed);
                 QVERIFY2(
