@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-// One pass a step, so that a long sort can give the window its events between passes. Items of
+// In steps, so that a long sort can give the window its events, or stop, between them. Items of
 // equal keys keep no particular order.
 template <typename T, typename Key> class RadixSort {
 public:
@@ -22,22 +22,31 @@ public:
                 ++m_counts[d][k >> (8 * d) & 0xFF];
         }
     }
-    // One more pass, or true when the items are sorted.
-    bool step() {
-        while (m_digit < 8 && allShare(m_digit))
-            ++m_digit;
-        if (m_digit == 8) {
-            m_sorted = {};
-            return true;
+    // Up to steps more items of the current pass, or true when the items are sorted.
+    bool step(std::size_t steps = std::size_t(1) << 20) {
+        if (m_at == 0) {
+            while (m_digit < 8 && allShare(m_digit))
+                ++m_digit;
+            if (m_digit == 8) {
+                m_sorted = {};
+                return true;
+            }
+            std::uint32_t start = 0;
+            for (std::uint32_t& count : m_counts[m_digit])
+                start += std::exchange(count, start);
+            m_sorted.resize(m_items.size());
         }
-        const std::size_t d = m_digit++;
-        std::uint32_t start = 0;
-        for (std::uint32_t& count : m_counts[d])
-            start += std::exchange(count, start);
-        m_sorted.resize(m_items.size());
-        for (const T& item : m_items)
+        const std::size_t d = m_digit;
+        const std::size_t end = m_items.size() - m_at > steps ? m_at + steps : m_items.size();
+        for (; m_at < end; ++m_at) {
+            const T& item = m_items[m_at];
             m_sorted[m_counts[d][m_key(item) >> (8 * d) & 0xFF]++] = item;
-        m_items.swap(m_sorted);
+        }
+        if (m_at == m_items.size()) {
+            m_items.swap(m_sorted);
+            m_at = 0;
+            ++m_digit;
+        }
         return false;
     }
 
@@ -47,6 +56,7 @@ private:
     std::array<std::array<std::uint32_t, 256>, 8> m_counts{};
     std::vector<T> m_sorted;
     std::size_t m_digit = 0;
+    std::size_t m_at = 0; // items of the current pass placed
 
     bool allShare(std::size_t d) const {
         return m_items.empty() ||
