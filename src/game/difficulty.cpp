@@ -11,6 +11,7 @@
 #include "game/daily_puzzle.h"
 #include "game/puzzle_search.h"
 #include "game/radix_sort.h"
+#include "platform/memory.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -727,7 +728,9 @@ std::optional<Puzzle> createGraded(PuzzleSearch& search, clsSimpleArray& words, 
 
 // The work done ahead on a thread of its own: on its own objects, reading the list only.
 struct GradedSearch::Ahead {
-    static constexpr int kSideBySideEntries = 1 << 22;
+    // Made side by side, the index and the sampling hold about this much more memory an entry
+    // of the list than made in turn (32 bytes measured on lists of 1e7 and 2e7 lines).
+    static constexpr std::uint64_t kSideBySideBytes = 40;
     const clsSimpleArray* words = nullptr;
     std::uint64_t revision = 0;
     std::atomic<bool> stop = false;
@@ -746,10 +749,10 @@ struct GradedSearch::Ahead {
     }
     void run() {
         // The index reads the list only, as the sampling's copy does, so the two are made side by
-        // side; a list so long that both at once would hold too much memory has them in turn.
+        // side, unless both at once would take more than an eighth of the machine's memory.
         const auto goOn = [this] { return !stop.load(std::memory_order_relaxed); };
         std::thread indexer;
-        if (words->ListCount() <= kSideBySideEntries)
+        if (std::uint64_t(words->ListCount()) * kSideBySideBytes <= physicalMemory() / 8)
             indexer = std::thread([this, goOn] { indexed = search.prepare(*words, goOn); });
         sampling = std::make_unique<GradeSampling>(*words);
         cuts = sampling->run({}, [this](qint64 scores, qint64) {

@@ -122,8 +122,9 @@ public:
     const GradeCuts& cuts(const clsSimpleArray& words,
                           const std::function<void()>& pumpEvents = {});
 
-    // Samples the cut points of a freshly loaded list and builds the search's index on a thread
-    // of their own, so that the first new puzzle finds them made. Until the next create or cuts,
+    // Samples the cut points of a freshly loaded list and builds the search's index on threads
+    // of their own, side by side where memory allows, so that the first new puzzle finds them
+    // made. Until the next create or cuts,
     // or the end of this search, words must stay as it is (reading it is fine); those calls wait
     // for the thread with the window's events running, and a progress that says no stops it,
     // keeping the sampling done so far.
