@@ -537,16 +537,19 @@ private:
                 return c.plain.less(a, b);
             };
             std::sort(plain.begin() + keyed, plain.end(), less);
-            std::vector<SampleWords::Word> others(plain.begin() + keyed, plain.end());
-            plain.resize(std::size_t(keyed));
-            const auto keyOf = [](const SampleWords::Word& word) { return word.key; };
-            RadixSort<SampleWords::Word, decltype(keyOf)> sort(plain, keyOf);
+            // The keys alone are sorted: half the bytes to move.
+            std::vector<std::uint64_t> keys(static_cast<std::size_t>(keyed));
+            for (std::size_t i = 0; i < keys.size(); ++i)
+                keys[i] = plain[i].key;
+            const auto itself = [](std::uint64_t key) { return key; };
+            RadixSort<std::uint64_t, decltype(itself)> sort(keys, itself);
             bool stopped = false;
             while (!sort.step() && !(stopped = stops(pump))) {
             }
-            plain.insert(plain.end(), others.begin(), others.end());
             if (stopped)
                 return false;
+            for (std::size_t i = 0; i < keys.size(); ++i)
+                plain[i].key = keys[i];
             std::inplace_merge(plain.begin(), plain.begin() + keyed, plain.end(), less);
             c.sorted = true;
         }
@@ -598,7 +601,7 @@ private:
         std::vector<SampleWords::Word>& plain = m_copy.plain.words();
         ParallelWork work;
         // True when every worker went through its share, even if the pump stopped after.
-        const auto inTurn = [&](const std::function<void(int, std::size_t)>& take) {
+        const auto inTurn = [&](const auto& take) {
             std::atomic<int> finished = 0;
             work.run(
                 workers,
