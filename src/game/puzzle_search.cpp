@@ -47,6 +47,13 @@ constexpr std::uint64_t key2(char32_t a, char32_t b) {
 constexpr std::uint64_t key3(char32_t a, char32_t b, char32_t c) {
     return std::uint64_t(a) << 42 | std::uint64_t(b) << 21 | c;
 }
+// All four letters of a shape, when each is below U+FFFF; kNoKey otherwise.
+constexpr std::uint64_t shapeKey(const std::array<char32_t, 4>& l) {
+    return l[0] < 0xFFFF && l[1] < 0xFFFF && l[2] < 0xFFFF && l[3] < 0xFFFF
+               ? std::uint64_t(l[0]) << 48 | std::uint64_t(l[1]) << 32 | std::uint64_t(l[2]) << 16 |
+                     l[3]
+               : kNoKey;
+}
 
 // The indexes one attempt looked up, in a small table: the letters of second and third words
 // recur, so most lookups of an attempt are answered here.
@@ -611,26 +618,27 @@ bool PuzzleSearch::Engine::syncIndex(const clsSimpleArray& words, EventPump& pum
         return false;
     m_removed.clear();
     const std::size_t shapes = m_shapeLetters.size();
-    std::array<std::vector<std::uint64_t>, 3> keys;
+    std::array<std::vector<std::uint64_t>, 4> keys;
     for (auto& k : keys)
         k.resize(shapes);
     for (std::size_t s = 0; s < shapes; ++s) {
         const std::array<std::uint64_t, 4> k = keysOf(m_shapeLetters[s]);
         for (std::size_t index = 0; index < 3; ++index)
             keys[index][s] = m_shapeLive[s] ? k[index] : kNoKey;
+        keys[3][s] = m_shapeLive[s] ? shapeKey(m_shapeLetters[s]) : kNoKey;
     }
     // The decoys' index waits for the first star found: a list that makes none never needs it.
     m_byEnds = Postings();
     m_decoyIndex = false;
-    // The three postings are each their own: a long list has them built on three threads.
+    // The four postings are each their own: a long list has them built on four threads.
     // Second words are passed over by their first letter, third words by their third.
-    std::array<Postings*, 3> postings{&m_bySecond, &m_byFirstTwo, &m_byFirstTwoLast};
-    const int workers = n >= kThreadedBuildFrom ? 3 : 1;
+    std::array<Postings*, 4> postings{&m_bySecond, &m_byFirstTwo, &m_byFirstTwoLast, &m_byShape};
+    const int workers = n >= kThreadedBuildFrom ? 4 : 1;
     ParallelWork work;
     const bool built = work.run(
         workers,
         [&](int worker) {
-            for (std::size_t index = std::size_t(worker); index < 3; index += std::size_t(workers))
+            for (std::size_t index = std::size_t(worker); index < 4; index += std::size_t(workers))
                 postings[index]->prepare(keys[index], m_shapeLive, index < 2);
         },
         pump);
@@ -639,20 +647,20 @@ bool PuzzleSearch::Engine::syncIndex(const clsSimpleArray& words, EventPump& pum
     // What placing an entry needs of its shape, in one place: a list of millions has hundreds of
     // thousands of shapes, and each look-up of one misses the cache.
     struct Placing {
-        std::array<std::uint32_t, 3> postings;
+        std::array<std::uint32_t, 4> postings;
         std::array<char32_t, 2> runLetters;
     };
     std::vector<Placing> placing(shapes);
     for (std::uint32_t s = 0; s < shapes; ++s) {
         if (m_shapeLive[s])
-            placing[s] = {
-                {m_bySecond.postingOf(s), m_byFirstTwo.postingOf(s), m_byFirstTwoLast.postingOf(s)},
-                {m_shapeLetters[s][0], m_shapeLetters[s][2]}};
+            placing[s] = {{m_bySecond.postingOf(s), m_byFirstTwo.postingOf(s),
+                           m_byFirstTwoLast.postingOf(s), m_byShape.postingOf(s)},
+                          {m_shapeLetters[s][0], m_shapeLetters[s][2]}};
     }
     const bool placed = work.run(
         workers,
         [&](int worker) {
-            for (std::size_t index = std::size_t(worker); index < 3;
+            for (std::size_t index = std::size_t(worker); index < 4;
                  index += std::size_t(workers)) {
                 Postings& to = *postings[index];
                 for (std::size_t id = 0; id < n; ++id) {
@@ -667,7 +675,7 @@ bool PuzzleSearch::Engine::syncIndex(const clsSimpleArray& words, EventPump& pum
                     const Placing& p = placing[m_shapeOf[id]];
                     if (index < 2)
                         to.placeIn(p.postings[index], int(id), p.runLetters[index]);
-                    else
+                    else if (p.postings[index] != kNoPosting)
                         to.placeIn(p.postings[index], int(id));
                 }
             }
@@ -969,6 +977,20 @@ int PuzzleSearch::Engine::takeThird(Posting* thirds, char32_t fourthFirst, char3
 // must not use its cursor.
 int PuzzleSearch::Engine::takeFifth(char32_t first, char32_t second, char32_t third,
                                     char32_t fourth) {
+    // Letters of the basic plane have their shape's own posting: the same entries in the same
+    // order as those of the fourth words' that share the third letter.
+    const std::uint64_t shape = shapeKey({first, second, third, fourth});
+    if (shape != kNoKey) {
+        const Posting* exact = m_byShape.find(shape);
+        for (std::uint32_t k = 0; exact && k < exact->size; ++k) {
+            const int id = exact->ids[k];
+            if (m_fits[std::size_t(id)] && !isTaken(id)) {
+                taken(id);
+                return id;
+            }
+        }
+        return -1;
+    }
     const Posting* fitting = m_byFirstTwoLast.find(key3(first, second, fourth));
     if (!fitting)
         return -1;

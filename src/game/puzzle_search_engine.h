@@ -214,6 +214,7 @@ private:
     Postings m_bySecond;                    // ? L ? ?   the second word
     Postings m_byFirstTwo;                  // L L ? ?   the third word
     Postings m_byFirstTwoLast;              // L L ? L   the fourth and fifth words
+    Postings m_byShape;                     // L L L L   the fifth words, in the basic plane
     Postings m_byEnds;                      // L ? ? L   the decoys
     bool m_decoyIndex = false;              // m_byEnds is built
     Array<std::uint16_t> m_taken;           // taken when it holds the current attempt number
