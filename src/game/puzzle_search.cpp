@@ -618,6 +618,9 @@ bool PuzzleSearch::Engine::syncIndex(const clsSimpleArray& words, EventPump& pum
         return false;
     m_removed.clear();
     const std::size_t shapes = m_shapeLetters.size();
+    // Only a long list has fourth words' postings long enough for the fifth word's search in
+    // them to cost more than a posting a shape.
+    m_byShapeBuilt = n >= kThreadedBuildFrom;
     std::array<std::vector<std::uint64_t>, 4> keys;
     for (auto& k : keys)
         k.resize(shapes);
@@ -625,7 +628,7 @@ bool PuzzleSearch::Engine::syncIndex(const clsSimpleArray& words, EventPump& pum
         const std::array<std::uint64_t, 4> k = keysOf(m_shapeLetters[s]);
         for (std::size_t index = 0; index < 3; ++index)
             keys[index][s] = m_shapeLive[s] ? k[index] : kNoKey;
-        keys[3][s] = m_shapeLive[s] ? shapeKey(m_shapeLetters[s]) : kNoKey;
+        keys[3][s] = m_shapeLive[s] && m_byShapeBuilt ? shapeKey(m_shapeLetters[s]) : kNoKey;
     }
     // The decoys' index waits for the first star found: a list that makes none never needs it.
     m_byEnds = Postings();
@@ -979,7 +982,7 @@ int PuzzleSearch::Engine::takeFifth(char32_t first, char32_t second, char32_t th
                                     char32_t fourth) {
     // Letters of the basic plane have their shape's own posting: the same entries in the same
     // order as those of the fourth words' that share the third letter.
-    const std::uint64_t shape = shapeKey({first, second, third, fourth});
+    const std::uint64_t shape = m_byShapeBuilt ? shapeKey({first, second, third, fourth}) : kNoKey;
     if (shape != kNoKey) {
         const Posting* exact = m_byShape.find(shape);
         for (std::uint32_t k = 0; exact && k < exact->size; ++k) {

@@ -215,6 +215,7 @@ private:
     Postings m_byFirstTwo;                  // L L ? ?   the third word
     Postings m_byFirstTwoLast;              // L L ? L   the fourth and fifth words
     Postings m_byShape;                     // L L L L   the fifth words, in the basic plane
+    bool m_byShapeBuilt = false;            // m_byShape holds the entries
     Postings m_byEnds;                      // L ? ? L   the decoys
     bool m_decoyIndex = false;              // m_byEnds is built
     Array<std::uint16_t> m_taken;           // taken when it holds the current attempt number
