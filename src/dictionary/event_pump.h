@@ -10,8 +10,8 @@
 #include <functional>
 
 // Calls the pump at most every few milliseconds, so a fast job is not slowed by it. After each
-// pump keepGoing is asked, when given; once it says no, stopped() is true for good and the job
-// ends at its next safe point.
+// pump keepGoing is asked, when given (without a pump, at every call); once it says no,
+// stopped() is true for good and the job ends at its next safe point.
 class EventPump {
 public:
     explicit EventPump(const std::function<void()>& pump, std::function<bool()> keepGoing = {})
@@ -23,15 +23,19 @@ public:
         if ((++m_steps & 0x3FF) == 0)
             now();
     }
-    // After a step of unknown size.
+    // After a step of unknown size. Without a pump, as on a thread of its own, only keepGoing
+    // is asked, which is cheap, so it is asked at once and a stop is heard soonest.
     void now() {
-        if (m_stopped || m_clock.elapsed() < 15)
+        if (m_stopped)
             return;
-        if (m_pump)
+        if (m_pump) {
+            if (m_clock.elapsed() < 15)
+                return;
             m_pump();
+            m_clock.restart();
+        }
         if (m_keepGoing && !m_keepGoing())
             m_stopped = true;
-        m_clock.restart();
     }
     bool stopped() const { return m_stopped; }
 

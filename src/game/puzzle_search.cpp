@@ -618,30 +618,28 @@ bool PuzzleSearch::Engine::syncIndex(const clsSimpleArray& words, EventPump& pum
         return false;
     m_removed.clear();
     const std::size_t shapes = m_shapeLetters.size();
-    // Only a long list has fourth words' postings long enough for the fifth word's search in
-    // them to cost more than a posting a shape.
-    m_byShapeBuilt = n >= kThreadedBuildFrom;
-    std::array<std::vector<std::uint64_t>, 4> keys;
+    std::array<std::vector<std::uint64_t>, 3> keys;
     for (auto& k : keys)
         k.resize(shapes);
     for (std::size_t s = 0; s < shapes; ++s) {
         const std::array<std::uint64_t, 4> k = keysOf(m_shapeLetters[s]);
         for (std::size_t index = 0; index < 3; ++index)
             keys[index][s] = m_shapeLive[s] ? k[index] : kNoKey;
-        keys[3][s] = m_shapeLive[s] && m_byShapeBuilt ? shapeKey(m_shapeLetters[s]) : kNoKey;
     }
     // The decoys' index waits for the first star found: a list that makes none never needs it.
     m_byEnds = Postings();
     m_decoyIndex = false;
-    // The four postings are each their own: a long list has them built on four threads.
+    m_byShape = Postings();
+    m_byShapeBuilt = false;
+    // The three postings are each their own: a long list has them built on three threads.
     // Second words are passed over by their first letter, third words by their third.
-    std::array<Postings*, 4> postings{&m_bySecond, &m_byFirstTwo, &m_byFirstTwoLast, &m_byShape};
-    const int workers = n >= kThreadedBuildFrom ? 4 : 1;
+    std::array<Postings*, 3> postings{&m_bySecond, &m_byFirstTwo, &m_byFirstTwoLast};
+    const int workers = n >= kThreadedBuildFrom ? 3 : 1;
     ParallelWork work;
     const bool built = work.run(
         workers,
         [&](int worker) {
-            for (std::size_t index = std::size_t(worker); index < 4; index += std::size_t(workers))
+            for (std::size_t index = std::size_t(worker); index < 3; index += std::size_t(workers))
                 postings[index]->prepare(keys[index], m_shapeLive, index < 2);
         },
         pump);
@@ -650,20 +648,20 @@ bool PuzzleSearch::Engine::syncIndex(const clsSimpleArray& words, EventPump& pum
     // What placing an entry needs of its shape, in one place: a list of millions has hundreds of
     // thousands of shapes, and each look-up of one misses the cache.
     struct Placing {
-        std::array<std::uint32_t, 4> postings;
+        std::array<std::uint32_t, 3> postings;
         std::array<char32_t, 2> runLetters;
     };
     std::vector<Placing> placing(shapes);
     for (std::uint32_t s = 0; s < shapes; ++s) {
         if (m_shapeLive[s])
-            placing[s] = {{m_bySecond.postingOf(s), m_byFirstTwo.postingOf(s),
-                           m_byFirstTwoLast.postingOf(s), m_byShape.postingOf(s)},
-                          {m_shapeLetters[s][0], m_shapeLetters[s][2]}};
+            placing[s] = {
+                {m_bySecond.postingOf(s), m_byFirstTwo.postingOf(s), m_byFirstTwoLast.postingOf(s)},
+                {m_shapeLetters[s][0], m_shapeLetters[s][2]}};
     }
     const bool placed = work.run(
         workers,
         [&](int worker) {
-            for (std::size_t index = std::size_t(worker); index < 4;
+            for (std::size_t index = std::size_t(worker); index < 3;
                  index += std::size_t(workers)) {
                 Postings& to = *postings[index];
                 for (std::size_t id = 0; id < n; ++id) {
@@ -678,7 +676,7 @@ bool PuzzleSearch::Engine::syncIndex(const clsSimpleArray& words, EventPump& pum
                     const Placing& p = placing[m_shapeOf[id]];
                     if (index < 2)
                         to.placeIn(p.postings[index], int(id), p.runLetters[index]);
-                    else if (p.postings[index] != kNoPosting)
+                    else
                         to.placeIn(p.postings[index], int(id));
                 }
             }
@@ -1007,6 +1005,25 @@ int PuzzleSearch::Engine::takeFifth(char32_t first, char32_t second, char32_t th
     return -1;
 }
 
+// Built at the first graded search of a long list, whose fifth words are looked for thousands
+// of times, in fourth words' postings long enough for that to cost; false when the pump's caller
+// stopped it, and built afresh at the next call.
+bool PuzzleSearch::Engine::buildShapePostings(EventPump& pump) {
+    std::vector<std::uint64_t> keys(m_shapeLetters.size());
+    for (std::size_t s = 0; s < keys.size(); ++s)
+        keys[s] = m_shapeLive[s] ? shapeKey(m_shapeLetters[s]) : kNoKey;
+    m_byShape.prepare(keys, m_shapeLive);
+    for (std::size_t id = 0; id < m_fits.size(); ++id) {
+        if (m_fits[id] && keys[m_shapeOf[id]] != kNoKey)
+            m_byShape.place(m_shapeOf[id], int(id));
+        pump.step();
+        if (pump.stopped())
+            return false;
+    }
+    m_byShapeBuilt = true;
+    return true;
+}
+
 // False when the pump's caller stopped it; the index is then built at the next star.
 bool PuzzleSearch::Engine::buildDecoyIndex(EventPump& pump) {
     const std::size_t shapes = m_shapeLetters.size();
@@ -1253,6 +1270,9 @@ PuzzleSearch::Engine::create(clsSimpleArray& words, const std::function<void()>&
     }
     EventPump pump(pumpEvents, keepGoing);
     if (!syncIndex(words, pump))
+        return std::nullopt;
+    if (accept && !m_byShapeBuilt && m_shapeOf.size() >= kThreadedBuildFrom &&
+        !buildShapePostings(pump))
         return std::nullopt;
     building = false;
     // Nothing leaves the list within a call until it returns.

@@ -183,6 +183,7 @@ private:
                     EventPump& pump);
     void releaseStar();
     bool buildDecoyIndex(EventPump& pump);
+    bool buildShapePostings(EventPump& pump);
     void beginAttempt();
     void buildFourthWordTables();
     void buildLetterSets();
@@ -215,7 +216,7 @@ private:
     Postings m_byFirstTwo;                  // L L ? ?   the third word
     Postings m_byFirstTwoLast;              // L L ? L   the fourth and fifth words
     Postings m_byShape;                     // L L L L   the fifth words, in the basic plane
-    bool m_byShapeBuilt = false;            // m_byShape holds the entries
+    bool m_byShapeBuilt = false;            // m_byShape is built
     Postings m_byEnds;                      // L ? ? L   the decoys
     bool m_decoyIndex = false;              // m_byEnds is built
     Array<std::uint16_t> m_taken;           // taken when it holds the current attempt number

@@ -23,7 +23,7 @@ public:
         }
     }
     // Up to steps more items of the current pass, or true when the items are sorted.
-    bool step(std::size_t steps = std::size_t(1) << 20) {
+    bool step(std::size_t steps = std::size_t(1) << 18) {
         if (m_at == 0) {
             while (m_digit < 8 && allShare(m_digit))
                 ++m_digit;

@@ -137,7 +137,8 @@ void TestBooklet::stoppedWorkMakesNothing() {
     const int entries = words.ListCount();
     GradedSearch search;
     int asked = 0;
-    const BookletWork stopAtOnce{{}, [&](qint64, qint64) { return ++asked < 3; }};
+    // With a pump, as the window has it: asked every few milliseconds of work.
+    const BookletWork stopAtOnce{[] {}, [&](qint64, qint64) { return ++asked < 3; }};
     QVERIFY(!makeBookletPuzzles(search, words, Grade::Any, 12, stopAtOnce));
     QVERIFY(words.ListCount() < entries); // what was made before the stop is used up
 

@@ -144,6 +144,40 @@ private slots:
         }
     }
 
+    // A long list is searched with more tables, built on several threads: the same list made
+    // long by texts too short to stand anywhere, put at its end, makes the same puzzles, graded
+    // or not, as the short list.
+    void longListSearchesAsAShortOne_data() {
+        QTest::addColumn<Grade>("grade");
+        QTest::newRow("Any") << Grade::Any;
+        QTest::newRow("Easy") << Grade::Easy;
+        QTest::newRow("Hard") << Grade::Hard;
+    }
+    void longListSearchesAsAShortOne() {
+        QFETCH(Grade, grade);
+        std::vector<QString> entries;
+        for (const QString& word : wordsLike(shippedWords(), 4000, 6)) {
+            entries.push_back(word);
+            entries.push_back(reversedText(word) + QLatin1Char('*'));
+        }
+        clsSimpleArray shortList, longList;
+        shortList.AssignItems(entries);
+        entries.insert(entries.end(), 140000, QStringLiteral("AB"));
+        longList.AssignItems(entries);
+        PuzzleSearch shortSearch, longSearch;
+        const GradeCuts cuts{300, 700};
+        int made = 0;
+        for (int call = 0; call < 30; ++call) {
+            const std::optional<Puzzle> expected =
+                createGraded(shortSearch, shortList, grade, cuts);
+            QCOMPARE(formatPuzzleLine(createGraded(longSearch, longList, grade, cuts)),
+                     formatPuzzleLine(expected));
+            made += expected.has_value();
+        }
+        QCOMPARE(made, 30);
+        QCOMPARE(longList.ListCount() - shortList.ListCount(), 140000);
+    }
+
     // A sampling stopped over and over, in the copy, the index, the searches, the counting and
     // the reloads of the sample's list alike, and taken up again each time, ends where one never
     // stopped ends. It is asked every few milliseconds of work, so a long list is stopped in
@@ -173,8 +207,8 @@ private slots:
         int stops = 0;
         std::optional<Puzzle> puzzle;
         while (!puzzle && stops <= kMostStops) {
-            puzzle = search.create(list, Grade::Any, {},
-                                   [&](qint64, qint64) { return stops >= kMostStops; });
+            puzzle = search.create(
+                list, Grade::Any, [] {}, [&](qint64, qint64) { return stops >= kMostStops; });
             stops += !puzzle;
         }
         QVERIFY(puzzle);
