@@ -18,6 +18,7 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -168,12 +169,15 @@ std::optional<std::vector<Puzzle>> makeBookletPuzzles(GradedSearch& search, clsS
     constexpr qint64 kShare = 1000; // progress steps a puzzle
     const qint64 total = count * kShare;
     std::vector<Puzzle> puzzles;
+    // A word that reads the same both ways stands in the list twice, and its second entry can
+    // root the puzzle its first just made: that one is used up but not printed again.
+    std::set<QString> codes;
     bool stopped = false;
     auto keepGoing = [&](qint64 done) {
         stopped = stopped || (work.progress && !work.progress(done, total));
         return !stopped;
     };
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count;) {
         const qint64 before = i * kShare;
         const std::optional<Puzzle> puzzle =
             search.create(words, grade, work.pump, [&](qint64 done, qint64 roots) {
@@ -183,7 +187,10 @@ std::optional<std::vector<Puzzle>> makeBookletPuzzles(GradedSearch& search, clsS
             return std::nullopt;
         if (!puzzle)
             break; // the list ran out
+        if (!codes.insert(encodePuzzleCode(*puzzle)).second)
+            continue;
         puzzles.push_back(*puzzle);
+        ++i;
     }
     return puzzles;
 }

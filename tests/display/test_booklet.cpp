@@ -81,6 +81,7 @@ private slots:
     void layout();
     void stoppedWorkMakesNothing();
     void aShortListGivesWhatItHas();
+    void aWordReadTheSameBothWaysIsPrintedOnce();
     void pdfReadBack();
 };
 
@@ -170,6 +171,27 @@ void TestBooklet::aShortListGivesWhatItHas() {
     for (const Puzzle& puzzle : *made)
         codes.insert(encodePuzzleCode(puzzle));
     QCOMPARE(codes.size(), made->size());
+}
+
+// A word that reads the same both ways stands in the list twice, written and reversed: when its
+// first entry roots a puzzle, the second can make the same puzzle again at the next search. In
+// some of the loads' orders that happens within a booklet's puzzles.
+void TestBooklet::aWordReadTheSameBothWaysIsPrintedOnce() {
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+        clsSimpleArray words;
+        DictionaryLoadOptions options;
+        options.seed = seed;
+        QVERIFY(LoadDictionaryFile(dataFile(QStringLiteral("english1.txt")), words, options).ok);
+        GradedSearch search;
+        const std::optional<std::vector<Puzzle>> made =
+            makeBookletPuzzles(search, words, Grade::Any, 12, {});
+        QVERIFY(made);
+        QCOMPARE(int(made->size()), 12);
+        std::set<QString> codes;
+        for (const Puzzle& puzzle : *made)
+            codes.insert(encodePuzzleCode(puzzle));
+        QVERIFY2(codes.size() == 12, qPrintable(QStringLiteral("seed %1").arg(seed)));
+    }
 }
 
 void TestBooklet::pdfReadBack() {
