@@ -404,9 +404,10 @@ void BM_PuzzlesAfterLoad(benchmark::State& state) {
     state.counters["hard_own_cuts_median_ms"] = hardSampled[hardSampled.size() / 2];
 }
 
-// The first new puzzle of a grade after a load, as the window asks for it: the list's cut points
-// are sampled first (a copy of the list, its own index and a thousand puzzles), then the
-// search's index is built.
+// The first new puzzle after a load, as the window asks for it: the list's cut points are sampled
+// (a copy of the list, its own index and a thousand puzzles) and the search's index is built.
+// Arg 1: asked at once after the work was started ahead on its threads, as the window starts it
+// at every load; 0: asked with nothing done ahead, all of it then made in turn.
 void BM_FirstGradedPuzzle(benchmark::State& state) {
     const QString path = linesFile(int(state.range(0)));
     for (auto _ : state) {
@@ -415,22 +416,9 @@ void BM_FirstGradedPuzzle(benchmark::State& state) {
         LoadDictionaryFile(path, list);
         GradedSearch search;
         state.ResumeTiming();
+        if (state.range(1))
+            search.prepareAhead(list);
         benchmark::DoNotOptimize(search.create(list, Grade::Easy));
-    }
-}
-
-// The first new puzzle asked for at once after a load, as the window asks for it: the cut
-// points and the index made on their threads, the puzzle waiting for them.
-void BM_FirstPuzzleAtOnce(benchmark::State& state) {
-    const QString path = linesFile(int(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        clsSimpleArray list;
-        LoadDictionaryFile(path, list);
-        GradedSearch search;
-        state.ResumeTiming();
-        search.prepareAhead(list);
-        benchmark::DoNotOptimize(search.create(list, Grade::Any));
     }
 }
 
@@ -457,8 +445,11 @@ BENCHMARK(BM_PuzzlesAfterLoad)
     ->Arg(10000000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FirstGradedPuzzle)->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FirstPuzzleAtOnce)->Arg(1000000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstGradedPuzzle)
+    ->Args({1000000, 0})
+    ->Args({1000000, 1})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstPuzzleAfterPrepare)->Arg(1000000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace

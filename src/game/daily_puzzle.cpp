@@ -14,6 +14,9 @@
 #include <random>
 #include <utility>
 
+namespace {
+
+// A draw in [0, bound), bound > 0.
 std::uint64_t dailyDraw(std::mt19937_64& generator, std::uint64_t bound) {
     constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
     const std::uint64_t limit = kMax - (kMax % bound + 1) % bound; // draws above it are biased
@@ -22,6 +25,21 @@ std::uint64_t dailyDraw(std::mt19937_64& generator, std::uint64_t bound) {
         draw = generator();
     while (draw > limit);
     return draw % bound;
+}
+
+} // namespace
+
+std::vector<std::uint32_t> dailyDraws(std::uint64_t seed, std::size_t count,
+                                      const std::function<bool()>& keepGoing) {
+    std::mt19937_64 generator(seed);
+    std::vector<std::uint32_t> draws;
+    draws.reserve(count);
+    for (std::size_t left = count; left > 1; --left) {
+        if ((left & 0xFFFF) == 0 && keepGoing && !keepGoing())
+            break;
+        draws.push_back(std::uint32_t(dailyDraw(generator, left)));
+    }
+    return draws;
 }
 
 std::uint64_t dailySeed(const QDate& date) {

@@ -10,8 +10,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
-#include <random>
 #include <utility>
 #include <vector>
 
@@ -23,31 +23,16 @@ std::uint64_t dailySeed(const QDate& date);
 // each made uniform by rejecting the draws above the largest multiple of the range. Each word
 // then gives two entries, as written and reversed with a trailing "*".
 std::vector<QString> dailyEntries(std::vector<QString> words, std::uint64_t seed);
-// A draw of the shuffle in [0, bound), bound > 0.
-std::uint64_t dailyDraw(std::mt19937_64& generator, std::uint64_t bound);
-// The shuffle in steps, for lists of millions: the same order as dailyShuffle gives.
-class DailyShuffle {
-public:
-    explicit DailyShuffle(std::uint64_t seed) : m_generator(seed) {}
-    // Up to steps more swaps of the words, the same ones at every call; true when done.
-    template <typename T> bool run(std::vector<T>& words, std::size_t steps) {
-        if (!m_started) {
-            m_left = words.size();
-            m_started = true;
-        }
-        for (; m_left > 1 && steps > 0; --m_left, --steps)
-            std::swap(words[m_left - 1], words[dailyDraw(m_generator, m_left)]);
-        return m_left <= 1;
-    }
-
-private:
-    std::mt19937_64 m_generator;
-    std::size_t m_left = 0; // words not yet placed
-    bool m_started = false;
-};
+// The shuffle's draws for that many words, in the order they are used: the i-th swaps the word
+// at count - 1 - i with the one at draws[i]. A list of millions has them drawn on a thread of
+// its own; keepGoing, asked now and then, ends them early (and short) once it says no.
+std::vector<std::uint32_t> dailyDraws(std::uint64_t seed, std::size_t count,
+                                      const std::function<bool()>& keepGoing = {});
 // The shuffle alone, of the words or of anything standing for them.
 template <typename T> void dailyShuffle(std::vector<T>& words, std::uint64_t seed) {
-    DailyShuffle(seed).run(words, words.size());
+    const std::vector<std::uint32_t> draws = dailyDraws(seed, words.size());
+    for (std::size_t i = 0; i < draws.size(); ++i)
+        std::swap(words[words.size() - 1 - i], words[draws[i]]);
 }
 
 // The first Medium puzzle of the date's order of the words; nothing when the words hold none.

@@ -24,7 +24,6 @@
 #include <bit>
 #include <chrono>
 #include <cstdint>
-#include <random>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -405,21 +404,13 @@ private:
     std::vector<QString> m_aside;
 };
 
-// The swaps of dailyShuffle for that many words, drawn on a thread of their own: the second of
-// each swap, the first being the words from the last down.
+// The shuffle's draws (dailyDraws) made on a thread of their own.
 class ShuffleDraws {
 public:
-    ShuffleDraws(std::uint64_t seed, std::size_t words) {
-        m_worker = std::thread([this, seed, words] {
-            std::mt19937_64 generator(seed);
-            m_draws.reserve(words);
-            for (std::size_t left = words; left > 1; --left) {
-                if ((left & 0xFFFF) == 0 && m_stop.load(std::memory_order_relaxed))
-                    return;
-                m_draws.push_back(std::uint32_t(dailyDraw(generator, left)));
-            }
-        });
-    }
+    ShuffleDraws(std::uint64_t seed, std::size_t words)
+        : m_worker([this, seed, words] {
+              m_draws = dailyDraws(seed, words, [this] { return !m_stop.load(); });
+          }) {}
     ~ShuffleDraws() {
         m_stop = true;
         if (m_worker.joinable())
@@ -434,7 +425,7 @@ public:
 private:
     std::vector<std::uint32_t> m_draws;
     std::atomic<bool> m_stop = false;
-    std::thread m_worker;
+    std::thread m_worker; // last: started once the rest is made
 };
 
 // The sampling of a list's cut points, which can be stopped and taken up again where it stopped.
